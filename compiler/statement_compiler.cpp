@@ -227,6 +227,7 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
   TestInfoRec* earlier = PendingIfTest;
   auto ownedTest = std::make_unique<TestInfoRec>();
   TestInfoRec* test = ownedTest.get();
+  test->Negated = negated;
   PendingIfTest = test;
   std::string condition = WrapCondition(line.substr(conditionStart, then - conditionStart));
   ConditionToEquation(condition, negated);

@@ -109,6 +109,9 @@ struct TestInfoRec {
   EquationRec* ThenEqnHndl = nullptr;
   EquationRec* ElseEqnHndl = nullptr;
   OwnedEquation ElseOffChain;
+  // Compiled as IFNOT (an IF block's head and UNTIL are): the relations'
+  // sub-codes then hold the opposite of what they read as written.
+  bool Negated = false;
 };
 
 struct SumProdInfoRec {

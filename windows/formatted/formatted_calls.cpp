@@ -54,6 +54,9 @@ constexpr const char* kOneArgument[] = {
 constexpr const char* kSubstanceConstants[] = {
     "MolarMass", "T_Crit", "P_Crit",          "v_Crit", "isIdealGas", "AcentricFactor",
     "T_triple",  "Dipole", "Enthalpy_fusion", "ek_LJ",  "sigma_LJ"};
+// The relations of a test by sub-code, as the compiler writes them for IF and
+// for IFNOT (the negated column reads what the user wrote in an IFNOT).
+constexpr const char* kRelations[] = {" < ", " > ", " <= ", " >= ", " = ", " <> ", " and ", " or "};
 constexpr const char* kNegatedRelations[] = {" >= ", " <= ", " > ",  " < ",
                                              " <> ", " = ",  " or ", " and "};
 constexpr const char kIndicatorLetters[] = "TPhusvxCVKBDwR";
@@ -307,7 +310,10 @@ void CallLayouts::Relation() {
   WalkEntry b, a;
   std::int32_t subCode = 0;
   if (!Pop(b) || !Pop(a) || !PopSubCode(subCode)) return;
-  const char* op = NameOf(kNegatedRelations, subCode);
+  // Code without a test record is read as the negated form, the usual one.
+  const TestInfoRec* test = w_.shown_.TestHndl.get();
+  const bool plain = test && !test->Negated;
+  const char* op = plain ? NameOf(kRelations, subCode) : NameOf(kNegatedRelations, subCode);
   if (!op) {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
@@ -490,7 +496,10 @@ void CallLayouts::PropertyCall(std::int32_t code) {
   body[0].Width += 2 * HUnit;
   body[0].Box.Right = body[0].Box.Left + body[0].Width;
   for (size_t k = 0; k < inputs; ++k) {
-    const std::int32_t indicator = object->Indicator[k];
+    // A brine's concentration keeps the compiler's code of its own; it was
+    // written C.
+    std::int32_t indicator = object->Indicator[k];
+    if (indicator == BrineIndicator) indicator = IndicatorC;
     const char letter = indicator >= 1 && indicator <= 14 ? kIndicatorLetters[indicator - 1] : '?';
     ItemList label{MakeItem(L, Separator() + letter + " =", L.FontSize)};
     MoveLeftTo(label, RightOf(body));
@@ -603,9 +612,6 @@ void CallLayouts::RoutineCall(std::int32_t code) {
     }
     name = BlockList[routineNo]->Name;
     nOuts = BlockList[routineNo]->NOuts;
-  } else if (const ExternalProcedureRec* external = FindExternalProcedure(routineNo)) {
-    name = external->Name;
-    nOuts = external->NOuts;
   }
   procedure = nOuts > 0;
   const FunctionRefRec* ref = w_.callCursor_;
@@ -626,7 +632,12 @@ void CallLayouts::RoutineCall(std::int32_t code) {
       FixArrayDotDot(L, ins[static_cast<size_t>(k)], ref->ArgArray[static_cast<size_t>(k) + 1]);
   }
   if (!procedure) return Push(RoutineArguments(name, std::move(ins), {}, ""));
-  // A CALL: each output's statement keeps its name; the last one shows the call.
+  CallOutput(name, std::move(ins), output, nOuts, "");
+}
+
+// A CALL: each output's statement keeps its name; the last one shows the call.
+void CallLayouts::CallOutput(const std::string& name, std::vector<ItemList> ins,
+                             std::int32_t output, std::int32_t nOuts, const std::string& prefix) {
   if (output == 1) w_.pass_.OutNames.clear();
   std::string outName = w_.shown_.PEqn.substr(0, w_.shown_.PEqn.find('='));
   if (w_.shown_.PEqn.find('=') == std::string::npos) outName = "????";
@@ -648,8 +659,40 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   for (const std::string& out : w_.pass_.OutNames)
     outs.push_back(ItemList{MakeItem(L, out, L.FontSize)});
   w_.pass_.OutNames.clear();
-  ItemList call = RoutineArguments(name, std::move(ins), std::move(outs), "");
+  ItemList call = RoutineArguments(name, std::move(ins), std::move(outs), prefix);
   PushCallStatement("Call  ", std::move(call));
+}
+
+// A CALL of an external procedure, one statement per output: (the text,
+// the inputs, their count with the text, the output count, the routine
+// number, this statement's output).  The compiler writes a blank text when
+// the call has none.
+void CallLayouts::ExternalProcedure() {
+  WalkEntry output, routine, outs, ins;
+  if (!Pop(output) || !Pop(routine) || !Pop(outs) || !Pop(ins)) return;
+  const FunctionRefRec* ref = w_.callCursor_;
+  if (ref) w_.callCursor_ = ref->next;
+  if (!output.IsConstant || !routine.IsConstant || !outs.IsConstant || !ins.IsConstant ||
+      ins.Value < 1 || ins.Value > static_cast<Extended>(w_.stack_.size()) || outs.Value < 1) {
+    ErrorState = ErrSyntaxOrUnknownFunction;
+    return;
+  }
+  std::vector<WalkEntry> args(static_cast<size_t>(ins.Value));
+  for (size_t k = args.size(); k-- > 0;) args[k] = w_.Pop();
+  const ExternalProcedureRec* external =
+      FindExternalProcedure(static_cast<std::int32_t>(routine.Value));
+  std::string prefix;
+  std::vector<ItemList> inputs;
+  for (size_t k = 0; k < args.size(); ++k) {
+    if (k == 0 && args[k].IsString) {
+      if (args[k].Text != " ") prefix = args[k].Text;
+      continue;
+    }
+    inputs.push_back(std::move(args[k].Items));
+  }
+  CallOutput(external ? external->Name : "????", std::move(inputs),
+             static_cast<std::int32_t>(output.Value), static_cast<std::int32_t>(outs.Value),
+             prefix);
 }
 
 // A Module or Subprogram called through its block: its inputs, then the
@@ -728,27 +771,31 @@ void CallLayouts::ModuleCall() {
   PushCallStatement("Call  ", std::move(call));
 }
 
+// (the routine number, the text: a string's id, 0 for none, or a string
+// variable; the numbers; their count with the text).
 void CallLayouts::ExternalFunction() {
-  std::int32_t key = 0;
-  if (!PopSubCode(key)) return;
-  const ExternalFunctionRec* external = FindExternalFunction(key);
+  WalkEntry count;
+  if (!Pop(count)) return;
   const FunctionRefRec* ref = w_.callCursor_;
   if (ref) w_.callCursor_ = ref->next;
-  const std::int32_t nIns = ref ? ref->NIns : external ? external->NIns : 0;
-  if (nIns < 0 || static_cast<size_t>(nIns) > w_.stack_.size()) {
+  if (!count.IsConstant || count.Value < 1 ||
+      count.Value + 1 > static_cast<Extended>(w_.stack_.size())) {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
-  std::vector<WalkEntry> args(static_cast<size_t>(nIns));
-  for (size_t k = args.size(); k-- > 0;) args[k] = w_.Pop();
+  std::vector<ItemList> ins(static_cast<size_t>(count.Value) - 1);
+  for (size_t k = ins.size(); k-- > 0;) ins[k] = w_.Pop().Items;
+  WalkEntry text = w_.Pop();
+  const WalkEntry routine = w_.Pop();
+  const ExternalFunctionRec* external =
+      routine.IsConstant ? FindExternalFunction(static_cast<std::int32_t>(routine.Value)) : nullptr;
   std::string prefix;
-  std::vector<ItemList> ins;
-  for (size_t k = 0; k < args.size(); ++k) {
-    if (k == 0 && args[k].IsString) {
-      prefix = args[k].Text;
-      continue;
-    }
-    ins.push_back(std::move(args[k].Items));
+  if (text.IsString) {
+    prefix = text.Text;
+  } else if (text.IsConstant) {
+    if (text.Value >= 1) prefix = GetPoolString(static_cast<std::int32_t>(text.Value));
+  } else {
+    ins.insert(ins.begin(), std::move(text.Items));
   }
   Push(RoutineArguments(external ? external->Name : "????", std::move(ins), {}, prefix));
 }
@@ -857,9 +904,13 @@ void CallLayouts::Interpolate() {
 }
 
 void CallLayouts::Interpolate2D() {
-  std::vector<WalkEntry> ops(8);
+  // (table, three columns, the two given columns' positions, the two values,
+  // the number of points: -16 when the call leaves it out).
+  std::vector<WalkEntry> ops(9);
   for (size_t k = ops.size(); k-- > 0;)
     if (!Pop(ops[k])) return;
+  std::int32_t subCode = 0;
+  if (!PopSubCode(subCode)) return;
   std::string tableName;
   const auto ref = ops[0].IsConstant ? static_cast<std::int32_t>(ops[0].Value) : 0;
   if (ops[0].IsConstant && !TableDisplayName(ref, w_.openFunction_, tableName)) return;
@@ -875,6 +926,9 @@ void CallLayouts::Interpolate2D() {
         LayoutJoin(L, "", ItemList{MakeItem(L, ColumnText(ops[column], ref) + " = ", L.FontSize)},
                    std::move(ops[6 + k].Items), false));
   }
+  // The compiler writes -16 (a negated 16) for a call without a number.
+  const std::string defaultPoints = std::string(1, EnDash) + "16";
+  if (EquationWalk::EntryText(ops[8]) != defaultPoints) parts.push_back(std::move(ops[8].Items));
   Push(LayoutUnaryCall(L, "Interpolate2D", JoinWithSeparators(L, std::move(parts))));
 }
 
@@ -998,9 +1052,11 @@ void CallLayouts::ThreeArguments() {
     case 3:
       if (c.IsConstant && c.Value == 99999) c.Items = ItemList{MakeItem(L, "Seed", L.FontSize)};
       break;
+    case 4: break;
     default: ErrorState = ErrSyntaxOrUnknownFunction; return;
   }
-  const char* name = subCode == 1 ? "COPY$" : subCode == 2 ? "ConvertTemp" : "RANDOM";
+  static constexpr const char* kNames[] = {"COPY$", "ConvertTemp", "RANDOM", "RGB"};
+  const char* name = NameOf(kNames, subCode);
   Push(LayoutTernaryCall(L, name, std::move(a.Items), std::move(b.Items), std::move(c.Items)));
 }
 
@@ -1323,8 +1379,8 @@ void CallLayouts::Call(std::int32_t code) {
       }
       return Push(LayoutUnaryCall(L, "If ", JoinWithSeparators(L, PopLists(5))));
     }
-    case 208:
-    case 254: return RoutineCall(code);
+    case 208: return RoutineCall(code);
+    case 254: return ExternalProcedure();
     case 253: return ModuleFunction();
     case 209:
     case 210:

@@ -57,6 +57,9 @@ class CallLayouts {
   void RoutineCall(std::int32_t code);
   void ModuleFunction();
   void ExternalFunction();
+  void ExternalProcedure();
+  void CallOutput(const std::string& name, std::vector<ItemList> ins, std::int32_t output,
+                  std::int32_t nOuts, const std::string& prefix);
   void TableStatistic();
   void Interpolate();
   void Interpolate2D();

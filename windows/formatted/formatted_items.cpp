@@ -8,11 +8,11 @@
 
 namespace zol {
 
-std::vector<FormatRec> FormatRecs;
+std::vector<FormatRec> FirstFormatHndl;
 int HUnit = 1;
 int VUnit = 1;
 
-void DisposeFormatRecs() { FormatRecs.clear(); }
+void DisposeFormatRecs() { FirstFormatHndl.clear(); }
 
 void FormattedLayout::TextSizeStyle(int size, int style) {
   size = std::clamp(size, 6, 28);

@@ -107,7 +107,8 @@ struct FormatRec {
   std::int32_t BlockNo = 0;
   BookMarkRec* BookMark = nullptr;
 };
-extern std::vector<FormatRec> FormatRecs;  // the view's list, in view order
+// The view's list, in view order (headed by its first record).
+extern std::vector<FormatRec> FirstFormatHndl;
 void DisposeFormatRecs();
 
 // Layout units: 1 on the screen, the printer's dots per inch over the
@@ -133,6 +134,9 @@ struct FormattedLayout {
   int txStyle = 0;
   bool doConvertBars = false;
   bool EqnBasedIntegral = false;
+  // Set by the drawing when an item drew a raised "|" accent: the items after
+  // it in the equation then stand 2 HUnit further right.
+  bool UsedVerticalBar = false;
   // Selects a font (size clamped to 6 .. 28) and remembers the choice.
   void TextSizeStyle(int size, int style);
 

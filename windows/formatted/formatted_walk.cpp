@@ -31,7 +31,7 @@ void ResetFormattedOptions() {
   DisplayUnitsForVariables = false;
   HUnit = 1;
   VUnit = 1;
-  FormatRecs.clear();
+  FirstFormatHndl.clear();
 }
 ZOL_RESET_HOOK(ResetFormattedOptions)
 
@@ -669,7 +669,10 @@ void EquationWalk::IfLine() {
   const EquationRec* jump = shown_.GoToHndl;
   if (!jump && shown_.NextEqn) jump = shown_.NextEqn->GoToHndl;
   const bool until = jump && jump->EqnLabel > RepeatLabels;
-  ItemList line = One(until ? "Until " : "If  ", L.FontSize);
+  // The compiler turns IF into IFNOT (the test jumps past the Then part) and
+  // an IFNOT into IF, whose test keeps the relation as written.
+  const bool ifNot = !until && shown_.TestHndl && !shown_.TestHndl->Negated;
+  ItemList line = One(until ? "Until " : ifNot ? "IfNot  " : "If  ", L.FontSize);
   AlignAxis(line, condition);
   MoveLeftTo(condition, line[0].Box.Left + line[0].Width);
   const int right = GetWidth(condition);

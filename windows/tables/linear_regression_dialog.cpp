@@ -53,7 +53,7 @@ LinearRegressionForm::LinearRegressionForm() { ClearRects(); }
 
 void LinearRegressionForm::ClearRects() { TermRect.fill(NoRect); }
 
-void LinearRegressionForm::Activate(int frontWindowNo) {
+void LinearRegressionForm::FormActivate(int frontWindowNo) {
   TableIDBoxIndex = {};
   Windows.clear();
   WindowIndex = -1;
@@ -76,7 +76,7 @@ void LinearRegressionForm::Activate(int frontWindowNo) {
   OKEnabled = Dependent >= 0;
 }
 
-void LinearRegressionForm::ChooseWindow(int index) {
+void LinearRegressionForm::WhichTableBoxChange(int index) {
   if (index < 0 || index >= static_cast<int>(Windows.size())) return;
   if (Fit.TN > 0 && TabsVisible) TableIDBoxIndex[static_cast<std::size_t>(Fit.TN)] = TabIndex;
   WindowIndex = index;
@@ -97,10 +97,10 @@ void LinearRegressionForm::TableIDFill() {
   Tabs = table.Tabs;
   int index = TableIDBoxIndex[static_cast<std::size_t>(Fit.TN)];
   if (index < 0 || index >= static_cast<int>(Tabs.size())) index = 0;
-  ChooseTab(index);
+  TableIDBoxChange(index);
 }
 
-void LinearRegressionForm::ChooseTab(int index) {
+void LinearRegressionForm::TableIDBoxChange(int index) {
   TableForm* table = Fit.TN > 0 ? TableWindows[static_cast<std::size_t>(Fit.TN)] : nullptr;
   if (!table || index < 0 || index >= static_cast<int>(Tabs.size())) return;
   TabIndex = index;
@@ -110,16 +110,26 @@ void LinearRegressionForm::ChooseTab(int index) {
 
 void LinearRegressionForm::LoadTable() {
   Fit.SetTable(Fit.TN);
-  Names = Fit.Names;
-  Dependent = Names.empty() ? -1 : 0;
-  Independent.assign(Names.size(), false);
-  SpinFirst = SpinMin = Fit.HoldFirst;
-  SpinLast = SpinMax = Fit.HoldLast;
+  SetList1();
+  SetList2();
+  SetRows();
   Fit.Buffer.clear();
   Fit.NCoef = 0;
   ResetButtons();
   OKEnabled = false;
   ClearRects();
+}
+
+void LinearRegressionForm::SetList1() {
+  Names = Fit.Names;
+  Dependent = Names.empty() ? -1 : 0;
+}
+
+void LinearRegressionForm::SetList2() { Independent.assign(Names.size(), false); }
+
+void LinearRegressionForm::SetRows() {
+  SpinFirst = SpinMin = Fit.HoldFirst;
+  SpinLast = SpinMax = Fit.HoldLast;
 }
 
 void LinearRegressionForm::ResetButtons() {
@@ -148,7 +158,7 @@ void LinearRegressionForm::Rebuild() {
   Fit.MakeEqn(false);
 }
 
-void LinearRegressionForm::ChooseDependent(int index) {
+void LinearRegressionForm::ListBox1Click(int index) {
   if (index < 0 || index >= static_cast<int>(Names.size())) return;
   Dependent = index;
   const bool alsoIndependent = Independent[static_cast<std::size_t>(index)];
@@ -157,31 +167,36 @@ void LinearRegressionForm::ChooseDependent(int index) {
   if (alsoIndependent) OKEnabled = false;
 }
 
-void LinearRegressionForm::ToggleIndependent(int index) {
+void LinearRegressionForm::ListBox2Click(int index) {
   if (index < 0 || index >= static_cast<int>(Names.size())) return;
   Independent[static_cast<std::size_t>(index)] = !Independent[static_cast<std::size_t>(index)];
   if (index == Dependent && Independent[static_cast<std::size_t>(index)]) Dependent = -1;
   Rebuild();
 }
 
-void LinearRegressionForm::OrderUp() {
+void LinearRegressionForm::SpinDIGUpClick() {
   Fit.PolyOrder = std::min(Fit.PolyOrder + 1, MaxRegressionOrder);
   Rebuild();
 }
 
-void LinearRegressionForm::OrderDown() {
+void LinearRegressionForm::SpinDIGDownClick() {
   Fit.PolyOrder = std::max(Fit.PolyOrder - 1, 0);
   Rebuild();
 }
 
-void LinearRegressionForm::SetCrossTerms(bool on) {
+void LinearRegressionForm::CrossTermsBoxClick(bool on) {
   Fit.doCrossTerms = on;
   Rebuild();
 }
 
-EquationPicture LinearRegressionForm::DrawEqn(const RegressionMetrics& metrics, int clientWidth) {
+EquationPicture LinearRegressionForm::ClearEqn() const {
   EquationPicture picture;
   picture.Fitted = Fit.didFit;
+  return picture;
+}
+
+EquationPicture LinearRegressionForm::DrawEqn(const RegressionMetrics& metrics, int clientWidth) {
+  EquationPicture picture = ClearEqn();
   const std::string& text = Fit.Buffer;
   const int hWidth = metrics.TextWidth("h", NormalPoints);
   int x = FirstLineX, y = FirstLineY;
@@ -243,16 +258,20 @@ EquationPicture LinearRegressionForm::DrawEqn(const RegressionMetrics& metrics, 
     ClearRects();
     return picture;
   }
-  for (std::int32_t t = 0; t <= Fit.NCoef && t <= term; ++t) {
-    if (!Fit.Exclude[static_cast<std::size_t>(t)]) continue;
-    const TRect& r = TermRect[static_cast<std::size_t>(t)];
-    picture.Crosses.push_back({r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1});
-  }
-  if (SelectedTerm >= 0) {
-    picture.HasFrame = true;
-    picture.Frame = TermRect[static_cast<std::size_t>(SelectedTerm)];
-  }
+  for (std::int32_t t = 0; t <= Fit.NCoef && t <= term; ++t)
+    if (Fit.Exclude[static_cast<std::size_t>(t)]) ExcludeIt(picture, t);
+  if (SelectedTerm >= 0) FrameIt(picture);
   return picture;
+}
+
+void LinearRegressionForm::FrameIt(EquationPicture& picture) const {
+  picture.HasFrame = true;
+  picture.Frame = TermRect[static_cast<std::size_t>(SelectedTerm)];
+}
+
+void LinearRegressionForm::ExcludeIt(EquationPicture& picture, std::int32_t term) const {
+  const TRect& r = TermRect[static_cast<std::size_t>(term)];
+  picture.Crosses.push_back({r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1});
 }
 
 void LinearRegressionForm::ImageMouseDown(int x, int y) {
@@ -303,6 +322,10 @@ bool LinearRegressionForm::ExcludeBtnClick() {
     return true;
   }
   if (LastPlot > 0 && LastPlot == static_cast<std::int32_t>(PlotList.size())) DisposePlot(LastPlot);
+  return DoPlot();
+}
+
+bool LinearRegressionForm::DoPlot() {
   RegressionPlotData data;
   data.FirstPt = Fit.FirstPt;
   data.LastPt = Fit.LastPt;
@@ -346,13 +369,13 @@ LinearRegressionForm::Statistics LinearRegressionForm::Stats() const {
   return s;
 }
 
-std::string LinearRegressionForm::StatsClipboardText(const Statistics& stats) {
+void LinearRegressionForm::CopytoClip(const Statistics& stats) {
   std::string text;
   for (std::size_t r = 1; r < stats.Cells.size(); ++r) {
     if (r > 1) text += "\r\n";
     text += stats.Cells[r][1] + "\t" + stats.Cells[r][2];
   }
-  return text;
+  CopyTextToClipboard(text, true);
 }
 
 }  // namespace zol

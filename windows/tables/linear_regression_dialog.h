@@ -82,21 +82,22 @@ class LinearRegressionForm {
 
   LinearRegressionForm();
 
-  // FormActivate: the table window in front (its number; 0 none) is chosen.
-  void Activate(int frontWindowNo);
-  // WhichTableBoxChange and TableIDBoxChange.
-  void ChooseWindow(int index);
-  void ChooseTab(int index);
-  // ListBox1Click, ListBox2Click (an item ticked or unticked).
-  void ChooseDependent(int index);
-  void ToggleIndependent(int index);
-  // SpinDIGUpClick and SpinDIGDownClick.
-  void OrderUp();
-  void OrderDown();
+  // The table window in front (its number; 0 none) is chosen.
+  void FormActivate(int frontWindowNo);
+  // A window line, or a tab of the chosen window, is chosen.
+  void WhichTableBoxChange(int index);
+  void TableIDBoxChange(int index);
+  // The dependent variable chosen; an independent one ticked or unticked.
+  void ListBox1Click(int index);
+  void ListBox2Click(int index);
+  // The order one up (at most 6) or down (at least 0).
+  void SpinDIGUpClick();
+  void SpinDIGDownClick();
   std::int32_t Order() const { return Fit.PolyOrder; }
-  // CrossTermsBoxClick.
-  void SetCrossTerms(bool on);
+  void CrossTermsBoxClick(bool on);
 
+  // The empty picture: blue text before a fit, black after it.
+  EquationPicture ClearEqn() const;
   // The equation picture laid out for a picture clientWidth pixels wide.
   EquationPicture DrawEqn(const RegressionMetrics& metrics, int clientWidth);
   // ImageMouseDown: a click at (x, y) of the picture picks a term or, on the
@@ -112,9 +113,9 @@ class LinearRegressionForm {
     LastRefused,   // the Last Row spin is refused
   };
   OKOutcome OKBtnClick();
-  // ExcludeBtnClick: before a fit toggles the picked term's exclusion; after
-  // it ("Plot") makes the regression plot, replacing the last one while it is
-  // still the last tab.  False when the plot was abandoned.
+  // Before a fit toggles the picked term's exclusion; after it ("Plot")
+  // makes the regression plot, replacing the last one while it is still the
+  // last tab.  False when the plot was abandoned.
   bool ExcludeBtnClick();
 
   // The statistics dialog's texts.
@@ -123,13 +124,22 @@ class LinearRegressionForm {
     std::vector<std::array<std::string, 3>> Cells;  // row 0: the heads
   };
   Statistics Stats() const;
-  // The statistics dialog's "Copy to Clipboard": the value columns of each
-  // coefficient row.
-  static std::string StatsClipboardText(const Statistics& stats);
+  // The statistics dialog's "Copy to Clipboard": puts the value columns of
+  // each coefficient row on the clipboard.
+  static void CopytoClip(const Statistics& stats);
 
  private:
   void TableIDFill();
+  // The lists and the point range of the chosen table, with no choice made.
   void LoadTable();
+  void SetList1();
+  void SetList2();
+  void SetRows();
+  // The picked term's frame; an excluded term's red cross.
+  void FrameIt(EquationPicture& picture) const;
+  void ExcludeIt(EquationPicture& picture, std::int32_t term) const;
+  // The regression plot of the fitted points; false when it was abandoned.
+  bool DoPlot();
   // The symbolic equation of the choice, with the buttons of an unfitted
   // form; OK only with both a dependent and an independent variable.
   void Rebuild();

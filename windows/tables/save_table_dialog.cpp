@@ -108,10 +108,10 @@ void SaveTableDialog::TableIDFill(bool remember) {
   int index = remember ? table.TabIndex : TableIDBoxIndex[static_cast<std::size_t>(TN)];
   if (index < 0 || index >= static_cast<int>(Tabs.size())) index = 0;
   if (remember && TN != IntegralKind) TableIDBoxIndex[static_cast<std::size_t>(TN)] = index;
-  ChooseTab(index);
+  TableIDBoxChange(index);
 }
 
-void SaveTableDialog::ChooseWindow(int index) {
+void SaveTableDialog::WhichTableBoxChange(int index) {
   if (index < 0 || index >= static_cast<int>(Windows.size())) return;
   if (TN > 0 && TabsVisible) TableIDBoxIndex[static_cast<std::size_t>(TN)] = TabIndex;
   WindowIndex = index;
@@ -120,7 +120,7 @@ void SaveTableDialog::ChooseWindow(int index) {
   SaveEnabled = true;
 }
 
-void SaveTableDialog::ChooseTab(int index) {
+void SaveTableDialog::TableIDBoxChange(int index) {
   TableForm* table = TN > 0 ? TableWindows[static_cast<std::size_t>(TN)] : nullptr;
   if (!table || index < 0 || index >= static_cast<int>(Tabs.size())) return;
   TabIndex = index;

@@ -51,9 +51,9 @@ class SaveTableDialog {
   // FormActivate: the window in front (its number; 0 none) is chosen.
   void Activate(int frontWindowNo);
   // WhichTableBoxChange: window line index chosen.
-  void ChooseWindow(int index);
+  void WhichTableBoxChange(int index);
   // TableIDBoxChange: tab index chosen; the window shows that table.
-  void ChooseTab(int index);
+  void TableIDBoxChange(int index);
   // OKBtnClick: asks for the file and writes the table; nothing when the
   // file dialog is cancelled.
   void Save();

@@ -20,6 +20,7 @@ class FormattedTables : public test::TableCallTest {
   void SetUp() override {
     TableCallTest::SetUp();
     folder.Write("f.txt", "-5 -2\nA3 x\nA3 y\n1 2\n2 4\n3 8\n4 16\n5 32\n");
+    folder.Write("g.txt", "-2 -3\nA3 x\nA3 y\nA3 z\n1 2 3\n4 5 6\n");
   }
 
   // The drawn texts of "v = expression" laid out.
@@ -56,6 +57,31 @@ TEST_F(FormattedTables, CallsNameTheirTableAndColumns) {
             Shown("LookupRow('f.txt', 'x', 3)"));
   EXPECT_EQ((Texts{"v", "  =  ", "LookupCol", "(", "'f.txt'", ", ", "2", ", ", "4", ")"}),
             Shown("LookupCol('f.txt', 2, 4)"));
+}
+
+// Every interpolation and derivative shows its own name over the same layout;
+// the two-dimensional one names each given column beside its value.
+TEST_F(FormattedTables, InterpolationsAndTableValuesShowTheirArguments) {
+  using Texts = std::vector<std::string>;
+  for (const char* name :
+       {"Interpolate1", "Interpolate2", "Differentiate1", "Differentiate2", "Differentiate"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ((Texts{"v", "  =  ", name, "(", "'f.txt'", ", ", "'y'", ", ", "'x'", ", ",
+                     "'x' = ", " ", "2.5", ")"}),
+              Shown(std::string(name) + "('f.txt','y','x',x=2.5)"));
+  }
+  EXPECT_EQ(
+      (Texts{"v",   "  =  ", "Interpolate2D", "(", "'g.txt'", ", ", "'x'",    ", ", "'y'", ", ",
+             "'z'", ", ",    "'y' = ",        " ", "2.5",     ", ", "'x' = ", " ",  "1.5", ")"}),
+      Shown("Interpolate2D('g.txt','x','y','z',y=2.5,x=1.5)"));
+  // A number of points written in the call shows after the values.
+  EXPECT_EQ(
+      (Texts{"v",   "  =  ", "Interpolate2D", "(", "'g.txt'", ", ", "'x'",    ", ", "'y'", ", ",
+             "'z'", ", ",    "'x' = ",        " ", "1",       ", ", "'y' = ", " ",  "2",   ", ",
+             "8",   ")"}),
+      Shown("Interpolate2D('g.txt','x','y','z',x=1,y=2,8)"));
+  EXPECT_EQ((Texts{"v", "  =  ", "TableValue", "(", "'Table 1'", ", ", "3", ", ", "'T'", ")"}),
+            Shown("TableValue('Table 1', 3, 'T')"));
 }
 
 // Statistics: table and column, the rows when they are given; a column held

@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/windows/lookup_table_window.h"
+#include "solver/external_routines.h"
 #include "tests/support/fake_property_family.h"
 #include "tests/support/formatted_metrics_fake.h"
 #include "tests/support/solve_text.h"
@@ -444,6 +445,32 @@ TEST_F(FormattedWalk, RoutineConditionsLoopsJumpsAndLabels) {
   EXPECT_EQ(number->Box.Top + number->Box.Bottom, g->Box.Top + g->Box.Bottom);
 }
 
+// A test shows the keyword and relations as typed: the compiler stores an IF
+// block's test negated and an IFNOT block's test plain.
+TEST_F(FormattedWalk, TestsShowTheirKeywordAndRelationsAsTyped) {
+  struct Case {
+    const char* header;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"IF x <> 3 THEN", {"If  ", "x", " <> ", "3", "  Then"}},
+      {"IFNOT x >= 3 THEN", {"IfNot  ", "x", " >= ", "3", "  Then"}},
+      {"IF (x > 1) OR (x <= 4) THEN", {"If  ", " > ", " or ", " <= ", "  Then"}},
+      {"IFNOT (x < 1) AND (x = 4) THEN", {"IfNot  ", " < ", " and ", " = ", "  Then"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    const std::vector<ItemList> lines = LayRoutine(
+        {"FUNCTION g(x)", c.header, "g := 1", "ELSE", "g := 2", "ENDIF", "END", "z = g(1)"});
+    const ItemList* head = nullptr;
+    for (const ItemList& line : lines)
+      if (Find(line, "  Then")) head = &line;
+    ASSERT_NE(nullptr, head);
+    EXPECT_TRUE(InOrder(*head, c.shown));
+    EXPECT_EQ(c.shown[0], Texts(*head)[0]);
+  }
+}
+
 // The operands of a condition move whole: a fraction stays stacked, a root
 // keeps its operand under the radical and an absolute value between its bars.
 TEST_F(FormattedWalk, ConditionsKeepTheirOperandsWhole) {
@@ -575,23 +602,67 @@ TEST_F(FormattedWalk, TableNames) {
   EXPECT_EQ(66, ErrorState);
 }
 
+long double ExternalFunctionStandIn(char*, std::int32_t, ParamRec*) { return 0; }
+void ExternalProcedureStandIn(char*, std::int32_t, ParamRec*, ParamRec*) {}
+
+// An external function shows its string argument first, in quotes; an
+// external procedure's CALL shows on its last output, as a Procedure's does.
+TEST_F(FormattedWalk, ExternalRoutinesShowTheirNameAndArguments) {
+  ExternalFunctionRec function;
+  function.Name = "EXT";
+  function.RoutineNo = 4;
+  function.Entry = ExternalFunctionStandIn;
+  ExternalFunctions.push_back(function);
+  ExternalProcedureRec procedure;
+  procedure.Name = "PX";
+  procedure.RoutineNo = 1;
+  procedure.ListEntry = ExternalProcedureStandIn;
+  procedure.Interface = ProcedureInterface::List;
+  ExternalProcedures.push_back(procedure);
+
+  EXPECT_EQ((std::vector<std::string>{"y", "  =  ", "EXT", "(", "'abc'", ", ", "2", ")"}),
+            Texts(Lay("y = ext('abc', 2)")));
+  EXPECT_EQ((std::vector<std::string>{"y", "  =  ", "EXT", "(", "s$", ", ", "2", ")"}),
+            Texts(Lay({"s$ = 'abc'", "y = ext(s$, 2)"}, "y = ext(s$, 2)")));
+
+  test::CheckLines({"CALL PX(1, 2 : u, v)"});
+  ASSERT_EQ(0, ErrorState);
+  CurrentBlock = MainBlock;
+  std::vector<std::vector<std::string>> shown;
+  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
+    shown.push_back(Texts(doFormatEqn(layout, pass, *eqn, 0, 0)));
+  ASSERT_EQ(2u, shown.size());
+  EXPECT_TRUE(shown[0].empty());
+  EXPECT_EQ(
+      (std::vector<std::string>{"Call  ", "PX", "(", "1", ", ", "2", " :", "u", ", ", "v", ")"}),
+      shown[1]);
+}
+
 // An external procedure or function whose key is no longer known (a damaged
 // code, or a library gone) shows "????" as its name.
 TEST_F(FormattedWalk, UnknownExternalRoutinesShowQuestionMarks) {
   test::CheckLines({"y = a + b"});
   EquationRec& eqn = *MainBlock->FirstEqnHndl;
   CurrentBlock = MainBlock;
-  for (const std::int32_t code : {254, 255}) {
-    SCOPED_TRACE(code);
-    eqn.PolArray = {-1, code};  // the key, then the call
-    eqn.NPols = 2;
-    eqn.ConArray = {987654};
-    eqn.NCons = 1;
+  struct Case {
+    std::int32_t code;
+    std::vector<Extended> constants;  // the operands as the compiler writes them
+  } cases[] = {
+      {255, {987654, 0, 1}},        // routine, no text, no numbers: a count of 1
+      {254, {5, 1, 1, 987654, 1}},  // an input, its count, one output, routine, output 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    eqn.PolArray.assign(c.constants.size(), -1);
+    eqn.PolArray.push_back(c.code);
+    eqn.NPols = static_cast<std::int32_t>(eqn.PolArray.size());
+    eqn.ConArray = c.constants;
+    eqn.NCons = static_cast<std::int32_t>(c.constants.size());
     ErrorState = 0;
+    pass = FormatPassState{};
     const ItemList list = doFormatEqn(layout, pass, eqn, 0, 0);
     EXPECT_EQ(0, ErrorState);
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ("????", Texts(list).front());
+    EXPECT_NE(nullptr, Find(list, "????"));
   }
 }
 
@@ -669,6 +740,7 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
   struct Case {
     std::string equation;
     std::vector<std::string> texts;
+    bool boldName = true;  // the first text is the call's bold name
   } cases[] = {
       {"y = exp(x)", {"exp", "(", "x", ")"}},
       {"y = log10(x)", {"log"}},
@@ -689,6 +761,19 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
       {"h = enthalpy(Steam, T=300, P=100)",
        {"h", "(", "Steam", ", T =", "300", ", P =", "100", ")"}},
       {"M = MolarMass(Water)", {"MolarMass", "(", "Water", ")"}},
+      {"z = POLARTORECT(a, b)", {"a", " \xD0 ", "b"}, false},
+      {"v = volume(Steam, T=300, P=100)", {"v", "(", "Steam", ", T =", "300", ", P =", "100", ")"}},
+      {"c = Cp(Steam, T=300, P=100)", {"Cp", "(", "Steam", ", T =", "300", ")"}},
+      {"mu = Viscosity(Steam, T=300, P=100)", {"Visc", "(", "Steam"}},
+      {"Pr = Prandtl(Steam, T=300, P=100)", {"Pr", "(", "Steam"}},
+      {"Ts = T_sat(Steam, P=100)", {"T_sat", "(", "Steam", ", P =", "100", ")"}},
+      {"Ps = P_sat(Steam, T=300)", {"P_sat", "(", "Steam", ", T =", "300", ")"}},
+      {"Tf = FreezingPt(EG, C=20)", {"FreezingPt", "(", "EG", ", C =", "20", ")"}},
+      {"y = Mod(a, b)", {"MOD", "(", "a", ", ", "b", ")"}},
+      {"y = IntegralValue(t, x)", {"INTEGRALVALUE", "(", "t", ", ", "'x'", ")"}},
+      {"T = ConvertTemp(C, F, 100)", {"ConvertTemp", "(", "C", ", ", "F", ", ", "100", ")"}},
+      {"c = RGB(1, 2, 3)", {"RGB", "(", "1", ", ", "2", ", ", "3", ")"}},
+      {"u$ = UnitsOf$(x)", {"UnitsOf$", "(", "x", ")"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.equation);
@@ -699,7 +784,7 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
       boldName = boldName || (item.S == c.texts[0] && (item.Style == item_style::Bold ||
                                                        item.Style == item_style::BoldSymbol));
     }
-    EXPECT_TRUE(boldName);
+    EXPECT_EQ(c.boldName, boldName);
   }
   // The compiler adds the variable's number to UncertaintyOf; it is not shown.
   EXPECT_EQ((std::vector<std::string>{"u", "  =  ", "UncertaintyOf", "(", "X", ")"}),

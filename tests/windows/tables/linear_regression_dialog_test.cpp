@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/desktop.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "plot/plot_list.h"
@@ -34,7 +35,7 @@ class FixedMetrics : public RegressionMetrics {
 
 LinearRegressionForm Opened() {
   LinearRegressionForm form;
-  form.Activate(TableKindToWindowNo(LookupKind));
+  form.FormActivate(TableKindToWindowNo(LookupKind));
   return form;
 }
 
@@ -53,26 +54,26 @@ TEST(LinearRegressionDialog, ChoicesFollowTheRulesOfTheLists) {
   EXPECT_EQ(form.SpinLast, 6);
   EXPECT_EQ(form.Order(), 2);
 
-  form.ChooseDependent(2);
-  form.ToggleIndependent(0);
-  form.ToggleIndependent(1);
+  form.ListBox1Click(2);
+  form.ListBox2Click(0);
+  form.ListBox2Click(1);
   EXPECT_EQ(form.Fit.Buffer, "Y=a0+a1*X1+a2*X1^2+a3*X2+a4*X2^2");
   EXPECT_TRUE(form.OKEnabled);
-  form.SetCrossTerms(true);
+  form.CrossTermsBoxClick(true);
   EXPECT_EQ(form.Fit.Buffer, "Y=a0+a1*X1+a2*X1^2+a3*X2+a4*X2^2+a5*X1*X2");
 
   // The dependent variable chosen as independent too is unchosen there.
-  form.ChooseDependent(1);
+  form.ListBox1Click(1);
   EXPECT_FALSE(form.Independent[1]);
   EXPECT_FALSE(form.OKEnabled);
   // Choosing the dependent one as independent clears the dependent choice.
-  form.ToggleIndependent(1);
+  form.ListBox2Click(1);
   EXPECT_EQ(form.Dependent, -1);
   EXPECT_FALSE(form.OKEnabled);
 
-  for (int i = 0; i < 10; ++i) form.OrderUp();
+  for (int i = 0; i < 10; ++i) form.SpinDIGUpClick();
   EXPECT_EQ(form.Order(), MaxRegressionOrder);
-  for (int i = 0; i < 10; ++i) form.OrderDown();
+  for (int i = 0; i < 10; ++i) form.SpinDIGDownClick();
   EXPECT_EQ(form.Order(), 0);
 }
 
@@ -80,15 +81,15 @@ TEST(LinearRegressionDialog, ArraysRowsStartAtMinArrayNumber) {
   MakeRegressionTable({"x", "y"}, {kX, kY}, ArraysKind);
   MinArrayNumber = 3;
   LinearRegressionForm form;
-  form.Activate(TableKindToWindowNo(ArraysKind));
+  form.FormActivate(TableKindToWindowNo(ArraysKind));
   EXPECT_EQ(form.SpinFirst, 3);
   EXPECT_EQ(form.SpinLast, 8);
   EXPECT_EQ(form.SpinMin, 3);
   EXPECT_EQ(form.SpinMax, 8);
   // The rows 3..8 are the table's six points: the fit of the Lookup case.
-  form.ChooseDependent(1);
-  form.ToggleIndependent(0);
-  form.OrderDown();
+  form.ListBox1Click(1);
+  form.ListBox2Click(0);
+  form.SpinDIGDownClick();
   ASSERT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Fitted);
   EXPECT_NEAR(static_cast<double>(form.Fit.A[0]), -0.02, 1e-9);
   EXPECT_NEAR(static_cast<double>(form.Fit.A[1]), 2.02, 1e-9);
@@ -101,9 +102,9 @@ TEST(LinearRegressionDialog, ChangingTheWindowOrTabRebuildsTheListsAndForgetsThe
   LinearRegressionForm form = Opened();
   ASSERT_EQ(form.Windows.size(), 2U);
   const auto fitted = [&form] {
-    form.ChooseDependent(static_cast<int>(form.Names.size()) - 1);
-    form.ToggleIndependent(0);
-    form.OrderDown();
+    form.ListBox1Click(static_cast<int>(form.Names.size()) - 1);
+    form.ListBox2Click(0);
+    form.SpinDIGDownClick();
     ASSERT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Fitted);
     ASSERT_TRUE(form.Fit.didFit);
   };
@@ -118,25 +119,25 @@ TEST(LinearRegressionDialog, ChangingTheWindowOrTabRebuildsTheListsAndForgetsThe
   };
   fitted();
   const int arrays = form.WindowIndex == 0 ? 1 : 0;
-  form.ChooseWindow(arrays);
+  form.WhichTableBoxChange(arrays);
   forgotten({"u", "v", "w"});
-  form.ChooseWindow(1 - arrays);
+  form.WhichTableBoxChange(1 - arrays);
   fitted();
-  form.ChooseTab(0);
+  form.TableIDBoxChange(0);
   forgotten({"X1", "Y"});
 }
 
 TEST(LinearRegressionDialog, CrossTermsAreOffWithSixIndependentsOfOrderThree) {
   test::MakeTenIndependentsTable();
   LinearRegressionForm form = Opened();
-  form.SetCrossTerms(true);
-  for (int i = 1; i <= 6; ++i) form.ToggleIndependent(i);
+  form.CrossTermsBoxClick(true);
+  for (int i = 1; i <= 6; ++i) form.ListBox2Click(i);
   EXPECT_TRUE(form.CrossTermsEnabled);
-  form.OrderUp();
+  form.SpinDIGUpClick();
   EXPECT_FALSE(form.CrossTermsEnabled);
   EXPECT_FALSE(form.CrossTermsChecked);
   // Ten independents: the first nine enter the equation.
-  for (int i = 7; i <= 10; ++i) form.ToggleIndependent(i);
+  for (int i = 7; i <= 10; ++i) form.ListBox2Click(i);
   EXPECT_NE(form.Fit.Buffer.find("X9"), std::string::npos);
   EXPECT_EQ(form.Fit.Buffer.find("X10"), std::string::npos);
 }
@@ -144,8 +145,8 @@ TEST(LinearRegressionDialog, CrossTermsAreOffWithSixIndependentsOfOrderThree) {
 TEST(LinearRegressionDialog, TheEquationIsLaidOutCharacterByCharacter) {
   MakeRegressionTable({"X1", "X2", "Y"}, {kX, kX, kY});
   LinearRegressionForm form = Opened();
-  form.ChooseDependent(2);
-  form.ToggleIndependent(0);
+  form.ListBox1Click(2);
+  form.ListBox2Click(0);
   const EquationPicture p = form.DrawEqn(FixedMetrics(), 400);
   ASSERT_EQ(form.Fit.Buffer, "Y=a0+a1*X1+a2*X1^2");
   // "Y" at the pen's start, "=" 3 pixels on, a0 3 pixels after it.
@@ -206,8 +207,8 @@ TEST(LinearRegressionDialog, ALongEquationWrapsAndAnExponentSignStartsNoTerm) {
 TEST(LinearRegressionDialog, TermsArePickedExcludedAndIncluded) {
   MakeRegressionTable({"X1", "Y"}, {kX, kY});
   LinearRegressionForm form = Opened();
-  form.ChooseDependent(1);
-  form.ToggleIndependent(0);
+  form.ListBox1Click(1);
+  form.ListBox2Click(0);
   form.DrawEqn(FixedMetrics(), 400);
   const TRect a1 = form.TermRect[1];
   form.ImageMouseDown(a1.Left + 2, a1.Top + 5);
@@ -242,9 +243,9 @@ TEST(LinearRegressionDialog, TermsArePickedExcludedAndIncluded) {
 TEST(LinearRegressionDialog, FitShowsTheEquationAndItsStatistics) {
   MakeRegressionTable({"X1", "Y"}, {kX, kY});
   LinearRegressionForm form = Opened();
-  form.ChooseDependent(1);
-  form.ToggleIndependent(0);
-  form.OrderDown();
+  form.ListBox1Click(1);
+  form.ListBox2Click(0);
+  form.SpinDIGDownClick();
   form.SpinLast = 2;
   EXPECT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::FirstRefused);
   form.SpinLast = 7;
@@ -266,8 +267,8 @@ TEST(LinearRegressionDialog, FitShowsTheEquationAndItsStatistics) {
   EXPECT_EQ(s.Cells[1],
             (std::array<std::string, 3>{"    a0", "  -2.000000E-02", "  1.359739E-01"}));
   EXPECT_EQ(s.Cells[2], (std::array<std::string, 3>{"    a1", "  2.020000E+00", "  3.491486E-02"}));
-  EXPECT_EQ(LinearRegressionForm::StatsClipboardText(s),
-            "  -2.000000E-02\t  1.359739E-01\r\n  2.020000E+00\t  3.491486E-02");
+  LinearRegressionForm::CopytoClip(s);
+  EXPECT_EQ(ClipboardText(), "  -2.000000E-02\t  1.359739E-01\r\n  2.020000E+00\t  3.491486E-02");
 }
 
 TEST(LinearRegressionDialog, AFailedFitLeavesTheDialogOpenWithoutAFit) {
@@ -289,9 +290,9 @@ TEST(LinearRegressionDialog, AFailedFitLeavesTheDialogOpenWithoutAFit) {
     ResetAllGlobalState();
     MakeRegressionTable({"Y", "X1"}, {kY, c.x});
     LinearRegressionForm form = Opened();
-    form.ToggleIndependent(1);
-    while (form.Order() < c.order) form.OrderUp();
-    while (form.Order() > c.order) form.OrderDown();
+    form.ListBox2Click(1);
+    while (form.Order() < c.order) form.SpinDIGUpClick();
+    while (form.Order() > c.order) form.SpinDIGDownClick();
     EXPECT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Failed);
     ASSERT_FALSE(test::FakeUI().alerts.empty());
     EXPECT_EQ(test::FakeUI().alerts.back().text, c.message);
@@ -303,8 +304,8 @@ TEST(LinearRegressionDialog, AFailedFitLeavesTheDialogOpenWithoutAFit) {
 TEST(LinearRegressionDialog, AnExcludedTermShowsNoStandardError) {
   MakeRegressionTable({"X1", "Y"}, {kX, kY});
   LinearRegressionForm form = Opened();
-  form.ChooseDependent(1);
-  form.ToggleIndependent(0);
+  form.ListBox1Click(1);
+  form.ListBox2Click(0);
   form.DrawEqn(FixedMetrics(), 400);
   form.ImageMouseDown(form.TermRect[1].Left + 1, form.TermRect[1].Top + 1);
   form.ExcludeBtnClick();
@@ -342,9 +343,9 @@ TEST(RegressionPlot, APlotOfPointsFiveToTwentyOnTheRecords) {
   }
   MakeRegressionTable({"X", "Y"}, {x, y});
   LinearRegressionForm form = Opened();
-  form.ChooseDependent(1);
-  form.ToggleIndependent(0);
-  form.OrderDown();
+  form.ListBox1Click(1);
+  form.ListBox2Click(0);
+  form.SpinDIGDownClick();
   form.SpinFirst = 5;
   form.SpinLast = 20;
   ASSERT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Fitted);

@@ -62,23 +62,23 @@ TEST_F(SaveTableDialogTest, TheWindowInFrontIsChosenWithItsShownTab) {
   EXPECT_TRUE(dialog.SaveEnabled);
 
   // Another tab is shown at once and stays shown.
-  dialog.ChooseTab(0);
+  dialog.TableIDBoxChange(0);
   EXPECT_EQ("Pump", TableWindows[LookupKind]->TableName);
   // The Parametric window starts at its first tab; back to the Lookup
   // window its tab chosen before returns.
-  dialog.ChooseWindow(0);
+  dialog.WhichTableBoxChange(0);
   EXPECT_EQ(ParametricKind, dialog.TN);
   EXPECT_EQ((std::vector<std::string>{"Table 1", "Table 2"}), dialog.Tabs);
   EXPECT_EQ(0, dialog.TabIndex);
   EXPECT_EQ("Table 1", TableWindows[ParametricKind]->TableName);
-  dialog.ChooseTab(1);
-  dialog.ChooseWindow(1);
+  dialog.TableIDBoxChange(1);
+  dialog.WhichTableBoxChange(1);
   EXPECT_EQ(0, dialog.TabIndex);
   EXPECT_EQ("Pump", TableWindows[LookupKind]->TableName);
-  dialog.ChooseWindow(0);
+  dialog.WhichTableBoxChange(0);
   EXPECT_EQ(1, dialog.TabIndex);
   // The Integral window without run tabs offers no tab list.
-  dialog.ChooseWindow(2);
+  dialog.WhichTableBoxChange(2);
   EXPECT_FALSE(dialog.TabsVisible);
   EXPECT_TRUE(dialog.SaveEnabled);
 
@@ -93,7 +93,7 @@ TEST_F(SaveTableDialogTest, TheSaveRequestProposesTypeAndNameByKind) {
   OpenWindows();
   SaveTableDialog dialog;
   dialog.Activate(LookupWindowNo);
-  dialog.ChooseTab(0);
+  dialog.TableIDBoxChange(0);
   struct Case {
     int window;
     std::string title;
@@ -104,7 +104,7 @@ TEST_F(SaveTableDialogTest, TheSaveRequestProposesTypeAndNameByKind) {
                         Case{0, "Save Parametric Table:Table 1", 1, "Table 1"},
                         Case{2, "Save Integral Table", 1, "Integral Table"}}) {
     SCOPED_TRACE(c.title);
-    dialog.ChooseWindow(c.window);
+    dialog.WhichTableBoxChange(c.window);
     const FileDialogRequest request = dialog.SaveRequest();
     EXPECT_EQ(c.title, request.title);
     EXPECT_EQ(c.type, request.filterIndex);

@@ -22,16 +22,7 @@
 
 namespace zol {
 
-std::int32_t PlotSaveFilterIndex = 4;
-std::int32_t PlotSaveResolution = 0;
-
 namespace {
-
-void ResetPlotSaveChoices() {
-  PlotSaveFilterIndex = 4;
-  PlotSaveResolution = 0;
-}
-ZOL_RESET_HOOK(ResetPlotSaveChoices)
 
 // File errors as the alerts number them.
 constexpr int FileNotFoundError = 2;
@@ -178,33 +169,15 @@ void PlotTabInfoForm::CancelBtnClick() {
 }
 
 void PlotTabInfoForm::SaveBtnClick() {
-  FileDialogRequest request;
-  request.title =
-      info_.Animate != 0 ? "Save Each Frame in a Separate File for a Movie" : "Save Plot as";
-  request.filter = PlotSaveFilter;
-  request.filterIndex = PlotSaveFilterIndex;
-  request.initialName = ProposedPictureName(info_.FileName);
-  request.defaultExtension = "bmp";
-  request.confirmOverwrite = true;
-  if (!PreferenceFolders.empty() && FolderOf(request.initialName).empty())
-    request.startFolder = PreferenceFolders.front();
-  request.checkBoxes = {{"Save Plot in Color", FormatInfo.CopyPlotInColor}};
-  request.lists = {{"Resolution:",
-                    {"Default", "100 dpi", "300 dpi", "600 dpi", "1200 dpi"},
-                    PlotSaveResolution}};
-  request.onClose = [](int filterIndex, const std::vector<int>& chosen) {
-    PlotSaveFilterIndex = filterIndex;
-    if (!chosen.empty()) PlotSaveResolution = chosen.front();
-  };
-  const auto answer = UI().SaveFileDialog(request);
-  if (!answer || answer->files.empty()) return;
-  const std::string& fileName = answer->files.front();
+  TPlotSaveDialog dialog(info_.Animate != 0, info_.FileName);
+  const std::optional<std::string> chosen = dialog.Execute();
+  if (!chosen) return;
+  const std::string& fileName = *chosen;
   plots_.ClearSelection();
   const bool heldColor = FormatInfo.CopyPlotInColor;
   const SmallInt heldResolution = FormatInfo.PlotCopyRes;
-  FormatInfo.CopyPlotInColor = !answer->checked.empty() && answer->checked.front();
-  FormatInfo.PlotCopyRes =
-      static_cast<SmallInt>(answer->chosen.empty() ? 0 : answer->chosen.front());
+  FormatInfo.CopyPlotInColor = dialog.doColor;
+  FormatInfo.PlotCopyRes = static_cast<SmallInt>(dialog.Resolution);
   RememberFolder(FolderOf(fileName));
   const PictureKind kind = SavedPictureKind(fileName);
   const int error = info_.Animate != 0 ? AnimateToFiles(kind, fileName, TabSaveJpegQuality)

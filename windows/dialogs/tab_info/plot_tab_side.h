@@ -6,18 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "windows/dialogs/tab_info/plot_save_dialog.h"
 #include "windows/dialogs/tab_info/tab_info.h"
 #include "windows/plot/plot_window_model.h"
 
 namespace zol {
-
-// The file type and the resolution last chosen in the plot's picture save,
-// kept for the program run.
-extern std::int32_t PlotSaveFilterIndex;
-extern std::int32_t PlotSaveResolution;
-inline constexpr const char* PlotSaveFilter =
-    "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|TIFF (*.tif)|*.tif|"
-    "Picture (enhanced metafile) (*.emf)|*.emf|Picture (*.wmf)|*.wmf";
 
 class PlotTabInfoForm {
  public:

@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/desktop.h"
 #include "core/dialog_state.h"
 #include "core/equation_fonts.h"
 #include "core/window_places.h"
@@ -146,22 +145,22 @@ TLinearRegressionDlg::TLinearRegressionDlg(LinearRegressionForm& model, QWidget*
 
   ConnectTableWindowLists(this, WhichTableBox, TableIDBox, model_, [this] { Sync(); });
   connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    model_.ChooseDependent(ListBox1->row(item));
+    model_.ListBox1Click(ListBox1->row(item));
     Sync();
   });
   connect(ListBox2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    model_.ToggleIndependent(ListBox2->row(item));
+    model_.ListBox2Click(ListBox2->row(item));
     Sync();
   });
   connect(SpinFirst, &QSpinBox::valueChanged, this, [this](int v) { model_.SpinFirst = v; });
   connect(SpinLast, &QSpinBox::valueChanged, this, [this](int v) { model_.SpinLast = v; });
   connect(SpinDIG, &QSpinBox::valueChanged, this, [this](int v) {
-    while (model_.Order() < v) model_.OrderUp();
-    while (model_.Order() > v) model_.OrderDown();
+    while (model_.Order() < v) model_.SpinDIGUpClick();
+    while (model_.Order() > v) model_.SpinDIGDownClick();
     Sync();
   });
   connect(CrossTermsBox, &QCheckBox::clicked, this, [this](bool on) {
-    model_.SetCrossTerms(on);
+    model_.CrossTermsBoxClick(on);
     Sync();
   });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -170,10 +169,7 @@ TLinearRegressionDlg::TLinearRegressionDlg(LinearRegressionForm& model, QWidget*
     model_.ExcludeBtnClick();
     Sync();
   });
-  connect(StatsBtn, &QPushButton::clicked, this, [this] {
-    TLinRegressStatsDlg stats(model_, this);
-    stats.exec();
-  });
+  connect(StatsBtn, &QPushButton::clicked, this, [this] { StatsBtnClick(); });
 }
 
 TLinearRegressionDlg::~TLinearRegressionDlg() { DialogActive = false; }
@@ -224,6 +220,11 @@ void TLinearRegressionDlg::Refuse(QSpinBox* spin) {
   spin->selectAll();
 }
 
+void TLinearRegressionDlg::StatsBtnClick() {
+  TLinRegressStatsDlg stats(model_, this);
+  stats.exec();
+}
+
 void TLinearRegressionDlg::OKBtnClick() {
   switch (model_.OKBtnClick()) {
     case LinearRegressionForm::OKOutcome::Copied: accept(); return;
@@ -238,10 +239,16 @@ void TLinearRegressionDlg::OKBtnClick() {
 TLinRegressStatsDlg::TLinRegressStatsDlg(const LinearRegressionForm& model, QWidget* parent)
     : TDlgForm(LinearRegressionForm::HelpTopic, parent), stats_(model.Stats()) {
   setWindowTitle(QStringLiteral("Linear Regression Coefficients"));
-  NoPts = new QLabel(ToQString(stats_.NoPts), this);
-  rms = new QLabel(ToQString(stats_.rms), this);
-  bias = new QLabel(ToQString(stats_.bias), this);
-  R2 = new QLabel(ToQString(stats_.R2), this);
+  // The statistics stand in a lowered bevel beside the grid.
+  Bevel = new QFrame(this);
+  Bevel->setFrameShape(QFrame::Box);
+  Bevel->setFrameShadow(QFrame::Sunken);
+  NoPts = new QLabel(ToQString(stats_.NoPts), Bevel);
+  rms = new QLabel(ToQString(stats_.rms), Bevel);
+  bias = new QLabel(ToQString(stats_.bias), Bevel);
+  R2 = new QLabel(ToQString(stats_.R2), Bevel);
+  auto* figures = new QVBoxLayout(Bevel);
+  for (QLabel* label : {NoPts, rms, bias, R2}) figures->addWidget(label);
   const int rowCount = static_cast<int>(stats_.Cells.size());
   Grid = new QTableWidget(rowCount, 3, this);
   Grid->horizontalHeader()->hide();
@@ -259,27 +266,26 @@ TLinRegressStatsDlg::TLinRegressStatsDlg(const LinearRegressionForm& model, QWid
                     new QTableWidgetItem(ToQString(stats_.Cells[static_cast<std::size_t>(r)][c])));
   }
   Grid->setFixedWidth(scaled(292));
+  Bevel->setFixedWidth(scaled(137));
   Grid->setVerticalScrollBarPolicy(rowCount >= 8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   Clipbox = new QCheckBox(QStringLiteral("Copy to Clipboard"), this);
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   auto* facts = new QVBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{NoPts, rms, bias, R2, Clipbox, OKBtn})
-    facts->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bevel, Clipbox, OKBtn}) facts->addWidget(w);
   facts->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(Grid);
   layout->addLayout(facts);
   resize(scaled(478), scaled(std::min(20 * rowCount + 40, 240)));
   connect(OKBtn, &QPushButton::clicked, this, [this] {
-    if (Clipbox->isChecked())
-      CopyTextToClipboard(LinearRegressionForm::StatsClipboardText(stats_), true);
+    if (Clipbox->isChecked()) LinearRegressionForm::CopytoClip(stats_);
     accept();
   });
 }
 
 void OpenLinearRegression(QWidget* parent) {
   LinearRegressionForm model;
-  model.Activate(Places().FrontWindowNo());
+  model.FormActivate(Places().FrontWindowNo());
   TLinearRegressionDlg dialog(model, parent);
   dialog.exec();
 }

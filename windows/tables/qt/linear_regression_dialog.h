@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,6 +65,7 @@ class TLinearRegressionDlg : public TDlgForm {
  private:
   LinearRegressionForm& model_;
   void OKBtnClick();
+  void StatsBtnClick();
   void Refuse(QSpinBox* spin);
 };
 
@@ -71,6 +73,7 @@ class TLinRegressStatsDlg : public TDlgForm {
  public:
   explicit TLinRegressStatsDlg(const LinearRegressionForm& model, QWidget* parent = nullptr);
 
+  QFrame* Bevel;
   QLabel* NoPts;
   QLabel* rms;
   QLabel* bias;

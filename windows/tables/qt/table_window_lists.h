@@ -1,7 +1,7 @@
 // The two lists of a dialog that works on one table: the table windows and
 // the tabs of the chosen one, shown from a model with Windows (Kind,
 // Caption), WindowIndex, Tabs, TabIndex and TabsVisible, and choices that go
-// to its ChooseWindow and ChooseTab.
+// to its WhichTableBoxChange and TableIDBoxChange.
 #pragma once
 
 #include <QComboBox>
@@ -32,11 +32,11 @@ template <class Model, class Sync>
 void ConnectTableWindowLists(QWidget* dialog, QComboBox* windows, QComboBox* tabs, Model& model,
                              Sync sync) {
   QObject::connect(windows, &QComboBox::activated, dialog, [&model, sync](int index) {
-    model.ChooseWindow(index);
+    model.WhichTableBoxChange(index);
     sync();
   });
   QObject::connect(tabs, &QComboBox::activated, dialog, [&model, sync](int index) {
-    model.ChooseTab(index);
+    model.TableIDBoxChange(index);
     sync();
   });
 }

@@ -58,7 +58,7 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   TPlotForm plotWindow;
   LookupTable();
   LinearRegressionForm model;
-  model.Activate(TableKindToWindowNo(LookupKind));
+  model.FormActivate(TableKindToWindowNo(LookupKind));
   TLinearRegressionDlg dialog(model);
   test::ShowAndSettle(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Linear Regression");
@@ -132,6 +132,7 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
     EXPECT_EQ(large.Grid->columnWidth(1), 216);
     EXPECT_EQ(large.Grid->rowHeight(0), 40);
     EXPECT_EQ(large.Grid->width(), 584);
+    EXPECT_EQ(large.Bevel->width(), 274);
     EXPECT_EQ(large.width(), 956);
   }
   ScreenPPI = heldPPI;
@@ -154,11 +155,11 @@ TEST(LinearRegressionOnScreen, TheEquationPictureDrawsAsChecked) {
   test::EnsureQtApplication();
   LookupTable();
   LinearRegressionForm model;
-  model.Activate(TableKindToWindowNo(LookupKind));
-  model.ChooseDependent(2);
-  model.ToggleIndependent(0);
-  model.ToggleIndependent(1);
-  model.SetCrossTerms(true);
+  model.FormActivate(TableKindToWindowNo(LookupKind));
+  model.ListBox1Click(2);
+  model.ListBox2Click(0);
+  model.ListBox2Click(1);
+  model.CrossTermsBoxClick(true);
   RegressionPicture picture(model, nullptr);
   picture.Relayout(400);
   const TRect a3 = model.TermRect[3];
