@@ -449,7 +449,7 @@ bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Ext
                             FlashState& state) {
   if (ErrorState > 0 || fluid.IsPseudoPure) return false;
   const std::int32_t pending = ErrorState;
-  const Extended T = fluid.SatTemperatureAnc(P, 0);
+  const Extended T = fluid.KeptSatTemperatureAnc(P, 0);
   const bool failed = ErrorState > 0 || !(T > 0 && T < fluid.Tcrit);
   ErrorState = pending;
   if (failed) return false;

@@ -93,6 +93,16 @@ Extended HelmholtzFluid::SatTemperatureAnc(Extended P, Extended x) {
   return SatTemperatureBySecant(*this, P, x);
 }
 
+Extended HelmholtzFluid::KeptSatTemperatureAnc(Extended P, Extended x) {
+  // Over a pending error the ancillary runs as it always did.
+  if (ErrorState != 0) return SatTemperatureAnc(P, x);
+  KeptSaturationTemperature& kept = LastAncillaryTemperature;
+  if (kept.P == P && kept.x == x) return kept.T;
+  const Extended T = SatTemperatureAnc(P, x);
+  if (ErrorState == 0) kept = {P, x, T};
+  return T;
+}
+
 Extended HelmholtzFluid::IsIdealGas() { return 0; }
 Extended HelmholtzFluid::MolarMass() { return Mmolar; }
 Extended HelmholtzFluid::T_crit() { return ConstantFromSI(IndicatorT, Tcrit); }

@@ -103,6 +103,7 @@ class HelmholtzFluid : public PropertyObject {
   };
   std::array<KeptSaturationTemperature, 4> SaturationTemperatures{};
   std::size_t NextSaturationTemperature = 0;
+  KeptSaturationTemperature LastAncillaryTemperature;
   // Cleared while the phase equilibrium takes its first starting values:
   // the ancillary densities then come unrefined, which is cheaper and
   // enough for Newton's method.
@@ -190,6 +191,10 @@ class HelmholtzFluid : public PropertyObject {
   virtual Extended BubblePressureAnc(Extended T);
   virtual Extended DewPressureAnc(Extended T);
   virtual Extended SatTemperatureAnc(Extended P, Extended x);
+  // SatTemperatureAnc, the last answer given with no error kept: a state at
+  // a fixed pressure asks for it first to see whether it lies clear of the
+  // line, then again to start its phase equilibrium.
+  Extended KeptSatTemperatureAnc(Extended P, Extended x);
   virtual Extended SatLiquidDensityAnc(Extended T) = 0;
   virtual Extended SatVaporDensityAnc(Extended T) = 0;
   // The saturated states of the fluid's own equation (phase_equilibrium.cpp),

@@ -36,12 +36,12 @@ constexpr std::array<Extended, 6> kVaporExp = {2 / 6.0L,  4 / 6.0L,  8 / 6.0L,
 
 // theta^e: an integer power by multiplication, a real one by exp and ln (0
 // for theta of 0 or below), in the arithmetic of theta.  Every exponent of
-// the tables is 0 or above.
+// the tables is 0 or above and small, so a truncating cast tells whole ones
+// (std::nearbyint would save and restore the rounding mode on every term).
 template <typename Real>
 Real ThetaPower(Extended e, Real theta) {
-  const Extended whole = std::nearbyint(e);
-  return whole == e ? IntPowerOf(static_cast<std::int32_t>(whole), theta)
-                    : PowerOf(static_cast<Real>(e), theta);
+  const auto whole = static_cast<std::int32_t>(e);
+  return whole == e ? IntPowerOf(whole, theta) : PowerOf(static_cast<Real>(e), theta);
 }
 
 // sum coef_i theta^exp_i

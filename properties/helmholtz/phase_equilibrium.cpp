@@ -217,7 +217,7 @@ EquilibriumResidues EquilibriumResiduesAt(HelmholtzFluid& fluid, Extended T, Ext
 }
 
 Extended EquilibriumTemperature(HelmholtzFluid& fluid, Extended P, Extended x) {
-  Extended T = fluid.SatTemperatureAnc(P, x);
+  Extended T = fluid.KeptSatTemperatureAnc(P, x);
   if (ErrorState > 0 || !(T > 0 && T < fluid.Tcrit)) return T;
   const Extended lnP = std::log(P);
   PhaseEquilibrium last;
