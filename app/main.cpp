@@ -10,6 +10,6 @@
 int main(int argc, char** argv) {
   zol::PrepareProcess();
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (zol::NeedsWindowedProgram(args)) return zol::StartWindowedProgram(argv);
+  if (zol::NeedsWindowedProgram(args)) return zol::StartWindowedProgram(argc, argv);
   return zol::RunCommandLine(args);
 }

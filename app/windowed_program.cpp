@@ -1,10 +1,8 @@
 #include "app/windowed_program.h"
 
-#include <unistd.h>
+#include <dlfcn.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "app/command_line.h"
@@ -47,12 +45,19 @@ bool NeedsWindowedProgram(const std::vector<std::string>& args) {
   return !macro.empty() && (MacroFilePrints(macro) || MacroFileSavesPlots(macro));
 }
 
-int StartWindowedProgram(char** argv) {
+int StartWindowedProgram(int argc, char** argv) {
   const std::string program =
       (std::filesystem::path(RunningProgramFile()).parent_path() / WindowedProgramName).string();
-  ::execv(program.c_str(), argv);
+  // Bound at once: a module that does not fit this zol is reported here, not
+  // when one of its calls is first made in the middle of a session.
+  void* module = ::dlopen(program.c_str(), RTLD_NOW);
+  const auto entry =
+      module ? reinterpret_cast<decltype(&ZolWindowedMain)>(::dlsym(module, WindowedProgramEntry))
+             : nullptr;
+  if (entry) return entry(argc, argv);
+  const char* reason = ::dlerror();
   SetErrorArg(1, program);
-  SetErrorArg(2, std::strerror(errno));
+  SetErrorArg(2, reason ? reason : WindowedProgramEntry);
   std::fprintf(stderr, "%s\n", Cp1252ToUtf8(GetMessageText(ErrWindowedProgramMissing)).c_str());
   return 1;
 }

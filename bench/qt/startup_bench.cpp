@@ -49,7 +49,9 @@ void BM_FullStart(benchmark::State& state) {
     zol::ProgramFolder = ZOL_BINARY_DIR;
     zol::DataFolder = ZOL_BINARY_DIR "/data";
     QApplication application(argc, argv);
-    std::unique_ptr<zol::TZOL_D> main = zol::StartWindowedProgram({ModelFile(), "/MULT"});
+    // Without the splash, whose wait for a key or its timeout is no work.
+    std::unique_ptr<zol::TZOL_D> main =
+        zol::StartWindowedProgram({ModelFile(), "/MULT", "/NOSPLASH"});
     WaitUntilExposed(*main);
     if (!zol::ModelCompiled) std::abort();
     state.PauseTiming();

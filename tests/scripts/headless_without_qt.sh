@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Runs without a display load no Qt library: a model with /SOLVE and a macro,
-# watched through the dynamic loader's own log (LD_DEBUG=libs).  The windowed
-# program, which links Qt, shows that the log names Qt when it is loaded.  A
-# macro that prints needs the printers, so it runs there (and without a
-# printer says so and goes on).
+# Runs without a display load no Qt library: a model with /SOLVE, /CHECK,
+# /LATEX and /PDF, a document's table with /SOLVETABLE and a macro,
+# watched through the dynamic loader's own log (LD_DEBUG=libs).  A macro that
+# prints needs the printers, so zol opens the windowed program's module for it
+# (without a printer it says so and goes on): its log shows that Qt, when
+# loaded, is named there.
 set -u
+source_dir=$1
 build_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,6 +14,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 printf 'x = 2\r\ny = x^2\r\n' > "$work/model.txt"
 printf 'OPEN model.txt\r\nSOLVE\r\n' > "$work/run.emf"
+cp "$source_dir/tests/models/param.zol" "$work/"
 printf 'OPEN model.txt\r\nSOLVE\r\n  print EQU SOL\r\n' > "$work/print.emf"
 
 # Runs the command without a display; answers whether it loaded a Qt library.
@@ -22,8 +25,10 @@ loads_qt() {
   cat "$work"/ld.* | grep -q 'libQt6'
 }
 
-loads_qt "$build_dir/zol" model.txt /SOLVE && fail "zol model.txt /SOLVE loaded Qt"
-loads_qt "$build_dir/zol" run.emf && fail "zol run.emf loaded Qt"
-loads_qt "$build_dir/zol_windowed" model.txt /SOLVE || fail "the loader's log shows no Qt at all"
+for run in "model.txt /SOLVE" "model.txt /CHECK" "model.txt /LATEX" "model.txt /PDF" \
+  "param.zol /SOLVETABLE" run.emf; do
+  # shellcheck disable=SC2086  # the run is the program's arguments
+  loads_qt "$build_dir/zol" $run && fail "zol $run loaded Qt"
+done
 loads_qt "$build_dir/zol" print.emf || fail "zol print.emf did not ask for the printers"
 echo "ok"

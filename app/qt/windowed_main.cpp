@@ -1,11 +1,11 @@
-// The windowed program that zol hands windows and the automation socket to.
-// Started on its own it takes every road zol takes: without a display, or
-// with /SOLVE, /CHECK or /PRINT, it runs headless.
+// The windowed program, the module that zol opens when a window, the
+// automation socket or the printers are asked for.  Given a command line that
+// runs without a display (/PRINT, a macro that prints), it runs it headless
+// with the printers and the plot pictures at hand.
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/process_start.h"
 #include "app/qt/automation_command_line.h"
 #include "app/qt/windowed_start.h"
 #include "app/windowed_program.h"
@@ -14,8 +14,7 @@
 #include "plot/qt/plot_picture_export.h"
 #include "windows/plot/plot_picture_writing.h"
 
-int main(int argc, char** argv) {
-  zol::PrepareProcess();
+extern "C" int ZolWindowedMain(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // Macros, reports and the command line write plot pictures through it.
   static zol::QtPlotPictureRenderer renderer;
