@@ -18,6 +18,10 @@ std::size_t RefusedSize = 0;  // 0: every allocation is made
 
 }  // namespace
 
+// GCC pairs the library's inlined allocations with these free calls and
+// warns of a mismatch; here new and delete are both this file's own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (size != 0 && size == RefusedSize) {
     RefusedSize = 0;
@@ -28,6 +32,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace zol {
 namespace {
