@@ -185,7 +185,8 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
     QApplication::sendEvent(dialog, &wheel);
     EXPECT_GT(dialog->Grid->TopRow(), top);
     EXPECT_EQ(dialog->Grid->CurrentRow(), dialog->Grid->TopRow());
-    EXPECT_TRUE(dialog->Grid->hasFocus());
+    // The dialog's focus widget, whether or not its window is active yet.
+    EXPECT_EQ(dialog->Grid->window()->focusWidget(), dialog->Grid);
     const int down = dialog->Grid->TopRow();
     QApplication::sendEvent(dialog->Grid->viewport(), &wheel);
     EXPECT_GT(dialog->Grid->TopRow(), down);
