@@ -74,5 +74,47 @@ TEST(ModifyPlotDialogOnScreen, ARefusedWidthKeepsTheDialogOpen) {
   EXPECT_EQ(WorkingPlot.PlotWInfo.PlotClipRect.Right, 500) << "Cancel restores the size";
 }
 
+// Opening the symbol list starts it at "None", or at the first fill pattern
+// for a curve already filled; "Show every" takes up to three digits and keeps
+// within 1 and one less than the number of points.
+TEST(ModifyPlotDialogOnScreen, TheSymbolControlsKeepTheirLimits) {
+  test::EnsureQtApplication();
+  struct Case {
+    int symbolNo, openedAt;
+  };
+  for (const Case c : {Case{3, 0}, Case{17, 16}}) {
+    test::MakeAxisPlot(1);
+    PlotInfoRec& curve = *WorkingPlot.PlotWInfo.FirstPlotInfo;
+    curve.NPts = 10;
+    curve.XYData[1] = std::vector<Extended>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    curve.XYData[2] = curve.XYData[1];
+    curve.SymbolNo = static_cast<SmallInt>(c.symbolNo);
+    ModifyPlotForm form;
+    TModPlot dialog(form);
+    test::ShowAndSettle(dialog);
+    EXPECT_EQ(dialog.SymbolBox->currentIndex(), c.symbolNo);
+    dialog.SymbolBox->showPopup();
+    EXPECT_EQ(dialog.SymbolBox->currentIndex(), c.openedAt) << c.symbolNo;
+    dialog.SymbolBox->hidePopup();
+
+    struct Typed {
+      const char* keys;
+      QString shown;
+    };
+    for (const Typed& t : {Typed{"500", "9"}, Typed{"0", "1"}, Typed{"4", "4"}, Typed{"x7", "7"},
+                           Typed{"1234", "9"}}) {
+      dialog.ShowSymbolEdit->setFocus();
+      dialog.ShowSymbolEdit->selectAll();
+      QTest::keyClick(dialog.ShowSymbolEdit, Qt::Key_Delete);
+      QTest::keyClicks(dialog.ShowSymbolEdit, QString::fromLatin1(t.keys));
+      dialog.SpinShowUp->setFocus();  // leaving the edit takes the entry
+      EXPECT_EQ(dialog.ShowSymbolEdit->text(), t.shown) << t.keys;
+    }
+    QTest::mouseClick(dialog.SpinShowUp, Qt::LeftButton);
+    EXPECT_EQ(dialog.ShowSymbolEdit->text(), QStringLiteral("9")) << "never reaches the points";
+    QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  }
+}
+
 }  // namespace
 }  // namespace zol
