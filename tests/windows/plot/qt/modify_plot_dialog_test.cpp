@@ -9,9 +9,12 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "files/document_writer.h"
 #include "plot/plot_list.h"
 #include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/zoldoc_plots.h"
 #include "windows/plot/qt/plot_form.h"
 
 namespace zol {
@@ -53,6 +56,12 @@ TEST(ModifyPlotDialogOnScreen, ADoubleClickInsideThePlotOpensIt) {
   EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->next->next->LineNo, 3);
   EXPECT_EQ(WorkingPlot.UndoType, UPlotText | UPlotObjects | UPlotPlots);
   test::SaveScreenshot(window, "modify-plot-window");
+
+  // The whole document saves with its three curves, as `zoldoc plots` lists it.
+  test::TempFolder folder;
+  const std::string saved = folder.Text() + "/modified.zol";
+  ASSERT_TRUE(SaveDocument(saved, false, false));
+  test::ExpectZoldocPlots(saved, "modify_plot_plots.txt");
 }
 
 TEST(ModifyPlotDialogOnScreen, ARefusedWidthKeepsTheDialogOpen) {
