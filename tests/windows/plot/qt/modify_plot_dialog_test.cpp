@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "files/document_writer.h"
 #include "plot/plot_list.h"
+#include "plot/qt/painter_canvas.h"
 #include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/recording_paint_device.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/zoldoc_plots.h"
 #include "windows/plot/qt/plot_form.h"
@@ -123,6 +126,33 @@ TEST(ModifyPlotDialogOnScreen, TheSymbolControlsKeepTheirLimits) {
     EXPECT_EQ(dialog.ShowSymbolEdit->text(), QStringLiteral("9")) << "never reaches the points";
     QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
   }
+}
+
+// The symbol list's entries: a symbol for 1 to 15, a framed fill pattern
+// for 16 to 21.
+TEST(ModifyPlotDialogOnScreen, TheSymbolListDrawsItsEntries) {
+  test::EnsureQtApplication();
+  test::MakeAxisPlot(1);
+  ModifyPlotForm form;
+  form.FormActivate();
+  const auto drawn = [&form](int entry) {
+    test::RecordingPaintDevice device;
+    QPainter painter(&device);
+    PainterCanvas canvas(painter);
+    form.DrawSymbolEntry(canvas, entry, {0, 0, 60, 20});
+    painter.end();
+    return device.Items();
+  };
+  for (int symbol = 1; symbol <= 15; ++symbol) EXPECT_FALSE(drawn(symbol).empty()) << symbol;
+  const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::DiagCrossPattern, Qt::BDiagPattern,
+                                     Qt::FDiagPattern, Qt::CrossPattern,     Qt::NoBrush};
+  for (int entry = 16; entry <= 21; ++entry) {
+    const auto items = drawn(entry);
+    ASSERT_FALSE(items.empty()) << entry;
+    EXPECT_EQ(items.back().What, test::DrawnItem::Kind::Polygon) << entry;
+    EXPECT_EQ(items.back().Brush.style(), patterns[entry - 16]) << entry;
+  }
+  form.CancelBtnClick();
 }
 
 }  // namespace
