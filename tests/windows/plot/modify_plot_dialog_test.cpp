@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
+#include "core/display_names.h"
 #include "core/program_flags.h"
 #include "core/recording_user_interface.h"
 #include "core/settings.h"
@@ -395,6 +396,22 @@ TEST_F(ModifyPlotTest, ASecondYAxisGetsItsTitle) {
   del.CancelBtnClick();
   EXPECT_EQ(WorkingPlot.PlotTextList->back()->IsAxisTitle, 3);
   EXPECT_EQ(CurveCount(WorkingPlot.PlotWInfo.FirstPlotInfo), 2);
+
+  // A Parametric curve's title carries its variable's units, and is centred
+  // on the axis by its full width.
+  MakePlot(2);
+  Curve(2)->TableNo = ParametricKind;
+  Curve(2)->AxisVar[2] = static_cast<SmallInt>(test::AddMainVariable("y2", "kPa"));
+  ModifyPlotForm units;
+  units.FormActivate();
+  units.Y1RB.Checked = false;
+  units.Y2RB.Checked = true;
+  units.ApplyClick();
+  const PlotTextRec& withUnits = *WorkingPlot.PlotTextList->back();
+  EXPECT_EQ(withUnits.theText, "y2  [kPa]");
+  EXPECT_EQ(withUnits.theRect.Top,
+            (WorkingPlot.V0 + WorkingPlot.VMax) / 2 - NameDisplayWidth("y2  [kPa]") / 2);
+  units.CancelBtnClick();
 }
 
 TEST_F(ModifyPlotTest, ACurveMovedToX2TakesItsScale) {

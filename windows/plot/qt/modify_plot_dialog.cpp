@@ -6,10 +6,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QIntValidator>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/qt/line_drawing.h"
@@ -17,6 +17,7 @@
 #include "plot/qt/painter_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "windows/plot/qt/object_dialog_view.h"
+#include "windows/plot/qt/opening_combo_box.h"
 #include "windows/plot/qt/xyz_plot_setup_dialog.h"
 #include "windows/plot/xyz_plot_setup.h"
 
@@ -128,13 +129,17 @@ TModPlot::TModPlot(ModifyPlotForm& form, QWidget* parent)
   lineLayout->addWidget(LineBox);
   lineLayout->addWidget(ColorBox);
   auto* symbolGroup = new QGroupBox(QStringLiteral("Symbol"), GroupBox3);
-  SymbolBox = new QComboBox(symbolGroup);
+  auto* symbols = new OpeningComboBox(symbolGroup);
+  symbols->Opening = [this] { Act([this] { form_.SymbolBoxDropDown(); }); };
+  SymbolBox = symbols;
   SymbolBox->setIconSize(QSize(ItemWidth, ItemHeight));
   SizeTrack = Track(ModifyPlotForm::MinSymbolSize, ModifyPlotForm::MaxSymbolSize, symbolGroup);
   ShowSymbolEdit = new QLineEdit(symbolGroup);
-  ShowSymbolEdit->setMaxLength(3);
+  // Up to three digits and nothing else; a Qt input mask would refuse the
+  // shorter entries at Enter.
+  ShowSymbolEdit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,3}")), ShowSymbolEdit));
   ShowSymbolEdit->setMaximumWidth(40);
-  ShowSymbolEdit->setValidator(new QIntValidator(0, 999, ShowSymbolEdit));
   SpinShowUp = new QToolButton(symbolGroup);
   SpinShowUp->setArrowType(Qt::UpArrow);
   SpinShowDown = new QToolButton(symbolGroup);

@@ -13,6 +13,7 @@
 #include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "windows/plot/qt/opening_combo_box.h"
 #include "windows/plot/qt/setup_controls.h"
 #include "plot/qt/painter_canvas.h"
 
@@ -21,18 +22,6 @@ namespace zol {
 namespace {
 
 constexpr int SampleWidth = 64, SampleHeight = 16;
-
-// A combo box whose opening is a model event (opening the symbol list
-// chooses its first entry).
-class OpeningComboBox : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-  std::function<void()> Opening;
-  void showPopup() override {
-    if (Opening) Opening();
-    QComboBox::showPopup();
-  }
-};
 
 Qt::BrushStyle BarPattern(int symbolNo) {
   switch (symbolNo) {

@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <string>
 
 #include "core/curve_fit_info.h"
@@ -26,6 +24,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_plot_view.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/zoldoc_plots.h"
 
 namespace zol {
 namespace {
@@ -137,18 +136,7 @@ TEST(CurveFitDialogOnScreen, OrderTwoFittedAndPlottedAndSaved) {
   // with the legend, as `zoldoc plots` lists it.
   const std::string saved = folder.Text() + "/fit.zol";
   ASSERT_TRUE(SaveDocument(saved, false, false));
-  QProcess zoldoc;
-  zoldoc.start(QString::fromStdString(std::string(ZOL_BINARY_DIR) + "/zoldoc"),
-               {QStringLiteral("plots"), QString::fromStdString(saved)});
-  ASSERT_TRUE(zoldoc.waitForFinished(60000));
-  const std::string listed = zoldoc.readAllStandardOutput().toStdString();
-  EXPECT_EQ(zoldoc.exitCode(), 0) << zoldoc.readAllStandardError().toStdString();
-  const std::string expected =
-      test::ReadFileBytes(std::string(ZOL_FIXTURES_DIR) + "/plots/curve_fit_plots.txt");
-  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
-    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/plots/curve_fit_plots.txt", std::ios::binary)
-        << listed;
-  EXPECT_EQ(listed, expected);
+  test::ExpectZoldocPlots(saved, "curve_fit_plots.txt");
 }
 
 TEST(CurveFitDialogOnScreen, MenuCommandRefusedWhileCalculatingOrWithoutPlot) {

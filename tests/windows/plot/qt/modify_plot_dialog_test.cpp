@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "files/document_writer.h"
 #include "plot/plot_list.h"
+#include "plot/qt/painter_canvas.h"
 #include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/recording_paint_device.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/zoldoc_plots.h"
 #include "windows/plot/qt/plot_form.h"
 
 namespace zol {
@@ -53,6 +59,12 @@ TEST(ModifyPlotDialogOnScreen, ADoubleClickInsideThePlotOpensIt) {
   EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->next->next->LineNo, 3);
   EXPECT_EQ(WorkingPlot.UndoType, UPlotText | UPlotObjects | UPlotPlots);
   test::SaveScreenshot(window, "modify-plot-window");
+
+  // The whole document saves with its three curves, as `zoldoc plots` lists it.
+  test::TempFolder folder;
+  const std::string saved = folder.Text() + "/modified.zol";
+  ASSERT_TRUE(SaveDocument(saved, false, false));
+  test::ExpectZoldocPlots(saved, "modify_plot_plots.txt");
 }
 
 TEST(ModifyPlotDialogOnScreen, ARefusedWidthKeepsTheDialogOpen) {
@@ -72,6 +84,75 @@ TEST(ModifyPlotDialogOnScreen, ARefusedWidthKeepsTheDialogOpen) {
   EXPECT_EQ(dialog.Width->text(), QStringLiteral("0.51"));
   QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
   EXPECT_EQ(WorkingPlot.PlotWInfo.PlotClipRect.Right, 500) << "Cancel restores the size";
+}
+
+// Opening the symbol list starts it at "None", or at the first fill pattern
+// for a curve already filled; "Show every" takes up to three digits and keeps
+// within 1 and one less than the number of points.
+TEST(ModifyPlotDialogOnScreen, TheSymbolControlsKeepTheirLimits) {
+  test::EnsureQtApplication();
+  struct Case {
+    int symbolNo, openedAt;
+  };
+  for (const Case c : {Case{3, 0}, Case{17, 16}}) {
+    test::MakeAxisPlot(1);
+    PlotInfoRec& curve = *WorkingPlot.PlotWInfo.FirstPlotInfo;
+    curve.NPts = 10;
+    curve.XYData[1] = std::vector<Extended>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    curve.XYData[2] = curve.XYData[1];
+    curve.SymbolNo = static_cast<SmallInt>(c.symbolNo);
+    ModifyPlotForm form;
+    TModPlot dialog(form);
+    test::ShowAndSettle(dialog);
+    EXPECT_EQ(dialog.SymbolBox->currentIndex(), c.symbolNo);
+    dialog.SymbolBox->showPopup();
+    EXPECT_EQ(dialog.SymbolBox->currentIndex(), c.openedAt) << c.symbolNo;
+    dialog.SymbolBox->hidePopup();
+
+    struct Typed {
+      const char* keys;
+      QString shown;
+    };
+    for (const Typed& t : {Typed{"500", "9"}, Typed{"0", "1"}, Typed{"4", "4"}, Typed{"x7", "7"},
+                           Typed{"1234", "9"}}) {
+      dialog.ShowSymbolEdit->setFocus();
+      dialog.ShowSymbolEdit->selectAll();
+      QTest::keyClick(dialog.ShowSymbolEdit, Qt::Key_Delete);
+      QTest::keyClicks(dialog.ShowSymbolEdit, QString::fromLatin1(t.keys));
+      dialog.SpinShowUp->setFocus();  // leaving the edit takes the entry
+      EXPECT_EQ(dialog.ShowSymbolEdit->text(), t.shown) << t.keys;
+    }
+    QTest::mouseClick(dialog.SpinShowUp, Qt::LeftButton);
+    EXPECT_EQ(dialog.ShowSymbolEdit->text(), QStringLiteral("9")) << "never reaches the points";
+    QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  }
+}
+
+// The symbol list's entries: a symbol for 1 to 15, a framed fill pattern
+// for 16 to 21.
+TEST(ModifyPlotDialogOnScreen, TheSymbolListDrawsItsEntries) {
+  test::EnsureQtApplication();
+  test::MakeAxisPlot(1);
+  ModifyPlotForm form;
+  form.FormActivate();
+  const auto drawn = [&form](int entry) {
+    test::RecordingPaintDevice device;
+    QPainter painter(&device);
+    PainterCanvas canvas(painter);
+    form.DrawSymbolEntry(canvas, entry, {0, 0, 60, 20});
+    painter.end();
+    return device.Items();
+  };
+  for (int symbol = 1; symbol <= 15; ++symbol) EXPECT_FALSE(drawn(symbol).empty()) << symbol;
+  const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::DiagCrossPattern, Qt::BDiagPattern,
+                                     Qt::FDiagPattern, Qt::CrossPattern,     Qt::NoBrush};
+  for (int entry = 16; entry <= 21; ++entry) {
+    const auto items = drawn(entry);
+    ASSERT_FALSE(items.empty()) << entry;
+    EXPECT_EQ(items.back().What, test::DrawnItem::Kind::Polygon) << entry;
+    EXPECT_EQ(items.back().Brush.style(), patterns[entry - 16]) << entry;
+  }
+  form.CancelBtnClick();
 }
 
 }  // namespace
