@@ -156,7 +156,9 @@ void MarkUnitsUnchecked() {
   }
 }
 
-VarInfoModel::VarInfoModel(const VarInfoOpening& opening) {
+VarInfoModel::VarInfoModel(const VarInfoOpening& opening) { FormCreate(opening); }
+
+void VarInfoModel::FormCreate(const VarInfoOpening& opening) {
   ErrorState = 0;
   heldBlock_ = CurrentBlock;
   onlyVariables_ = opening.onlyVariables;
@@ -272,7 +274,7 @@ void VarInfoModel::SetShowStrings(bool show) {
 }
 
 void VarInfoModel::ListRows() {
-  rows_.clear();
+  VarNoArray.clear();
   routineRows_.clear();
   arrayNames_.clear();
   if (ShowsRoutine()) {
@@ -307,7 +309,7 @@ void VarInfoModel::ListBlockRows() {
         std::find(onlyVariables_.begin(), onlyVariables_.end(), n) == onlyVariables_.end())
       continue;
     KeepTimeDigits(var.DisplayF);
-    rows_.push_back(n);
+    VarNoArray.push_back(n);
   }
 }
 
@@ -340,19 +342,19 @@ void VarInfoModel::ListRoutineRows() {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return CompareVariableNames(names, a, b) < 0; });
-  for (int k : order) rows_.push_back(k);
-  if (rows_.size() >= 2) startRow_ = 1;
+  for (int k : order) VarNoArray.push_back(k);
+  if (VarNoArray.size() >= 2) startRow_ = 1;
 }
 
 int VarInfoModel::RowOfVariable(std::int32_t varNo) const {
   if (ShowsRoutine()) return -1;
-  const auto found = std::find(rows_.begin(), rows_.end(), varNo);
-  return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+  const auto found = std::find(VarNoArray.begin(), VarNoArray.end(), varNo);
+  return found == VarNoArray.end() ? -1 : static_cast<int>(found - VarNoArray.begin());
 }
 
 std::int32_t VarInfoModel::VariableOfRow(int row) const {
   if (ShowsRoutine() || row < 0 || row >= RowCount()) return 0;
-  return rows_[static_cast<std::size_t>(row)];
+  return VarNoArray[static_cast<std::size_t>(row)];
 }
 
 VariableRec* VarInfoModel::VarOfRow(int row) const {
@@ -361,7 +363,7 @@ VariableRec* VarInfoModel::VarOfRow(int row) const {
 }
 
 const VarInfoModel::RoutineRow& VarInfoModel::RoutineRowOf(int row) const {
-  return routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])];
+  return routineRows_[static_cast<std::size_t>(VarNoArray[static_cast<std::size_t>(row)])];
 }
 
 DecForm& VarInfoModel::FormOfRow(int row) const {

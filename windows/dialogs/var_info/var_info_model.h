@@ -127,7 +127,7 @@ class VarInfoModel : public VarInfoDialogPresence {
 
   // Columns in use: 10 for the main program, else 8.
   int ColumnCount() const { return ShowsMainProgram() ? 10 : 8; }
-  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int RowCount() const { return static_cast<int>(VarNoArray.size()); }
   // The row of a block's variable number; -1 when it is not listed.
   int RowOfVariable(std::int32_t varNo) const;
   // The variable number of a block's row (0 for a routine's).
@@ -197,6 +197,9 @@ class VarInfoModel : public VarInfoDialogPresence {
     std::vector<ParBackup> pars;
   };
 
+  // Opening: the key list, the box items and their backups, and the item,
+  // row and column the dialog starts on.
+  void FormCreate(const VarInfoOpening& opening);
   void ListRows();
   void ListBlockRows();
   void ListRoutineRows();
@@ -217,7 +220,9 @@ class VarInfoModel : public VarInfoDialogPresence {
   BlockRec* block_ = nullptr;
   std::int32_t routine_ = 0;
   BlockRec* heldBlock_ = nullptr;
-  std::vector<std::int32_t> rows_;  // block: variable numbers; routine: index into routineRows_
+  // Grid row r shows entry r: for a block a variable number, for a routine
+  // an index into routineRows_.
+  std::vector<std::int32_t> VarNoArray;
   std::vector<RoutineRow> routineRows_;
   std::vector<std::string> arrayNames_;
   std::vector<std::int32_t> onlyVariables_;

@@ -16,16 +16,8 @@
 
 namespace zol {
 
-namespace {
-
-// The narrowest the form gets, and the width of every item but the main
-// program.
-int MinimumFormWidth() { return VarInfoScaled(640); }
-
-}  // namespace
-
 TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
-    : TDlgForm(VarInfoHelpContext, parent), model_(model) {
+    : TDlgForm(VarInfoHelpContext, parent), model_(model), PMinWidth(VarInfoScaled(640)) {
   setObjectName(QString::fromLatin1(ObjectName));
   setWindowTitle(QString::fromLatin1(VarInfoCaption));
   QFont formFont(QStringLiteral("Arial"));
@@ -91,19 +83,21 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   layout->addWidget(Grid, 1);
   layout->addWidget(Panel2);
 
-  StyleMenu = MakeMenu(VarInfoMenu::Style, {{"&Auto", 1},
-                                            {"&Fixed decimal", 2},
-                                            {"&Exponential", 3},
-                                            {"En&gineering", 4},
-                                            {"&Time", 5}});
+  StyleMenu = MakeMenu(
+      VarInfoMenu::Style,
+      {{"&Auto", 1}, {"&Fixed decimal", 2}, {"&Exponential", 3}, {"En&gineering", 4}, {"&Time", 5}},
+      &TVarInfoDlg::StyleMenuPopup, &TVarInfoDlg::Copytorowsbelow1Click);
   std::vector<std::pair<const char*, int>> digits;
   static const char* const DigitTexts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (int d = 0; d <= 9; ++d) digits.push_back({DigitTexts[d], d});
-  DigitMenu = MakeMenu(VarInfoMenu::Digits, digits);
-  TimePopup = MakeMenu(VarInfoMenu::Time, {{"Hr:Min", 1}, {"Hr:Min:Sec", 2}});
+  DigitMenu = MakeMenu(VarInfoMenu::Digits, digits, &TVarInfoDlg::DigitMenuPopup,
+                       &TVarInfoDlg::Copytorowsbelow2Click);
+  TimePopup = MakeMenu(VarInfoMenu::Time, {{"Hr:Min", 1}, {"Hr:Min:Sec", 2}},
+                       &TVarInfoDlg::DigitMenuPopup, &TVarInfoDlg::Copytorowsbelow2Click);
   ShowMenu = MakeMenu(
       VarInfoMenu::Display,
-      {{"Normal", 1}, {"Underline", 2}, {"Bold", 3}, {"Boxed", 4}, {"-", -1}, {"Hidden", 0}});
+      {{"Normal", 1}, {"Underline", 2}, {"Bold", 3}, {"Boxed", 4}, {"-", -1}, {"Hidden", 0}},
+      &TVarInfoDlg::ShowMenuPopup, &TVarInfoDlg::Copytorowsbelow3Click);
 
   connect(BlocksBox, &QComboBox::activated, this, [this](int index) { BlocksBoxChange(index); });
   connect(GuessVBox, &QComboBox::activated, this, [this](int index) { GuessVBoxChange(index); });
@@ -117,7 +111,7 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &TVarInfoDlg::reject);
 
-  setMinimumSize(MinimumFormWidth(), VarInfoScaled(200));
+  setMinimumSize(PMinWidth, VarInfoScaled(200));
   resize(VarInfoScaled(790), VarInfoScaled(354));
   if (VarInfoDlgHeight > 0) resize(width(), VarInfoDlgHeight);
   if (VarInfoDlgWidth > 0) {
@@ -126,13 +120,14 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
                              : VarInfoDlgWidth,
            height());
   }
-  holdMainWidth_ = width();
+  HoldMainWidth = width();
   BlocksBox->setCurrentIndex(model_.ChosenItem());
   ShowItem();
 }
 
 QMenu* TVarInfoDlg::MakeMenu(VarInfoMenu kind,
-                             const std::vector<std::pair<const char*, int>>& items) {
+                             const std::vector<std::pair<const char*, int>>& items, Handler popup,
+                             Handler copyDown) {
   auto* menu = new QMenu(this);
   for (const auto& [text, tag] : items) {
     if (tag < 0) {
@@ -152,16 +147,39 @@ QMenu* TVarInfoDlg::MakeMenu(VarInfoMenu kind,
   }
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("Copy to rows below")), &QAction::triggered, this,
-          [this, kind] {
-            model_.CopyToRowsBelow(kind, Grid->CurrentRow());
-            Refresh();
-          });
-  connect(menu, &QMenu::aboutToShow, this, [this, menu, kind] {
-    const int checked = model_.CheckedItem(kind, Grid->CurrentRow());
-    for (QAction* action : menu->actions())
-      if (action->isCheckable()) action->setChecked(action->data().toInt() == checked);
-  });
+          copyDown);
+  connect(menu, &QMenu::aboutToShow, this, popup);
   return menu;
+}
+
+void TVarInfoDlg::StyleMenuPopup() { CheckMenuItems(StyleMenu, VarInfoMenu::Style); }
+
+void TVarInfoDlg::DigitMenuPopup() {
+  CheckMenuItems(DigitMenu, VarInfoMenu::Digits);
+  CheckMenuItems(TimePopup, VarInfoMenu::Time);
+}
+
+void TVarInfoDlg::ShowMenuPopup() { CheckMenuItems(ShowMenu, VarInfoMenu::Display); }
+
+void TVarInfoDlg::CheckMenuItems(QMenu* menu, VarInfoMenu kind) {
+  const int checked = model_.CheckedItem(kind, Grid->CurrentRow());
+  for (QAction* action : menu->actions())
+    if (action->isCheckable()) action->setChecked(action->data().toInt() == checked);
+}
+
+void TVarInfoDlg::Copytorowsbelow1Click() {
+  model_.CopyToRowsBelow(VarInfoMenu::Style, Grid->CurrentRow());
+  Refresh();
+}
+
+void TVarInfoDlg::Copytorowsbelow2Click() {
+  model_.CopyToRowsBelow(VarInfoMenu::Digits, Grid->CurrentRow());
+  Refresh();
+}
+
+void TVarInfoDlg::Copytorowsbelow3Click() {
+  model_.CopyToRowsBelow(VarInfoMenu::Display, Grid->CurrentRow());
+  Refresh();
 }
 
 QMenu* TVarInfoDlg::MenuOf(VarInfoMenu menu) const {
@@ -202,7 +220,7 @@ void TVarInfoDlg::UpdateBtnClick() {
 }
 
 void TVarInfoDlg::BlocksBoxChange(int index) {
-  if (width() > MinimumFormWidth()) holdMainWidth_ = width();
+  if (width() > PMinWidth) HoldMainWidth = width();
   model_.ChooseItem(index);
   ShowItem();
 }
@@ -213,10 +231,10 @@ void TVarInfoDlg::ShowItem() {
   if (!model_.GuessChoiceEnabled()) GuessVBox->setCurrentIndex(0);
   if (main) {
     setMaximumWidth(32700);
-    resize(holdMainWidth_, height());
+    resize(HoldMainWidth, height());
   } else {
-    setMaximumWidth(MinimumFormWidth());
-    resize(MinimumFormWidth(), height());
+    setMaximumWidth(PMinWidth);
+    resize(PMinWidth, height());
   }
   Grid->Relayout();
   Grid->SetTopRow(model_.StartRow());
@@ -251,7 +269,7 @@ void TVarInfoDlg::PlaceHeadings() {
         col == CommentColumn ? left + VarInfoScaled(4) : (left + right - label->width()) / 2;
     label->move(gridLeft + x, y);
   }
-  KeyLabel->setVisible(model_.ColumnCount() > KeyColumn && width() > MinimumFormWidth());
+  KeyLabel->setVisible(model_.ColumnCount() > KeyColumn && width() > PMinWidth);
   GuessVBox->adjustSize();
   const int guessCentre =
       gridLeft + Grid->ColumnLeft(GuessColumn) + Grid->ColumnWidth(GuessColumn) / 2;

@@ -56,7 +56,23 @@ class TVarInfoDlg : public TDlgForm {
   void reject() override;
 
  private:
-  QMenu* MakeMenu(VarInfoMenu kind, const std::vector<std::pair<const char*, int>>& items);
+  // A popup menu of checkable items (tag -1: a separator) that sets kind's
+  // choice for the current row, then "Copy to rows below"; popup checks the
+  // items as it opens and copyDown handles the copy.
+  using Handler = void (TVarInfoDlg::*)();
+  QMenu* MakeMenu(VarInfoMenu kind, const std::vector<std::pair<const char*, int>>& items,
+                  Handler popup, Handler copyDown);
+  // Check marks as a menu opens: the current row's style, digits (the digit
+  // and time menus) or display mode.
+  void StyleMenuPopup();
+  void DigitMenuPopup();
+  void ShowMenuPopup();
+  void CheckMenuItems(QMenu* menu, VarInfoMenu kind);
+  // "Copy to rows below" of the style menu (the style only), of the digit and
+  // time menus (the digits only) and of the display menu (the whole code).
+  void Copytorowsbelow1Click();
+  void Copytorowsbelow2Click();
+  void Copytorowsbelow3Click();
   void BlocksBoxChange(int index);
   // "  Guess" (0) or "  Value" (1) over column 1.
   void GuessVBoxChange(int index);
@@ -72,7 +88,11 @@ class TVarInfoDlg : public TDlgForm {
   void OKBtnClick();
   VarInfoModel& model_;
   VarInfoMenu openMenu_ = VarInfoMenu::None;
-  int holdMainWidth_ = 0;
+  // The narrowest the form gets, and the width of every item but the main
+  // program: 640 pixels of a 96 per inch screen.
+  const int PMinWidth;
+  // The form's width while the main program is shown.
+  int HoldMainWidth = 0;
   std::vector<std::pair<QLabel*, int>> headings_;
   QWidget* variableHeading_ = nullptr;
 };

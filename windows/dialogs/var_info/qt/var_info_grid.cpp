@@ -117,10 +117,10 @@ void TVarInfoGrid::paintEvent(QPaintEvent*) {
     painter.drawLine(x, 0, x, bottom);
   }
   for (int r = TopRow(); r < std::min(model_.RowCount(), TopRow() + rows); ++r)
-    for (int c = 0; c < static_cast<int>(widths_.size()); ++c) DrawCell(painter, r, c);
+    for (int c = 0; c < static_cast<int>(widths_.size()); ++c) GridDrawCell(painter, r, c);
 }
 
-void TVarInfoGrid::DrawCell(QPainter& painter, int row, int col) {
+void TVarInfoGrid::GridDrawCell(QPainter& painter, int row, int col) {
   const QRect rect = CellRect(row, col);
   const bool current = row == row_ && col == col_;
   const bool focused = current && hasFocus();
@@ -191,7 +191,9 @@ void TVarInfoGrid::mousePressEvent(QMouseEvent* event) {
   if (col >= 0 && onPress) onPress(row, col, event->button());
 }
 
-void TVarInfoGrid::keyPressEvent(QKeyEvent* event) {
+void TVarInfoGrid::keyPressEvent(QKeyEvent* event) { GridKeyDown(event); }
+
+void TVarInfoGrid::GridKeyDown(QKeyEvent* event) {
   const int key = event->key();
   if (event->matches(QKeySequence::Copy)) {
     QApplication::clipboard()->setText(ToQString(model_.Cell(col_, row_, true).text));

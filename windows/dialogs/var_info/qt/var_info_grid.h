@@ -45,6 +45,9 @@ class TVarInfoGrid : public QAbstractScrollArea {
   // the fill handle of a current cell in column 1 and up, else an arrow.
   void GridMouseMove(QPoint at);
 
+  // The keys: moves between the columns and rows, pages, and Ctrl+C.
+  void GridKeyDown(QKeyEvent* event);
+
   // A press in a cell (row may lie past the listed rows).
   std::function<void(int row, int col, Qt::MouseButton button)> onPress;
 
@@ -59,7 +62,7 @@ class TVarInfoGrid : public QAbstractScrollArea {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  void DrawCell(QPainter& painter, int row, int col);
+  void GridDrawCell(QPainter& painter, int row, int col);
   void EnsureVisible(int row);
   VarInfoModel& model_;
   int row_ = 0;
