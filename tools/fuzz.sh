@@ -38,7 +38,7 @@
 # textbook file through its reader), "plot_template" (an ".EPT" plot
 # template applied to a plot of two curves and written back),
 # "var_info_file" (a ".VAR" variable-information file read into a model) and
-# "thermo_species_names" (the species names of a NASA.DAT file);
+# "thermo_substance_names" (the species names of a NASA.DAT file);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -76,7 +76,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_species_names)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -236,8 +236,8 @@ for target in "${targets[@]}"; do
     var_info_file)
       corpus=tests/fixtures/var_info_file_fuzz_corpus
       options=(-max_len=8192 -timeout=10) ;;
-    thermo_species_names)
-      corpus=tests/fixtures/thermo_species_names_fuzz_corpus
+    thermo_substance_names)
+      corpus=tests/fixtures/thermo_substance_names_fuzz_corpus
       options=(-max_len=16384 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
@@ -250,7 +250,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook, plot_template, var_info_file or thermo_species_names)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook, plot_template, var_info_file or thermo_substance_names)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

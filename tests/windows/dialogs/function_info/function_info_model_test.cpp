@@ -23,7 +23,7 @@
 #include "tests/support/temp_folder.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
 #include "windows/dialogs/function_info/library_manager_access.h"
-#include "windows/dialogs/function_info/thermo_species_names.h"
+#include "windows/dialogs/function_info/thermo_substance_names.h"
 #include "windows/warnings/help_viewer.h"
 
 namespace zol {

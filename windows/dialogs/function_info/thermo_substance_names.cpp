@@ -1,4 +1,4 @@
-#include "windows/dialogs/function_info/thermo_species_names.h"
+#include "windows/dialogs/function_info/thermo_substance_names.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tests/fuzz/thermo_species_names_fuzz_driver.h"
+#include "tests/fuzz/thermo_substance_names_fuzz_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zol::fuzz::RunNasaSpeciesListInput(data, size);

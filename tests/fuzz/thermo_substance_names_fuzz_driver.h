@@ -10,7 +10,7 @@
 #include <string>
 
 #include "properties/property_factory.h"
-#include "windows/dialogs/function_info/thermo_species_names.h"
+#include "windows/dialogs/function_info/thermo_substance_names.h"
 
 namespace zol::fuzz {
 

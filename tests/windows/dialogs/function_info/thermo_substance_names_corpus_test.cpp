@@ -2,7 +2,7 @@
 // normal build.
 #include <gtest/gtest.h>
 
-#include "tests/fuzz/thermo_species_names_fuzz_driver.h"
+#include "tests/fuzz/thermo_substance_names_fuzz_driver.h"
 #include "tests/support/fuzz_corpus.h"
 
 namespace zol {
@@ -10,7 +10,8 @@ namespace {
 
 TEST(NasaSpeciesCorpus, EveryInputRunsThrough) {
   EXPECT_GT(
-      test::ReplayFuzzCorpus("thermo_species_names_fuzz_corpus", fuzz::RunNasaSpeciesListInput), 0);
+      test::ReplayFuzzCorpus("thermo_substance_names_fuzz_corpus", fuzz::RunNasaSpeciesListInput),
+      0);
 }
 
 }  // namespace
