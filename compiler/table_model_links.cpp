@@ -51,10 +51,11 @@ class CompilerTableLinks : public TableModelLinks {
     // Removed slots stay taken, so the probe runs of the other names hold.
     for (std::int32_t v = block->NVars; v > mark.variables; --v) {
       if (!block->Variable[v]) continue;
-      const auto known = block->VarNameSlotCache.find(block->Variable[v]->UCName);
-      if (known == block->VarNameSlotCache.end()) continue;
-      if (block->VarNameHash[known->second] == v) block->VarNameHash[known->second] = -1;
-      block->VarNameSlotCache.erase(known);
+      const std::string& name = block->Variable[v]->UCName;
+      const std::int32_t* known = block->VarNameSlotCache.Find(name);
+      if (!known) continue;
+      if (block->VarNameHash[*known] == v) block->VarNameHash[*known] = -1;
+      block->VarNameSlotCache.Erase(name);
     }
     if (block->NVars > mark.variables) {
       block->NVars = static_cast<SmallInt>(mark.variables);

@@ -87,7 +87,7 @@ void SparseElementPool::GiveAll() {
 
 void AllocateBlockArrays(BlockRec* block) {
   block->VarNameHash.assign(NameHashSlots + 1, 0);
-  block->VarNameSlotCache.clear();
+  block->VarNameSlotCache.Clear();
   block->VarNameFreeHint.assign(NameHashSlots + 1, 0);
   block->VarRefNo.assign(MaxVariables + 1, 0);
   block->AlphaVar.assign(MaxVariables + 1, 0);

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "core/name_slot_index.h"
 #include "core/owned_records.h"
 #include "core/property_object.h"
 #include "core/types.h"
@@ -364,7 +364,7 @@ struct BlockRec {
   // UCName -> slot of VarNameHash holding it, kept by EnterVariableInHash for
   // every name entered, so a lookup never walks the long probe runs that
   // array elements make; checked against the hash before it is trusted.
-  std::unordered_map<std::string, std::int32_t> VarNameSlotCache;
+  NameSlotIndex VarNameSlotCache;
   // Per slot, a slot at or before the first empty one of its probe run
   // (0: none known).  Slots only ever fill, so the hint stays valid; it lets
   // a new name find its empty slot without walking the run again.

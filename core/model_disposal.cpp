@@ -88,7 +88,7 @@ void DisposeBlockVariables(BlockRec& block) {
   block.NVarRefNo = 0;
   std::fill(block.VarNameHash.begin(), block.VarNameHash.end(), 0);
   std::fill(block.VarNameFreeHint.begin(), block.VarNameFreeHint.end(), 0);
-  block.VarNameSlotCache.clear();
+  block.VarNameSlotCache.Clear();
 }
 
 void DisposeBlock(size_t index) {

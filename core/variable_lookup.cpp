@@ -89,12 +89,11 @@ std::int32_t FirstEmptySlotFrom(BlockRec& block, std::int32_t start) {
 std::int32_t VarNameHashSlot(const std::string& ucName) {
   BlockRec& block = *CurrentBlock;
   const auto& hash = block.VarNameHash;
-  const auto known = block.VarNameSlotCache.find(ucName);
-  if (known != block.VarNameSlotCache.end()) {
-    const SmallInt entry = hash[known->second];
-    if (entry > 0 && entry <= block.NVars && block.Variable[entry]->UCName == ucName)
-      return known->second;
-    block.VarNameSlotCache.erase(known);
+  if (const std::int32_t* known = block.VarNameSlotCache.Find(ucName)) {
+    const std::int32_t slot = *known;
+    const SmallInt entry = hash[slot];
+    if (entry > 0 && entry <= block.NVars && block.Variable[entry]->UCName == ucName) return slot;
+    block.VarNameSlotCache.Erase(ucName);
   }
   // Every name in the hash was entered through EnterVariableInHash and so is
   // in the index: a name missing there goes to the first empty slot of its
@@ -105,7 +104,7 @@ std::int32_t VarNameHashSlot(const std::string& ucName) {
 void EnterVariableInHash(std::int32_t slot, std::int32_t varNo) {
   BlockRec& block = *CurrentBlock;
   block.VarNameHash[slot] = static_cast<SmallInt>(varNo);
-  block.VarNameSlotCache[block.Variable[varNo]->UCName] = slot;
+  block.VarNameSlotCache.Set(block.Variable[varNo]->UCName, slot);
 }
 
 std::int32_t LocalNameHashSlot(const std::string& ucName, std::int32_t routine) {

@@ -116,7 +116,7 @@ void RemoveMainVariablesAbove(std::int32_t count) {
     VariableRec& var = *block.Variable[block.NVars];
     const std::int32_t slot = VarNameHashSlot(var.UCName);
     if (slot > 0 && block.VarNameHash[slot] == block.NVars) block.VarNameHash[slot] = -1;
-    block.VarNameSlotCache.erase(var.UCName);
+    block.VarNameSlotCache.Erase(var.UCName);
     block.NVars -= 1;
     block.Variable.resize(block.NVars + 1);
   }

@@ -252,7 +252,7 @@ SectionResult ReadBlockVariables(ByteReader& in, BlockRec& block, double version
   BlockRec* const caller = CurrentBlock;
   CurrentBlock = &block;
   block.VarNameHash.assign(NameHashSlots + 1, 0);
-  block.VarNameSlotCache.clear();
+  block.VarNameSlotCache.Clear();
   block.VarNameFreeHint.assign(NameHashSlots + 1, 0);
   for (int i = 1; i <= n; ++i) {
     std::unique_ptr<VariableRec>& from = read[static_cast<std::size_t>(i) - 1];
