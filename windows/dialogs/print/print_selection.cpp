@@ -77,11 +77,12 @@ PrintSelection::PrintSelection(int windowID) : WindowID(windowID) {
     }
     case SelectIntegralTables:
       Caption = "Select Integral Tables to print";
+      // Only the first tabs have print flags: later ones could not be chosen.
       if (const TableForm* integral = TableWindows[IntegralKind]) {
-        for (std::size_t i = 0; i < integral->Tabs.size(); ++i) {
-          const bool flag = i < MaxIntegralPrintTabs && IntegralPrintSelected[i + 1];
-          add(integral->Tabs[i], flag);
-        }
+        const std::size_t listed =
+            std::min(integral->Tabs.size(), static_cast<std::size_t>(MaxIntegralPrintTabs));
+        for (std::size_t i = 0; i < listed; ++i)
+          add(integral->Tabs[i], IntegralPrintSelected[i + 1]);
       }
       break;
     default: break;
@@ -138,8 +139,7 @@ void PrintSelection::WriteBack() {
         WindowOf<PlotWindow>().SetPrintSelected(n, Checked[static_cast<std::size_t>(n - 1)]);
       break;
     case SelectIntegralTables:
-      for (std::size_t i = 0; i < Checked.size() && i < MaxIntegralPrintTabs; ++i)
-        IntegralPrintSelected[i + 1] = Checked[i];
+      for (std::size_t i = 0; i < Checked.size(); ++i) IntegralPrintSelected[i + 1] = Checked[i];
       break;
     default: break;
   }
