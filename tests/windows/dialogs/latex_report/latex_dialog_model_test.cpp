@@ -224,12 +224,7 @@ TEST_F(LatexDialogTest, TheIntegralGroupChoosesRunsOrItsOneTable) {
   DestroyTableWindow(IntegralKind);
 
   // The tables of a run, one tab each: switching on asks which.
-  TableNR[IntegralKind] = 3;
-  TableNC[IntegralKind] = 2;
-  TableForm& runs = NewTable(IntegralKind);
-  ASSERT_NE(runs.FirstDataLink, nullptr);
-  runs.FirstDataLink->IntegralDataList.push_back({1, 2, 3});
-  runs.Tabs = {"Run 1", "Run 2", "Run 3"};
+  test::MakeIntegralRunTabs();
   IntegralPrintSelected = {};
   IntegralPrintSelected[2] = true;
   model.Open("/m/pump.ZOL");

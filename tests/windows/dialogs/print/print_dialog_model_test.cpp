@@ -122,17 +122,6 @@ TEST_P(PrintDialogFill, BoxesFollowTheModelAndTheLastChoice) {
   EXPECT_EQ(model.Boxes[PrintIntegralBox].Caption, GetParam().integralCaption);
 }
 
-void MakeIntegralRunTabs() {
-  TableNR[IntegralKind] = 3;
-  TableNC[IntegralKind] = 2;
-  TableForm& table = NewTable(IntegralKind);
-  ASSERT_NE(table.FirstDataLink, nullptr);
-  table.FirstDataLink->IntegralDataList.push_back({1, 2, 3});
-  table.Tabs = {"Run 1", "Run 2", "Run 3"};
-  table.TabIndex = 2;
-  table.FirstPRun = 1;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintDialogFill,
     ::testing::Values(FillCase{"FirstPrintAfterNew", [](PrintDialogTest&) {}, "dxoxdogoxdd"},
@@ -155,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "doxxdxooodd"},
                       FillCase{"IntegralRunsAndAReport",
                                [](PrintDialogTest& t) {
-                                 MakeIntegralRunTabs();
+                                 test::MakeIntegralRunTabs();
                                  t.report.text = "Pump report";
                                },
                                "dxoxdogoxxx", "Integral Table (Run 3)"},
                       FillCase{"DistributableSwitchesOff",
                                [](PrintDialogTest& t) {
-                                 MakeIntegralRunTabs();
+                                 test::MakeIntegralRunTabs();
                                  t.report.text = "Pump report";
                                  TableNR[ArraysKind] = 2;
                                  TableNC[ArraysKind] = 2;
@@ -430,7 +419,7 @@ TEST_F(PrintDialogTest, EveryWindowRecordsItsWord) {
   TableNR[ArraysKind] = 2;
   TableNC[ArraysKind] = 2;
   NewTable(ArraysKind);
-  MakeIntegralRunTabs();
+  test::MakeIntegralRunTabs();
   SetWindow<ArraysTableWindow>(&arrays);
   SetWindow<IntegralTableWindow>(&integral);
   PrintDialogModel model = Opened();
