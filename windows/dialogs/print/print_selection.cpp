@@ -50,10 +50,7 @@ PrintSelection::PrintSelection(int windowID) : WindowID(windowID) {
       const int kind = KindOfMode(windowID);
       Caption = Captions[kind];
       if (kind == LookupKind) HelpTopic = LookupHelpTopic;
-      for (auto& record : TableLists[kind]) {
-        record->HoldPrintSelected = record->PrintSelected;
-        add(record->Name, record->PrintSelected);
-      }
+      for (auto& record : TableLists[kind]) add(record->Name, record->PrintSelected);
       break;
     }
     case SelectDiagramWindows: {
@@ -70,7 +67,6 @@ PrintSelection::PrintSelection(int windowID) : WindowID(windowID) {
       for (std::int32_t n = 1; n <= plots.PlotCount(); ++n) {
         std::string caption = plots.PlotCaption(n);
         if (caption.empty()) caption = "Plot " + std::to_string(n);
-        plots.SetHoldPrintSelected(n, plots.PrintSelected(n));
         add(caption, plots.PrintSelected(n));
       }
       break;

@@ -253,9 +253,13 @@ TEST_F(LatexDialogTest, CancelPutsTheLastReportsChoiceBack) {
   plots.Make({"A", "B"});
   plots.hold = {false, true};
   model.Open("/m/pump.ZOL");
+  // Chosen twice: the second list must not take the first as the last
+  // report's choice.
   model.Click(LatexParametricGroup, [](PrintSelection& s) { s.All(); });
+  model.Click(LatexParametricGroup, [](PrintSelection& s) { s.Toggle(0), s.Ok(); });
   model.Click(LatexPlotsGroup, [](PrintSelection& s) { s.None(); });
-  EXPECT_EQ(Caption(LatexParametricGroup), "[2] Parametric Tables");
+  model.Click(LatexPlotsGroup, [](PrintSelection& s) { s.Toggle(0), s.Ok(); });
+  EXPECT_EQ(Caption(LatexParametricGroup), "[1] Parametric Table");
   model.Cancel();
   EXPECT_TRUE(TableLists[ParametricKind][0]->PrintSelected);
   EXPECT_FALSE(TableLists[ParametricKind][1]->PrintSelected);

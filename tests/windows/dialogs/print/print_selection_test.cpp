@@ -133,12 +133,17 @@ TEST_F(PrintSelectionTest, EachModeListsItsItemsAndWritesThemBack) {
   }
 }
 
-TEST_F(PrintSelectionTest, OpeningKeepsTheFlagsInTheirCopies) {
+// The copies keep the last LaTeX report's choice, whatever is chosen here.
+TEST_F(PrintSelectionTest, TheLastReportsChoiceIsLeftAlone) {
+  TableLists[ParametricKind][1]->HoldPrintSelected = true;
+  plots.hold = {false, true, false};
   PrintSelection tables(SelectParametricTables);
-  EXPECT_TRUE(TableLists[ParametricKind][0]->HoldPrintSelected);
-  EXPECT_FALSE(TableLists[ParametricKind][1]->HoldPrintSelected);
+  tables.All();
   PrintSelection plotList(SelectPlots);
-  EXPECT_EQ(plots.hold, (std::vector<bool>{true, false, false}));
+  plotList.None();
+  EXPECT_FALSE(TableLists[ParametricKind][0]->HoldPrintSelected);
+  EXPECT_TRUE(TableLists[ParametricKind][1]->HoldPrintSelected);
+  EXPECT_EQ(plots.hold, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(PrintSelectionTest, LongListsKeepEveryItemThatHasAFlag) {
