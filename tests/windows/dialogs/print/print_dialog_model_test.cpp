@@ -409,6 +409,14 @@ TEST_F(PrintDialogTest, TheDiagramAndItsHotAreas) {
   Run(model, true);
   EXPECT_EQ(PrintedWindows(), std::vector<std::string>{"diagram 0 p1 l4"});
   EXPECT_TRUE(model.Aborted);
+
+  // Hot areas chosen without the main window are remembered by the box.
+  places.shown.erase(7);
+  diagram.doPrint = false;
+  diagram.areaFlags = {false, true};
+  EXPECT_EQ(Opened().Boxes[PrintDiagramBox].State, BoxGrey);
+  diagram.areaFlags = {false, false};
+  EXPECT_EQ(Opened().Boxes[PrintDiagramBox].State, BoxUnchecked);
 }
 
 // Each kind of window adds its word to the recorded line, tables with their
