@@ -251,8 +251,10 @@ void LatexDialogModel::Click(LatexGroup group, const PrintSelectionDialog& choos
       } else if (Options.doIntegralTable && integral->Tabs.size() > 1) {
         PrintSelection selection(SelectIntegralTables);
         choose(selection);
-        // The tables chosen now (the design showed the count from before).
-        SetIntegralCaption(ChosenIntegralTables(*integral));
+        // The tables chosen now; none chosen leaves the group off.
+        const int chosen = ChosenIntegralTables(*integral);
+        Options.doIntegralTable = chosen > 0;
+        SetIntegralCaption(chosen);
       }
       break;
     }

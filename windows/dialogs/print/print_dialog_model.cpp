@@ -81,13 +81,15 @@ int ChosenSolutionTabs(const std::vector<SolutionTabChoice>& tabs) {
       std::count_if(tabs.begin(), tabs.end(), [](const auto& tab) { return tab.PrintSelected; }));
 }
 
-// The Diagram box: its main window and hot areas.
+// The Diagram box counts its main window and hot areas as the selection
+// lists them, so hot areas chosen without the main window show grey and
+// are still printed.
 PrintBoxState DiagramState() {
   DiagramWindow& diagram = WindowOf<DiagramWindow>();
-  if (!diagram.DoPrint()) return BoxUnchecked;
+  int chosen = diagram.DoPrint();
   for (std::int32_t n = 1; n <= diagram.HotAreaCount(); ++n)
-    if (!diagram.HotAreaPrintSelected(n)) return BoxGrey;
-  return BoxChecked;
+    chosen += diagram.HotAreaPrintSelected(n);
+  return StateByCount(chosen, diagram.HotAreaCount() + 1);
 }
 
 // The Integral window's first column carries the integral tables of a

@@ -50,10 +50,7 @@ PrintSelection::PrintSelection(int windowID) : WindowID(windowID) {
       const int kind = KindOfMode(windowID);
       Caption = Captions[kind];
       if (kind == LookupKind) HelpTopic = LookupHelpTopic;
-      for (auto& record : TableLists[kind]) {
-        record->HoldPrintSelected = record->PrintSelected;
-        add(record->Name, record->PrintSelected);
-      }
+      for (auto& record : TableLists[kind]) add(record->Name, record->PrintSelected);
       break;
     }
     case SelectDiagramWindows: {
@@ -70,18 +67,18 @@ PrintSelection::PrintSelection(int windowID) : WindowID(windowID) {
       for (std::int32_t n = 1; n <= plots.PlotCount(); ++n) {
         std::string caption = plots.PlotCaption(n);
         if (caption.empty()) caption = "Plot " + std::to_string(n);
-        plots.SetHoldPrintSelected(n, plots.PrintSelected(n));
         add(caption, plots.PrintSelected(n));
       }
       break;
     }
     case SelectIntegralTables:
       Caption = "Select Integral Tables to print";
+      // Only the first tabs have print flags: later ones could not be chosen.
       if (const TableForm* integral = TableWindows[IntegralKind]) {
-        for (std::size_t i = 0; i < integral->Tabs.size(); ++i) {
-          const bool flag = i < MaxIntegralPrintTabs && IntegralPrintSelected[i + 1];
-          add(integral->Tabs[i], flag);
-        }
+        const std::size_t listed =
+            std::min(integral->Tabs.size(), static_cast<std::size_t>(MaxIntegralPrintTabs));
+        for (std::size_t i = 0; i < listed; ++i)
+          add(integral->Tabs[i], IntegralPrintSelected[i + 1]);
       }
       break;
     default: break;
@@ -138,8 +135,7 @@ void PrintSelection::WriteBack() {
         WindowOf<PlotWindow>().SetPrintSelected(n, Checked[static_cast<std::size_t>(n - 1)]);
       break;
     case SelectIntegralTables:
-      for (std::size_t i = 0; i < Checked.size() && i < MaxIntegralPrintTabs; ++i)
-        IntegralPrintSelected[i + 1] = Checked[i];
+      for (std::size_t i = 0; i < Checked.size(); ++i) IntegralPrintSelected[i + 1] = Checked[i];
       break;
     default: break;
   }

@@ -29,8 +29,9 @@ PrintBoxState StateByCount(int n, int count);
 
 class PrintSelection {
  public:
-  // Fills the list from the items' flags; the table flags are also saved
-  // into their copies (HoldPrintSelected), as are the plots'.
+  // Fills the list from the items' flags.  The flags are written only on
+  // OK, so Cancel needs no copy of them; the tables' and plots'
+  // HoldPrintSelected keeps the last LaTeX report's choice untouched.
   explicit PrintSelection(int windowID);
 
   int WindowID;

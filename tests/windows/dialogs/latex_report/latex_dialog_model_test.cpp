@@ -211,14 +211,55 @@ TEST_F(LatexDialogTest, GroupClicksUnitsAndPageSettings) {
   EXPECT_TRUE(model.ShowPdfEnabled);
 }
 
+TEST_F(LatexDialogTest, TheIntegralGroupChoosesRunsOrItsOneTable) {
+  // One Integral table: the group's click is its flag.
+  TableNR[IntegralKind] = TableNC[IntegralKind] = 2;
+  NewTable(IntegralKind);
+  IntegralPrintSelected = {};
+  model.Open("/m/pump.ZOL");
+  EXPECT_EQ(Caption(LatexIntegralGroup), "[ ] Integral Table");
+  model.Click(LatexIntegralGroup, {});
+  EXPECT_EQ(Caption(LatexIntegralGroup), "[X] Integral Table");
+  EXPECT_TRUE(IntegralPrintSelected[1]);
+  DestroyTableWindow(IntegralKind);
+
+  // The tables of a run, one tab each: switching on asks which.
+  test::MakeIntegralRunTabs();
+  IntegralPrintSelected = {};
+  IntegralPrintSelected[2] = true;
+  model.Open("/m/pump.ZOL");
+  EXPECT_EQ(Caption(LatexIntegralGroup), "[1] Integral Table");
+  EXPECT_TRUE(model.Options.doIntegralTable);
+  model.Click(LatexIntegralGroup, {});
+  EXPECT_EQ(Caption(LatexIntegralGroup), "[ ] Integral Table");
+  int mode = 0;
+  model.Click(LatexIntegralGroup, [&mode](PrintSelection& selection) {
+    mode = selection.WindowID;
+    selection.Toggle(0), selection.Ok();
+  });
+  EXPECT_EQ(mode, SelectIntegralTables);
+  EXPECT_EQ(Caption(LatexIntegralGroup), "[2] Integral Tables");
+  EXPECT_TRUE(model.Options.doIntegralTable);
+
+  // Toggled off, then on with none chosen: the group stays off.
+  model.Click(LatexIntegralGroup, {});
+  model.Click(LatexIntegralGroup, [](PrintSelection& selection) { selection.None(); });
+  EXPECT_EQ(Caption(LatexIntegralGroup), "[ ] Integral Table");
+  EXPECT_FALSE(model.Options.doIntegralTable);
+}
+
 TEST_F(LatexDialogTest, CancelPutsTheLastReportsChoiceBack) {
   ParametricTables({true, false});
   plots.Make({"A", "B"});
   plots.hold = {false, true};
   model.Open("/m/pump.ZOL");
+  // Chosen twice: the second list must not take the first as the last
+  // report's choice.
   model.Click(LatexParametricGroup, [](PrintSelection& s) { s.All(); });
+  model.Click(LatexParametricGroup, [](PrintSelection& s) { s.Toggle(0), s.Ok(); });
   model.Click(LatexPlotsGroup, [](PrintSelection& s) { s.None(); });
-  EXPECT_EQ(Caption(LatexParametricGroup), "[2] Parametric Tables");
+  model.Click(LatexPlotsGroup, [](PrintSelection& s) { s.Toggle(0), s.Ok(); });
+  EXPECT_EQ(Caption(LatexParametricGroup), "[1] Parametric Table");
   model.Cancel();
   EXPECT_TRUE(TableLists[ParametricKind][0]->PrintSelected);
   EXPECT_FALSE(TableLists[ParametricKind][1]->PrintSelected);

@@ -122,17 +122,6 @@ TEST_P(PrintDialogFill, BoxesFollowTheModelAndTheLastChoice) {
   EXPECT_EQ(model.Boxes[PrintIntegralBox].Caption, GetParam().integralCaption);
 }
 
-void MakeIntegralRunTabs() {
-  TableNR[IntegralKind] = 3;
-  TableNC[IntegralKind] = 2;
-  TableForm& table = NewTable(IntegralKind);
-  ASSERT_NE(table.FirstDataLink, nullptr);
-  table.FirstDataLink->IntegralDataList.push_back({1, 2, 3});
-  table.Tabs = {"Run 1", "Run 2", "Run 3"};
-  table.TabIndex = 2;
-  table.FirstPRun = 1;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintDialogFill,
     ::testing::Values(FillCase{"FirstPrintAfterNew", [](PrintDialogTest&) {}, "dxoxdogoxdd"},
@@ -155,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "doxxdxooodd"},
                       FillCase{"IntegralRunsAndAReport",
                                [](PrintDialogTest& t) {
-                                 MakeIntegralRunTabs();
+                                 test::MakeIntegralRunTabs();
                                  t.report.text = "Pump report";
                                },
                                "dxoxdogoxxx", "Integral Table (Run 3)"},
                       FillCase{"DistributableSwitchesOff",
                                [](PrintDialogTest& t) {
-                                 MakeIntegralRunTabs();
+                                 test::MakeIntegralRunTabs();
                                  t.report.text = "Pump report";
                                  TableNR[ArraysKind] = 2;
                                  TableNC[ArraysKind] = 2;
@@ -420,6 +409,14 @@ TEST_F(PrintDialogTest, TheDiagramAndItsHotAreas) {
   Run(model, true);
   EXPECT_EQ(PrintedWindows(), std::vector<std::string>{"diagram 0 p1 l4"});
   EXPECT_TRUE(model.Aborted);
+
+  // Hot areas chosen without the main window are remembered by the box.
+  places.shown.erase(7);
+  diagram.doPrint = false;
+  diagram.areaFlags = {false, true};
+  EXPECT_EQ(Opened().Boxes[PrintDiagramBox].State, BoxGrey);
+  diagram.areaFlags = {false, false};
+  EXPECT_EQ(Opened().Boxes[PrintDiagramBox].State, BoxUnchecked);
 }
 
 // Each kind of window adds its word to the recorded line, tables with their
@@ -430,7 +427,7 @@ TEST_F(PrintDialogTest, EveryWindowRecordsItsWord) {
   TableNR[ArraysKind] = 2;
   TableNC[ArraysKind] = 2;
   NewTable(ArraysKind);
-  MakeIntegralRunTabs();
+  test::MakeIntegralRunTabs();
   SetWindow<ArraysTableWindow>(&arrays);
   SetWindow<IntegralTableWindow>(&integral);
   PrintDialogModel model = Opened();

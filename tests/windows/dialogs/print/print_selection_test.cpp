@@ -133,12 +133,45 @@ TEST_F(PrintSelectionTest, EachModeListsItsItemsAndWritesThemBack) {
   }
 }
 
-TEST_F(PrintSelectionTest, OpeningKeepsTheFlagsInTheirCopies) {
+// The copies keep the last LaTeX report's choice, whatever is chosen here.
+TEST_F(PrintSelectionTest, TheLastReportsChoiceIsLeftAlone) {
+  TableLists[ParametricKind][1]->HoldPrintSelected = true;
+  plots.hold = {false, true, false};
   PrintSelection tables(SelectParametricTables);
-  EXPECT_TRUE(TableLists[ParametricKind][0]->HoldPrintSelected);
-  EXPECT_FALSE(TableLists[ParametricKind][1]->HoldPrintSelected);
+  tables.All();
   PrintSelection plotList(SelectPlots);
-  EXPECT_EQ(plots.hold, (std::vector<bool>{true, false, false}));
+  plotList.None();
+  EXPECT_FALSE(TableLists[ParametricKind][0]->HoldPrintSelected);
+  EXPECT_TRUE(TableLists[ParametricKind][1]->HoldPrintSelected);
+  EXPECT_EQ(plots.hold, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(PrintSelectionTest, LongListsKeepEveryItemThatHasAFlag) {
+  const std::int32_t x = test::AddMainVariable("y");
+  while (TableLists[ParametricKind].size() < 300)
+    test::MakeParametricTable(2, {static_cast<SmallInt>(x)}, "P");
+  PrintSelection tables(SelectParametricTables);
+  ASSERT_EQ(tables.Items.size(), 300u);
+  tables.Toggle(299);
+  tables.Ok();
+  EXPECT_TRUE(TableLists[ParametricKind][299]->PrintSelected);
+  EXPECT_EQ(tables.cbState, BoxGrey);
+
+  plots.Make(std::vector<std::string>(100, ""));
+  PrintSelection plotList(SelectPlots);
+  ASSERT_EQ(plotList.Items.size(), 100u);
+  EXPECT_EQ(plotList.Items[99], "Plot 100");
+  plotList.All();
+  EXPECT_EQ(plots.flags, std::vector<bool>(100, true));
+
+  // The integral tables have flags for their first hundred tabs only; a
+  // longer run lists those.
+  TableWindows[IntegralKind]->Tabs.assign(150, "Run");
+  PrintSelection integrals(SelectIntegralTables);
+  ASSERT_EQ(integrals.Items.size(), static_cast<std::size_t>(MaxIntegralPrintTabs));
+  integrals.All();
+  EXPECT_EQ(integrals.cbState, BoxChecked);
+  EXPECT_TRUE(IntegralPrintSelected[MaxIntegralPrintTabs]);
 }
 
 }  // namespace

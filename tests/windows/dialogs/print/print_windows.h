@@ -22,6 +22,8 @@
 #include "core/windows/residuals_window.h"
 #include "core/windows/solution_window.h"
 #include "tables/table_events.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 
 namespace zol::test {
 
@@ -124,6 +126,19 @@ struct PrintingDiagram : DiagramWindow {
 struct HotWireCheck : TableEvents {
   void CheckHotWire() override { PrintedWindows().push_back("hot wire"); }
 };
+
+// The Integral window of a table run: three runs, one tab each, the third
+// shown.
+inline TableForm& MakeIntegralRunTabs() {
+  TableNR[IntegralKind] = 3;
+  TableNC[IntegralKind] = 2;
+  TableForm& table = NewTable(IntegralKind);
+  table.FirstDataLink->IntegralDataList.push_back({1, 2, 3});
+  table.Tabs = {"Run 1", "Run 2", "Run 3"};
+  table.TabIndex = 2;
+  table.FirstPRun = 1;
+  return table;
+}
 
 // A printer that is there, while it lives.
 struct InstalledPrinter : PrinterOrientation {
