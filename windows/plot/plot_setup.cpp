@@ -242,19 +242,7 @@ void PlotSetupForm::FormActivate() {
   Focused = &TitleEdit;
   ScanExistingCurves();
 
-  WhichTableBox.Clear();
-  WhichTableKinds.clear();
-  for (int kind = ParametricKind; kind <= IntegralKind; ++kind) {
-    if (!TableWindows[kind]) continue;
-    const std::string& caption = TableWindows[kind]->Caption;
-    WhichTableBox.Add(caption.empty() ? TableKindName(kind) : caption);
-    WhichTableKinds.push_back(kind);
-    if (kind == TN) WhichTableBox.ItemIndex = WhichTableBox.Count() - 1;
-  }
-  if (WhichTableBox.ItemIndex < 0 && !WhichTableKinds.empty()) {
-    WhichTableBox.ItemIndex = 0;
-    TN = WhichTableKinds[0];
-  }
+  if (const int kind = FillTableKinds(WhichTableBox, WhichTableKinds, TN); kind != 0) TN = kind;
   LabelPointCB.Checked = LabelPointCB.Enabled = false;
   TableIDFill();
   SetXList();

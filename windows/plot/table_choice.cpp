@@ -6,19 +6,21 @@
 
 namespace zol {
 
-int TableChoice::FillKinds(int kind) {
-  WhichTableBox.Clear();
-  Kinds.clear();
+int FillTableKinds(SetupList& box, std::vector<int>& kinds, int kind) {
+  box.Clear();
+  kinds.clear();
   for (int k = ParametricKind; k <= IntegralKind; ++k) {
     if (!TableWindows[k]) continue;
     const std::string& caption = TableWindows[k]->Caption;
-    WhichTableBox.Add(caption.empty() ? TableKindName(k) : caption);
-    Kinds.push_back(k);
-    if (k == kind) WhichTableBox.ItemIndex = WhichTableBox.Count() - 1;
+    box.Add(caption.empty() ? TableKindName(k) : caption);
+    kinds.push_back(k);
+    if (k == kind) box.ItemIndex = box.Count() - 1;
   }
-  if (WhichTableBox.ItemIndex < 0 && !Kinds.empty()) WhichTableBox.ItemIndex = 0;
-  return Kind();
+  if (box.ItemIndex < 0 && !kinds.empty()) box.ItemIndex = 0;
+  return box.ItemIndex < 0 ? 0 : kinds[static_cast<std::size_t>(box.ItemIndex)];
 }
+
+int TableChoice::FillKinds(int kind) { return FillTableKinds(WhichTableBox, Kinds, kind); }
 
 int TableChoice::Kind() const {
   const int i = WhichTableBox.ItemIndex;

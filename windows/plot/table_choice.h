@@ -12,6 +12,11 @@ namespace zol {
 
 class TableForm;
 
+// Lists the table windows that exist in box, their kinds in kinds, and
+// chooses the one of kind (the first when that kind has no window); the
+// kind chosen, 0 when no window exists.
+int FillTableKinds(SetupList& box, std::vector<int>& kinds, int kind);
+
 struct TableChoice {
   SetupList WhichTableBox;  // the windows' captions, in kind order
   std::vector<int> Kinds;   // the kind of each WhichTableBox entry

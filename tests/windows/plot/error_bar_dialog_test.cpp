@@ -11,7 +11,11 @@
 #include "core/sounds.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
+#include "plot/plot_list.h"
+#include "tests/plot/axis_plot_fixture.h"
+#include "tests/support/recording_plot_view.h"
 #include "tests/tables/table_fixture.h"
+#include "windows/plot/modify_plot_dialog.h"
 
 namespace zol {
 namespace {
@@ -234,6 +238,40 @@ TEST_F(ErrorBarDialogTest, ReopeningShowsTheChoicesMade) {
   EXPECT_TRUE(form.Lower.Table.TableIDBox.Visible);
   EXPECT_EQ(form.Lower.Table.TableIDBox.ItemIndex, 0);
   EXPECT_EQ(form.Lower.Columns.ItemIndex, 0);
+}
+
+// The Modify Plot dialog's Y error-bar box opens the dialog when checked;
+// unchecked it keeps the kind, negated; at OK a box that is off frees the
+// values.
+TEST_F(ErrorBarDialogTest, TheModifyPlotBoxOpensTheDialog) {
+  test::RecordingPlotView view;
+  test::MakeAxisPlot(1);
+  PlotInfoRec& c = *WorkingPlot.PlotWInfo.FirstPlotInfo;
+  c.TableNo = LookupKind;
+  c.IdenticalUpperandLowerUncertainty = true;
+  ModifyPlotForm form;
+  int opened = 0;
+  form.ShowErrorBars = [&opened](ErrorBarForm& d) {
+    ++opened;
+    d.FormActivate();
+    d.Upper.AbsEdit.Text = "0.5";
+    d.OKBtnClick();
+    return d.ModalResult == ErrorBarForm::Result::OK;
+  };
+  form.FormActivate();
+  ASSERT_TRUE(form.ErrorBarsYCB.Enabled);
+  EXPECT_EQ(opened, 0) << "loading the boxes opens nothing";
+  form.ErrorBarsYCB.Checked = true;
+  form.ErrorBarsClick(2);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(c.ErrorBarButtonNo[2], 1);
+  form.ErrorBarsYCB.Checked = false;
+  form.ErrorBarsClick(2);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(c.ErrorBarButtonNo[2], -1) << "the choice is kept";
+  form.OKBtnClick();
+  EXPECT_FALSE(c.Uncertainty[2]);
+  EXPECT_EQ(c.ErrorBarButtonNo[2], -9999) << "what the document writer reads as off";
 }
 
 }  // namespace
