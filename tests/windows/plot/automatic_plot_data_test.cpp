@@ -121,6 +121,26 @@ TEST_F(AutomaticPlotDataTest, TheDialogShowsTheCurvesSource) {
   EXPECT_FALSE(beyond.SpinLast.Enabled);
 }
 
+// Another kind and back: the Parametric tab chosen before is chosen again.
+TEST_F(AutomaticPlotDataTest, TheTabOfAKindIsKeptWhileAnotherIsShown) {
+  test::MakeParametricTable(10, {x, y, p}, "Table 2");
+  test::MakeLookupTable(3, 1, "Lookup 1");
+  ASSERT_EQ(TableWindows[ParametricKind]->Tabs.size(), 2u);
+  HotWirePropForm d;
+  d.TN = ParametricKind;
+  d.TableID = 2;
+  d.FormActivate();
+  EXPECT_EQ(d.Table.TableIDBox.ItemIndex, 1);
+  d.Table.WhichTableBox.ItemIndex = 1;
+  d.WhichTableBoxChange();
+  EXPECT_EQ(d.TN, LookupKind);
+  d.Table.WhichTableBox.ItemIndex = 0;
+  d.WhichTableBoxChange();
+  EXPECT_EQ(d.TN, ParametricKind);
+  EXPECT_EQ(d.Table.TableIDBox.ItemIndex, 1);
+  EXPECT_EQ(TableWindows[ParametricKind]->TabIndex, 1) << "the window shows it";
+}
+
 // A Parametric column with an empty cell asks once; No keeps the dialog
 // open.  A column the table lacks gives its message.
 TEST_F(AutomaticPlotDataTest, MissingValuesAndColumnsAreAskedAbout) {
@@ -237,19 +257,24 @@ TEST_F(AutomaticPlotDataTest, NewRowsAreAppliedAndCancelRestoresTheOldOnes) {
 // Three selected curves of one table move to the new rows at once, each with
 // its own columns; a click on another curve applies the shown one first.
 TEST_F(AutomaticPlotDataTest, SelectedCurvesOfOneTableMoveTogether) {
-  MakePlot(3);
+  MakePlot(4);
   Curve(2).AxisVar[2] = p;
   Curve(2).AxisName[2] = "P";
+  Curve(4).TableNo = LookupKind;  // another table's curve
   ModifyPlotForm form;
   AnswerData(form, [](HotWirePropForm& d) { Rows(d, 6, 9); });
   form.FormActivate();
-  form.PlotListBox.Selected = {true, true, true};
-  form.NSelected = 3;
+  form.PlotListBox.Selected = {true, true, true, true};
+  form.PlotListBox.ItemIndex = 2;
+  form.PlotListBoxClick();
+  ASSERT_EQ(form.aPlotLinePtr, &Curve(3));
   form.HotWirePropsBClick();
   EXPECT_EQ(*Curve(1).XYData[1], (std::vector<Extended>{6, 7, 8, 9})) << "moved at once";
   EXPECT_EQ(*Curve(2).XYData[2], (std::vector<Extended>{1, 1, 1, 1})) << "its own Y column";
   EXPECT_EQ(Curve(3).XYData[1]->front(), 1) << "the shown curve waits for Apply";
-  form.PlotListBox.Selected = {true, false, false};
+  EXPECT_EQ(Curve(4).FirstRun, 1) << "left alone";
+  EXPECT_EQ(Curve(4).XYData[1]->front(), 1);
+  form.PlotListBox.Selected = {true, false, false, false};
   form.PlotListBox.ItemIndex = 0;
   form.PlotListBoxClick();
   EXPECT_EQ(*Curve(3).XYData[2], (std::vector<Extended>{60, 70, 80, 90}));
