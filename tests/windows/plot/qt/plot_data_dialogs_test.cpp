@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "files/document_writer.h"
 #include "plot/plot_list.h"
 #include "tests/plot/axis_plot_fixture.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/zoldoc_plots.h"
@@ -126,6 +129,19 @@ TEST(PlotDataDialogsOnScreen, ErrorBarsAndNewRowsFromTheModifyPlotDialog) {
   const std::string saved = folder.Text() + "/error_bars.zol";
   ASSERT_TRUE(SaveDocument(saved, false, false));
   test::ExpectZoldocPlots(saved, "error_bars_plots.txt");
+
+  // The saved plot drawn without a display carries its error bars.
+  const std::string picture = folder.Text() + "/error_bars.png";
+  QProcess zol;
+  zol.setWorkingDirectory(QString::fromStdString(folder.Text()));
+  zol.start(QStringLiteral(ZOL_BINARY_DIR "/zol"),
+            {QString::fromStdString(saved), QStringLiteral("/SAVEPLOT"), QStringLiteral("1"),
+             QString::fromStdString(picture)});
+  ASSERT_TRUE(zol.waitForFinished(60000));
+  EXPECT_EQ(zol.exitCode(), 0) << zol.readAllStandardError().toStdString();
+  const QImage drawn(QString::fromStdString(picture));
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_TRUE(test::MatchesGolden(drawn, "plot-with-error-bars"));
 }
 
 }  // namespace
