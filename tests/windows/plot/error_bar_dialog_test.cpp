@@ -198,22 +198,37 @@ TEST_F(ErrorBarDialogTest, ATableSourceReadsTheCurvesRows) {
 // A Parametric table gives the uncertainty it holds for the row, else the
 // cell's value; an unset value counts as 0.
 TEST_F(ErrorBarDialogTest, AParametricSourceTakesTheHeldUncertainty) {
+  const auto v = static_cast<SmallInt>(test::AddMainVariable("v"));
   const auto u = static_cast<SmallInt>(test::AddMainVariable("u"));
-  TableForm& table = test::MakeParametricTable(10, {u}, "Table 1");
-  test::EnterColumn(table, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-  TDataLink& column = test::TableColumn(table, 1);
+  TableForm& table = test::MakeParametricTable(10, {v, u}, "Table 1");
+  test::EnterColumn(table, 1, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+  test::EnterColumn(table, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  TDataLink& column = test::TableColumn(table, 2);
   column.UncertaintyPos = 0;
   column.UncertData.assign(column.Data.size(), UnsetValue);
   column.UncertData[2] = 0.02L;
   curve.TableNo = ParametricKind;
+  curve.AxisVar = {0, v, u};
+  const std::vector<Extended> expected = {1, 0.02L, 3, 4, 5, 6, 7, 8, 9, 0};
   ErrorBarForm form;
   Open(form, 2);
   form.SourceClick(form.Upper, Source::Table);
+  form.Upper.Columns.Choose(1);
   form.OKBtnClick();
   ASSERT_EQ(form.ModalResult, ErrorBarForm::Result::OK);
   EXPECT_TRUE(ui().alerts.empty());
-  EXPECT_EQ(*curve.Uncertainty[2], (std::vector<Extended>{1, 0.02L, 3, 4, 5, 6, 7, 8, 9, 0}));
+  EXPECT_EQ(*curve.Uncertainty[2], expected);
   EXPECT_EQ(curve.ErrorBarTableNo[2], ParametricKind);
+  EXPECT_EQ(curve.ErrorBarColumnNo[2], 2);
+
+  // No column chosen: the curve's own column of that axis, found by its
+  // variable.
+  ErrorBarForm own;
+  Open(own, 2);
+  own.Upper.Columns.ItemIndex = -1;
+  own.OKBtnClick();
+  EXPECT_EQ(curve.ErrorBarColumnNo[2], 0);
+  EXPECT_EQ(*curve.Uncertainty[2], expected);
 }
 
 // Reopening shows what was chosen: the kinds, the values, the table and its
