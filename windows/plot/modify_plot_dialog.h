@@ -13,6 +13,10 @@
 //                               colour-band handlers
 //   modify_plot_axes.cpp        second axes and the exchange of X and Y
 //   modify_plot_curve_list.cpp  Delete, reordering and Get Data
+//
+// The error-bar boxes open the Error bars dialog (error_bar_dialog.h), the
+// Data button the Automatic plot data dialog (automatic_plot_data_dialog.h),
+// whose changes the dialog keeps in its change list (plot_data_changes.h).
 #pragma once
 
 #include <functional>
