@@ -87,14 +87,8 @@ void THotWirePropDlg::Reload() {
   ListBoxX->setCurrentRow(form_.ListBoxX.ItemIndex);
   ShowListEntries(ListBoxY, form_.ListBoxY);
   ListBoxY->setCurrentRow(form_.ListBoxY.ItemIndex);
-  for (auto [box, list] : {std::pair{WhichTableBox, &form_.Table.WhichTableBox},
-                           std::pair{TableIDBox, &form_.Table.TableIDBox}}) {
-    box->setVisible(list->Visible);
-    box->setEnabled(list->Enabled);
-    box->clear();
-    for (const std::string& item : list->Items) box->addItem(ToQString(item));
-    box->setCurrentIndex(list->ItemIndex);
-  }
+  ShowList(WhichTableBox, form_.Table.WhichTableBox);
+  ShowList(TableIDBox, form_.Table.TableIDBox);
   AllRowsCB->setChecked(form_.AllRowsCB.Checked);
   ShowSpin(SpinFirst, form_.SpinFirst);
   ShowSpin(SpinLast, form_.SpinLast);

@@ -80,33 +80,14 @@ TErrorBarDlg::SideView TErrorBarDlg::MakeSide(ErrorBarForm::Side& side, const QS
   return v;
 }
 
-namespace {
-
-// A drop-down list refilled whenever its entries differ.
-void ShowEntries(QComboBox* box, const SetupList& list) {
-  box->setVisible(list.Visible);
-  box->setEnabled(list.Enabled);
-  QStringList items;
-  for (const std::string& item : list.Items) items << ToQString(item);
-  QStringList shown;
-  for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
-  if (shown != items) {
-    box->clear();
-    box->addItems(items);
-  }
-  box->setCurrentIndex(list.ItemIndex);
-}
-
-}  // namespace
-
 void TErrorBarDlg::ShowSide(SideView& view, const ErrorBarForm::Side& side) {
   ShowBox(view.AbsoluteRB, side.AbsoluteRB);
   ShowBox(view.RelativeRB, side.RelativeRB);
   ShowBox(view.TableRB, side.TableRB);
   ShowEdit(view.AbsEdit, side.AbsEdit);
   ShowEdit(view.RelEdit, side.RelEdit);
-  ShowEntries(view.WhichTableBox, side.Table.WhichTableBox);
-  ShowEntries(view.TableIDBox, side.Table.TableIDBox);
+  ShowList(view.WhichTableBox, side.Table.WhichTableBox);
+  ShowList(view.TableIDBox, side.Table.TableIDBox);
   ShowListEntries(view.Columns, side.Columns);
   view.Columns->setCurrentRow(side.Columns.ItemIndex);
 }
