@@ -255,6 +255,34 @@ TEST_F(ErrorBarDialogTest, ReopeningShowsTheChoicesMade) {
   EXPECT_EQ(form.Lower.Columns.ItemIndex, 0);
 }
 
+// An Integral table of several runs: reopening shows its first run again,
+// and with its tab box hidden the values come from the run the window shows.
+TEST_F(ErrorBarDialogTest, AnIntegralTableOfSeveralRunsStartsAtTheFirst) {
+  const auto t = static_cast<SmallInt>(test::AddMainVariable("t"));
+  TableNR[IntegralKind] = 3;
+  TableNC[IntegralKind] = 1;
+  TableForm& integral = NewTable(IntegralKind);
+  integral.FirstDataLink->VarNo = t;
+  integral.FirstDataLink->IntegralDataList = {{0, 1, 2, 3}, {0, 10, 20, 30}};
+  integral.Tabs = {"Run 1", "Run 2"};
+  integral.TabIndex = 1;
+  integral.TabControl1Change();
+  curve.NPts = 3;
+  curve.ErrorBarButtonNo[2] = 3;
+  curve.ErrorBarTableNo[2] = IntegralKind;
+  curve.ErrorBarColumnNo[2] = 1;
+  ErrorBarForm form;
+  Open(form, 2);
+  EXPECT_EQ(form.Upper.Table.Kind(), IntegralKind);
+  EXPECT_FALSE(form.Upper.Table.TableIDBox.Visible);
+  EXPECT_EQ(integral.TabIndex, 0) << "the first run is shown again";
+  EXPECT_EQ(form.Upper.Columns.Items, std::vector<std::string>{"t"});
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, ErrorBarForm::Result::OK);
+  EXPECT_EQ(*curve.Uncertainty[2], (std::vector<Extended>{1, 2, 3}));
+  EXPECT_EQ(curve.ErrorBarTableIDNo[2], 0);
+}
+
 // The Modify Plot dialog's Y error-bar box opens the dialog when checked;
 // unchecked it keeps the kind, negated; at OK a box that is off frees the
 // values.
