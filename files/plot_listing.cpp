@@ -1,6 +1,8 @@
 #include "files/plot_listing.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
@@ -32,6 +34,38 @@ const char* ObjectKind(PlotObjecttype type) {
   return index < std::size(names) ? names[index] : "?";
 }
 
+// The curve's line kind by name (a kind the list lacks by number) and its
+// colour number.
+std::string LineAndColour(const PlotInfoRec& c) {
+  const std::vector<std::string>& names = CurveLineNames();
+  const bool named = c.LineNo >= 0 && static_cast<std::size_t>(c.LineNo) < names.size();
+  return " line " + (named ? names[static_cast<std::size_t>(c.LineNo)] : std::to_string(c.LineNo)) +
+         " colour " + std::to_string(c.ColorNo);
+}
+
+// A curve's error bars of each axis that shows them: the kind, then the
+// first and last plus values and, when they differ from them, the minus
+// values.
+std::string ErrorBars(const PlotInfoRec& c) {
+  std::string text;
+  const auto ends = [](const CurveValues& v) {
+    char line[80];
+    std::snprintf(line, sizeof line, " first %.10Lg last %.10Lg", v.front(), v.back());
+    return std::string(line);
+  };
+  for (std::size_t a = 1; a <= 2; ++a) {
+    const ValueArray& plus = c.Uncertainty[a];
+    if (!c.DoUncertainty[a] || !plus || plus->empty()) continue;
+    text += std::string("    error bars ") + (a == 1 ? "X" : "Y") + " kind " +
+            std::to_string(c.ErrorBarButtonNo[a]) + " plus" + ends(*plus);
+    const ValueArray& minus = c.MUncertainty[a];
+    if (!c.IdenticalUpperandLowerUncertainty && minus && !minus->empty())
+      text += " minus kind " + std::to_string(c.ErrorBarButtonNo[a + 2]) + ends(*minus);
+    text += "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string PlotListing() {
@@ -48,7 +82,7 @@ std::string PlotListing() {
       text += "  curve '" + PlotLineName(c) + "' " + std::to_string(c->NPts) + " points table " +
               std::to_string(c->TableNo) + " id " + std::to_string(c->PlotTableID) + " \"" +
               c->AxisName[1] + "\" \"" + c->AxisName[2] + "\" first " + Point(*c, 0) + " last " +
-              Point(*c, c->NPts - 1) + "\n";
+              Point(*c, c->NPts - 1) + LineAndColour(*c) + "\n" + ErrorBars(*c);
     }
     for (const auto& t : plot->PlotTextList)
       text += "  text \"" + t->theText + "\" rect " + Rect(t->theRect) + "\n";

@@ -9,7 +9,9 @@ namespace zol {
 
 // "current N", then per plot "plot N CAPTION rect L T R B curves C texts T
 // objects O", each followed by its "  curve", "  text" and "  object" lines;
-// a curve line begins with the curve's name in single quotes.
+// a curve line begins with the curve's name in single quotes and ends with
+// its line kind and colour number ("line Thick colour 4"), and is followed
+// by an "    error bars" line for each axis whose error bars are shown.
 std::string PlotListing();
 
 }  // namespace zol

@@ -90,6 +90,13 @@ std::string VariableName(int varNo) {
 
 }  // namespace
 
+const std::vector<std::string>& CurveLineNames() {
+  static const std::vector<std::string> names = {"None",        "Solid",   "Dotted",
+                                                 "Thick",       "Dashed",  "ThickDotted",
+                                                 "ThickDashed", "DashDot", "ThickDashDot"};
+  return names;
+}
+
 std::string PlotLineName(const PlotInfoRec* curve) {
   if (curve == nullptr) return "";
   const int code = CurveSourceTable(curve->TableNo);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "plot/plot_records.h"
@@ -20,6 +21,10 @@ inline int CurveSourceTable(int tableNo) {
 // The number format the isoline labels were last written with; each
 // IsolineUnitsText call leaves it fixed with that quantity's decimals.
 extern DecForm ScratchDecForm;
+
+// The names of the curves' line kinds: entry n is line kind n as curves are
+// drawn ("None", "Solid", "Dotted", "Thick", ...).
+const std::vector<std::string>& CurveLineNames();
 
 // The curve's name: its plot number and where its points came from (table
 // columns, the fit of a curve, the table of a colour-band plot, or the

@@ -730,17 +730,20 @@ TEST(DocumentPlots, StoredPlotsDocumentIsWhatTheWriterMakes) {
       built,
       "current 1\n"
       "plot 1 \"Plot 1\" rect 120 70 655 426 curves 1 texts 1 objects 1\n"
-      "  curve '0.  Y vs X' 3 points table 1 id 1 \"X\" \"Y\" first (1, 10) last (3, 30)\n"
+      "  curve '0.  Y vs X' 3 points table 1 id 1 \"X\" \"Y\" first (1, 10) last (3, 30) line "
+      "None colour 0\n"
+      "    error bars Y kind 0 plus first 0.5 last 0.5 minus kind 0 first 0.25 last 0.25\n"
       "  text \"" +
           long200 +
           "\" rect 60 40 400 60\n"
           "  object poly-line rect 100 100 200 150\n"
           "plot 2 \"Pressure\" rect 120 70 655 426 curves 1 texts 0 objects 1\n"
-          "  curve '0.  P vs V' 4 points table 2 id 1 \"V\" \"P\" first (0.1, 1000) last (1, 100)\n"
+          "  curve '0.  P vs V' 4 points table 2 id 1 \"V\" \"P\" first (0.1, 1000) last (1, 100) "
+          "line None colour 0\n"
           "  object picture rect 300 60 360 100\n"
           "plot 3 \"Plot 3\" rect 120 70 655 426 curves 1 texts 1 objects 0\n"
           "  curve '0.  P vs T' 2 points table 1 id 2 \"T\" \"P\" first (300, 1.5) last (350, "
-          "3.25)\n"
+          "3.25) line None colour 0\n"
           "  text \"P against T\" rect 150 30 260 50\n");
   const Bytes document = WriteDocument(false);
   const std::string fixture = test::FixturePath("documents/plots.zol");

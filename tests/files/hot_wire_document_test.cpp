@@ -50,7 +50,8 @@ TEST(HotWireDocument, CorpusDocumentIsWhatTheWriterMakes) {
   EXPECT_EQ(PlotListing(),
             "current 1\n"
             "plot 1 \"Plot 1\" rect 120 70 655 426 curves 1 texts 0 objects 0\n"
-            "  curve '0.  y vs x' 10 points table 1 id 1 \"x\" \"y\" first (0, 0) last (0, 0)\n");
+            "  curve '0.  y vs x' 10 points table 1 id 1 \"x\" \"y\" first (0, 0) last (0, 0) "
+            "line None colour 0\n");
 
   const std::vector<std::uint8_t> document = WriteDocument(false);
   const std::string corpus = std::string(ZOL_FIXTURES_DIR) + "/../models/hotwire.files/hotwire.zol";

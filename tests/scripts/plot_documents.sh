@@ -18,7 +18,7 @@ timeout 60 "$build/zoldoc" plots "$documents/plots.zol" > "$work/plots" 2> "$wor
   fail "zoldoc plots exited $?: $(cat "$work/err")"
 head -n 1 "$work/plots" | grep -qx "current 1" || fail "first line: $(head -n 1 "$work/plots")"
 grep -c '^plot ' "$work/plots" | grep -qx 3 || fail "not three plots: $(cat "$work/plots")"
-grep -qx "  curve '0.  P vs V' 4 points table 2 id 1 \"V\" \"P\" first (0.1, 1000) last (1, 100)" "$work/plots" ||
+grep -qx "  curve '0.  P vs V' 4 points table 2 id 1 \"V\" \"P\" first (0.1, 1000) last (1, 100) line None colour 0" "$work/plots" ||
   fail "no Pressure curve: $(cat "$work/plots")"
 
 for call in "plots" "plots a b"; do

@@ -11,6 +11,10 @@
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "plot/plot_symbols.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+#include "windows/plot/automatic_plot_data_dialog.h"
+#include "windows/plot/error_bar_dialog.h"
 #include "windows/plot/modify_plot_dialog.h"
 #include "windows/plot/xyz_plot_setup.h"
 
@@ -141,7 +145,39 @@ void ModifyPlotForm::SmoothPtsChange() {
 }
 
 void ModifyPlotForm::HotWirePropsBClick() {
-  if (aPlotLinePtr) PlotDialogExtras().OpenAutomaticPlotData(*aPlotLinePtr);
+  PlotInfoRec* c = aPlotLinePtr;
+  if (!c || !ShowAutomaticPlotData) return;
+  HotWirePropForm dialog;
+  dialog.TN = c->TableNo;
+  // The Arrays table's rows are shown as array indices.
+  const int offset = c->TableNo == ArraysKind ? MinArrayNumber - 1 : 0;
+  dialog.FromRowI = c->FirstRun + offset;
+  dialog.ToRowI = c->LastRun + offset;
+  dialog.DoAllRows = c->PlotAllRowsinTable;
+  dialog.NSelected = NSelected;
+  const TableForm* window = c->TableNo >= ParametricKind && c->TableNo <= IntegralKind
+                                ? TableWindows[c->TableNo]
+                                : nullptr;
+  const auto tabs = window ? static_cast<std::int32_t>(window->Tabs.size()) : 0;
+  dialog.TableID = c->PlotTableID >= 1 && c->PlotTableID <= tabs ? c->PlotTableID : 0;
+  dialog.NoTable = c->NoTable;
+  dialog.AxisVar = c->AxisVar;
+  dialog.AxisName = c->AxisName;
+  if (!ShowAutomaticPlotData(dialog)) return;
+  // The other selected curves of the same table move with it, each keeping
+  // its own columns.
+  const SmallInt tableNo = c->TableNo;
+  const std::int32_t tableID = c->PlotTableID;
+  HotWireChangeList.RecordHotWireChange(*c, *c, dialog);
+  if (NSelected < 2) return;
+  for (std::size_t i = 0; i < Curves.size(); ++i) {
+    PlotInfoRec* other = Curves[i];
+    if (other == c || !SelectedAt(static_cast<int>(i)) || other->TableNo != tableNo ||
+        other->PlotTableID != tableID)
+      continue;
+    HotWireChangeList.RecordHotWireChange(*other, *c, dialog);
+    HotWireChangeList.FixHotWireUpdate(*other, *c, NSelected);
+  }
 }
 
 // --- error bars
@@ -163,7 +199,12 @@ void ModifyPlotForm::ErrorBarsClick(int axis) {
   if (!OKtosetupErrorBars) return;
   // Bars switched off that still have their values ask nothing.
   if (c->Uncertainty[static_cast<std::size_t>(axis)] && kind <= 0) return;
-  PlotDialogExtras().OpenErrorBars(*c, axis);
+  if (!ShowErrorBars) return;
+  ErrorBarForm dialog;
+  dialog.NPts = c->NPts;
+  dialog.Axis = axis;
+  dialog.aPlotInfoPtr = c;
+  ShowErrorBars(dialog);
 }
 
 // --- size

@@ -32,9 +32,6 @@ namespace {
 void ResetPlotSizeUnits() { PlotSizeUnits.clear(); }
 ZOL_RESET_HOOK(ResetPlotSizeUnits)
 
-ModifyPlotExtras DefaultExtras;
-ModifyPlotExtras* Extras = &DefaultExtras;
-
 // Without a display the plot is sized for the logical screen.
 constexpr int LogicalDotsPerInch = 96;
 constexpr Extended SmallestSideInches = 0.5L;
@@ -53,16 +50,7 @@ PlotWorkingCopy& Plot() { return WorkingPlot; }
 
 }  // namespace
 
-ModifyPlotExtras& PlotDialogExtras() { return *Extras; }
-
-void SetPlotDialogExtras(ModifyPlotExtras* extras) { Extras = extras ? extras : &DefaultExtras; }
-
-const std::vector<std::string>& ModifyPlotForm::LineNames() {
-  static const std::vector<std::string> names = {"None",        "Solid",   "Dotted",
-                                                 "Thick",       "Dashed",  "ThickDotted",
-                                                 "ThickDashed", "DashDot", "ThickDashDot"};
-  return names;
-}
+const std::vector<std::string>& ModifyPlotForm::LineNames() { return CurveLineNames(); }
 
 ModifyPlotForm::ModifyPlotForm() {
   DialogActive = true;
@@ -77,10 +65,8 @@ ModifyPlotForm::ModifyPlotForm() {
     c->Visible = false;
 }
 
-ModifyPlotForm::~ModifyPlotForm() {
-  if (activated_) PlotDialogExtras().SettleChanges(ModalResult == Result::OK);
-  DialogActive = false;
-}
+// The arrays that recorded changes replaced go with the change list.
+ModifyPlotForm::~ModifyPlotForm() { DialogActive = false; }
 
 int ModifyPlotForm::CountPlotCurves() { return CurveCount(Plot().PlotWInfo.FirstPlotInfo); }
 
@@ -331,7 +317,8 @@ bool ModifyPlotForm::ApplyChanges(bool FromOK) {
   else
     c->DoSpline = static_cast<std::uint8_t>(SmoothPts.Value + 1);
   c->HotWire = AutoUpdate.Checked;
-  PlotDialogExtras().FixHotWireUpdate(*c, *c);
+  // A new source whose columns are missing keeps the dialog open at OK.
+  if (!HotWireChangeList.FixHotWireUpdate(*c, *c, NSelected)) ModalResult = Result::None;
   if (AnimationGroup.Visible)
     c->AnimateOrder =
         static_cast<SmallInt>(EqualGreaterCB.Value == 1 ? -SpinFrame.Value : SpinFrame.Value);
@@ -443,7 +430,7 @@ void ModifyPlotForm::CopyChangedSettings(const PlotInfoRec& before) {
       const bool tableShown = other->TableNo >= ParametricKind && other->TableNo <= IntegralKind &&
                               TableWindows[static_cast<std::size_t>(other->TableNo)];
       if (other->HotWire && !tableShown) other->HotWire = false;
-      PlotDialogExtras().FixHotWireUpdate(*other, *c);
+      if (!HotWireChangeList.FixHotWireUpdate(*other, *c, NSelected)) ModalResult = Result::None;
     }
     if (AnimationGroup.Visible) {
       if (std::abs(c->AnimateOrder) != std::abs(before.AnimateOrder))
@@ -469,7 +456,7 @@ bool ModifyPlotForm::CanSmoothIt(const PlotInfoRec& curve) {
 
 void ModifyPlotForm::PlotListBoxClick() {
   ApplyChanges(false);
-  PlotDialogExtras().RevertHotWireChanges();
+  HotWireChangeList.RevertHotWireChanges();
   PlotNo = PlotListBox.ItemIndex + 1;
   aPlotLinePtr = nullptr;
   for (PlotInfoRec* c = Plot().PlotWInfo.FirstPlotInfo; c; c = c->next)
@@ -484,7 +471,7 @@ void ModifyPlotForm::OKBtnClick() {
   inOK = true;
   ModalResult = Result::OK;
   const bool applied = ApplyChanges(true);
-  if (!applied) {
+  if (!applied || ModalResult != Result::OK) {
     inOK = false;
     ModalResult = Result::None;
     return;
@@ -542,7 +529,7 @@ void ModifyPlotForm::FreeDeletedCurves() {
 void ModifyPlotForm::CancelBtnClick() {
   ModalResult = Result::Cancel;
   if (!activated_) return;
-  PlotDialogExtras().SettleChanges(false);
+  HotWireChangeList.CancelChanges();
   PlotWorkingCopy& w = Plot();
   std::swap(*w.PlotTextList, *w.UndoTextList);
   w.UndoTextList->clear();

@@ -13,6 +13,10 @@
 //                               colour-band handlers
 //   modify_plot_axes.cpp        second axes and the exchange of X and Y
 //   modify_plot_curve_list.cpp  Delete, reordering and Get Data
+//
+// The error-bar boxes open the Error bars dialog (error_bar_dialog.h), the
+// Data button the Automatic plot data dialog (automatic_plot_data_dialog.h),
+// whose changes the dialog keeps in its change list (plot_data_changes.h).
 #pragma once
 
 #include <functional>
@@ -22,12 +26,15 @@
 
 #include "core/types.h"
 #include "plot/plot_records.h"
+#include "windows/plot/plot_data_changes.h"
 #include "windows/plot/modify_axis_dialog.h"
 #include "windows/plot/plot_setup.h"
 
 namespace zol {
 
 class ContourSetupForm;
+class ErrorBarForm;
+class HotWirePropForm;
 class PlotCanvas;
 
 using PlotDialogControl = AxisDialogControl;
@@ -39,26 +46,6 @@ extern std::string PlotSizeUnits;
 // The screen font's average character width and line height in pixels, by
 // which the exchange of X and Y turns text items about (the view sets them).
 extern int ScreenAveCharWidth, ScreenLineHeight;
-
-// What the dialog leaves to the Error bars and Automatic plot data dialogs.
-// The default does nothing.
-class ModifyPlotExtras {
- public:
-  virtual ~ModifyPlotExtras() = default;
-  // The Error bars dialog for axis (1 X, 2 Y) of curve.
-  virtual void OpenErrorBars(PlotInfoRec& /*curve*/, int /*axis*/) {}
-  // The Automatic plot data dialog for curve.
-  virtual void OpenAutomaticPlotData(PlotInfoRec& /*curve*/) {}
-  // A changed automatic update of curve (applied with the first selected).
-  virtual void FixHotWireUpdate(PlotInfoRec& /*curve*/, PlotInfoRec& /*firstSelected*/) {}
-  // Undoes the automatic-data changes not yet applied.
-  virtual void RevertHotWireChanges() {}
-  // The change list settled at Cancel (accepted false) and at the end.
-  virtual void SettleChanges(bool /*accepted*/) {}
-};
-// The extras in use (never null); nullptr restores the default.
-ModifyPlotExtras& PlotDialogExtras();
-void SetPlotDialogExtras(ModifyPlotExtras* extras);
 
 class ModifyPlotForm {
  public:
@@ -113,6 +100,12 @@ class ModifyPlotForm {
   std::function<std::optional<std::string>(const std::string& title, const std::string& prompt)>
       AskName;
   std::function<void(ContourSetupForm&)> ShowContourSetup;
+  // The Error bars and the Automatic plot data dialogs, modally: true when
+  // they ended with OK.
+  std::function<bool(ErrorBarForm&)> ShowErrorBars;
+  std::function<bool(HotWirePropForm&)> ShowAutomaticPlotData;
+  // The automatic-plot-data changes made while the dialog is open.
+  HotWireChanges HotWireChangeList;
 
   bool isPolarPlot = false;
   bool inActivate = false;

@@ -1,4 +1,5 @@
 #include "windows/plot/plot_setup.h"
+#include "windows/plot/table_choice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "core/windows/plot_window.h"
+#include "plot/curve_names.h"
 #include "plot/axis_title_text.h"
 #include "plot/hot_wire.h"
 #include "plot/plot_drawing_state.h"
@@ -45,9 +47,6 @@ constexpr int DefaultSegments = 12;
 constexpr Extended UnsetLimitVariable = -9999;
 constexpr Extended LimitOfUnsetVariable = 0.01L;
 constexpr int LowerX = 1;
-
-const char* const LineNames[] = {"None",        "Solid",       "Dotted",  "Thick",       "Dashed",
-                                 "ThickDotted", "ThickDashed", "DashDot", "ThickDashDot"};
 
 std::string Cut(std::string s, std::size_t n) {
   if (s.size() > n) s.resize(n);
@@ -128,7 +127,7 @@ int MinorDivisions(SmallInt majorTicks, Extended interval) {
 
 PlotSetupForm::PlotSetupForm() {
   DialogActive = true;
-  for (const char* name : LineNames) LineBox.Add(name);
+  for (const std::string& name : CurveLineNames()) LineBox.Add(name);
   for (int i = 0; i < AllSymbols; ++i)
     SymbolBox.Add(i == 0 ? GetMessageText(MsgNone) : std::to_string(i));
   for (int i = 0; i < 6; ++i) BarBox.Add(std::to_string(i + FirstBarSymbol));
@@ -243,19 +242,7 @@ void PlotSetupForm::FormActivate() {
   Focused = &TitleEdit;
   ScanExistingCurves();
 
-  WhichTableBox.Clear();
-  WhichTableKinds.clear();
-  for (int kind = ParametricKind; kind <= IntegralKind; ++kind) {
-    if (!TableWindows[kind]) continue;
-    const std::string& caption = TableWindows[kind]->Caption;
-    WhichTableBox.Add(caption.empty() ? TableKindName(kind) : caption);
-    WhichTableKinds.push_back(kind);
-    if (kind == TN) WhichTableBox.ItemIndex = WhichTableBox.Count() - 1;
-  }
-  if (WhichTableBox.ItemIndex < 0 && !WhichTableKinds.empty()) {
-    WhichTableBox.ItemIndex = 0;
-    TN = WhichTableKinds[0];
-  }
+  if (const int kind = FillTableKinds(WhichTableBox, WhichTableKinds, TN); kind != 0) TN = kind;
   LabelPointCB.Checked = LabelPointCB.Enabled = false;
   TableIDFill();
   SetXList();
@@ -455,23 +442,7 @@ void PlotSetupForm::ActivateNewPlot() {
 
 // --- lists and rows
 
-void PlotSetupForm::SetXList() {
-  const int kept = ListBoxX.ItemIndex;
-  ListBoxX.Clear();
-  const TableForm* table = Table();
-  for (const TDataLink* l = table ? table->FirstDataLink : nullptr; l; l = l->Next) {
-    if (TN == ParametricKind || TN == IntegralKind) {
-      const VariableRec* v = MainVar(l->VarNo);
-      ListBoxX.Add(v ? v->Name : "", TN == ParametricKind && v && v->isStringVar);
-    } else {
-      ListBoxX.Add(DataLinkColumnName(l), l->isStrVar);
-    }
-  }
-  if (kept >= 0 && kept < ListBoxX.Count())
-    ListBoxX.Choose(kept);
-  else if (ListBoxX.Count() > 0)
-    ListBoxX.Choose(0);
-}
+void PlotSetupForm::SetXList() { FillColumnNames(TN, ListBoxX); }
 
 void PlotSetupForm::SetYList() {
   ListBoxY.Items = ListBoxX.Items;

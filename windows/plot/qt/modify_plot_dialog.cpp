@@ -16,6 +16,8 @@
 #include "core/qt/palette_colors.h"
 #include "plot/qt/painter_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "windows/plot/qt/automatic_plot_data_dialog.h"
+#include "windows/plot/qt/error_bar_dialog.h"
 #include "windows/plot/qt/object_dialog_view.h"
 #include "windows/plot/qt/opening_combo_box.h"
 #include "windows/plot/qt/xyz_plot_setup_dialog.h"
@@ -48,9 +50,7 @@ void ShowGroup(QGroupBox* group, const PlotDialogControl& control) {
 
 QIcon ColorSample(int colorNo) {
   return SampleIcon(ItemWidth, ItemHeight, [colorNo](QPainter& painter, const QRect& rect) {
-    painter.fillRect(rect, colorNo == 0 ? QColor(Qt::black) : ColorNoToColor(colorNo));
-    painter.setPen(Qt::white);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    TModPlot::DrawColorSample(painter, colorNo, rect);
   });
 }
 
@@ -96,6 +96,10 @@ TModPlot::TModPlot(ModifyPlotForm& form, QWidget* parent)
     return ok ? std::optional<std::string>(FromQString(text)) : std::nullopt;
   };
   form_.ShowContourSetup = [this](ContourSetupForm& setup) { ShowContourSetup(setup, this); };
+  form_.ShowErrorBars = [this](ErrorBarForm& dialog) { return ShowErrorBarDialog(dialog, this); };
+  form_.ShowAutomaticPlotData = [this](HotWirePropForm& dialog) {
+    return ShowAutomaticPlotDataDialog(dialog, this);
+  };
   form_.FormActivate();
 
   TitleEdit = new QLineEdit(this);
@@ -120,7 +124,7 @@ TModPlot::TModPlot(ModifyPlotForm& form, QWidget* parent)
   for (int style = 0; style < static_cast<int>(ModifyPlotForm::LineNames().size()); ++style)
     LineBox->addItem(SampleIcon(ItemWidth, ItemHeight,
                                 [style](QPainter& painter, const QRect& rect) {
-                                  DrawLineStyleSample(painter, style, rect, true, 0);
+                                  DrawLineSample(painter, style, rect);
                                 }),
                      style == 0 ? QStringLiteral("None") : QString());
   ColorBox = new QComboBox(lineGroup);
@@ -369,6 +373,16 @@ TModPlot::TModPlot(ModifyPlotForm& form, QWidget* parent)
   connect(BandedUpdateButton, &QPushButton::clicked, this,
           [this] { Act([this] { form_.BandedUpdateButtonClick(); }); });
   Reload();
+}
+
+void TModPlot::DrawColorSample(QPainter& painter, int colorNo, const QRect& rect) {
+  painter.fillRect(rect, colorNo == 0 ? QColor(Qt::black) : ColorNoToColor(colorNo));
+  painter.setPen(Qt::white);
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void TModPlot::DrawLineSample(QPainter& painter, int lineKind, const QRect& rect) {
+  DrawLineStyleSample(painter, lineKind, rect, true, 0);
 }
 
 void TModPlot::FillSymbolBox() {

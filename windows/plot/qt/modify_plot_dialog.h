@@ -54,6 +54,11 @@ class TModPlot : public TDlgForm {
   QSlider *DensitySB, *LengthSB, *ArrowHeadSB;
   QLabel *ArrowDensityImage, *ArrowLengthImage;
 
+  // The samples of the colour lists (a swatch framed in white) and of the
+  // line list (entry n: curve line kind n).
+  static void DrawColorSample(QPainter& painter, int colorNo, const QRect& rect);
+  static void DrawLineSample(QPainter& painter, int lineKind, const QRect& rect);
+
   void OKBtnClick();
   // Cancel, the Cancel button and the caption bar's close button.
   void reject() override;

@@ -23,9 +23,15 @@ void ShowEdit(QLineEdit* edit, const SetupControl& control) {
 void ShowList(QComboBox* box, const SetupList& list) {
   box->setVisible(list.Visible);
   box->setEnabled(list.Enabled);
-  if (box->count() != list.Count()) {
+  // Refilled whenever an entry differs: the tabs of two table kinds may be
+  // as many.
+  QStringList items;
+  for (const std::string& item : list.Items) items << ToQString(item);
+  QStringList shown;
+  for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+  if (shown != items) {
     box->clear();
-    for (const std::string& item : list.Items) box->addItem(ToQString(item));
+    box->addItems(items);
   }
   box->setCurrentIndex(list.ItemIndex);
 }

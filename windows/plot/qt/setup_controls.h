@@ -28,8 +28,8 @@ void ShowBox(Box* box, const SetupControl& control) {
   ShowControl(box, control);
   box->setChecked(control.Checked);
 }
-// A drop-down list: its entries (refilled when their number differs) and
-// the entry chosen.
+// A drop-down list: its entries (refilled when they differ) and the entry
+// chosen.
 void ShowList(QComboBox* box, const SetupList& list);
 // A list box: its entries, refilled only when they differ; which are
 // selected is left to the caller.

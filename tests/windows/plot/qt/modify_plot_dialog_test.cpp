@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "core/qt/palette_colors.h"
 #include "files/document_writer.h"
 #include "plot/plot_list.h"
 #include "plot/qt/painter_canvas.h"
@@ -153,6 +154,52 @@ TEST(ModifyPlotDialogOnScreen, TheSymbolListDrawsItsEntries) {
     EXPECT_EQ(items.back().Brush.style(), patterns[entry - 16]) << entry;
   }
   form.CancelBtnClick();
+}
+
+// The line list's samples: entry n is the curve line kind n, thick kinds
+// two pixels wide, dotted and dashed kinds with their dashes; the colour
+// lists' samples are swatches framed in white.
+TEST(ModifyPlotDialogOnScreen, TheLineAndColourListsDrawTheirSamples) {
+  test::EnsureQtApplication();
+  const auto drawn = [](auto draw) {
+    test::RecordingPaintDevice device;
+    QPainter painter(&device);
+    draw(painter, QRect(0, 0, 60, 20));
+    painter.end();
+    return device.Items();
+  };
+  struct LineCase {
+    int kind, width;
+    bool dashed;
+  };
+  for (const LineCase c :
+       {LineCase{1, 1, false}, LineCase{2, 1, true}, LineCase{3, 2, false}, LineCase{4, 1, true},
+        LineCase{5, 2, true}, LineCase{6, 2, true}, LineCase{7, 1, true}, LineCase{8, 2, true}}) {
+    SCOPED_TRACE(ModifyPlotForm::LineNames()[static_cast<std::size_t>(c.kind)]);
+    const auto items =
+        drawn([&c](QPainter& p, const QRect& r) { TModPlot::DrawLineSample(p, c.kind, r); });
+    ASSERT_FALSE(items.empty());
+    const test::DrawnItem& line = items.back();
+    EXPECT_EQ(line.What, test::DrawnItem::Kind::Line);
+    EXPECT_EQ(line.Pen.width(), c.width);
+    EXPECT_EQ(line.Pen.style() == Qt::CustomDashLine, c.dashed);
+    EXPECT_EQ(line.Points[0].y(), line.Points[1].y()) << "a level line";
+  }
+  const auto none = drawn([](QPainter& p, const QRect& r) { TModPlot::DrawLineSample(p, 0, r); });
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].What, test::DrawnItem::Kind::Text);
+  EXPECT_EQ(none[0].Text, QStringLiteral("None"));
+
+  for (const int colorNo : {0, 4, 15}) {
+    const auto items =
+        drawn([colorNo](QPainter& p, const QRect& r) { TModPlot::DrawColorSample(p, colorNo, r); });
+    ASSERT_EQ(items.size(), 2u) << colorNo;
+    EXPECT_EQ(items[0].Brush.color(), colorNo == 0 ? QColor(Qt::black) : ColorNoToColor(colorNo))
+        << colorNo;
+    EXPECT_EQ(items[1].What, test::DrawnItem::Kind::Rect);
+    EXPECT_EQ(items[1].Pen.color(), QColor(Qt::white)) << "framed in white";
+    EXPECT_EQ(items[1].Brush.style(), Qt::NoBrush);
+  }
 }
 
 }  // namespace

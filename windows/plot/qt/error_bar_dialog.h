@@ -1,0 +1,61 @@
+// The Error bars dialog on screen: the upper group and, unless the upper
+// and lower values are identical, the lower group, each with its three
+// sources and its table boxes; every click goes to the model's handler.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/qt/window_bases.h"
+#include "windows/plot/error_bar_dialog.h"
+
+namespace zol {
+
+class TErrorBarDlg : public TDlgForm {
+ public:
+  // The model is activated here.
+  explicit TErrorBarDlg(ErrorBarForm& form, QWidget* parent = nullptr);
+
+  // One group's widgets (UpperGB: PAbsoluteRB ... ListBox1; LowerGB:
+  // MAbsoluteRB ... ListBox2).
+  struct SideView {
+    QGroupBox* Group;
+    QRadioButton *AbsoluteRB, *RelativeRB, *TableRB;
+    QLineEdit *AbsEdit, *RelEdit;
+    QGroupBox* TableBox;
+    QComboBox *WhichTableBox, *TableIDBox;
+    QListWidget* Columns;
+  };
+  SideView Upper, Lower;
+  QCheckBox* IdenticalCB;
+  QPushButton *OKBtn, *CancelBtn;
+
+  void OKBtnClick();
+
+ private:
+  SideView MakeSide(ErrorBarForm::Side& side, const QString& caption);
+  void ShowSide(SideView& view, const ErrorBarForm::Side& side);
+  void ReadSide(const SideView& view, ErrorBarForm::Side& side);
+  void Reload();
+  void ReadControls();
+  template <class Change>
+  void Act(Change change) {
+    if (loading_) return;
+    ReadControls();
+    change();
+    Reload();
+  }
+
+  ErrorBarForm& form_;
+  bool loading_ = false;
+};
+
+// The dialog over form, modally: true when it ended with OK.
+bool ShowErrorBarDialog(ErrorBarForm& form, QWidget* parent);
+
+}  // namespace zol
