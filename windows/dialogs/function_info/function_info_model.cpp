@@ -24,6 +24,7 @@
 #include "solver/external_routines.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
 #include "windows/dialogs/function_info/library_manager_access.h"
+#include "windows/dialogs/function_info/solid_liquid_tables.h"
 #include "windows/dialogs/function_info/thermo_substance_names.h"
 #include "windows/warnings/help_viewer.h"
 
@@ -114,8 +115,7 @@ void ShowTemplateFailure(const std::string& name, bool providedByProgram) {
 
 FunctionInfoForm::FunctionInfoForm() {
   HasLibraryManager = !LibraryManagerAccessSlot().Get().FileToRead().empty();
-  SolidLiquidAvailable =
-      FolderExistsAnyCase(ProgramFolder + "/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS");
+  SolidLiquidAvailable = !SolidLiquidFolder().empty();
 }
 
 void FunctionInfoForm::FormActivate() {
@@ -132,6 +132,7 @@ void FunctionInfoForm::FormActivate() {
       UserlibraryEnabled = true;
   }
   ExternalfunctionsEnabled = !ExternalFunctions.empty() || !ExternalProcedures.empty();
+  SolidLiqIndex = 0;
   // Every list is built anew at a showing.
   CurrentButton = NoMode;
   switch (mode) {
@@ -143,6 +144,13 @@ void FunctionInfoForm::FormActivate() {
       break;
     case LibraryMode: UserlibraryClick(); break;
     case ExternalMode: ExternalfunctionsClick(); break;
+    case SolidLiquidMode:
+      if (SolidLiquidAvailable) {
+        SolidLiquidRBClick();
+      } else {
+        MathfunctionsClick();
+      }
+      break;
     default: break;
   }
 }
@@ -347,6 +355,65 @@ void FunctionInfoForm::ExternalfunctionsClick() {
   SetExample();
 }
 
+void FunctionInfoForm::SolidLiquidRBClick() {
+  const std::string folder = SolidLiquidFolder();
+  const std::optional<std::vector<std::string>> lines = ReadSolidLiquidProperties(folder);
+  if (!lines) {
+    SetErrorArg(1, (folder.empty() ? ProgramFolder + "/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS"
+                                   : folder) +
+                       "/" + SolidLiquidListFile);
+    ShowAlert(GetMessageText(ErrFileNotFound), AlertWarning, true);
+    SolidLiquidAvailable = false;
+    ThermoFunctionsClick();
+    return;
+  }
+  Controls = FunctionInfoControls{};
+  Controls.listBox2 = Controls.fluidInfo = true;
+  Controls.fluidInfoCaption = "Property Info";
+  Controls.solidLiqIndex = SolidLiquidCategoriesAvailable(folder);
+  if (CurrentButton == SolidLiquidMode) return;
+  CurrentButton = SolidLiquidMode;
+  SolidLiquidLines = *lines;
+  ListBox1.clear();
+  for (const std::string& line : SolidLiquidLines) {
+    const std::string item = SolidLiquidPropertyItem(line, UnitSettings);
+    if (!item.empty()) ListBox1.push_back({item, 0});
+  }
+  SortItems(ListBox1);
+  ListBox1Index = ClampedSelection(SelectedFuncNo[SolidLiquidMode], ListBox1.size());
+  SelectedFuncNo[SolidLiquidMode] = ListBox1Index;
+  BuildMaterialList();
+  ListBox2Index = ClampedSelection(SolidSubstanceNo, ListBox2.size());
+  SetExample();
+}
+
+void FunctionInfoForm::SolidLiqIndexChange(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(SolidLiquidCategories))) return;
+  SolidLiqIndex = index;
+  if (CurrentButton != SolidLiquidMode) return;
+  BuildMaterialList();
+  ListBox2Index = ListBox2.empty() ? -1 : 0;
+  SetExample();
+}
+
+void FunctionInfoForm::BuildMaterialList() {
+  ListBox2.clear();
+  if (!InRange(ListBox1Index, ListBox1.size())) return;
+  const std::string folder = SolidLiquidFolder();
+  const std::string key =
+      SolidLiquidPropertyKey(ListBox1[static_cast<std::size_t>(ListBox1Index)].text);
+  const auto admitted = SolidLiquidCategoryTables(folder, SolidLiquidCategories[SolidLiqIndex]);
+  for (const std::string& material : ScanSolidLiquidFolders(folder, key, admitted))
+    ListBox2.push_back({material, 0});
+  if (!InRange(ListBox2Index, ListBox2.size())) ListBox2Index = ListBox2.empty() ? -1 : 0;
+}
+
+std::string FunctionInfoForm::SolidLiquidHelpFile() const {
+  const std::string folder = SolidLiquidFolder();
+  const std::string name = folder + "/" + SolidLiquidHelpFile;
+  return FileExistsAnyCase(name) ? PathText(ResolveFilePath(name)) : name;
+}
+
 std::int32_t FunctionInfoForm::SelectedOutlineData() const {
   return InRange(Outline1Index, Outline1.size())
              ? Outline1[static_cast<std::size_t>(Outline1Index)].data
@@ -365,6 +432,7 @@ void FunctionInfoForm::ListBox1Click(int index) {
   ListBox1Index = index;
   if (CurrentButton == FluidMode) UpdateIndependentProperties();
   SelectedFuncNo[CurrentButton] = ListBox1Index;
+  if (CurrentButton == SolidLiquidMode) BuildMaterialList();
   SetExample();
 }
 
@@ -372,6 +440,7 @@ void FunctionInfoForm::ListBox2Click(int index) {
   if (!InRange(index, ListBox2.size())) return;
   ListBox2Index = index;
   if (CurrentButton == FluidMode) UpdateIndependentProperties();
+  if (CurrentButton == SolidLiquidMode) SolidSubstanceNo = index;
   SetExample();
 }
 
@@ -406,11 +475,14 @@ void FunctionInfoForm::SetExample() {
   Controls.view = false;
   ViewFileName.clear();
   const int m = CurrentButton;
-  if (m < MathMode || m > ExternalMode) return;
+  if (m < MathMode || m > SolidLiquidMode) return;
   if (SelectedFuncNo[m] < 0) {
     Example = m == LibraryMode    ? "There are no ZOL library files."
               : m == ExternalMode ? "There are no external library routines"
-                                  : "";
+              : m == SolidLiquidMode
+                  ? "The property data in USERLIB\\ZOL_SYSTEM\\SOLID-LIQUID_PROPS directory was "
+                    "not loaded"
+                  : "";
     return;
   }
   std::string example;
@@ -444,6 +516,15 @@ void FunctionInfoForm::SetExample() {
       break;
     case ExternalMode:
       if (!ExternalExample(SelectedOutlineData(), example)) return;
+      break;
+    case SolidLiquidMode:
+      if (!InRange(ListBox1Index, ListBox1.size())) break;
+      if (ListBox2Index < 0 && !ListBox2.empty()) ListBox2Index = 0;
+      example = InRange(ListBox2Index, ListBox2.size())
+                    ? SolidLiquidExample(ListBox1[static_cast<std::size_t>(ListBox1Index)].text,
+                                         ListBox2[static_cast<std::size_t>(ListBox2Index)].text,
+                                         ',')
+                    : "no example available";
       break;
   }
   Example = ArgSeparator != ',' ? WithArgumentSeparator(example, ArgSeparator) : example;
@@ -530,6 +611,7 @@ void FunctionInfoForm::HelpBtnClick() const {
     }
     case LibraryMode:
     case ExternalMode: break;
+    case SolidLiquidMode: ShowHelpFile(SolidLiquidHelpFile(), "", false); return;
     default: return;
   }
   if (d < 0) {
@@ -584,6 +666,10 @@ void FunctionInfoForm::ViewClick() const {
 }
 
 void FunctionInfoForm::FluidInfoClick() {
+  if (CurrentButton == SolidLiquidMode) {
+    ShowHelpFile(SolidLiquidHelpFile(), "Substances", false);
+    return;
+  }
   if (CurrentButton != FluidMode) return;
   if (Kind == SubstanceKind::Nasa) {
     ShowHelpTopic(NasaHelp);

@@ -21,6 +21,7 @@ enum FunctionInfoMode : int {
   FluidMode = 2,
   LibraryMode = 3,
   ExternalMode = 4,
+  SolidLiquidMode = 5,
 };
 
 // Outline data above this names a Module: 750 plus its block's position.
@@ -52,6 +53,8 @@ struct FunctionInfoControls {
   bool view = false;
   bool helpEnabled = true;
   bool viewEnabled = false;
+  bool solidLiqIndex = false;  // the material category box
+  std::string fluidInfoCaption = "Fluid Info";
 };
 
 class FunctionInfoForm {
@@ -74,6 +77,11 @@ class FunctionInfoForm {
   void ThermoFunctionsClick();
   void UserlibraryClick();
   void ExternalfunctionsClick();
+  // Solid-liquid properties: the property list and the materials that
+  // hold the chosen property.
+  void SolidLiquidRBClick();
+  // A category of the material box (index into SolidLiquidCategories).
+  void SolidLiqIndexChange(int index);
   // A kind radio of the fluid-properties mode.
   void KindClick(SubstanceKind kind);
 
@@ -113,6 +121,10 @@ class FunctionInfoForm {
   // Found at creation.
   bool HasLibraryManager = false;
   bool SolidLiquidAvailable = false;
+  // Mode 5: the lines of the property list and the category chosen.
+  std::vector<std::string> SolidLiquidLines;
+  int SolidLiqIndex = 0;
+  int SolidSubstanceNo = 0;
 
   // Per mode (1 to 6), the selected position of its list; -1 none.
   std::array<int, 7> SelectedFuncNo{};
@@ -129,6 +141,8 @@ class FunctionInfoForm {
   void SelectInList(std::vector<FunctionInfoItem>& list, int& index, int wanted);
   void EnableOutlineButtons();
   std::string LibraryExample(std::int32_t d);
+  void BuildMaterialList();
+  std::string SolidLiquidHelpFile() const;
   // False when the routine failed (the error was shown) or none has d.
   bool ExternalExample(std::int32_t d, std::string& example);
   void ShowHelpFile(const std::string& file, const std::string& topic, bool libraryFile) const;
