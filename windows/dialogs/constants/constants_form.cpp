@@ -83,10 +83,9 @@ void ConstantsForm::HeaderClick(int col) {
     }
   };
   const int direction = ConstantSortDirection;
-  std::stable_sort(ConstantsList.begin(), ConstantsList.end(),
-                   [&](const ConstantRec& a, const ConstantRec& b) {
-                     return compare(a, b) * direction < 0;
-                   });
+  std::stable_sort(
+      ConstantsList.begin(), ConstantsList.end(),
+      [&](const ConstantRec& a, const ConstantRec& b) { return compare(a, b) * direction < 0; });
   reordered_ = true;
 }
 

@@ -84,8 +84,7 @@ LookupColumnTitles ReadLookupColumnTitles(std::istream& in, const std::string& s
     if (!in.seekg(rows * (ValueBytes + 1), std::ios::cur)) break;
     char style = 0;
     if (!in.get(style) || !in.seekg(2, std::ios::cur)) break;
-    if (withStrings && static_cast<unsigned char>(style) == StrVar &&
-        !SkipStringCells(in, rows))
+    if (withStrings && static_cast<unsigned char>(style) == StrVar && !SkipStringCells(in, rows))
       break;
   }
   return titles;

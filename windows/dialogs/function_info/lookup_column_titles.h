@@ -16,7 +16,7 @@ struct LookupColumnTitle {
 };
 
 struct LookupColumnTitles {
-  int columnCount = 0;  // as the file says, made positive
+  int columnCount = 0;                     // as the file says, made positive
   std::vector<LookupColumnTitle> columns;  // those read, in file order
 };
 

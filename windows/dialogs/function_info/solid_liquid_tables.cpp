@@ -38,8 +38,9 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
 bool Admitted(const std::optional<std::vector<std::string>>& admitted, const std::string& name) {
   if (!admitted) return true;
   const std::string upper = UpperCase(name);
-  return std::any_of(admitted->begin(), admitted->end(),
-                     [&](const std::string& entry) { return UpperCase(TrimBlanks(entry)) == upper; });
+  return std::any_of(admitted->begin(), admitted->end(), [&](const std::string& entry) {
+    return UpperCase(TrimBlanks(entry)) == upper;
+  });
 }
 
 }  // namespace
@@ -127,9 +128,9 @@ std::vector<std::string> ScanSolidLiquidFolders(
   std::sort(subfolders.begin(), subfolders.end());
   for (const std::filesystem::path& subfolder : subfolders)
     FindTablesWithProperty(subfolder.string(), key, admitted, materials);
-  std::stable_sort(materials.begin(), materials.end(), [](const std::string& a, const std::string& b) {
-    return UpperCase(a) < UpperCase(b);
-  });
+  std::stable_sort(
+      materials.begin(), materials.end(),
+      [](const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); });
   return materials;
 }
 

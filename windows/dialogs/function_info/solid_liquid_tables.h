@@ -18,7 +18,7 @@ inline constexpr const char* SolidLiquidListFile = "SOLID-LIQUID_PROPS.TXT";
 inline constexpr const char* SolidLiquidHelpFile = "SOLID-LIQUID_PROPS.CHM";
 // The material categories; the first lists every material.
 inline constexpr const char* SolidLiquidCategories[] = {
-    "All data", "Metals",       "Liquid Metals", "Building Materials",
+    "All data",   "Metals", "Liquid Metals", "Building Materials",
     "Insulation", "Fluids", "Molten Salts",  "Miscellaneous"};
 
 // The folder ProgramFolder/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS as it is on

@@ -70,9 +70,8 @@ TEST_F(Constants, TheDescriptionHeaderSortsDescendingFirstThenAscending) {
   // Another column starts ascending.
   form.HeaderClick(0);
   std::vector<std::string> names = Column(form, 0);
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](auto& a, auto& b) {
-    return UpperCase(a) < UpperCase(b);
-  }));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                             [](auto& a, auto& b) { return UpperCase(a) < UpperCase(b); }));
 }
 
 ConstantRec NewConstant(const std::string& name) {
@@ -141,21 +140,61 @@ TEST_F(Constants, NewConstantsAreCheckedBeforeTheyAreAccepted) {
   const std::string long31(30, 'A');
   const NewConstantCase cases[] = {
       {"converted", "c1#", false, "1", "m", "", "ft", {}, true, ""},
-      {"inconsistent, accepted", "c2#", false, "1", "m", "3", "ft", {mrYes}, true,
+      {"inconsistent, accepted",
+       "c2#",
+       false,
+       "1",
+       "m",
+       "3",
+       "ft",
+       {mrYes},
+       true,
        GetMessageText(MsgConstantUnitsInconsistent)},
-      {"inconsistent, refused", "c3#", false, "1", "m", "3", "ft", {mrNo}, false,
+      {"inconsistent, refused",
+       "c3#",
+       false,
+       "1",
+       "m",
+       "3",
+       "ft",
+       {mrNo},
+       false,
        GetMessageText(MsgConstantUnitsInconsistent)},
       {"no SI units", "c4#", false, "1", "", "3", "ft", {}, false, "Please enter the SI units."},
-      {"no English units", "c5#", false, "1", "m", "", "", {}, false,
+      {"no English units",
+       "c5#",
+       false,
+       "1",
+       "m",
+       "",
+       "",
+       {},
+       false,
        "Please enter the English units."},
       {"nothing given", "c6#", false, "", "", "", "", {}, true, ""},
       {"starts with a digit", "1x#", false, "1", "", "", "", {}, false, no492},
       {"accented letter", "\xC4#", false, "1", "", "", "", {}, false, no492},
       {"no mark", "x", false, "1", "", "", "", {}, false, no492},
       {"string without $", "s#", true, "", "", "", "", {}, false, no492},
-      {"in use", "G#", false, "1", "", "", "", {}, false,
+      {"in use",
+       "G#",
+       false,
+       "1",
+       "",
+       "",
+       "",
+       {},
+       false,
        "This constant name is already in use.  Choose another."},
-      {"no number", "c7#", false, "1x", "", "", "", {}, false,
+      {"no number",
+       "c7#",
+       false,
+       "1x",
+       "",
+       "",
+       "",
+       {},
+       false,
        "Error encountered in interpreting 1x.  Check for illegal characters or a missing "
        "operator."},
       {"units that do not convert", "c8#", false, "1", "m", "", "kg", {}, false, "*"},

@@ -45,9 +45,9 @@ class SolidLiquid : public ::testing::Test {
     ProgramFolder = root.Text();
     folder = root.Path() / "USERLIB" / "ZOL_SYSTEM" / "SOLID-LIQUID_PROPS";
     const std::vector<Extended> temperatures{300, 400};
-    test::WriteLookupFixture(folder / "Aluminum.lkt", {{"T\r[K]", temperatures},
-                                                        {"k\r[W/m-K]", {237, 240}},
-                                                        {"c\r[kJ/kg-K]", {0.9, 0.95}}});
+    test::WriteLookupFixture(
+        folder / "Aluminum.lkt",
+        {{"T\r[K]", temperatures}, {"k\r[W/m-K]", {237, 240}}, {"c\r[kJ/kg-K]", {0.9, 0.95}}});
     test::WriteLookupFixture(folder / "Building" / "Brick.LKT",
                              {{"T\r[K]", temperatures}, {"K\r[W/m-K]", {0.7, 0.72}}});
     test::WriteLookupFixture(folder / "Water.lkt",
