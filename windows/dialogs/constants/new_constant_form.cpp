@@ -78,6 +78,7 @@ bool NewConstantForm::ApplyConvert() {
     if (ShowAlert(GetMessageText(MsgConstantUnitsInconsistent), AlertInformationYesNo, true) !=
         mrYes) {
       ErrorState = 0;
+      Focus = Field::Name;
       return false;
     }
   }

@@ -424,7 +424,7 @@ void FunctionInfoForm::BuildMaterialList() {
   if (!InRange(ListBox2Index, ListBox2.size())) ListBox2Index = ListBox2.empty() ? -1 : 0;
 }
 
-std::string FunctionInfoForm::SolidLiquidHelpFile() const {
+std::string FunctionInfoForm::SolidLiquidHelpPath() const {
   const std::string folder = SolidLiquidFolder();
   const std::string name = folder + "/" + SolidLiquidHelpFile;
   return FileExistsAnyCase(name) ? PathText(ResolveFilePath(name)) : name;
@@ -790,7 +790,7 @@ void FunctionInfoForm::HelpBtnClick() const {
     }
     case LibraryMode:
     case ExternalMode: break;
-    case SolidLiquidMode: ShowHelpFile(SolidLiquidHelpFile(), "", false); return;
+    case SolidLiquidMode: ShowHelpFile(SolidLiquidHelpPath(), "", false); return;
     case PictureMode: HelpPicLibClick(false); return;
     default: return;
   }
@@ -847,7 +847,7 @@ void FunctionInfoForm::ViewClick() const {
 
 void FunctionInfoForm::FluidInfoClick() {
   if (CurrentButton == SolidLiquidMode) {
-    ShowHelpFile(SolidLiquidHelpFile(), "Substances", false);
+    ShowHelpFile(SolidLiquidHelpPath(), "Substances", false);
     return;
   }
   if (CurrentButton != FluidMode) return;

@@ -186,7 +186,7 @@ class FunctionInfoForm {
   void BuildMaterialList();
   void LoadPicLibList();
   const TPicInfo* ShownPicture() const;
-  std::string SolidLiquidHelpFile() const;
+  std::string SolidLiquidHelpPath() const;
   // False when the routine failed (the error was shown) or none has d.
   bool ExternalExample(std::int32_t d, std::string& example);
   void ShowHelpFile(const std::string& file, const std::string& topic, bool libraryFile) const;

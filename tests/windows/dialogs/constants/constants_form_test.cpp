@@ -19,6 +19,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/recording_equations_editor.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/units_table.h"
 #include "windows/dialogs/constants/new_constant_form.h"
 
 namespace zol {
@@ -28,6 +29,7 @@ class Constants : public ::testing::Test {
  protected:
   void SetUp() override {
     DataFolder = folder.Text();
+    test::LoadShippedUnitsTable();
     LoadConstants(std::string(ZOL_SOURCE_DIR) + "/data");
     ASSERT_GT(ConstantsList.size(), 3u);
   }
@@ -216,9 +218,13 @@ TEST_F(Constants, NewConstantsAreCheckedBeforeTheyAreAccepted) {
       EXPECT_TRUE(test::FakeUI().alerts.empty());
     } else {
       ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
-      if (c.message != "*") EXPECT_EQ(test::FakeUI().alerts[0].text, c.message);
+      if (c.message != "*") {
+        EXPECT_EQ(test::FakeUI().alerts[0].text, c.message);
+      }
     }
-    if (!c.accepted) EXPECT_NE(add.Focus, NewConstantForm::Field::None);
+    if (!c.accepted) {
+      EXPECT_NE(add.Focus, NewConstantForm::Field::None);
+    }
   }
 }
 
@@ -230,7 +236,7 @@ TEST_F(Constants, AcceptedConstantsHoldWhatWasTyped) {
   add.EngUnitsE = "ft";
   ASSERT_TRUE(add.ConvertEnabled());
   add.ConvertClick();
-  EXPECT_EQ(add.EngValueE, "3.28084E+00");
+  EXPECT_EQ(add.EngValueE, "3.280840E+00");
   EXPECT_NEAR(static_cast<double>(add.VEng), 3.280839895, 1e-9);
   ASSERT_TRUE(add.OKClick());
   EXPECT_EQ(add.ConstantV.Units[Eng], "ft");
