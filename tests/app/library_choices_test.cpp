@@ -124,7 +124,7 @@ TEST_F(LibraryChoices, EachLineChangesWhatItChooses) {
     EXPECT_EQ(LoadedLibraryFiles, c.libraryFiles);
     EXPECT_EQ(actions.menus, c.menus);
     EXPECT_EQ(TextBookFileName, c.book);
-    BlockList.pop_back();
+    BlockList.resize(BlockList.size() - 1);
   }
 }
 
