@@ -105,10 +105,8 @@ std::optional<TableLibraryGrid> FillTableLibraryGrid(const TableLibrary& library
     grid.rows.push_back(row);
   }
   const std::string stem = library.lookupFile.substr(0, library.lookupFile.rfind('.'));
-  for (const char* extension : {".chm", ".CHM"}) {
-    if (grid.helpFile.empty() && FileExistsAnyCase(folder + "/" + stem + extension))
-      grid.helpFile = PathText(ResolveFilePath(folder + "/" + stem + extension));
-  }
+  const std::string help = folder + "/" + stem + ".chm";
+  if (FileExistsAnyCase(help)) grid.helpFile = PathText(ResolveFilePath(help));
   return grid;
 }
 

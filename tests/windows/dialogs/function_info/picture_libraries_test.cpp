@@ -13,12 +13,13 @@
 #include "core/function_table.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "core/startup_settings.h"
 #include "core/string_pool.h"
 #include "core/substance_table.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_help.h"
 #include "tests/support/temp_folder.h"
-#include "tests/windows/dialogs/function_info/lookup_fixture.h"
+#include "tests/windows/dialogs/function_info/library_fixtures.h"
 #include "windows/dialogs/function_info/function_info_model.h"
 #include "windows/dialogs/function_info/library_manager_access.h"
 
@@ -27,11 +28,6 @@ namespace {
 
 Extended Id(const std::string& text) { return InternString(text); }
 
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 class FolderLoader : public LibraryManagerAccess {
  public:
   FolderLoader() { LibraryManagerAccessSlot().Set(this); }
@@ -39,7 +35,9 @@ class FolderLoader : public LibraryManagerAccess {
   std::string FileToRead() override { return lines.empty() ? "" : "LibraryManager.txt"; }
   std::vector<std::string> Lines() override { return lines; }
   std::vector<std::string> LibraryFolders() override { return roots; }
+  void ApplyChoices() override { ++applied; }
   std::vector<std::string> roots;
+  int applied = 0;
   std::vector<std::string> lines;
 };
 
@@ -51,15 +49,15 @@ class PictureLibraries : public ::testing::Test {
     BuildSubstanceTable();
     userlib = root.Path() / "USERLIB";
     loader.roots = {PathText(userlib)};
-    WriteText(
+    test::WriteFixtureText(
         userlib / "A.toc",
         "Library A\r\n-1\r\nFirst\r\nSecond\r\nThird\r\nhttps://example.org/a\r\n"
         ">Heat\r\nfn|a.lib|a.chm@12|fn.bmp|y = fn(x)\r\nCALL p|a.lib|a.chm|p.png|CALL p(a: b)\r\n"
         ">\r\nlone|a.lib|a.chm|lone.png|lone(1)\r\n");
-    WriteText(userlib / "B.toc",
-              "Library B\r\n1\r\nOne\r\nTwo\r\nThree\r\nFour: x\r\n"
-              "g|b.lib|b.chm|g.jpg|z = g(1)\r\n");
-    WriteText(userlib / "T.toc", "T\r\n2\r\n\r\n\r\n\r\n\r\nt.lkt\r\n1\r\n2\r\n3\r\n");
+    test::WriteFixtureText(userlib / "B.toc",
+                           "Library B\r\n1\r\nOne\r\nTwo\r\nThree\r\nFour: x\r\n"
+                           "g|b.lib|b.chm|g.jpg|z = g(1)\r\n");
+    test::WriteFixtureText(userlib / "T.toc", "T\r\n2\r\n\r\n\r\n\r\n\r\nt.lkt\r\n1\r\n2\r\n3\r\n");
     test::WriteLookupFixture(userlib / "t.lkt",
                              {{"Material", {Id("Brick"), Id("Glass"), Id("Wood")}, true},
                               {"R\r[m^2-K/W]", {0.1, 1, UnsetValue}},
@@ -252,12 +250,41 @@ TEST_F(PictureLibraries, ATableLibraryShowsEveryRowOfItsTable) {
   EXPECT_TRUE(form->Controls.autoLoad);
 
   UnitSettings.Units = Eng;
-  WriteText(userlib / "t.chm", "help");
+  test::WriteFixtureText(userlib / "t.chm", "help");
   form->PicLibBoxChange(t);
   EXPECT_EQ(form->Grid.rows[0][1], "[ft^2-F-hr/Btu]");
   EXPECT_EQ(form->Grid.rows[2][1], "5.678");
   EXPECT_TRUE(form->Controls.listFuncHelp);
   EXPECT_FALSE(form->Controls.autoLoad);
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST_F(PictureLibraries, AutoLoadIsOfferedWithALibraryManagerAndAppliesItsChoices) {
+  {
+    FunctionInfoForm form;
+    form.FormActivate();
+    form.PicLibRBClick();
+    EXPECT_FALSE(form.Controls.autoLoad);
+  }
+  loader.lines = {"/nowhere/z.lib Y"};
+  for (bool writable : {true, false}) {
+    DefaultsWritable = writable;
+    FunctionInfoForm form;
+    form.FormActivate();
+    form.PicLibRBClick();
+    EXPECT_TRUE(form.Controls.autoLoad);
+    EXPECT_EQ(form.Controls.autoLoadEnabled, writable);
+  }
+  FunctionInfoForm form;
+  form.FormActivate();
+  form.AutoLoadBtnClick();
+  EXPECT_EQ(loader.applied, 1);
+  EXPECT_EQ(form.CurrentButton, LibraryMode);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "core/substance_table.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
-#include "tests/windows/dialogs/function_info/lookup_fixture.h"
+#include "tests/windows/dialogs/function_info/library_fixtures.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
 #include "windows/dialogs/function_info/function_info_model.h"
 #include "windows/dialogs/function_info/lookup_column_titles.h"
@@ -23,19 +23,6 @@
 
 namespace zol {
 namespace {
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-class RecordingViewer : public HelpViewerDialog {
- public:
-  RecordingViewer() { HelpViewerDialogs().Set(this); }
-  ~RecordingViewer() override { HelpViewerDialogs().Set(nullptr); }
-  void Show(const HelpViewerRequest& request) override { requests.push_back(request); }
-  std::vector<HelpViewerRequest> requests;
-};
 
 class SolidLiquid : public ::testing::Test {
  protected:
@@ -52,10 +39,11 @@ class SolidLiquid : public ::testing::Test {
                              {{"T\r[K]", temperatures}, {"K\r[W/m-K]", {0.7, 0.72}}});
     test::WriteLookupFixture(folder / "Water.lkt",
                              {{"T\r[K]", temperatures}, {"Pv\r[kPa]", {3.5, 245}}});
-    WriteText(folder / "SOLID-LIQUID_PROPS.TXT",
-              "k_ [W/m-K] [Btu/hr-ft-R]\r\nC_ [kJ/kg-K] [Btu/lbm-R]\r\nPV_ [kPa] [psia]\r\n"
-              "\r\nno brackets\r\nodd] [\r\n");
-    WriteText(folder / "Metals.txt", "Aluminum\r\n");
+    test::WriteFixtureText(
+        folder / "SOLID-LIQUID_PROPS.TXT",
+        "k_ [W/m-K] [Btu/hr-ft-R]\r\nC_ [kJ/kg-K] [Btu/lbm-R]\r\nPV_ [kPa] [psia]\r\n"
+        "\r\nno brackets\r\nodd] [\r\n");
+    test::WriteFixtureText(folder / "Metals.txt", "Aluminum\r\n");
   }
   std::vector<std::string> Texts(const std::vector<FunctionInfoItem>& items) const {
     std::vector<std::string> texts;
@@ -131,7 +119,7 @@ TEST_F(SolidLiquid, MaterialsAreTheTablesHoldingTheProperty) {
   EXPECT_TRUE(form.ListBox2.empty());
   EXPECT_EQ(form.Example, "no example available");
 
-  RecordingViewer viewer;
+  test::RecordingViewer viewer;
   form.FluidInfoClick();
   form.HelpBtnClick();
   ASSERT_EQ(viewer.requests.size(), 2u);

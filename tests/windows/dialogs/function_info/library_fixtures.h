@@ -1,8 +1,10 @@
-// Binary lookup files (".LKT") for the tests of the library pages: a
-// header, the column count and row count, then each column's title, values,
-// flags and format, as the program writes them.
+// Fixtures of the tests of the library pages: text files, binary lookup
+// files (".LKT": a header, the column count and row count, then each
+// column's title, values, flags and format, as the program writes them) and
+// the help viewer's requests.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/binary_io.h"
 #include "core/string_pool.h"
 #include "core/types.h"
+#include "windows/warnings/help_viewer.h"
 
 namespace zol::test {
 
@@ -18,6 +21,20 @@ struct LookupFixtureColumn {
   std::string title;  // name, then CR and units when there are any
   std::vector<Extended> values;
   bool isText = false;  // values are string ids
+};
+
+inline void WriteFixtureText(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The help viewer's requests while it lives.
+class RecordingViewer : public HelpViewerDialog {
+ public:
+  RecordingViewer() { HelpViewerDialogs().Set(this); }
+  ~RecordingViewer() override { HelpViewerDialogs().Set(nullptr); }
+  void Show(const HelpViewerRequest& request) override { requests.push_back(request); }
+  std::vector<HelpViewerRequest> requests;
 };
 
 inline std::string LookupFixtureBytes(const std::vector<LookupFixtureColumn>& columns) {
