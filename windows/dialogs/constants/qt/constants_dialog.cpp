@@ -109,6 +109,7 @@ void TNewConstDlg::ShowKind() {
   StringBox->setVisible(isString);
   TakeEdits();
   ConvertBtn->setEnabled(form_.ConvertEnabled());
+  adjustSize();
 }
 
 void TNewConstDlg::FocusRefused() {
@@ -166,7 +167,7 @@ TConstantDlg::TConstantDlg(QWidget* parent) : TDlgForm(ConstantsForm::HelpContex
                                 : kept.columnWidths[static_cast<std::size_t>(c)]);
   }
   if (kept.firstOpening) {
-    resize(static_cast<int>(560 * scale), static_cast<int>(300 * scale));
+    resize(static_cast<int>(640 * scale), static_cast<int>(300 * scale));
   } else {
     resize(kept.width, kept.height);
   }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/equations_text.h"
@@ -75,6 +76,7 @@ TEST_F(ConstantsDialog, ANewUserPastesGravityAndSolves) {
 TEST_F(ConstantsDialog, AnAddedConstantIsGoneAfterCancelAndTheSizeStays) {
   const std::vector<ConstantRec> atOpening = ConstantsList;
   bool added = false;
+  bool addRequested = false;
   QSize closedSize;
   test::ModalAnswerer answer([&](QWidget& modal) {
     if (auto* add = dynamic_cast<TNewConstDlg*>(&modal)) {
@@ -101,8 +103,13 @@ TEST_F(ConstantsDialog, AnAddedConstantIsGoneAfterCancelAndTheSizeStays) {
       modal.close();
       return;
     }
-    if (added) return;
-    QTest::mouseClick(dialog->AddBtn, Qt::LeftButton);
+    if (!added) {
+      // Add opens its dialog from the loop, so that this answer returns
+      // and the next one can fill it.
+      if (!addRequested) QTimer::singleShot(0, dialog->AddBtn, &QPushButton::click);
+      addRequested = true;
+      return;
+    }
     EXPECT_EQ(dialog->Grid->rowCount(), static_cast<int>(atOpening.size()) + 1);
     EXPECT_EQ(dialog->Grid->currentRow(), dialog->Grid->rowCount() - 1);
     EXPECT_EQ(dialog->Grid->item(dialog->Grid->rowCount() - 1, 0)->text(), "len#");
