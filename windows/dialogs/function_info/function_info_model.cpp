@@ -556,9 +556,12 @@ const TPicInfo* FunctionInfoForm::ShownPicture() const {
 void FunctionInfoForm::ViewPicLibClick() const {
   const TPicInfo* entry = ShownPicture();
   if (!entry || PictureFile.empty()) return;
+  // The routine's header in the listing: "Function fn(" or, for a CALL,
+  // what follows "CALL".
   std::string search = Example.substr(std::min(Example.find('=') + 1, Example.size()));
   const std::size_t open = search.find('(');
   if (open != std::string::npos) search.erase(open + 1);
+  search = TrimBlanks(search);
   search = search.find("CALL ") == std::string::npos
                ? "Function " + search
                : search.substr(std::min<std::size_t>(4, search.size()));

@@ -201,13 +201,24 @@ TEST_F(PictureLibraries, APictureLibraryShowsItsEntriesOneAtATime) {
   EXPECT_EQ(form->Example, "");
   EXPECT_FALSE(form->PicLibScrollVisible);
 
-  // Index opens the help's index page; the link of ID4 opens on the desktop.
+  // View lists the entry's library at the routine's header.
   form->PicLibSubMenuBoxChange(0);
+  {
+    test::RecordingViewer viewer;
+    form->ViewPicLibClick();
+    ASSERT_EQ(viewer.requests.size(), 1u);
+    EXPECT_EQ(viewer.requests[0].FileName, PathText(userlib) + "/a.lib");
+    EXPECT_EQ(viewer.requests[0].CSearchFor, "Function fn(");
+    EXPECT_TRUE(viewer.requests[0].doViewLibFile);
+  }
+  // Index opens the help's index page; the link of ID4 opens on the desktop.
   test::RecordingDesktopOpener desktop;
   form->HelpPicLibClick(true);
   form->ID4Click();
   ASSERT_EQ(desktop.opened.size(), 2u);
   EXPECT_EQ(desktop.opened[0], PathText(userlib) + "/a.chm");
+  EXPECT_EQ(HelpIndexReference("a.chm@12"), "a.chm@11");
+  EXPECT_EQ(HelpIndexReference("a.chm@98765432109876"), "a.chm@11111111119876");
   EXPECT_EQ(desktop.opened[1], "https://example.org/a");
 
   form->PicLibBoxChange(Find(form->PicLibBox, "B"));
