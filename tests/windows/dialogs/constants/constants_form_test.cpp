@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
@@ -101,20 +102,33 @@ TEST_F(Constants, DoneUndoesAdditionsAndSortingPasteAndStoreKeepThem) {
   test::RecordingEquationsEditor equations;
   equations.text = "F = 10*";
   equations.caret = 7;
+  // Pasting the list as it was keeps the compiled model; an added
+  // constant clears it, as do Store and a sort.
+  ModelCompiled = true;
+  {
+    ConstantsForm form;
+    form.PasteClick(Row("g#"));
+  }
+  EXPECT_TRUE(ModelCompiled);
+  equations.text = "F = 10*";
+  equations.caret = 7;
   {
     ConstantsForm form;
     form.AddConstant(NewConstant("new#"));
     form.PasteClick(Row("g#"));
   }
+  EXPECT_FALSE(ModelCompiled);
   EXPECT_EQ(equations.text, "F = 10*g#");
   EXPECT_EQ(FindNamedConstant("new#"), static_cast<int>(atOpening.size()));
   EXPECT_TRUE(test::FakeUI().clipboard.empty());
 
+  ModelCompiled = true;
   {
     ConstantsForm form;
     form.AddConstant(NewConstant("other#"));
     ASSERT_TRUE(form.StoreClick());
   }
+  EXPECT_FALSE(ModelCompiled);
   LoadConstants(DataFolder);
   EXPECT_GE(FindNamedConstant("other#"), 0);
   EXPECT_GE(FindNamedConstant("new#"), 0);
