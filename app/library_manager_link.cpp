@@ -1,6 +1,7 @@
 #include "app/library_manager_link.h"
 
 #include "app/external_libraries.h"
+#include "app/library_choices.h"
 #include "app/library_manager.h"
 #include "app/user_libraries.h"
 #include "core/startup_settings.h"
@@ -22,6 +23,8 @@ class LoaderAccess : public LibraryManagerAccess {
     return DefaultsWritable && WriteLibraryManager(LibraryManagerFileToWrite(), text, false);
   }
   std::vector<std::string> LoadedLibraries() override { return LoadedLibraryFiles; }
+  std::vector<std::string> LibraryFolders() override { return UserLibraryRoots(); }
+  void ApplyChoices() override { ApplyLibraryChoices(Lines()); }
   std::string FindHelpFile(const std::string& base,
                            const std::vector<std::string>& extensions) override {
     return zol::FindHelpFile(base, extensions);

@@ -91,14 +91,6 @@ std::string SubFolder(const std::string& folder, const std::string& name) {
 
 std::string SystemLibraryFolder() { return SubFolder(ProgramFolder, "USERLIB/ZOL_System"); }
 
-std::vector<std::string> UserLibraryRoots() {
-  std::vector<std::string> roots = {SubFolder(ProgramFolder, "USERLIB"),
-                                    SubFolder(DataFolder, "USERLIB")};
-  if (PreferenceFolders.size() > 1 && !TrimBlanks(PreferenceFolders[1]).empty())
-    roots.push_back(TrimBlanks(PreferenceFolders[1]));
-  return roots;
-}
-
 struct FolderEntries {
   std::vector<std::string> files;    // ordinary files, and links to files
   std::vector<std::string> folders;  // real sub-folders
@@ -220,6 +212,14 @@ class LibraryFiles : public MacroLibraryLoader {
 };
 
 }  // namespace
+
+std::vector<std::string> UserLibraryRoots() {
+  std::vector<std::string> roots = {SubFolder(ProgramFolder, "USERLIB"),
+                                    SubFolder(DataFolder, "USERLIB")};
+  if (PreferenceFolders.size() > 1 && !TrimBlanks(PreferenceFolders[1]).empty())
+    roots.push_back(TrimBlanks(PreferenceFolders[1]));
+  return roots;
+}
 
 bool InUserLibraryFolders(const std::string& path) {
   const std::string file = Resolved(path);

@@ -42,6 +42,10 @@ void ScanLibraryFolder(const std::string& path);
 // user library folders is refused (2061).  False when nothing loaded.
 bool LoadLibraryFile(const std::string& fileName, bool quiet);
 
+// The user library folders: USERLIB of the program folder and of the data
+// folder, and the additional folder of the preferences when one is set.
+std::vector<std::string> UserLibraryRoots();
+
 // Whether path lies in a user library folder, one of their sub-folders or
 // a folder one of their symbolic links leads to (compared resolved).
 bool InUserLibraryFolders(const std::string& path);

@@ -5,21 +5,24 @@
 
 #include <QMenu>
 
+#include "app/library_choices.h"
 #include "app/textbook_menu.h"
 
 namespace zol {
 
 class TZOL_D;
 
-class TBookMenu : public TextbookShell {
+// Also the menu that the library manager's textbook choices change.
+class TBookMenu : public TextbookShell, public LibraryChoiceActions {
  public:
-  explicit TBookMenu(TZOL_D& main) : main_(main) {}
+  explicit TBookMenu(TZOL_D& main) : main_(main) { LibraryChoiceActionsSlot().Set(this); }
+  ~TBookMenu() override { LibraryChoiceActionsSlot().Set(nullptr); }
 
   // Builds the menu of TextBookFileName in place of the one shown; a file
   // that cannot be read or has the wrong format leaves no menu.
-  void AddTextBookMenu();
+  void AddTextBookMenu() override;
   // Takes the menu away and cuts the Help menu back to its own items.
-  void RemoveTextBookMenu();
+  void RemoveTextBookMenu() override;
   // The File menu's Load Textbook.
   void LoadTextbook1Click();
   QMenu* BookMenu() const { return book_; }

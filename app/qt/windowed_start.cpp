@@ -15,6 +15,7 @@
 #include "app/library_manager_link.h"
 #include "app/preferences_include.h"
 #include "app/qt/equations_window_fit.h"
+#include "app/qt/constants_command.h"
 #include "app/qt/function_info_command.h"
 #include "app/qt/macro_window_maker.h"
 #include "app/qt/main_window.h"
@@ -213,6 +214,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallHelpViewerDialog();
   InstallLibraryManagerAccess();
   InstallFunctionInfoDialog(main.get());
+  InstallConstantsDialog(main.get());
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

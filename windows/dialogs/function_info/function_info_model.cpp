@@ -10,7 +10,10 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/desktop_open.h"
 #include "core/function_table.h"
+#include "core/link_target.h"
+#include "core/startup_settings.h"
 #include "core/help_topic.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -18,12 +21,15 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
+#include "core/text_helpers.h"
 #include "core/types.h"
 #include "core/windows/equations_window.h"
 #include "solver/external_procedure_call.h"
 #include "solver/external_routines.h"
+#include "tables/lookup_file_io.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
 #include "windows/dialogs/function_info/library_manager_access.h"
+#include "windows/dialogs/function_info/solid_liquid_tables.h"
 #include "windows/dialogs/function_info/thermo_substance_names.h"
 #include "windows/warnings/help_viewer.h"
 
@@ -113,9 +119,16 @@ void ShowTemplateFailure(const std::string& name, bool providedByProgram) {
 }  // namespace
 
 FunctionInfoForm::FunctionInfoForm() {
-  HasLibraryManager = !LibraryManagerAccessSlot().Get().FileToRead().empty();
-  SolidLiquidAvailable =
-      FolderExistsAnyCase(ProgramFolder + "/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS");
+  LibraryManagerAccess& libraries = LibraryManagerAccessSlot().Get();
+  HasLibraryManager = !libraries.FileToRead().empty();
+  SolidLiquidAvailable = !SolidLiquidFolder().empty();
+  PicLibBox = ScanTocLibraries(libraries.LibraryFolders(),
+                               HasLibraryManager ? libraries.Lines() : std::vector<std::string>());
+  // Only a picture library is read now; a table library when it is chosen.
+  if (!PicLibBox.empty()) {
+    PicLibIndex = 0;
+    if (PicLibBox[0].type < TableLibraryTypeBase) LoadPicLibList();
+  }
 }
 
 void FunctionInfoForm::FormActivate() {
@@ -132,6 +145,7 @@ void FunctionInfoForm::FormActivate() {
       UserlibraryEnabled = true;
   }
   ExternalfunctionsEnabled = !ExternalFunctions.empty() || !ExternalProcedures.empty();
+  SolidLiqIndex = 0;
   // Every list is built anew at a showing.
   CurrentButton = NoMode;
   switch (mode) {
@@ -143,6 +157,14 @@ void FunctionInfoForm::FormActivate() {
       break;
     case LibraryMode: UserlibraryClick(); break;
     case ExternalMode: ExternalfunctionsClick(); break;
+    case SolidLiquidMode:
+      if (SolidLiquidAvailable) {
+        SolidLiquidRBClick();
+      } else {
+        MathfunctionsClick();
+      }
+      break;
+    case PictureMode: CurrentButton = PictureMode; break;
     default: break;
   }
 }
@@ -248,6 +270,7 @@ void FunctionInfoForm::UserlibraryClick() {
   Controls = FunctionInfoControls{};
   Controls.listBox1 = false;
   Controls.outline = true;
+  SetAutoLoadBtn();
   if (CurrentButton != LibraryMode) {
     helpFiles_.clear();
     std::vector<std::string> unloaded;
@@ -296,6 +319,7 @@ void FunctionInfoForm::ExternalfunctionsClick() {
   Controls = FunctionInfoControls{};
   Controls.listBox1 = false;
   Controls.outline = true;
+  SetAutoLoadBtn();
   if (CurrentButton != ExternalMode) {
     helpFiles_.clear();
     NZOLFunc = static_cast<std::int32_t>(ExternalFunctions.size());
@@ -347,6 +371,231 @@ void FunctionInfoForm::ExternalfunctionsClick() {
   SetExample();
 }
 
+void FunctionInfoForm::SolidLiquidRBClick() {
+  const std::string folder = SolidLiquidFolder();
+  const std::optional<std::vector<std::string>> lines = ReadSolidLiquidProperties(folder);
+  if (!lines) {
+    SetErrorArg(
+        1, (folder.empty() ? ProgramFolder + "/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS" : folder) +
+               "/" + SolidLiquidListFile);
+    ShowAlert(GetMessageText(ErrFileNotFound), AlertWarning, true);
+    SolidLiquidAvailable = false;
+    ThermoFunctionsClick();
+    return;
+  }
+  Controls = FunctionInfoControls{};
+  Controls.listBox2 = Controls.fluidInfo = true;
+  Controls.fluidInfoCaption = "Property Info";
+  Controls.solidLiqIndex = SolidLiquidCategoriesAvailable(folder);
+  if (CurrentButton == SolidLiquidMode) return;
+  CurrentButton = SolidLiquidMode;
+  SolidLiquidLines = *lines;
+  ListBox1.clear();
+  for (const std::string& line : SolidLiquidLines) {
+    const std::string item = SolidLiquidPropertyItem(line, UnitSettings);
+    if (!item.empty()) ListBox1.push_back({item, 0});
+  }
+  SortItems(ListBox1);
+  ListBox1Index = ClampedSelection(SelectedFuncNo[SolidLiquidMode], ListBox1.size());
+  SelectedFuncNo[SolidLiquidMode] = ListBox1Index;
+  BuildMaterialList();
+  ListBox2Index = ClampedSelection(SolidSubstanceNo, ListBox2.size());
+  SetExample();
+}
+
+void FunctionInfoForm::SolidLiqIndexChange(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(SolidLiquidCategories))) return;
+  SolidLiqIndex = index;
+  if (CurrentButton != SolidLiquidMode) return;
+  BuildMaterialList();
+  ListBox2Index = ListBox2.empty() ? -1 : 0;
+  SetExample();
+}
+
+void FunctionInfoForm::BuildMaterialList() {
+  ListBox2.clear();
+  if (!InRange(ListBox1Index, ListBox1.size())) return;
+  const std::string folder = SolidLiquidFolder();
+  const std::string key =
+      SolidLiquidPropertyKey(ListBox1[static_cast<std::size_t>(ListBox1Index)].text);
+  const auto admitted = SolidLiquidCategoryTables(folder, SolidLiquidCategories[SolidLiqIndex]);
+  for (const std::string& material : ScanSolidLiquidFolders(folder, key, admitted))
+    ListBox2.push_back({material, 0});
+  if (!InRange(ListBox2Index, ListBox2.size())) ListBox2Index = ListBox2.empty() ? -1 : 0;
+}
+
+std::string FunctionInfoForm::SolidLiquidHelpPath() const {
+  const std::string folder = SolidLiquidFolder();
+  const std::string name = folder + "/" + SolidLiquidHelpFile;
+  return FileExistsAnyCase(name) ? PathText(ResolveFilePath(name)) : name;
+}
+
+namespace {
+
+std::vector<std::string> TocLines(const TocLibrary& library) {
+  std::string bytes;
+  const std::string name = library.folder + "/" + library.name + ".TOC";
+  if (!FileExistsAnyCase(name) || !ReadPlainFile(PathText(ResolveFilePath(name)), bytes)) return {};
+  return SplitTextLines(bytes);
+}
+
+}  // namespace
+
+void FunctionInfoForm::SetAutoLoadBtn() {
+  Controls.autoLoad = HasLibraryManager;
+  Controls.autoLoadEnabled = HasLibraryManager && DefaultsWritable;
+}
+
+void FunctionInfoForm::AutoLoadBtnClick() {
+  LibraryManagerAccessSlot().Get().ApplyChoices();
+  CurrentButton = NoMode;
+  FormActivate();
+  CurrentButton = NoMode;
+  UserlibraryClick();
+}
+
+void FunctionInfoForm::LoadPicLibList() {
+  if (!InRange(PicLibIndex, PicLibBox.size())) return;
+  const TocLibrary& library = PicLibBox[static_cast<std::size_t>(PicLibIndex)];
+  const std::vector<std::string> lines = TocLines(library);
+  Controls.listFuncHelp = false;
+  SetAutoLoadBtn();
+  if (library.type > TableLibraryTypeBase) {
+    Controls.picGroup = false;
+    Controls.gridGroup = true;
+    Pictures = PictureLibrary{};
+    Grid = TableLibraryGrid{};
+    const std::optional<TableLibrary> table = ReadTableLibrary(lines);
+    if (!table) return;
+    GridGroupCaption = table->caption;
+    if (std::optional<TableLibraryGrid> grid =
+            FillTableLibraryGrid(*table, library.folder, UnitSettings.Units))
+      Grid = std::move(*grid);
+    if (!Grid.helpFile.empty()) {
+      Controls.listFuncHelp = true;
+      Controls.autoLoad = false;
+    }
+    return;
+  }
+  Controls.gridGroup = false;
+  Controls.picGroup = true;
+  if (lines.empty()) return;
+  Pictures = ReadPictureLibrary(lines, library.folder);
+  if (!Pictures.error.empty()) ShowAlert(Pictures.error, AlertWarning, true);
+  PicLibSubMenuIndex = 0;
+  PicLibScrollPosition = 0;
+  const int count = GetPicLibListCount(Pictures.entries, 0);
+  PicLibScrollMax = std::max(count - 1, 0);
+  PicLibScrollVisible = count - 1 > 0;
+}
+
+void FunctionInfoForm::PicLibRBClick() {
+  if (CurrentButton == PictureMode || PicLibBox.empty()) return;
+  Example.clear();
+  Controls = FunctionInfoControls{};
+  Controls.listBox1 = false;
+  Controls.helpEnabled = false;
+  Controls.indexBtn = true;
+  CurrentButton = PictureMode;
+  LoadPicLibList();
+  if (Controls.picGroup) {
+    PicLibSubMenuBoxChange(PicLibSubMenuIndex);
+    if (const TPicInfo* first = GetPicInfo(Pictures.entries, 0, PicLibSubMenuIndex))
+      ViewFileName = first->Name;
+  }
+}
+
+void FunctionInfoForm::PicLibBoxChange(int index) {
+  if (!InRange(index, PicLibBox.size())) return;
+  PicLibIndex = index;
+  Example.clear();
+  if (CurrentButton != PictureMode) {
+    PicLibRBClick();
+    return;
+  }
+  LoadPicLibList();
+  if (Controls.picGroup) PicLibSubMenuBoxChange(0);
+}
+
+void FunctionInfoForm::PicLibSubMenuBoxChange(int index) {
+  if (!InRange(index, Pictures.subMenus.size())) return;
+  PicLibScrollPosition = 0;
+  if (Pictures.subMenus[static_cast<std::size_t>(index)].starts_with("-") &&
+      InRange(index + 1, Pictures.subMenus.size()))
+    ++index;
+  PicLibSubMenuIndex = index;
+  const int count = GetPicLibListCount(Pictures.entries, index);
+  PicLibScrollVisible = count - 1 > 0;
+  if (PicLibScrollVisible) PicLibScrollMax = count - 1;
+  PicLibScrollChange(0);
+}
+
+void FunctionInfoForm::PicLibScrollChange(int position) {
+  PicLibScrollPosition = std::clamp(position, 0, PicLibScrollMax);
+  ViewFileName.clear();
+  const std::string subMenu = InRange(PicLibSubMenuIndex, Pictures.subMenus.size())
+                                  ? Pictures.subMenus[static_cast<std::size_t>(PicLibSubMenuIndex)]
+                                  : std::string();
+  const TPicInfo* entry = ShownPicture();
+  if (subMenu == " " || (subMenu.size() > 1 && subMenu.starts_with("--")) || !entry) {
+    PicLibScrollVisible = false;
+    PictureFile.clear();
+    Example.clear();
+    PicGroupCaption.clear();
+    return;
+  }
+  PictureFile = entry->Directory + entry->BMP;
+  PicGroupCaption = ViewFileName = entry->Name;
+  Example = ExampleRoutineLoaded(entry->Example) ? entry->Example : RoutineNotLoadedText;
+}
+
+const TPicInfo* FunctionInfoForm::ShownPicture() const {
+  return GetPicInfo(Pictures.entries, PicLibScrollPosition, PicLibSubMenuIndex);
+}
+
+void FunctionInfoForm::ViewPicLibClick() const {
+  const TPicInfo* entry = ShownPicture();
+  if (!entry || PictureFile.empty()) return;
+  // The routine's header in the listing: "Function fn(" or, for a CALL,
+  // what follows "CALL".
+  std::string search = Example.substr(std::min(Example.find('=') + 1, Example.size()));
+  const std::size_t open = search.find('(');
+  if (open != std::string::npos) search.erase(open + 1);
+  search = TrimBlanks(search);
+  search = search.find("CALL ") == std::string::npos
+               ? "Function " + search
+               : search.substr(std::min<std::size_t>(4, search.size()));
+  HelpViewerRequest request;
+  request.FileName = entry->Directory + entry->LIB;
+  request.FuncName = ViewFileName;
+  request.CSearchFor = search;
+  request.doViewLibFile = true;
+  HelpViewerDialogs().Get().Show(request);
+}
+
+void FunctionInfoForm::HelpPicLibClick(bool index) const {
+  if (Controls.gridGroup) {
+    if (!Grid.helpFile.empty() && InRange(PicLibIndex, PicLibBox.size()))
+      ShowHelpFile(Grid.helpFile, PicLibBox[static_cast<std::size_t>(PicLibIndex)].name, false);
+    return;
+  }
+  const TPicInfo* entry = ShownPicture();
+  if (!entry || entry->HLP.empty()) return;
+  const std::string file = entry->Directory + entry->HLP;
+  ShowHelpFile(index ? HelpIndexReference(file) : file, entry->Name, false);
+}
+
+void FunctionInfoForm::ID4Click() const {
+  // Web and mail addresses and documents open; a program never does.
+  const LinkTarget link = ReadLinkTarget(TrimBlanks(Pictures.idLines[3]));
+  if (link.What != LinkTarget::Kind::None) OpenOnDesktop(link.Target);
+}
+
+void FunctionInfoForm::GridListClick(int row) {
+  if (row < 1 || !InRange(row, Grid.rows.size())) return;
+  Example = GridRowExample(GridGroupCaption, Grid.rows[static_cast<std::size_t>(row)][0]);
+}
+
 std::int32_t FunctionInfoForm::SelectedOutlineData() const {
   return InRange(Outline1Index, Outline1.size())
              ? Outline1[static_cast<std::size_t>(Outline1Index)].data
@@ -365,6 +614,7 @@ void FunctionInfoForm::ListBox1Click(int index) {
   ListBox1Index = index;
   if (CurrentButton == FluidMode) UpdateIndependentProperties();
   SelectedFuncNo[CurrentButton] = ListBox1Index;
+  if (CurrentButton == SolidLiquidMode) BuildMaterialList();
   SetExample();
 }
 
@@ -372,6 +622,7 @@ void FunctionInfoForm::ListBox2Click(int index) {
   if (!InRange(index, ListBox2.size())) return;
   ListBox2Index = index;
   if (CurrentButton == FluidMode) UpdateIndependentProperties();
+  if (CurrentButton == SolidLiquidMode) SolidSubstanceNo = index;
   SetExample();
 }
 
@@ -406,11 +657,14 @@ void FunctionInfoForm::SetExample() {
   Controls.view = false;
   ViewFileName.clear();
   const int m = CurrentButton;
-  if (m < MathMode || m > ExternalMode) return;
+  if (m < MathMode || m > SolidLiquidMode) return;
   if (SelectedFuncNo[m] < 0) {
     Example = m == LibraryMode    ? "There are no ZOL library files."
               : m == ExternalMode ? "There are no external library routines"
-                                  : "";
+              : m == SolidLiquidMode
+                  ? "The property data in USERLIB\\ZOL_SYSTEM\\SOLID-LIQUID_PROPS directory was "
+                    "not loaded"
+                  : "";
     return;
   }
   std::string example;
@@ -444,6 +698,15 @@ void FunctionInfoForm::SetExample() {
       break;
     case ExternalMode:
       if (!ExternalExample(SelectedOutlineData(), example)) return;
+      break;
+    case SolidLiquidMode:
+      if (!InRange(ListBox1Index, ListBox1.size())) break;
+      if (ListBox2Index < 0 && !ListBox2.empty()) ListBox2Index = 0;
+      example =
+          InRange(ListBox2Index, ListBox2.size())
+              ? SolidLiquidExample(ListBox1[static_cast<std::size_t>(ListBox1Index)].text,
+                                   ListBox2[static_cast<std::size_t>(ListBox2Index)].text, ',')
+              : "no example available";
       break;
   }
   Example = ArgSeparator != ',' ? WithArgumentSeparator(example, ArgSeparator) : example;
@@ -530,6 +793,8 @@ void FunctionInfoForm::HelpBtnClick() const {
     }
     case LibraryMode:
     case ExternalMode: break;
+    case SolidLiquidMode: ShowHelpFile(SolidLiquidHelpPath(), "", false); return;
+    case PictureMode: HelpPicLibClick(false); return;
     default: return;
   }
   if (d < 0) {
@@ -584,6 +849,10 @@ void FunctionInfoForm::ViewClick() const {
 }
 
 void FunctionInfoForm::FluidInfoClick() {
+  if (CurrentButton == SolidLiquidMode) {
+    ShowHelpFile(SolidLiquidHelpPath(), "Substances", false);
+    return;
+  }
   if (CurrentButton != FluidMode) return;
   if (Kind == SubstanceKind::Nasa) {
     ShowHelpTopic(NasaHelp);

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "windows/dialogs/function_info/picture_libraries.h"
 #include "windows/dialogs/function_info/property_examples.h"
+#include "windows/dialogs/function_info/table_libraries.h"
 
 namespace zol {
 
@@ -21,6 +23,8 @@ enum FunctionInfoMode : int {
   FluidMode = 2,
   LibraryMode = 3,
   ExternalMode = 4,
+  SolidLiquidMode = 5,
+  PictureMode = 6,
 };
 
 // Outline data above this names a Module: 750 plus its block's position.
@@ -52,6 +56,14 @@ struct FunctionInfoControls {
   bool view = false;
   bool helpEnabled = true;
   bool viewEnabled = false;
+  bool solidLiqIndex = false;  // the material category box
+  bool picGroup = false;       // a picture library's page
+  bool gridGroup = false;      // a table library's page
+  bool listFuncHelp = false;   // the table library's Help
+  bool indexBtn = false;
+  bool autoLoad = false;
+  bool autoLoadEnabled = false;
+  std::string fluidInfoCaption = "Fluid Info";
 };
 
 class FunctionInfoForm {
@@ -74,6 +86,30 @@ class FunctionInfoForm {
   void ThermoFunctionsClick();
   void UserlibraryClick();
   void ExternalfunctionsClick();
+  // Solid-liquid properties: the property list and the materials that
+  // hold the chosen property.
+  void SolidLiquidRBClick();
+  // A category of the material box (index into SolidLiquidCategories).
+  void SolidLiqIndexChange(int index);
+
+  // Picture and table libraries.
+  void PicLibRBClick();
+  void PicLibBoxChange(int index);
+  void PicLibSubMenuBoxChange(int index);
+  void PicLibScrollChange(int position);
+  // View: the listing of the entry's library file; Info and Index: its help
+  // (Index at the help's index page); ID4: the link of the fourth ID line.
+  void ViewPicLibClick() const;
+  void HelpPicLibClick(bool index) const;
+  void ID4Click() const;
+  // A click in the table library's grid.
+  void GridListClick(int row);
+  // Auto Load: shown with a library manager, usable where settings may be
+  // written.
+  void SetAutoLoadBtn();
+  // The library manager closed with OK: its choices are applied and the
+  // library routines listed anew.
+  void AutoLoadBtnClick();
   // A kind radio of the fluid-properties mode.
   void KindClick(SubstanceKind kind);
 
@@ -113,6 +149,24 @@ class FunctionInfoForm {
   // Found at creation.
   bool HasLibraryManager = false;
   bool SolidLiquidAvailable = false;
+  // Mode 5: the lines of the property list and the category chosen.
+  std::vector<std::string> SolidLiquidLines;
+  int SolidLiqIndex = 0;
+  int SolidSubstanceNo = 0;
+
+  // Mode 6: the libraries found (PicLibBox and PicDirList), the one chosen
+  // and its page.
+  std::vector<TocLibrary> PicLibBox;
+  int PicLibIndex = -1;
+  PictureLibrary Pictures;  // PicLibList and the submenus of a picture library
+  int PicLibSubMenuIndex = 0;
+  int PicLibScrollPosition = 0;
+  int PicLibScrollMax = 0;
+  bool PicLibScrollVisible = false;
+  std::string PicGroupCaption;
+  std::string PictureFile;  // empty: no picture shown
+  std::string GridGroupCaption;
+  TableLibraryGrid Grid;
 
   // Per mode (1 to 6), the selected position of its list; -1 none.
   std::array<int, 7> SelectedFuncNo{};
@@ -129,6 +183,10 @@ class FunctionInfoForm {
   void SelectInList(std::vector<FunctionInfoItem>& list, int& index, int wanted);
   void EnableOutlineButtons();
   std::string LibraryExample(std::int32_t d);
+  void BuildMaterialList();
+  void LoadPicLibList();
+  const TPicInfo* ShownPicture() const;
+  std::string SolidLiquidHelpPath() const;
   // False when the routine failed (the error was shown) or none has d.
   bool ExternalExample(std::int32_t d, std::string& example);
   void ShowHelpFile(const std::string& file, const std::string& topic, bool libraryFile) const;

@@ -26,6 +26,11 @@ class LibraryManagerAccess {
   // The library files loaded: a path, or a path, the character 1 and its
   // help file's path; a path ending in "~" was unloaded.
   virtual std::vector<std::string> LoadedLibraries() { return {}; }
+  // The user library folders, where picture and table libraries are found.
+  virtual std::vector<std::string> LibraryFolders() { return {}; }
+  // Applies the manager file's choices to the running program: libraries
+  // set to load are loaded, those set not to load are unloaded.
+  virtual void ApplyChoices() {}
   // The first existing file among base + each extension, any letter case.
   virtual std::string FindHelpFile(const std::string& /*base*/,
                                    const std::vector<std::string>& /*extensions*/) {

@@ -21,6 +21,7 @@
 #include "tests/support/recording_equations_editor.h"
 #include "tests/support/recording_help.h"
 #include "tests/support/temp_folder.h"
+#include "tests/windows/dialogs/function_info/library_fixtures.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
 #include "windows/dialogs/function_info/library_manager_access.h"
 #include "windows/dialogs/function_info/thermo_substance_names.h"
@@ -38,14 +39,7 @@ class FakeLoader : public LibraryManagerAccess {
   std::vector<std::string> loaded;
 };
 
-// The help viewer's requests.
-class RecordingViewer : public HelpViewerDialog {
- public:
-  RecordingViewer() { HelpViewerDialogs().Set(this); }
-  ~RecordingViewer() override { HelpViewerDialogs().Set(nullptr); }
-  void Show(const HelpViewerRequest& request) override { requests.push_back(request); }
-  std::vector<HelpViewerRequest> requests;
-};
+using test::RecordingViewer;
 
 class FunctionInfo : public ::testing::Test {
  protected:

@@ -2,9 +2,14 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
 #include <QVBoxLayout>
 
+#include "core/file_names.h"
 #include "platform/qt/qt_text.h"
+#include "windows/dialogs/function_info/qt/library_manager_dialog.h"
+#include "windows/dialogs/function_info/solid_liquid_tables.h"
 
 namespace zol {
 
@@ -52,6 +57,17 @@ TFuncInfoDlg::TFuncInfoDlg(QWidget* parent) : TDlgForm(FunctionInfoForm::HelpCon
   modes->addWidget(ThermoFunctions, 0, 1);
   modes->addWidget(Userlibrary, 1, 0);
   modes->addWidget(Externalfunctions, 1, 1);
+  SolidLiquidRB = new QRadioButton(QStringLiteral("Solid/liquid properties"), this);
+  PicLibRB = new QRadioButton(this);
+  PicLibBox = new QComboBox(this);
+  auto* pictures = new QHBoxLayout;
+  pictures->addWidget(PicLibRB);
+  pictures->addWidget(PicLibBox, 1);
+  modes->addWidget(SolidLiquidRB, 2, 0);
+  modes->addLayout(pictures, 2, 1);
+  SolidLiqIndex = new QComboBox(this);
+  for (const char* category : SolidLiquidCategories)
+    SolidLiqIndex->addItem(QString::fromLatin1(category));
 
   NASARBGroup = new QGroupBox(this);
   auto* kinds = new QHBoxLayout(NASARBGroup);
@@ -75,10 +91,13 @@ TFuncInfoDlg::TFuncInfoDlg(QWidget* parent) : TDlgForm(FunctionInfoForm::HelpCon
   Outline1->setHeaderHidden(true);
   for (QWidget* list : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(ListBox2)})
     list->setMinimumWidth(225);
+  BuildLibraryPages();
   auto* lists = new QHBoxLayout;
   lists->addWidget(ListBox1);
   lists->addWidget(ListBox2);
   lists->addWidget(Outline1);
+  lists->addWidget(PicGroup);
+  lists->addWidget(GridGroup);
 
   IndependentPropBox = new QGroupBox(QStringLiteral("Independent Properties"), this);
   IPBox1 = new QComboBox(IndependentPropBox);
@@ -103,14 +122,18 @@ TFuncInfoDlg::TFuncInfoDlg(QWidget* parent) : TDlgForm(FunctionInfoForm::HelpCon
   CancelBtn = new QPushButton(QStringLiteral("Done"), this);
   View = new QPushButton(QStringLiteral("View Code"), this);
   FluidInfo = new QPushButton(QStringLiteral("Fluid Info"), this);
+  AutoLoadBtn = new QPushButton(QStringLiteral("Auto Load"), this);
+  ListFuncHelp = new QPushButton(QStringLiteral("&Help"), this);
   OKBtn->setDefault(true);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {OKBtn, HelpBtn, View, FluidInfo, CancelBtn})
+  for (QPushButton* button :
+       {OKBtn, HelpBtn, View, FluidInfo, ListFuncHelp, AutoLoadBtn, CancelBtn})
     buttons->addWidget(button);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(modes);
   layout->addWidget(NASARBGroup);
+  layout->addWidget(SolidLiqIndex);
   layout->addLayout(lists, 1);
   layout->addLayout(properties);
   layout->addLayout(example);
@@ -127,6 +150,39 @@ TFuncInfoDlg::TFuncInfoDlg(QWidget* parent) : TDlgForm(FunctionInfoForm::HelpCon
   mode(ThermoFunctions, &FunctionInfoForm::ThermoFunctionsClick);
   mode(Userlibrary, &FunctionInfoForm::UserlibraryClick);
   mode(Externalfunctions, &FunctionInfoForm::ExternalfunctionsClick);
+  mode(SolidLiquidRB, &FunctionInfoForm::SolidLiquidRBClick);
+  mode(PicLibRB, &FunctionInfoForm::PicLibRBClick);
+  connect(PicLibBox, &QComboBox::activated, this, [this](int index) {
+    form_.PicLibBoxChange(index);
+    Reload();
+  });
+  connect(SolidLiqIndex, &QComboBox::activated, this, [this](int index) {
+    form_.SolidLiqIndexChange(index);
+    Reload();
+  });
+  connect(PicLibSubMenuBox, &QComboBox::activated, this, [this](int index) {
+    form_.PicLibSubMenuBoxChange(index);
+    Reload();
+  });
+  connect(PicLibScroll, &QScrollBar::valueChanged, this, [this](int position) {
+    if (loading_) return;
+    form_.PicLibScrollChange(position);
+    Reload();
+  });
+  connect(GridList, &QTableWidget::cellClicked, this, [this](int row) {
+    form_.GridListClick(row + 1);
+    Reload();
+  });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { form_.ViewPicLibClick(); });
+  connect(HelpPicLib, &QPushButton::clicked, this, [this] { form_.HelpPicLibClick(false); });
+  connect(ListFuncHelp, &QPushButton::clicked, this, [this] { form_.HelpPicLibClick(false); });
+  connect(IndexBtn, &QPushButton::clicked, this, [this] { form_.HelpPicLibClick(true); });
+  connect(ID4, &QLabel::linkActivated, this, [this] { form_.ID4Click(); });
+  connect(AutoLoadBtn, &QPushButton::clicked, this, [this] {
+    if (!OpenLibraryManager(this)) return;
+    form_.AutoLoadBtnClick();
+    Reload();
+  });
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (loading_) return;
     form_.ListBox1Click(row);
@@ -170,6 +226,107 @@ TFuncInfoDlg::TFuncInfoDlg(QWidget* parent) : TDlgForm(FunctionInfoForm::HelpCon
   });
 }
 
+void TFuncInfoDlg::BuildLibraryPages() {
+  // The picture page: the picture's frame, the four ID lines, the scroll
+  // bar through the submenu's entries and the submenu box.
+  PicGroup = new QGroupBox(this);
+  PicGroup->setFixedSize(460, 250);
+  PicLibImage = new QLabel(PicGroup);
+  PicLibImage->setScaledContents(true);
+  ID1 = new QLabel(PicGroup);
+  ID2 = new QLabel(PicGroup);
+  ID3 = new QLabel(PicGroup);
+  ID4 = new QLabel(PicGroup);
+  QLabel* ids[] = {ID1, ID2, ID3, ID4};
+  for (int i = 0; i < 4; ++i) ids[i]->setGeometry(230, 20 + 22 * i, 225, 20);
+  PicLibSubMenuBox = new QComboBox(PicGroup);
+  PicLibSubMenuBox->setGeometry(230, 112, 220, 24);
+  PicLibScroll = new QScrollBar(Qt::Horizontal, PicGroup);
+  PicLibScroll->setGeometry(8, 185, 213, 18);
+  HelpPicLib = new QPushButton(QStringLiteral("Info"), PicGroup);
+  BitBtn1 = new QPushButton(QStringLiteral("View"), PicGroup);
+  IndexBtn = new QPushButton(QStringLiteral("Index"), PicGroup);
+  HelpPicLib->setGeometry(230, 150, 70, 26);
+  BitBtn1->setGeometry(305, 150, 70, 26);
+  IndexBtn->setGeometry(380, 150, 70, 26);
+  // The table page.
+  GridGroup = new QGroupBox(QStringLiteral("Values"), this);
+  GridList = new QTableWidget(GridGroup);
+  GridList->setColumnCount(3);
+  GridList->verticalHeader()->hide();
+  GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  auto* grid = new QVBoxLayout(GridGroup);
+  grid->addWidget(GridList);
+}
+
+void TFuncInfoDlg::ShowPicture() {
+  const PictureFit nothing;
+  QImage image;
+  if (!form_.PictureFile.empty()) {
+    // Any letter case of the name and of its extension; the reader tells
+    // the format by the content.
+    QImageReader reader(QString::fromStdString(ResolveFilePath(form_.PictureFile).string()));
+    reader.setDecideFormatFromContent(true);
+    image = reader.read();
+  }
+  const PictureFit fit = image.isNull() ? nothing : FitPicture(image.width(), image.height());
+  PicLibImage->setGeometry(fit.left, fit.top, fit.width, fit.height);
+  PicLibImage->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+  PicLibImage->setVisible(!image.isNull());
+}
+
+void TFuncInfoDlg::ShowLibraryPages() {
+  const FunctionInfoControls& c = form_.Controls;
+  const bool pictures = form_.CurrentButton == PictureMode;
+  PicGroup->setVisible(pictures && c.picGroup);
+  GridGroup->setVisible(pictures && c.gridGroup);
+  ListFuncHelp->setVisible(pictures && c.gridGroup && c.listFuncHelp);
+  AutoLoadBtn->setVisible(c.autoLoad);
+  AutoLoadBtn->setEnabled(c.autoLoadEnabled);
+  SolidLiqIndex->setVisible(c.solidLiqIndex);
+  SolidLiqIndex->setCurrentIndex(form_.SolidLiqIndex);
+  FluidInfo->setText(ToQString(c.fluidInfoCaption));
+  if (!pictures) return;
+  if (c.picGroup) {
+    const std::array<std::string, 4>& lines = form_.Pictures.idLines;
+    QLabel* ids[] = {ID1, ID2, ID3, ID4};
+    for (int i = 0; i < 3; ++i) ids[i]->setText(ToQString(lines[static_cast<std::size_t>(i)]));
+    // The fourth line is a link.
+    ID4->setText(lines[3].empty()
+                     ? QString()
+                     : "<a href=\"#\">" + ToQString(lines[3]).toHtmlEscaped() + "</a>");
+    PicLibSubMenuBox->clear();
+    for (const std::string& name : form_.Pictures.subMenus)
+      PicLibSubMenuBox->addItem(ToQString(name));
+    PicLibSubMenuBox->setCurrentIndex(form_.PicLibSubMenuIndex);
+    PicLibSubMenuBox->setVisible(form_.Pictures.subMenus.size() > 1);
+    PicLibScroll->setRange(0, form_.PicLibScrollMax);
+    PicLibScroll->setValue(form_.PicLibScrollPosition);
+    PicLibScroll->setVisible(form_.PicLibScrollVisible);
+    PicGroup->setTitle(ToQString(form_.PicGroupCaption));
+    ShowPicture();
+  }
+  if (c.gridGroup) {
+    GridGroup->setTitle(ToQString(form_.GridGroupCaption));
+    const std::vector<std::array<std::string, 3>>& rows = form_.Grid.rows;
+    QStringList headers;
+    for (int col = 0; col < 3; ++col)
+      headers << (rows.empty() ? QString() : ToQString(rows[0][static_cast<std::size_t>(col)]));
+    GridList->setHorizontalHeaderLabels(headers);
+    GridList->setRowCount(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      for (int col = 0; col < 3; ++col) {
+        GridList->setItem(static_cast<int>(r) - 1, col,
+                          new QTableWidgetItem(ToQString(rows[r][static_cast<std::size_t>(col)])));
+      }
+    }
+    GridList->setColumnWidth(0, 200);
+    GridList->setColumnWidth(2, 50);
+    GridList->setColumnWidth(1, std::max(GridList->viewport()->width() - 254, 50));
+  }
+}
+
 void TFuncInfoDlg::showEvent(QShowEvent* event) {
   form_.FormActivate();
   Reload();
@@ -198,6 +355,16 @@ void TFuncInfoDlg::Reload() {
   ThermoFunctions->setChecked(mode == FluidMode);
   Userlibrary->setChecked(mode == LibraryMode);
   Externalfunctions->setChecked(mode == ExternalMode);
+  SolidLiquidRB->setChecked(mode == SolidLiquidMode);
+  SolidLiquidRB->setEnabled(form_.SolidLiquidAvailable);
+  PicLibRB->setChecked(mode == PictureMode);
+  PicLibRB->setVisible(!form_.PicLibBox.empty());
+  PicLibBox->setVisible(!form_.PicLibBox.empty());
+  if (PicLibBox->count() != static_cast<int>(form_.PicLibBox.size())) {
+    PicLibBox->clear();
+    for (const TocLibrary& library : form_.PicLibBox) PicLibBox->addItem(ToQString(library.name));
+  }
+  PicLibBox->setCurrentIndex(form_.PicLibIndex);
   Userlibrary->setEnabled(form_.UserlibraryEnabled);
   Externalfunctions->setEnabled(form_.ExternalfunctionsEnabled);
   QRadioButton* kinds[] = {ZOLRB, IdealGasB, AirH2OB, NASARB, BrineB};
@@ -237,6 +404,7 @@ void TFuncInfoDlg::Reload() {
   }
   if (IndexEdit->text() != ToQString(form_.IndexEdit))
     IndexEdit->setText(ToQString(form_.IndexEdit));
+  ShowLibraryPages();
   Example->setText(ToQString(form_.Example));
   loading_ = false;
 }

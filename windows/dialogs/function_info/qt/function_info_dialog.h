@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "core/qt/window_bases.h"
@@ -28,6 +30,25 @@ class TFuncInfoDlg : public TDlgForm {
   QRadioButton* ThermoFunctions;
   QRadioButton* Userlibrary;
   QRadioButton* Externalfunctions;
+  QRadioButton* SolidLiquidRB;
+  QRadioButton* PicLibRB;
+  QComboBox* PicLibBox;
+  QComboBox* SolidLiqIndex;
+  // The picture library page.
+  QGroupBox* PicGroup;
+  QLabel* PicLibImage;
+  QLabel* ID1;
+  QLabel* ID2;
+  QLabel* ID3;
+  QLabel* ID4;
+  QScrollBar* PicLibScroll;
+  QComboBox* PicLibSubMenuBox;
+  QPushButton* HelpPicLib;
+  QPushButton* BitBtn1;
+  QPushButton* IndexBtn;
+  // The table library page.
+  QGroupBox* GridGroup;
+  QTableWidget* GridList;
   QGroupBox* NASARBGroup;
   QRadioButton* ZOLRB;
   QRadioButton* IdealGasB;
@@ -48,6 +69,8 @@ class TFuncInfoDlg : public TDlgForm {
   QPushButton* CancelBtn;
   QPushButton* View;
   QPushButton* FluidInfo;
+  QPushButton* AutoLoadBtn;
+  QPushButton* ListFuncHelp;
 
   FunctionInfoForm& Form() { return form_; }
 
@@ -58,6 +81,9 @@ class TFuncInfoDlg : public TDlgForm {
  private:
   void Reload();
   void FillBox(QComboBox* box, const PropertyBox& entries);
+  void BuildLibraryPages();
+  void ShowLibraryPages();
+  void ShowPicture();
   FunctionInfoForm form_;
   // The outline as last put into Outline1.
   std::vector<OutlineItem> shownOutline_;

@@ -1,5 +1,5 @@
-// Replays every input of the constants readers' fuzz corpus under the normal
-// build.
+// Replays every input of the constants fuzz corpus under the normal build:
+// the constants readers and the checks of the Add New Constant dialog.
 #include <gtest/gtest.h>
 
 #include "tests/fuzz/constants_fuzz_driver.h"
