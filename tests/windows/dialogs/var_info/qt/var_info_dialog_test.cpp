@@ -145,6 +145,97 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
   EXPECT_GT(MainBlock->Var(in)->KeyVarNo, 0);
 }
 
+TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
+  QTest::keyClicks(equations->Editor, "x = 2*y");
+  Press(Qt::Key_Return);
+  QTest::keyClicks(equations->Editor, "y = 3 {y is the input}");
+  bool shown = false;
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+    if (dialog == nullptr) {
+      modal.close();
+      return;
+    }
+    shown = true;
+    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+    const int y = current_->RowOfVariable(FindVariable("y"));
+    ASSERT_GE(y, 0);
+    // Typing over the name opens the cell's editor with what was typed.
+    ASSERT_TRUE(dialog->Grid->SetCurrent(y, NameColumn));
+    QTest::keyClick(dialog->Grid, 'h');
+    QTest::keyClicks(dialog->Grid->Editor(), "eight");
+    ASSERT_TRUE(dialog->Grid->Editing());
+    EXPECT_EQ(dialog->Grid->Editor()->text(), "height");
+    QApplication::processEvents();
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-rename-question"));
+    QTest::keyClick(dialog->Grid->Editor(), Qt::Key_Return);
+    test::FakeUI().answers.push_back(mrYes);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  Press(Qt::Key_F9);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(test::FakeUI().alerts.back().text, "Change every occurrence of variable y to height?");
+  EXPECT_EQ(EquationsText, "x = 2*height\r\nheight = 3 {y is the input}");
+  ReturnInputToMainWindow();
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  CurrentBlock = MainBlock;
+  EXPECT_EQ(MainBlock->Var(FindVariable("x"))->Value, 6);
+}
+
+TEST_F(VarInfoDialogRoad, TypedGuessesAndTheFillHandle) {
+  SetText("a = 1\nb = 2\nc = 3\nd = 4\ne = a+b+c+d\n");
+  bool shown = false;
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+    if (dialog == nullptr) {
+      modal.close();
+      return;
+    }
+    shown = true;
+    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+    TVarInfoGrid& grid = *dialog->Grid;
+    ASSERT_TRUE(grid.SetCurrent(1, UnitsColumn));
+    QTest::keyClick(&grid, 'k');
+    QTest::keyClicks(grid.Editor(), "Pa");
+    QTest::keyClick(grid.Editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    // Drag the units of row 1 down to row 3 by the fill handle.
+    ASSERT_TRUE(grid.SetCurrent(1, UnitsColumn));
+    QApplication::processEvents();
+    const QPoint handle = grid.FillHandleRect().center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, handle);
+    ASSERT_TRUE(grid.Dragging());
+    const QPoint target = grid.CellRect(3, UnitsColumn).center();
+    QMouseEvent move(QEvent::MouseMove, target, grid.viewport()->mapToGlobal(target), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    EXPECT_EQ(grid.DragTarget(), 3);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, target);
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(current_->Units(row), "kPa") << row;
+    EXPECT_EQ(current_->Units(4), "");
+    // A name the block lacks rejects the cell; leaving it plays the error
+    // sound and comes back.
+    ASSERT_TRUE(grid.SetCurrent(0, GuessColumn));
+    QTest::keyClick(&grid, 'Q');
+    QTest::keyClick(grid.Editor(), Qt::Key_Escape);
+    test::FakeUI().sounds.clear();
+    EXPECT_FALSE(grid.SetCurrent(2, GuessColumn));
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    EXPECT_FALSE(test::FakeUI().sounds.empty());
+    // A number is taken.
+    QTest::keyClick(&grid, '7');
+    QTest::keyClick(grid.Editor(), Qt::Key_Return);
+    CurrentBlock = MainBlock;
+    EXPECT_EQ(MainBlock->Var(FindVariable("a"))->Guess, 7);
+    QTest::mouseClick(dialog->ApplyBtn, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  });
+  Press(Qt::Key_F9);
+  ASSERT_TRUE(shown);
+}
+
 TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
   // The caret stands in the main program's lines.
   std::string text =
@@ -178,7 +269,7 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
     // The wheel scrolls the grid, over the dialog and over the grid alike;
     // turning down takes along a current row that left the visible rows.
     const int top = dialog->Grid->TopRow();
-    ASSERT_GT(current_->RowCount(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
+    ASSERT_GT(current_->NVarNoArray(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
     dialog->Grid->SetCurrent(top, GuessColumn);
     QWheelEvent wheel(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
