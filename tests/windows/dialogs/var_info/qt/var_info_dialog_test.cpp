@@ -146,9 +146,7 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
 }
 
 TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
-  QTest::keyClicks(equations->Editor, "x = 2*y");
-  Press(Qt::Key_Return);
-  QTest::keyClicks(equations->Editor, "y = 3 {y is the input}");
+  SetText("x = 2*y\ny = 3 {y is the input}");
   bool shown = false;
   test::ModalAnswerer answer([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
