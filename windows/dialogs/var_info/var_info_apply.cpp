@@ -24,6 +24,7 @@
 #include "core/windows/arrays_table_window.h"
 #include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
+#include "core/windows/plot_window.h"
 #include "tables/arrays_tables.h"
 #include "tables/table_store.h"
 #include "windows/dialogs/var_info/var_info_lines.h"
@@ -284,6 +285,8 @@ void VarInfoModel::FixArrayUnits(BlockRec* block, bool ctrl) {
 }
 
 void VarInfoModel::RefreshWindows(bool renamed) {
+  PlotWindow& plot = WindowOf<PlotWindow>();
+  if (plot.IsVisible()) plot.Invalidate();
   if (!VarInfoUnitsMode) {
     Places().Close(SolutionWindowSlot);
     Places().Close(ResidualsWindowSlot);

@@ -209,8 +209,8 @@ void VarInfoModel::Reject(int row, int col) {
 bool VarInfoModel::isEqn() {
   if (ErrCol < 1 || !HoldsOperator(LastCellText) || block_ == nullptr) return false;
   VariableRec& var = *block_->Var(VariableOfRow(ErrRow));
-  const std::string hidden =
-      ("@" + std::to_string(ErrCol) + "_" + var.UCName).substr(0, static_cast<std::size_t>(MaxNameLength));
+  const std::string hidden = ("@" + std::to_string(ErrCol) + "_" + var.UCName)
+                                 .substr(0, static_cast<std::size_t>(MaxNameLength));
   const std::string entry = hidden + "=" + LastCellText;
   const Held<BlockRec*> current(CurrentBlock, block_);
   const std::int32_t h = FindOrAddVariable(hidden, 0, 0);

@@ -276,6 +276,8 @@ int VarInfoModel::ItemOfBlock(std::int32_t tag) const {
 void VarInfoModel::SetShowArrays(bool show) {
   showArrays_ = show;
   SetSize();
+  // What a collapsed row set reaches the elements now shown one by one.
+  FixArrayUnits(show ? block_ : nullptr, false);
 }
 
 void VarInfoModel::SetShowStrings(bool show) {
