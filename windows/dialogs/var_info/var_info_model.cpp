@@ -41,6 +41,7 @@ void ResetVarInfoDialogState() {
   VarInfoUnitsMode = VarInfoFromEquations = false;
   VarInfoDlgHeight = VarInfoDlgWidth = 0;
   VarInfoShowArrays = VarInfoShowStrings = false;
+  LastCellText.clear();
 }
 ZOL_RESET_HOOK(ResetVarInfoDialogState)
 

@@ -33,10 +33,6 @@ extern bool VarInfoShowStrings;
 // The text last typed into a guess or limit cell, blanks kept.
 extern std::string LastCellText;
 
-// Message of an expression typed into a cell that names no variable of the
-// block.
-inline constexpr int ErrExpressionNewVariable = 3420;
-
 inline constexpr int VarInfoHelpContext = 35;
 inline constexpr const char* VarInfoCaption = "Variable Information";
 inline constexpr int VarInfoMaxKeyVariables = 500;

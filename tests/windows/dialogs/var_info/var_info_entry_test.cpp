@@ -163,6 +163,34 @@ TEST(VarInfoApply, RenameCarriedIntoTheText) {
   EXPECT_EQ(MainVar("height").Name, "height");
 }
 
+TEST(VarInfoApply, AllRenamesTheRestOfTheBlockAndTheNextBlockAsks) {
+  test::SolveText(
+      "MODULE M(a : b)\r\nb = a*k\r\nk = 2\r\nEND\r\nCALL M(3 : y)\r\nk = 5\r\nw = k + y");
+  VarInfoModel model;
+  ASSERT_EQ(model.Items()[1].caption, "Module M");
+  model.ChooseItem(1);
+  const BlockRec& module = *model.Items()[1].block;
+  auto rowOf = [&](const std::string& name) {
+    for (int row = 0; row < model.NVarNoArray(); ++row)
+      if (module.Var(model.VariableOfRow(row))->Name == name) return row;
+    return -1;
+  };
+  model.GridSetEditText(NameColumn, rowOf("b"), "c");
+  model.GridSetEditText(NameColumn, rowOf("k"), "q");
+  model.ChooseItem(0);
+  model.GridSetEditText(NameColumn, Row(model, "k"), "z");
+  test::FakeUI().alerts.clear();
+  test::FakeUI().answers = {mrYes, mrAll};
+  ASSERT_TRUE(model.ApplyChanges(false));
+  EXPECT_EQ(EquationsText,
+            "MODULE M(a : c)\r\nc = a*q\r\nq = 2\r\nEND\r\nCALL M(3 : y)\r\nz = 5\r\nw = z + y");
+  ASSERT_EQ(test::FakeUI().alerts.size(), 2u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text,
+            "Change every occurrence of variable k in the main program to z?");
+  EXPECT_EQ(test::FakeUI().alerts[1].text,
+            "Change every occurrence of variable b in Module M to c?");
+}
+
 TEST(VarInfoApply, RefusedNamesKeepTheDialogOpen) {
   struct Case {
     const char* newName;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <functional>
 
 #include "core/model.h"
 #include "core/model_status.h"
@@ -50,6 +51,23 @@ class VarInfoDialogRoad : public test::WindowedEquations {
     for (QAction* action : menu->actions())
       if (action->text() == item) action->trigger();
     menu->hide();
+  }
+  // Presses F9 and hands the dialog that opens to use, which closes it;
+  // false when no dialog showed.
+  bool WithDialog(const std::function<void(TVarInfoDlg&)>& use) {
+    bool shown = false;
+    test::ModalAnswerer answer([&](QWidget& modal) {
+      auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+      if (dialog == nullptr) {
+        modal.close();
+        return;
+      }
+      shown = true;
+      current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+      use(*dialog);
+    });
+    Press(Qt::Key_F9);
+    return shown;
   }
   static inline VarInfoModel* current_ = nullptr;
 };
@@ -147,15 +165,8 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
 
 TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
   SetText("x = 2*y\ny = 3 {y is the input}");
-  bool shown = false;
-  test::ModalAnswerer answer([&](QWidget& modal) {
-    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
-    if (dialog == nullptr) {
-      modal.close();
-      return;
-    }
-    shown = true;
-    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+  ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
+    TVarInfoDlg* dialog = &shown;
     const int y = current_->RowOfVariable(FindVariable("y"));
     ASSERT_GE(y, 0);
     // Typing over the name opens the cell's editor with what was typed.
@@ -169,9 +180,7 @@ TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
     QTest::keyClick(dialog->Grid->Editor(), Qt::Key_Return);
     test::FakeUI().answers.push_back(mrYes);
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
-  });
-  Press(Qt::Key_F9);
-  ASSERT_TRUE(shown);
+  }));
   EXPECT_EQ(test::FakeUI().alerts.back().text, "Change every occurrence of variable y to height?");
   EXPECT_EQ(EquationsText, "x = 2*height\r\nheight = 3 {y is the input}");
   ReturnInputToMainWindow();
@@ -183,15 +192,8 @@ TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
 
 TEST_F(VarInfoDialogRoad, TypedGuessesAndTheFillHandle) {
   SetText("a = 1\nb = 2\nc = 3\nd = 4\ne = a+b+c+d\n");
-  bool shown = false;
-  test::ModalAnswerer answer([&](QWidget& modal) {
-    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
-    if (dialog == nullptr) {
-      modal.close();
-      return;
-    }
-    shown = true;
-    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+  ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
+    TVarInfoDlg* dialog = &shown;
     TVarInfoGrid& grid = *dialog->Grid;
     ASSERT_TRUE(grid.SetCurrent(1, UnitsColumn));
     QTest::keyClick(&grid, 'k');
@@ -229,9 +231,7 @@ TEST_F(VarInfoDialogRoad, TypedGuessesAndTheFillHandle) {
     QTest::mouseClick(dialog->ApplyBtn, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
-  });
-  Press(Qt::Key_F9);
-  ASSERT_TRUE(shown);
+  }));
 }
 
 TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
