@@ -191,7 +191,9 @@ TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
 }
 
 TEST_F(VarInfoDialogRoad, TypedGuessesAndTheFillHandle) {
-  SetText("a = 1\nb = 2\nc = 3\nd = 4\ne = a+b+c+d\n");
+  std::string text = "a = 1\nb = 2\nc = 3\nd = 4\ne = a+b+c+d\n";
+  for (int i = 10; i < 40; ++i) text += "z" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  SetText(text);
   ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
     TVarInfoDlg* dialog = &shown;
     TVarInfoGrid& grid = *dialog->Grid;
@@ -228,6 +230,20 @@ TEST_F(VarInfoDialogRoad, TypedGuessesAndTheFillHandle) {
     QTest::keyClick(grid.Editor(), Qt::Key_Return);
     CurrentBlock = MainBlock;
     EXPECT_EQ(MainBlock->Var(FindVariable("a"))->Guess, 7);
+    // Below the grid the drag scrolls one row at a time, at most every 40 ms.
+    ASSERT_TRUE(grid.SetCurrent(0, UnitsColumn));
+    grid.SetTopRow(0);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, grid.FillHandleRect().center());
+    ASSERT_TRUE(grid.Dragging());
+    const QPoint below(grid.CellRect(0, UnitsColumn).center().x(), grid.viewport()->height() + 5);
+    grid.FillHandleDrag(below, 1000);
+    grid.FillHandleDrag(below, 1020);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.FillHandleDrag(below, 1041);
+    EXPECT_EQ(grid.TopRow(), 2);
+    EXPECT_EQ(grid.DragTarget(), grid.TopRow() + grid.VisibleRows() - 1);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_FALSE(grid.Dragging());
     QTest::mouseClick(dialog->ApplyBtn, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
