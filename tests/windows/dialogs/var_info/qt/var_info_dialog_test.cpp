@@ -78,15 +78,8 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
   QTest::keyClicks(equations->Editor, "T_in = 300");
   Press(Qt::Key_Return);
   QTest::keyClicks(equations->Editor, "T_out = T_in + 20");
-  bool shown = false;
-  test::ModalAnswerer answer([&](QWidget& modal) {
-    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
-    if (dialog == nullptr) {
-      modal.close();
-      return;
-    }
-    shown = true;
-    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+  ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
+    TVarInfoDlg* dialog = &shown;
     EXPECT_EQ(dialog->windowTitle(), "Variable Information");
     EXPECT_FALSE(dialog->BlocksBox->isVisible());
     EXPECT_EQ(current_->ColumnCount(), 10);
@@ -115,9 +108,7 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
     QApplication::processEvents();
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info"));
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
-  });
-  Press(Qt::Key_F9);
-  ASSERT_TRUE(shown);
+  }));
   ASSERT_EQ(test::FakeUI().saveRequests.size(), 1u);
   EXPECT_EQ(test::FakeUI().saveRequests[0].title, "Save Variable Information");
 
