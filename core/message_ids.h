@@ -634,6 +634,7 @@ inline constexpr int MsgSaveWithoutOlderSections = 2052;
 inline constexpr int MsgNamedFileChanged = 3400;
 inline constexpr int MsgVersionInformation = 3410;
 inline constexpr int WarnNoProgramOpens = 3411;
+inline constexpr int ErrExpressionNewVariable = 3420;
 inline constexpr int WarnOlderSectionsLeftOut = 3570;
 inline constexpr int MsgNoPrinter = 2080;
 inline constexpr int WarnLatexOptionsLineUnread = 2083;

@@ -70,7 +70,7 @@ char StyleLetter(DisplayStyle style) {
   return index < std::size(StyleLetters) ? StyleLetters[index] : 'A';
 }
 
-std::string DisplayFormatField(const DecForm& form) {
+std::string DisplayFormatCode(const DecForm& form) {
   return std::string(1, StyleLetter(form.Style)) + std::to_string(form.Digits).substr(0, 1);
 }
 
@@ -328,7 +328,7 @@ std::string VarInfoLine(const BlockRec& block, std::int32_t n) {
     line += VarInfoNumberText(var.Guess);
   }
   line += '\t' + VarInfoNumberText(var.Lower) + '\t' + VarInfoNumberText(var.Upper) + '\t' +
-          DisplayFormatField(var.DisplayF) + '\t' + std::to_string(var.Show) + '\t' + var.Units +
+          DisplayFormatCode(var.DisplayF) + '\t' + std::to_string(var.Show) + '\t' + var.Units +
           '\t' + (var.KeyVarNo > 0 ? "1" : "0");
   if (block.IsMain() && static_cast<std::size_t>(n) < VariableComments.size())
     line += WithoutLineBreaks(VariableComments[n]);
@@ -337,8 +337,7 @@ std::string VarInfoLine(const BlockRec& block, std::int32_t n) {
 
 std::string RoutineVarInfoLine(const UserFunctionRec& routine, const ParRec& local) {
   return UpperCase(routine.Name) + "/" + UpperCase(local.Name) + "\t\t\t\t" +
-         DisplayFormatField(local.DisplayF) + '\t' + std::to_string(local.Show) + '\t' +
-         local.Units;
+         DisplayFormatCode(local.DisplayF) + '\t' + std::to_string(local.Show) + '\t' + local.Units;
 }
 
 std::vector<std::string> BlockVarInfoLines(const BlockRec& block) {

@@ -70,8 +70,9 @@ void ScrollPage(benchmark::State& state) {
   dialog.Grid->viewport()->grab();
   for (auto _ : state) {
     const int page = dialog.Grid->VisibleRows();
-    const int top =
-        dialog.Grid->TopRow() + page < model.RowCount() - page ? dialog.Grid->TopRow() + page : 0;
+    const int top = dialog.Grid->TopRow() + page < model.NVarNoArray() - page
+                        ? dialog.Grid->TopRow() + page
+                        : 0;
     dialog.Grid->SetTopRow(top);
     // An offscreen window is never exposed, so repaint() draws nothing: the
     // grab paints the page as the screen would.

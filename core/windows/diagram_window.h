@@ -46,6 +46,11 @@ class DiagramWindow : public WindowModel {
   virtual void SetRunText(const std::string& /*text*/) {}
   virtual bool StepButtonDown() { return false; }
   virtual void AnimateInvalidate() {}
+  // A variable was renamed: the input items' drop-down entries, the check
+  // boxes' and the radio buttons' statements that name oldName (as a whole
+  // name) name newName instead; a drop-down keeps its chosen entry.
+  virtual void RenameVariableInItems(const std::string& /*oldName*/,
+                                     const std::string& /*newName*/) {}
   // The client width (or height) of the child window whose name equals
   // name (upper case); "MAIN" with no such child names the main window; 0
   // when there is none.

@@ -22,6 +22,8 @@ class PlotWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = PlotWindowSlot;
   virtual bool IsVisible() { return false; }
+  // Draws the shown plot again (variables' names, units or formats changed).
+  virtual void Invalidate() {}
   // Moves the markers of the animated curves to that row.
   virtual void UpdateAnimate(std::int32_t /*row*/) {}
   // The plot tabs: their number, the caption of tab n (1-based) and the

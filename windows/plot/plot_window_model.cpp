@@ -97,6 +97,8 @@ void PlotWindowModel::SetHoldPrintSelected(std::int32_t n, bool on) {
 
 void PlotWindowModel::UpdateAnimate(std::int32_t row) { zol::UpdateAnimate(row); }
 
+void PlotWindowModel::Invalidate() { view_.Repaint(); }
+
 EditFacts PlotWindowModel::EditState() {
   EditFacts facts;
   facts.selectedTexts = NTextItemsSelected();

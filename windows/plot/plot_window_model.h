@@ -41,6 +41,7 @@ class PlotWindowModel : public PlotWindow {
 
   // The markers of table run `row` on the curves that follow tables.
   void UpdateAnimate(std::int32_t row) override;
+  void Invalidate() override;
   std::int32_t PlotCount() override;
   std::string PlotCaption(std::int32_t n) override;
   std::int32_t CurrentPlotNumber() override;

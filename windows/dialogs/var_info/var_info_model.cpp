@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "core/dialog_state.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model_status.h"
 #include "core/number_text.h"
+#include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/solution_format_codes.h"
 #include "core/sounds.h"
@@ -19,6 +21,7 @@
 #include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
+#include "core/window_places.h"
 #include "units/default_units.h"
 #include "windows/debug/debug_commands.h"
 #include "windows/solution/key_variables.h"
@@ -38,6 +41,7 @@ void ResetVarInfoDialogState() {
   VarInfoUnitsMode = VarInfoFromEquations = false;
   VarInfoDlgHeight = VarInfoDlgWidth = 0;
   VarInfoShowArrays = VarInfoShowStrings = false;
+  LastCellText.clear();
 }
 ZOL_RESET_HOOK(ResetVarInfoDialogState)
 
@@ -160,7 +164,11 @@ VarInfoModel::VarInfoModel(const VarInfoOpening& opening) { FormCreate(opening);
 
 void VarInfoModel::FormCreate(const VarInfoOpening& opening) {
   ErrorState = 0;
-  heldBlock_ = CurrentBlock;
+  heldDialogActive_ = DialogActive;
+  DialogActive = true;
+  HoldFrontWindow = FrontWindow;
+  heldFrontWindowNo_ = Places().FrontWindowNo();
+  HoldBlockPtr = CurrentBlock;
   onlyVariables_ = opening.onlyVariables;
   RebuildKeyVariables();
 
@@ -197,7 +205,7 @@ void VarInfoModel::FormCreate(const VarInfoOpening& opening) {
            p != nullptr; p = p->next)
         backup.pars.push_back({p, p->SetUnits, p->DisplayF, p->Units, p->AutoSetUnits, p->Show});
     }
-    backups_.push_back(std::move(backup));
+    BackupList.push_back(std::move(backup));
   }
   commentsBackup_ = VariableComments;
 
@@ -217,7 +225,7 @@ void VarInfoModel::FormCreate(const VarInfoOpening& opening) {
   if (VarInfoUnitsMode) {
     VarInfoShowArrays = true;
     for (std::size_t i = 0; i < items_.size(); ++i)
-      if (heldBlock_ != nullptr && items_[i].block == heldBlock_) chosen = static_cast<int>(i);
+      if (HoldBlockPtr != nullptr && items_[i].block == HoldBlockPtr) chosen = static_cast<int>(i);
   }
   showArrays_ = VarInfoShowArrays;
   showStrings_ = VarInfoShowStrings;
@@ -237,16 +245,19 @@ void VarInfoModel::FormCreate(const VarInfoOpening& opening) {
 }
 
 VarInfoModel::~VarInfoModel() {
+  DialogActive = heldDialogActive_;
   if (&VarInfoDialog().Get() == this) VarInfoDialog().Set(nullptr);
 }
 
-std::optional<VarInfoTarget> VarInfoModel::ShownTarget() { return VarInfoTarget{block_, routine_}; }
+std::optional<VarInfoTarget> VarInfoModel::ShownTarget() {
+  return VarInfoTarget{block_, VarFuncOpen};
+}
 
 void VarInfoModel::ChooseItem(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   chosen_ = index;
   block_ = items_[static_cast<std::size_t>(index)].block;
-  routine_ = items_[static_cast<std::size_t>(index)].routine;
+  VarFuncOpen = items_[static_cast<std::size_t>(index)].routine;
   if (block_ != nullptr) {
     CurrentBlock = block_;
   } else {
@@ -254,7 +265,7 @@ void VarInfoModel::ChooseItem(int index) {
   }
   startRow_ = 0;
   startColumn_ = ShowsRoutine() ? NameColumn : GuessColumn;
-  ListRows();
+  SetSize();
 }
 
 int VarInfoModel::ItemOfBlock(std::int32_t tag) const {
@@ -265,18 +276,20 @@ int VarInfoModel::ItemOfBlock(std::int32_t tag) const {
 
 void VarInfoModel::SetShowArrays(bool show) {
   showArrays_ = show;
-  ListRows();
+  SetSize();
+  // What a collapsed row set reaches the elements now shown one by one.
+  FixArrayUnits(show ? block_ : nullptr, false);
 }
 
 void VarInfoModel::SetShowStrings(bool show) {
   showStrings_ = show;
-  ListRows();
+  SetSize();
 }
 
-void VarInfoModel::ListRows() {
+void VarInfoModel::SetSize() {
   VarNoArray.clear();
-  routineRows_.clear();
-  arrayNames_.clear();
+  FuncParHndlList.clear();
+  ArrayNameList.clear();
   if (ShowsRoutine()) {
     ListRoutineRows();
   } else if (block_ != nullptr) {
@@ -296,16 +309,16 @@ void VarInfoModel::ListBlockRows() {
       arraysEnabled_ = true;
       const std::string array = UpperCase(ArrayPart(var.Name));
       representative =
-          std::find(arrayNames_.begin(), arrayNames_.end(), array) == arrayNames_.end();
+          std::find(ArrayNameList.begin(), ArrayNameList.end(), array) == ArrayNameList.end();
       if (representative) {
-        arrayNames_.push_back(array);
-        var.UCXTra = static_cast<SmallInt>(arrayNames_.size());
+        ArrayNameList.push_back(array);
+        var.UCXTra = static_cast<SmallInt>(ArrayNameList.size());
       }
     }
     if (var.isStringVar) stringsEnabled_ = true;
     if (!showArrays_ && !representative) continue;
     if (var.isStringVar && !showStrings_) continue;
-    if (!onlyVariables_.empty() && block_ == heldBlock_ &&
+    if (!onlyVariables_.empty() && block_ == HoldBlockPtr &&
         std::find(onlyVariables_.begin(), onlyVariables_.end(), n) == onlyVariables_.end())
       continue;
     KeepTimeDigits(var.DisplayF);
@@ -314,7 +327,7 @@ void VarInfoModel::ListBlockRows() {
 }
 
 void VarInfoModel::ListRoutineRows() {
-  const UserFunctionRec& routine = *UserFunctions[static_cast<std::size_t>(routine_)];
+  const UserFunctionRec& routine = *UserFunctions[static_cast<std::size_t>(VarFuncOpen)];
   const bool isFunction = routine.ColonPos < 0;
   arraysEnabled_ = stringsEnabled_ = false;
   std::vector<std::string> arraysSeen;
@@ -334,11 +347,11 @@ void VarInfoModel::ListRoutineRows() {
       }
     }
     KeepTimeDigits(p->DisplayF);
-    routineRows_.push_back({name, p});
+    FuncParHndlList.push_back({name, p});
   }
   std::vector<std::string> names;
-  for (const RoutineRow& row : routineRows_) names.push_back(row.name);
-  std::vector<int> order(routineRows_.size());
+  for (const RoutineRow& row : FuncParHndlList) names.push_back(row.name);
+  std::vector<int> order(FuncParHndlList.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return CompareVariableNames(names, a, b) < 0; });
@@ -353,7 +366,7 @@ int VarInfoModel::RowOfVariable(std::int32_t varNo) const {
 }
 
 std::int32_t VarInfoModel::VariableOfRow(int row) const {
-  if (ShowsRoutine() || row < 0 || row >= RowCount()) return 0;
+  if (ShowsRoutine() || row < 0 || row >= NVarNoArray()) return 0;
   return VarNoArray[static_cast<std::size_t>(row)];
 }
 
@@ -363,7 +376,7 @@ VariableRec* VarInfoModel::VarOfRow(int row) const {
 }
 
 const VarInfoModel::RoutineRow& VarInfoModel::RoutineRowOf(int row) const {
-  return routineRows_[static_cast<std::size_t>(VarNoArray[static_cast<std::size_t>(row)])];
+  return FuncParHndlList[static_cast<std::size_t>(VarNoArray[static_cast<std::size_t>(row)])];
 }
 
 DecForm& VarInfoModel::FormOfRow(int row) const {
@@ -395,7 +408,7 @@ std::string VarInfoModel::SupplierText(std::int32_t varNo, int which, std::int32
 }
 
 VarInfoCell VarInfoModel::Cell(int col, int row, bool focused) const {
-  if (row < 0 || row >= RowCount() || col < 0 || col >= ColumnCount()) return {};
+  if (row < 0 || row >= NVarNoArray() || col < 0 || col >= ColumnCount()) return {};
   return ShowsRoutine() ? RoutineCell(col, row) : BlockCell(col, row, focused);
 }
 
@@ -462,8 +475,8 @@ VarInfoCell VarInfoModel::RoutineCell(int col, int row) const {
   }
 }
 
-bool VarInfoModel::CanSelect(int col, int row) const {
-  if (row < 0 || row >= RowCount() || col < 0 || col >= ColumnCount()) return false;
+bool VarInfoModel::GridSelectCell(int col, int row) const {
+  if (row < 0 || row >= NVarNoArray() || col < 0 || col >= ColumnCount()) return false;
   if (ShowsRoutine()) return col == NameColumn || col == UnitsColumn;
   const VariableRec& var = *VarOfRow(row);
   switch (col) {
@@ -491,7 +504,7 @@ int VarInfoModel::NextColumn(int col, bool forward) const {
 }
 
 VarInfoMenu VarInfoModel::MenuOfCell(int col, int row) const {
-  if (row < 0 || row >= RowCount()) return VarInfoMenu::None;
+  if (row < 0 || row >= NVarNoArray()) return VarInfoMenu::None;
   const DisplayStyle style = IsStringRow(row) ? StrVar : FormOfRow(row).Style;
   switch (col) {
     case StyleColumn: return style == StrVar ? VarInfoMenu::None : VarInfoMenu::Style;
@@ -504,7 +517,7 @@ VarInfoMenu VarInfoModel::MenuOfCell(int col, int row) const {
 }
 
 int VarInfoModel::CheckedItem(VarInfoMenu menu, int row) const {
-  if (row < 0 || row >= RowCount()) return -1;
+  if (row < 0 || row >= NVarNoArray()) return -1;
   switch (menu) {
     case VarInfoMenu::Style: {
       // Only the first three styles are checked.
@@ -521,7 +534,7 @@ int VarInfoModel::CheckedItem(VarInfoMenu menu, int row) const {
 }
 
 void VarInfoModel::ChooseStyle(int row, int tag) {
-  if (row < 0 || row >= RowCount() || tag < 1 || tag > 5) return;
+  if (row < 0 || row >= NVarNoArray() || tag < 1 || tag > 5) return;
   DecForm& form = FormOfRow(row);
   form.Style = StyleTags[tag - 1];
   KeepTimeDigits(form);
@@ -531,20 +544,20 @@ void VarInfoModel::ChooseStyle(int row, int tag) {
 }
 
 void VarInfoModel::ChooseDigits(int row, int digits) {
-  if (row < 0 || row >= RowCount() || digits < 0 || digits > 9) return;
+  if (row < 0 || row >= NVarNoArray() || digits < 0 || digits > 9) return;
   FormOfRow(row).Digits = static_cast<SmallInt>(digits);
 }
 
 void VarInfoModel::ChooseDisplayMode(int row, int mode) {
-  if (row < 0 || row >= RowCount() || mode < 0 || mode > 4) return;
+  if (row < 0 || row >= NVarNoArray() || mode < 0 || mode > 4) return;
   SetDisplayMode(ShowOfRow(row), mode);
 }
 
 void VarInfoModel::CopyToRowsBelow(VarInfoMenu menu, int row) {
-  if (row < 0 || row >= RowCount()) return;
+  if (row < 0 || row >= NVarNoArray()) return;
   const DecForm form = FormOfRow(row);
   const SmallInt show = ShowOfRow(row);
-  for (int r = row; r < RowCount(); ++r) {
+  for (int r = row; r < NVarNoArray(); ++r) {
     switch (menu) {
       case VarInfoMenu::Style:
         if (!IsStringRow(r)) FormOfRow(r).Style = form.Style;
@@ -560,7 +573,8 @@ void VarInfoModel::CopyToRowsBelow(VarInfoMenu menu, int row) {
 }
 
 bool VarInfoModel::ToggleKey(int row) {
-  if (!ShowsMainProgram() || row < 0 || row >= RowCount() || CollapsedArrayRow(row)) return false;
+  if (!ShowsMainProgram() || row < 0 || row >= NVarNoArray() || CollapsedArrayRow(row))
+    return false;
   const std::int32_t n = VariableOfRow(row);
   VariableRec& var = *block_->Var(n);
   if (var.KeyVarNo != 0) {
@@ -579,7 +593,7 @@ bool VarInfoModel::ToggleKey(int row) {
 }
 
 void VarInfoModel::SetUnits(int row, const std::string& units) {
-  if (row < 0 || row >= RowCount()) return;
+  if (row < 0 || row >= NVarNoArray()) return;
   if (ShowsRoutine()) {
     ParRec& par = *RoutineRowOf(row).par;
     par.Units = units;
@@ -603,10 +617,11 @@ void VarInfoModel::Update() {
   CurrentBlock = block_;
   for (std::size_t b = 0; b < BlockList.size(); ++b)
     if (BlockList[b] == block_) UpdateGuesses(static_cast<int>(b));
+  didUpdateVars = true;
 }
 
 void VarInfoModel::Cancel() {
-  for (const Backup& backup : backups_) {
+  for (const Backup& backup : BackupList) {
     for (const auto& [n, record] : backup.variables)
       if (n <= backup.block->NVars) *backup.block->Var(n) = record;
     for (const ParBackup& par : backup.pars) {
@@ -619,7 +634,7 @@ void VarInfoModel::Cancel() {
   }
   // A file read may have changed the key variables' comments.
   VariableComments = commentsBackup_;
-  ListRows();
+  SetSize();
 }
 
 void VarInfoModel::OpenFile() {
@@ -629,7 +644,7 @@ void VarInfoModel::OpenFile() {
   RememberFolder(FolderPart(*name));
   ReadVarInfoFile(*name, false, false);
   if (block_ != nullptr) CurrentBlock = block_;
-  ListRows();
+  SetSize();
 }
 
 void VarInfoModel::SaveFile() {
@@ -639,7 +654,7 @@ void VarInfoModel::SaveFile() {
   RememberFolder(FolderPart(*name));
   std::vector<std::string> lines;
   if (ShowsRoutine()) {
-    lines = RoutineVarInfoLines(*UserFunctions[static_cast<std::size_t>(routine_)]);
+    lines = RoutineVarInfoLines(*UserFunctions[static_cast<std::size_t>(VarFuncOpen)]);
   } else if (ShowsMainProgram() && BlocksBoxVisible()) {
     for (const VarInfoItem& item : items_) {
       if (item.block == nullptr) continue;
@@ -659,7 +674,7 @@ void VarInfoModel::Close() {
     if (var.KeyVarNo < 0) var.KeyVarNo = 0;
   }
   RebuildKeyVariables();
-  CurrentBlock = heldBlock_;
+  CurrentBlock = HoldBlockPtr;
 }
 
 }  // namespace zol

@@ -13,8 +13,11 @@
 
 #include "core/model.h"
 #include "info/var_info_file.h"
+#include "windows/dialogs/var_info/var_rename.h"
 
 namespace zol {
+
+class TGForm;
 
 // Set by the callers before the dialog is made: the dialog sets units (the
 // units column current), and the command came from the Equations window.
@@ -26,6 +29,9 @@ extern int VarInfoDlgHeight;
 extern int VarInfoDlgWidth;
 extern bool VarInfoShowArrays;
 extern bool VarInfoShowStrings;
+
+// The text last typed into a guess or limit cell, blanks kept.
+extern std::string LastCellText;
 
 inline constexpr int VarInfoHelpContext = 35;
 inline constexpr const char* VarInfoCaption = "Variable Information";
@@ -72,6 +78,14 @@ struct VarInfoCell {
   bool operator==(const VarInfoCell&) const = default;
 };
 
+// Where the printout's columns start, in characters from the left margin:
+// the guess (the longest name, at least 9, plus 3; the limits 15 and 30 and
+// the units 45 further) and the comment (after the longest units plus 3).
+struct VarInfoPrintLayout {
+  int guessColumn = 12;
+  int commentColumn = 0;
+};
+
 // The popup menus of columns 4 to 6.
 enum class VarInfoMenu { None, Style, Digits, Time, Display };
 
@@ -112,7 +126,7 @@ class VarInfoModel : public VarInfoDialogPresence {
   void ChooseItem(int index);
   // The item of the block with that Tag; -1 when none.
   int ItemOfBlock(std::int32_t tag) const;
-  bool ShowsRoutine() const { return routine_ > 0; }
+  bool ShowsRoutine() const { return VarFuncOpen > 0; }
   bool ShowsMainProgram() const { return !ShowsRoutine() && block_ == MainBlock; }
 
   // The check boxes and the Guess / Value choice.
@@ -127,7 +141,8 @@ class VarInfoModel : public VarInfoDialogPresence {
 
   // Columns in use: 10 for the main program, else 8.
   int ColumnCount() const { return ShowsMainProgram() ? 10 : 8; }
-  int RowCount() const { return static_cast<int>(VarNoArray.size()); }
+  // The number of listed rows.
+  int NVarNoArray() const { return static_cast<int>(VarNoArray.size()); }
   // The row of a block's variable number; -1 when it is not listed.
   int RowOfVariable(std::int32_t varNo) const;
   // The variable number of a block's row (0 for a routine's).
@@ -137,7 +152,7 @@ class VarInfoModel : public VarInfoDialogPresence {
   // while the grid has the focus.
   VarInfoCell Cell(int col, int row, bool focused = false) const;
   // Whether the cell may become current.
-  bool CanSelect(int col, int row) const;
+  bool GridSelectCell(int col, int row) const;
   // The column Right or Tab (forward) and Left (back) go to from col; col
   // itself when they stay.
   int NextColumn(int col, bool forward) const;
@@ -164,6 +179,10 @@ class VarInfoModel : public VarInfoDialogPresence {
   bool UpdateEnabled() const;
   // Copies the current values into the guesses of the chosen block.
   void Update();
+  // Update was pressed: the guesses it copied are not the user's changes.
+  bool didUpdateVars = false;
+  // The window in front when the dialog opened.
+  TGForm* HoldFrontWindow = nullptr;
   // Puts back every listed record as it was at opening.
   void Cancel();
   // The file buttons.
@@ -171,6 +190,36 @@ class VarInfoModel : public VarInfoDialogPresence {
   void SaveFile();
   // Ends the dialog: the chosen block's CurrentBlock put back.
   void Close();
+
+  // The text the in-place editor starts with for a cell.
+  std::string GridGetEditText(int col, int row) const;
+  // Applies the editor's text to the row's record (the last text stands):
+  // a new name (completed by OK), a guess or limit as a number, a link to a
+  // variable or, when rejected, an expression (isEqn), units, a comment.
+  void GridSetEditText(int col, int row, const std::string& text);
+  // The cell whose text was rejected; ErrCol below 1: none.
+  int ErrRow = 0;
+  int ErrCol = 0;
+  // Turns the rejected cell's text into an expression link held by a hidden
+  // variable; false, with the failure's message shown, when it is none.
+  bool isEqn();
+  // A click on another cell while one is rejected: the rejected cell (row,
+  // column) to become current again when its text is no expression either
+  // (with the error sound).  The rejection ends either way.
+  std::optional<std::pair<int, int>> GridClick(int col, int row);
+  // The fill handle: the source row's guess, limit (and link) or units copied
+  // to every row down to targetRow.
+  void FillDown(int col, int sourceRow, int targetRow);
+
+  // OK, and Apply when apply: completes the changes and carries renames into
+  // the Equations text and the Diagram; false when an error keeps the dialog
+  // open.
+  bool ApplyChanges(bool apply);
+
+  // Print: the listed rows of the chosen item on the print job; nothing when
+  // the job cannot start.
+  void Print() const;
+  VarInfoPrintLayout PrintLayout() const;
 
   // The row and column the dialog opens on.
   int StartRow() const { return startRow_; }
@@ -200,7 +249,8 @@ class VarInfoModel : public VarInfoDialogPresence {
   // Opening: the key list, the box items and their backups, and the item,
   // row and column the dialog starts on.
   void FormCreate(const VarInfoOpening& opening);
-  void ListRows();
+  // Lists the chosen item's rows (arrays collapsed or not, strings or not).
+  void SetSize();
   void ListBlockRows();
   void ListRoutineRows();
   const RoutineRow& RoutineRowOf(int row) const;
@@ -212,19 +262,53 @@ class VarInfoModel : public VarInfoDialogPresence {
   std::string SupplierText(std::int32_t varNo, int which, std::int32_t supplier) const;
   VarInfoCell BlockCell(int col, int row, bool focused) const;
   VarInfoCell RoutineCell(int col, int row) const;
+  // Cell entry.
+  void EnterGuessOrLimit(int col, int row, const std::string& typed);
+  void EnterUnits(std::int32_t n, const std::string& units);
+  void Link(VariableRec& var, int col, std::int32_t supplier);
+  void Reject(int row, int col);
+  std::int32_t VariableNamed(const std::string& name) const;
+  bool ShowExpressionError();
+  // Applying.
+  bool ApplyBlock(Backup& backup, bool ctrl, bool& renamed);
+  bool NameIsFree(const BlockRec& block, std::int32_t n, const std::string& newName) const;
+  void CarryRename(const BlockRec& block, const RenameRequest& rename);
+  std::int32_t ShiftedPosition(std::int32_t position) const;
+  void KeepNamesInBackups();
+  // An array's first element (variable n, copy its state at opening) passes
+  // its changes on to the other elements; rename gives them the new array
+  // name.
+  void FixAllArrayElmts(BlockRec& block, const VariableRec& copy, std::int32_t n, bool force,
+                        bool rename, const std::string& newArray, const std::string& oldArray,
+                        bool ctrl);
+  // The same over a whole block, or, for none, over the shown routine.
+  void FixArrayUnits(BlockRec* block, bool ctrl);
+  void RecordVarInfoLines() const;
+  std::string PrintedName(int row) const;
+  // After OK: the result windows closed, Parametric titles and Arrays tables
+  // brought up to date, the window in front at opening in front again.
+  void RefreshWindows(bool renamed);
 
   std::vector<VarInfoItem> items_;
-  std::vector<Backup> backups_;
+  // One backup a box item, in item order.
+  std::vector<Backup> BackupList;
   std::vector<std::string> commentsBackup_;
   int chosen_ = 0;
   BlockRec* block_ = nullptr;
-  std::int32_t routine_ = 0;
-  BlockRec* heldBlock_ = nullptr;
+  // The shown routine of UserFunctions; 0 while a block is shown.
+  std::int32_t VarFuncOpen = 0;
+  // CurrentBlock at opening, put back when the dialog closes.
+  BlockRec* HoldBlockPtr = nullptr;
+  // The slot of the window in front at opening.
+  int heldFrontWindowNo_ = 0;
+  // DialogActive before the dialog opened.
+  bool heldDialogActive_ = false;
   // Grid row r shows entry r: for a block a variable number, for a routine
-  // an index into routineRows_.
+  // an index into FuncParHndlList, the shown routine's rows.
   std::vector<std::int32_t> VarNoArray;
-  std::vector<RoutineRow> routineRows_;
-  std::vector<std::string> arrayNames_;
+  std::vector<RoutineRow> FuncParHndlList;
+  // Upper-case names of the arrays met while listing a block.
+  std::vector<std::string> ArrayNameList;
   std::vector<std::int32_t> onlyVariables_;
   bool showArrays_ = true;
   bool showStrings_ = false;
@@ -232,6 +316,13 @@ class VarInfoModel : public VarInfoDialogPresence {
   bool stringsEnabled_ = false;
   int startRow_ = 0;
   int startColumn_ = GuessColumn;
+  // Replacements made in the Equations text by this OK: the positions the
+  // compiler gave (blocks, comments) move by them.
+  struct TextEdit {
+    std::int32_t at;
+    std::int32_t delta;
+  };
+  std::vector<TextEdit> textEdits_;
 };
 
 }  // namespace zol

@@ -30,7 +30,7 @@ const char* const ModuleModel =
 
 std::vector<std::string> RowNames(const VarInfoModel& model) {
   std::vector<std::string> names;
-  for (int r = 0; r < model.RowCount(); ++r) names.push_back(model.Cell(NameColumn, r).text);
+  for (int r = 0; r < model.NVarNoArray(); ++r) names.push_back(model.Cell(NameColumn, r).text);
   return names;
 }
 
@@ -137,7 +137,7 @@ TEST(VarInfoCells, DrawingRules) {
   // "  Value": every value in grey.
   model.ShowValue = true;
   EXPECT_EQ(cell(GuessColumn, "p2").color, VarInfoGrey);
-  EXPECT_FALSE(model.CanSelect(GuessColumn, model.RowOfVariable(FindVariable("p2"))));
+  EXPECT_FALSE(model.GridSelectCell(GuessColumn, model.RowOfVariable(FindVariable("p2"))));
   model.ShowValue = false;
 
   // A Module's input, and a routine's rows.
@@ -147,8 +147,8 @@ TEST(VarInfoCells, DrawingRules) {
   model.ChooseItem(ItemNamed(model, "Function F"));
   EXPECT_EQ(model.Cell(LowerColumn, 0),
             (VarInfoCell{"not appl.", VarInfoPlace::Left, 6, VarInfoLightGrey}));
-  EXPECT_TRUE(model.CanSelect(UnitsColumn, 0));
-  EXPECT_FALSE(model.CanSelect(GuessColumn, 0));
+  EXPECT_TRUE(model.GridSelectCell(UnitsColumn, 0));
+  EXPECT_FALSE(model.GridSelectCell(GuessColumn, 0));
 }
 
 TEST(VarInfoMenus, ChoicesAndCopyDown) {
@@ -270,7 +270,7 @@ TEST(VarInfoOpening, UnitsModeListsTheEquationsVariables) {
   VarInfoModel model(VarInfoOpening{-1, "", {FindVariable("a"), FindVariable("b")}});
   EXPECT_EQ(RowNames(model), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(model.StartColumn(), UnitsColumn);
-  EXPECT_FALSE(model.CanSelect(NameColumn, 0));
+  EXPECT_FALSE(model.GridSelectCell(NameColumn, 0));
 }
 
 // After units were set, every block's equations wait for a new check; a

@@ -120,7 +120,7 @@ TEST(ResidualForm, UnitsSetInVariableInformationAreCheckedAgain) {
     if (dialog != nullptr) {
       ++shown;
       auto& model = dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
-      EXPECT_EQ(model.RowCount(), 2);
+      EXPECT_EQ(model.NVarNoArray(), 2);
       model.SetUnits(model.RowOfVariable(y), "m");
       QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     } else {

@@ -65,9 +65,6 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   PrintBtn = new QPushButton(QStringLiteral("Print"), Panel2);
   UpdateBtn = new QPushButton(QStringLiteral("Update"), Panel2);
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), Panel2);
-  // Applying typed entries and printing come with their commands.
-  ApplyBtn->setEnabled(false);
-  PrintBtn->setEnabled(false);
   auto* buttons = new QHBoxLayout(Panel2);
   for (QPushButton* button : {OKBtn, ApplyBtn, PrintBtn, UpdateBtn, CancelBtn}) {
     button->setAutoDefault(false);
@@ -84,20 +81,18 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   layout->addWidget(Panel2);
 
   StyleMenu = MakeMenu(
-      VarInfoMenu::Style,
       {{"&Auto", 1}, {"&Fixed decimal", 2}, {"&Exponential", 3}, {"En&gineering", 4}, {"&Time", 5}},
-      &TVarInfoDlg::StyleMenuPopup, &TVarInfoDlg::Copytorowsbelow1Click);
+      &TVarInfoDlg::F1Click, &TVarInfoDlg::StyleMenuPopup, &TVarInfoDlg::Copytorowsbelow1Click);
   std::vector<std::pair<const char*, int>> digits;
   static const char* const DigitTexts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (int d = 0; d <= 9; ++d) digits.push_back({DigitTexts[d], d});
-  DigitMenu = MakeMenu(VarInfoMenu::Digits, digits, &TVarInfoDlg::DigitMenuPopup,
+  DigitMenu = MakeMenu(digits, &TVarInfoDlg::N01Click, &TVarInfoDlg::DigitMenuPopup,
                        &TVarInfoDlg::Copytorowsbelow2Click);
-  TimePopup = MakeMenu(VarInfoMenu::Time, {{"Hr:Min", 1}, {"Hr:Min:Sec", 2}},
+  TimePopup = MakeMenu({{"Hr:Min", 1}, {"Hr:Min:Sec", 2}}, &TVarInfoDlg::N01Click,
                        &TVarInfoDlg::DigitMenuPopup, &TVarInfoDlg::Copytorowsbelow2Click);
   ShowMenu = MakeMenu(
-      VarInfoMenu::Display,
       {{"Normal", 1}, {"Underline", 2}, {"Bold", 3}, {"Boxed", 4}, {"-", -1}, {"Hidden", 0}},
-      &TVarInfoDlg::ShowMenuPopup, &TVarInfoDlg::Copytorowsbelow3Click);
+      &TVarInfoDlg::Normal1Click, &TVarInfoDlg::ShowMenuPopup, &TVarInfoDlg::Copytorowsbelow3Click);
 
   connect(BlocksBox, &QComboBox::activated, this, [this](int index) { BlocksBoxChange(index); });
   connect(GuessVBox, &QComboBox::activated, this, [this](int index) { GuessVBoxChange(index); });
@@ -109,6 +104,8 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   connect(SaveVarInfoFile, &QToolButton::clicked, this, [this] { SaveVarInfoFileClick(); });
   connect(UpdateBtn, &QPushButton::clicked, this, [this] { UpdateBtnClick(); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(ApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
+  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &TVarInfoDlg::reject);
 
   setMinimumSize(PMinWidth, VarInfoScaled(200));
@@ -125,9 +122,8 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   ShowItem();
 }
 
-QMenu* TVarInfoDlg::MakeMenu(VarInfoMenu kind,
-                             const std::vector<std::pair<const char*, int>>& items, Handler popup,
-                             Handler copyDown) {
+QMenu* TVarInfoDlg::MakeMenu(const std::vector<std::pair<const char*, int>>& items,
+                             ChoiceHandler choose, Handler popup, Handler copyDown) {
   auto* menu = new QMenu(this);
   for (const auto& [text, tag] : items) {
     if (tag < 0) {
@@ -137,19 +133,28 @@ QMenu* TVarInfoDlg::MakeMenu(VarInfoMenu kind,
     QAction* action = menu->addAction(QString::fromLatin1(text));
     action->setCheckable(true);
     action->setData(tag);
-    connect(action, &QAction::triggered, this, [this, kind, tag] {
-      const int row = Grid->CurrentRow();
-      if (kind == VarInfoMenu::Style) model_.ChooseStyle(row, tag);
-      if (kind == VarInfoMenu::Digits || kind == VarInfoMenu::Time) model_.ChooseDigits(row, tag);
-      if (kind == VarInfoMenu::Display) model_.ChooseDisplayMode(row, tag);
-      Refresh();
-    });
+    connect(action, &QAction::triggered, this, [this, choose, tag] { (this->*choose)(tag); });
   }
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("Copy to rows below")), &QAction::triggered, this,
           copyDown);
   connect(menu, &QMenu::aboutToShow, this, popup);
   return menu;
+}
+
+void TVarInfoDlg::F1Click(int tag) {
+  model_.ChooseStyle(Grid->CurrentRow(), tag);
+  Refresh();
+}
+
+void TVarInfoDlg::N01Click(int tag) {
+  model_.ChooseDigits(Grid->CurrentRow(), tag);
+  Refresh();
+}
+
+void TVarInfoDlg::Normal1Click(int tag) {
+  model_.ChooseDisplayMode(Grid->CurrentRow(), tag);
+  Refresh();
 }
 
 void TVarInfoDlg::StyleMenuPopup() { CheckMenuItems(StyleMenu, VarInfoMenu::Style); }
@@ -293,7 +298,7 @@ void TVarInfoDlg::wheelEvent(QWheelEvent* event) {
 }
 
 void TVarInfoDlg::GridMouseDown(int row, int col, Qt::MouseButton button) {
-  if (row >= model_.RowCount()) return;
+  if (row >= model_.NVarNoArray()) return;
   if (button == Qt::RightButton && col == UnitsColumn) {
     if (!UnitsListAvailable()) return;
     const QPoint at(frameGeometry().right(), frameGeometry().top() - 36);
@@ -319,18 +324,49 @@ void TVarInfoDlg::GridMouseDown(int row, int col, Qt::MouseButton button) {
   Grid->SetCurrent(row, col);
 }
 
-void TVarInfoDlg::OKBtnClick() {
+bool TVarInfoDlg::ApplyTheChanges(bool apply) {
+  Grid->CloseEditor();
+  if (model_.ApplyChanges(apply)) {
+    VarInfoDlgHeight = height();
+    VarInfoDlgWidth = width();
+    VarInfoShowArrays = model_.ShowArrays();
+    VarInfoShowStrings = model_.ShowStrings();
+    return true;
+  }
+  // Back to the cell whose text was refused.
+  if (model_.ErrCol >= 1) Grid->SetCurrent(model_.ErrRow, model_.ErrCol);
+  Refresh();
+  return false;
+}
+
+void TVarInfoDlg::ApplyBtnClick() {
+  ApplyTheChanges(true);
+  Refresh();
+}
+
+void TVarInfoDlg::PrintBtnClick() {
+  BlockRec* const shown = CurrentBlock;
+  if (!ApplyTheChanges(false)) return;
+  CurrentBlock = shown;
+  model_.Print();
   model_.Close();
-  VarInfoDlgHeight = height();
-  VarInfoDlgWidth = width();
-  VarInfoShowArrays = model_.ShowArrays();
-  VarInfoShowStrings = model_.ShowStrings();
   accept();
 }
 
-void TVarInfoDlg::reject() {
+void TVarInfoDlg::OKBtnClick() {
+  if (!ApplyTheChanges(false)) return;
+  model_.Close();
+  accept();
+}
+
+void TVarInfoDlg::CancelBtnClick() {
   model_.Cancel();
   model_.Close();
+}
+
+// Cancel, Esc and the close box.
+void TVarInfoDlg::reject() {
+  CancelBtnClick();
   TDlgForm::reject();
 }
 

@@ -56,12 +56,18 @@ class TVarInfoDlg : public TDlgForm {
   void reject() override;
 
  private:
-  // A popup menu of checkable items (tag -1: a separator) that sets kind's
-  // choice for the current row, then "Copy to rows below"; popup checks the
+  // A popup menu of checkable items (tag -1: a separator) whose choice goes to
+  // choose with the item's tag, then "Copy to rows below"; popup checks the
   // items as it opens and copyDown handles the copy.
   using Handler = void (TVarInfoDlg::*)();
-  QMenu* MakeMenu(VarInfoMenu kind, const std::vector<std::pair<const char*, int>>& items,
+  using ChoiceHandler = void (TVarInfoDlg::*)(int tag);
+  QMenu* MakeMenu(const std::vector<std::pair<const char*, int>>& items, ChoiceHandler choose,
                   Handler popup, Handler copyDown);
+  // The menu choices for the current row: a style (tag 1..5), the digits
+  // (the digit and time menus) and the display mode.
+  void F1Click(int tag);
+  void N01Click(int tag);
+  void Normal1Click(int tag);
   // Check marks as a menu opens: the current row's style, digits (the digit
   // and time menus) or display mode.
   void StyleMenuPopup();
@@ -85,9 +91,17 @@ class TVarInfoDlg : public TDlgForm {
   void ShowItem();
   void Refresh();
   void PlaceHeadings();
+  // OK applies and closes; Apply applies and stays.  False when an error
+  // keeps the dialog open.
+  bool ApplyTheChanges(bool apply);
   void OKBtnClick();
+  void ApplyBtnClick();
+  // Applies as OK does, prints the list and closes.
+  void PrintBtnClick();
+  // Puts back every listed record as it was at opening (Cancel and the close
+  // box).
+  void CancelBtnClick();
   VarInfoModel& model_;
-  VarInfoMenu openMenu_ = VarInfoMenu::None;
   // The narrowest the form gets, and the width of every item but the main
   // program: 640 pixels of a 96 per inch screen.
   const int PMinWidth;

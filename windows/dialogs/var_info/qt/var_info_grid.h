@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <functional>
 
 #include "windows/dialogs/var_info/var_info_model.h"
@@ -45,8 +47,25 @@ class TVarInfoGrid : public QAbstractScrollArea {
   // the fill handle of a current cell in column 1 and up, else an arrow.
   void GridMouseMove(QPoint at);
 
-  // The keys: moves between the columns and rows, pages, and Ctrl+C.
+  // The keys: moves between the columns and rows, pages, F2 and Esc for the
+  // in-place editor, Ctrl+C and Ctrl+V.
   void GridKeyDown(QKeyEvent* event);
+
+  // The in-place editor over the current cell, starting with text (the
+  // model's text for the cell when none is given); every change of its text
+  // goes to the model.
+  void OpenEditor(const std::optional<QString>& text = std::nullopt);
+  void CloseEditor();
+  QLineEdit* Editor() const { return editor_; }
+  bool Editing() const { return editor_->isVisible(); }
+
+  // The fill-handle drag: started by a press on the handle, the target row
+  // follows the pointer (scrolling below or above the grid at most every
+  // 40 ms), the release copies the source cell down.
+  void FillHandleDrag(QPoint at, qint64 now);
+  void FillHandleRelease(QPoint at);
+  bool Dragging() const { return dragging_; }
+  int DragTarget() const { return dragTarget_; }
 
   // A press in a cell (row may lie past the listed rows).
   std::function<void(int row, int col, Qt::MouseButton button)> onPress;
@@ -60,11 +79,25 @@ class TVarInfoGrid : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void GridDrawCell(QPainter& painter, int row, int col);
+  // The grid lost the focus: the current cell is drawn without its focus box.
+  void GridExit();
   void EnsureVisible(int row);
+  // Leaving a rejected cell for another one: false (back to the rejected
+  // cell) when its text is no expression either.
+  bool LeaveRejectedCell(int row, int col);
+  // The row under a point of the viewport, limited to the listed rows.
+  int RowAt(QPoint at) const;
   VarInfoModel& model_;
+  QLineEdit* editor_ = nullptr;
+  bool dragging_ = false;
+  int dragTarget_ = -1;
+  qint64 lastScrollTime_ = -1000;
+  QElapsedTimer clock_;
   int row_ = 0;
   int col_ = GuessColumn;
   int rowHeight_ = 18;

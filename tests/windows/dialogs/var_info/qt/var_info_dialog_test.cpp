@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <functional>
 
 #include "core/model.h"
 #include "core/model_status.h"
@@ -51,6 +52,23 @@ class VarInfoDialogRoad : public test::WindowedEquations {
       if (action->text() == item) action->trigger();
     menu->hide();
   }
+  // Presses F9 and hands the dialog that opens to use, which closes it;
+  // false when no dialog showed.
+  bool WithDialog(const std::function<void(TVarInfoDlg&)>& use) {
+    bool shown = false;
+    test::ModalAnswerer answer([&](QWidget& modal) {
+      auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+      if (dialog == nullptr) {
+        modal.close();
+        return;
+      }
+      shown = true;
+      current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+      use(*dialog);
+    });
+    Press(Qt::Key_F9);
+    return shown;
+  }
   static inline VarInfoModel* current_ = nullptr;
 };
 
@@ -60,15 +78,8 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
   QTest::keyClicks(equations->Editor, "T_in = 300");
   Press(Qt::Key_Return);
   QTest::keyClicks(equations->Editor, "T_out = T_in + 20");
-  bool shown = false;
-  test::ModalAnswerer answer([&](QWidget& modal) {
-    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
-    if (dialog == nullptr) {
-      modal.close();
-      return;
-    }
-    shown = true;
-    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+  ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
+    TVarInfoDlg* dialog = &shown;
     EXPECT_EQ(dialog->windowTitle(), "Variable Information");
     EXPECT_FALSE(dialog->BlocksBox->isVisible());
     EXPECT_EQ(current_->ColumnCount(), 10);
@@ -97,9 +108,7 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
     QApplication::processEvents();
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info"));
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
-  });
-  Press(Qt::Key_F9);
-  ASSERT_TRUE(shown);
+  }));
   ASSERT_EQ(test::FakeUI().saveRequests.size(), 1u);
   EXPECT_EQ(test::FakeUI().saveRequests[0].title, "Save Variable Information");
 
@@ -145,6 +154,93 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
   EXPECT_GT(MainBlock->Var(in)->KeyVarNo, 0);
 }
 
+TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
+  SetText("x = 2*y\ny = 3 {y is the input}");
+  ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
+    TVarInfoDlg* dialog = &shown;
+    const int y = current_->RowOfVariable(FindVariable("y"));
+    ASSERT_GE(y, 0);
+    // Typing over the name opens the cell's editor with what was typed.
+    ASSERT_TRUE(dialog->Grid->SetCurrent(y, NameColumn));
+    QTest::keyClick(dialog->Grid, 'h');
+    QTest::keyClicks(dialog->Grid->Editor(), "eight");
+    ASSERT_TRUE(dialog->Grid->Editing());
+    EXPECT_EQ(dialog->Grid->Editor()->text(), "height");
+    QApplication::processEvents();
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-rename-question"));
+    QTest::keyClick(dialog->Grid->Editor(), Qt::Key_Return);
+    test::FakeUI().answers.push_back(mrYes);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  }));
+  EXPECT_EQ(test::FakeUI().alerts.back().text, "Change every occurrence of variable y to height?");
+  EXPECT_EQ(EquationsText, "x = 2*height\r\nheight = 3 {y is the input}");
+  ReturnInputToMainWindow();
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  CurrentBlock = MainBlock;
+  EXPECT_EQ(MainBlock->Var(FindVariable("x"))->Value, 6);
+}
+
+TEST_F(VarInfoDialogRoad, TypedGuessesAndTheFillHandle) {
+  std::string text = "a = 1\nb = 2\nc = 3\nd = 4\ne = a+b+c+d\n";
+  for (int i = 10; i < 40; ++i) text += "z" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  SetText(text);
+  ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
+    TVarInfoDlg* dialog = &shown;
+    TVarInfoGrid& grid = *dialog->Grid;
+    ASSERT_TRUE(grid.SetCurrent(1, UnitsColumn));
+    QTest::keyClick(&grid, 'k');
+    QTest::keyClicks(grid.Editor(), "Pa");
+    QTest::keyClick(grid.Editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    // Drag the units of row 1 down to row 3 by the fill handle.
+    ASSERT_TRUE(grid.SetCurrent(1, UnitsColumn));
+    QApplication::processEvents();
+    const QPoint handle = grid.FillHandleRect().center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, handle);
+    ASSERT_TRUE(grid.Dragging());
+    const QPoint target = grid.CellRect(3, UnitsColumn).center();
+    QMouseEvent move(QEvent::MouseMove, target, grid.viewport()->mapToGlobal(target), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    EXPECT_EQ(grid.DragTarget(), 3);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, target);
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(current_->Units(row), "kPa") << row;
+    EXPECT_EQ(current_->Units(4), "");
+    // A name the block lacks rejects the cell; leaving it plays the error
+    // sound and comes back.
+    ASSERT_TRUE(grid.SetCurrent(0, GuessColumn));
+    QTest::keyClick(&grid, 'Q');
+    QTest::keyClick(grid.Editor(), Qt::Key_Escape);
+    test::FakeUI().sounds.clear();
+    EXPECT_FALSE(grid.SetCurrent(2, GuessColumn));
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    EXPECT_FALSE(test::FakeUI().sounds.empty());
+    // A number is taken.
+    QTest::keyClick(&grid, '7');
+    QTest::keyClick(grid.Editor(), Qt::Key_Return);
+    CurrentBlock = MainBlock;
+    EXPECT_EQ(MainBlock->Var(FindVariable("a"))->Guess, 7);
+    // Below the grid the drag scrolls one row at a time, at most every 40 ms.
+    ASSERT_TRUE(grid.SetCurrent(0, UnitsColumn));
+    grid.SetTopRow(0);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, grid.FillHandleRect().center());
+    ASSERT_TRUE(grid.Dragging());
+    const QPoint below(grid.CellRect(0, UnitsColumn).center().x(), grid.viewport()->height() + 5);
+    grid.FillHandleDrag(below, 1000);
+    grid.FillHandleDrag(below, 1020);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.FillHandleDrag(below, 1041);
+    EXPECT_EQ(grid.TopRow(), 2);
+    EXPECT_EQ(grid.DragTarget(), grid.TopRow() + grid.VisibleRows() - 1);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_FALSE(grid.Dragging());
+    QTest::mouseClick(dialog->ApplyBtn, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  }));
+}
+
 TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
   // The caret stands in the main program's lines.
   std::string text =
@@ -178,7 +274,7 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
     // The wheel scrolls the grid, over the dialog and over the grid alike;
     // turning down takes along a current row that left the visible rows.
     const int top = dialog->Grid->TopRow();
-    ASSERT_GT(current_->RowCount(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
+    ASSERT_GT(current_->NVarNoArray(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
     dialog->Grid->SetCurrent(top, GuessColumn);
     QWheelEvent wheel(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
