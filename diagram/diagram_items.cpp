@@ -75,6 +75,7 @@ void FreeDiagramItems(bool allControls) {
   Diagram.BackgroundPicture.clear();
   Diagram.MainWindow.DWidth = 0;
   Diagram.MainWindow.DHeight = 0;
+  Diagram.Animation = DiagramAnimationSettings{};
   if (!allControls) return;
   Diagram.ButtonList.clear();
   Diagram.BackupButtonList.clear();

@@ -25,6 +25,7 @@ struct DiagramItems {
   // picture, empty for none).
   DiagramWindowRec MainWindow;
   std::vector<std::uint8_t> BackgroundPicture;
+  DiagramAnimationSettings Animation;
 };
 
 extern DiagramItems Diagram;

@@ -86,7 +86,6 @@ TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
   const auto field = [&](std::size_t at) {
     return static_cast<std::int16_t>(bytes[6 + at] | bytes[6 + at + 1] << 8);
   };
-  const DiagramWindowState& main = model.MainWindow();
   EXPECT_EQ(11, bytes[6]);
   EXPECT_EQ(10, field(19));  // the animation bar's place
   EXPECT_EQ(10, field(21));
@@ -94,8 +93,8 @@ TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
   EXPECT_EQ(24, field(25));
   EXPECT_EQ(425, field(27));  // the tool bar's rectangle
   EXPECT_EQ(15, field(29));
-  EXPECT_EQ(425 + main.ToolBarWidth, field(31));
-  EXPECT_EQ(15 + main.ToolBarHeight, field(33));
+  EXPECT_EQ(425, field(31));  // written without a size
+  EXPECT_EQ(15, field(33));
   EXPECT_EQ(1, bytes[6 + 50]);  // the tool bar shows: design mode
   EXPECT_EQ(1, bytes[6 + 67]);  // the animation bar does not
 
