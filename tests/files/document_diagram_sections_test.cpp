@@ -26,6 +26,7 @@
 #include "files/document_diagram_objects.h"
 #include "files/document_diagram_windows.h"
 #include "files/document_reader.h"
+#include "files/document_window_positions.h"
 #include "files/document_writer.h"
 #include "files/kept_diagram_records.h"
 #include "files/polyline_warning.h"
@@ -35,6 +36,7 @@
 #include "tests/files/diagram_section_fixture.h"
 #include "tests/files/document_bytes.h"
 #include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -731,6 +733,54 @@ TEST_F(DiagramSections, PrefixesAndRandomDamageNeverReadOutsideTheFile) {
     }
   }
   test::OpenDamagedCopies(document, 10000, 68, Open);
+}
+
+// The corpus documents of y·e^y = x: an input item for x holding 2 and an
+// output item for y, the Diagram window stored shown in use mode, and a
+// copy stored with the window closed.  ZOL_UPDATE_DOCUMENTS=1 writes them.
+std::vector<std::uint8_t> LambertDocument(bool shown) {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"y*exp(y) = x"});
+  SmallInt x = 0, y = 0;
+  for (int n = 1; n <= MainBlock->NVars; ++n)
+    (MainBlock->Var(n)->Name == "x" ? x : y) = SmallInt(n);
+  MainBlock->Var(x)->Value = 2;
+  auto input = std::make_unique<DiagramTextRec>();
+  input->TextType = DiagTextType::inputvar;
+  input->VarNo = x;
+  input->theRect = {40, 40, 140, 60};
+  input->SetText("2");
+  auto output = std::make_unique<DiagramTextRec>(OutputItem());
+  output->VarNo = y;
+  output->SetText("y");
+  Diagram.TextList.push_back(std::move(input));
+  Diagram.TextList.push_back(std::move(output));
+  Diagram.MainWindow.ToolBarShown = false;  // use mode
+  KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, shown, 0, 0, 1, 0, 0};
+  KeptFrontWindowNo = 7;
+  return WriteDocument(false);
+}
+
+TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
+  for (const auto& [name, shown] :
+       {std::pair{"diagram-lambert", true}, std::pair{"diagram-lambert-closed", false}}) {
+    const std::vector<std::uint8_t> document = LambertDocument(shown);
+    // The shown one joins the corpus once the Diagram's inputs take part in
+    // a solve; until then it is a fixture.
+    const std::string path =
+        std::string(ZOL_FIXTURES_DIR) + (shown ? "/documents/" : "/../models/") + name + ".zol";
+    if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    }
+    const std::string stored = test::ReadFileBytes(path);
+    EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document) << name;
+    ASSERT_TRUE(Open(document));
+    EXPECT_EQ(Diagram.TextList.size(), 2u);
+    EXPECT_EQ(Diagram.TextList.at(0)->theText, "2");
+    EXPECT_EQ(WriteDocument(false), document) << name;
+  }
 }
 
 // Documents of an older layout are read; only kept records of controls

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The document with every section, end to end: zoldoc lists the carried
+# The document with every section, end to end: zoldoc lists the Diagram
 # sections at their sizes, a headless open and save gives the same bytes, a
 # newer header is written back as this version's, and an older document's
 # plots are saved in the current layout without a question.
@@ -21,7 +21,7 @@ with_header() {
 }
 
 sizes=$(timeout 60 "$build/zoldoc" sections "$fixture" | awk -F'\t' '$1 == 8 || $1 == 11 || $1 == 13 {print $2 "=" $4}' | tr '\n' ' ')
-[ "$sizes" = "plots=7599 Diagram windows=971 Diagram objects=5593 " ] || fail "sizes: $sizes"
+[ "$sizes" = "plots=7599 Diagram windows=825 Diagram objects=5359 " ] || fail "sizes: $sizes"
 
 timeout 60 "$build/zoldoc" save "$fixture" "$work/again.zol" || fail "zoldoc save exited $?"
 cmp -s "$fixture" "$work/again.zol" || fail "the saved document differs"
