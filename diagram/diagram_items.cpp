@@ -1,5 +1,7 @@
 #include "diagram/diagram_items.h"
 
+#include <algorithm>
+
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "diagram/diagram_variables.h"
@@ -66,6 +68,21 @@ HotAreaRec& AddHotArea(const std::string& name, const TRect& rect, std::int32_t 
     added.theForm->ClientHeight = 250;
   }
   return added;
+}
+
+bool HasDropDownStrings() {
+  return std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(), [](const auto& item) {
+    return item->KeptControl && item->KeptControl->DropDownFlag != 0;
+  });
+}
+
+std::int32_t CountDropDownStrings() {
+  std::int32_t count = 0;
+  // Only entries that follow their item as records count.
+  for (const auto& item : Diagram.TextList)
+    if (item->KeptControl && !item->KeptControl->DropDownRecords.empty())
+      count += item->NDropDownStrings;
+  return count;
 }
 
 void FreeDiagramItems(bool allControls) {

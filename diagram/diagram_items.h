@@ -46,6 +46,11 @@ DiagramWindowRec* ChildWindowRecord(std::int32_t windowNo);
 // new child window takes the next window number.
 HotAreaRec& AddHotArea(const std::string& name, const TRect& rect, std::int32_t inWindowNo);
 
+// Whether some text item has a drop-down list, and the number of entries of
+// all of them.
+bool HasDropDownStrings();
+std::int32_t CountDropDownStrings();
+
 // Frees every text item, every hot area with its child window, the
 // background picture, and (allControls) the buttons, check boxes and radio
 // groups too.

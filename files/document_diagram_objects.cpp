@@ -52,14 +52,15 @@ void Put32At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t valu
 
 // --- Writing -------------------------------------------------------------
 
-// The object's variable numbers as stored.
+// The object as stored: its variable numbers renumbered, its picture size.
 PlotObjectRec Renumbered(const PlotObjectRec& o, const VariableRenumbering& numbers) {
-  PlotObjectRec r;
-  r = o;
+  PlotObjectRec r = o;
   for (SmallInt* field : {&r.LineColorVarNo, &r.FillColorVarNo, &r.AngleVarNo, &r.LineVarNo,
                           &r.TransparentVarNo, &r.FillStyleVarNo, &r.HideVarNo})
     *field = numbers.Map(*field);
   for (std::size_t i = 1; i < r.VarNo.size(); ++i) r.VarNo[i] = numbers.Map(r.VarNo[i]);
+  // A picture's record gives the size of the bytes that follow it.
+  r.aMetaSize = r.aMeta ? static_cast<std::int32_t>(r.aMeta->size()) : 0;
   return r;
 }
 

@@ -170,10 +170,9 @@ DiagramTextRec StoredItem(const DiagramTextRec& item, const VariableRenumbering&
 }
 
 void WriteDiagramItems(ByteWriter& out, const VariableRenumbering& numbers) {
-  std::int32_t count = 1 + KeptDiagramRecords.ButtonCount;
-  for (const auto& item : Diagram.TextList)
-    count += 1 + (item->KeptControl ? item->NDropDownStrings : 0);
-  count += 3 * static_cast<std::int32_t>(Diagram.HotAreaList.size());
+  const std::int32_t count =
+      1 + static_cast<std::int32_t>(Diagram.TextList.size()) + CountDropDownStrings() +
+      3 * static_cast<std::int32_t>(Diagram.HotAreaList.size()) + KeptDiagramRecords.ButtonCount;
   out.PutInt16(static_cast<std::int16_t>(count));
   WriteTextRecord(out, MakeWindowHeaderRecord(Diagram.MainWindow, true));
   for (const auto& item : Diagram.TextList) WriteTextRecord(out, StoredItem(*item, numbers));
@@ -228,6 +227,9 @@ class DiagramSectionRead {
     DiagramWindowRec& main = Diagram.MainWindow;
     main.ToolBarLeft = main.ToolBarTop = HiddenToolBarPlace;
     main.ToolBarShown = false;
+    DiagramWindow::HeaderSettings hidden;
+    hidden.AnimationBar = {10, 10};
+    WindowOf<DiagramWindow>().SetMainHeaderSettings(hidden);
     if (version_ >= HeaderRecordFrom) {
       StoredTextRecord header;
       if (!ScanTextRecord(scan_, header, true)) return;

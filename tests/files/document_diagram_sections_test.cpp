@@ -30,6 +30,7 @@
 #include "files/document_writer.h"
 #include "files/kept_diagram_records.h"
 #include "files/polyline_warning.h"
+#include "files/rich_text.h"
 #include "plot/diagram_objects.h"
 #include "plot/plot_list.h"
 #include "plot/plot_record_codecs.h"
@@ -244,8 +245,10 @@ TEST_F(DiagramSections, TextItemRecordAtItsOffsets) {
   AddVariable("x", 1);
   AddVariable("y", 2);
   Diagram.TextList.push_back(std::make_unique<DiagramTextRec>(OutputItem()));
+  Diagram.TextList.back()->FileNo = SmallInt(InternString("no-such-entries.txt"));
   const std::vector<std::uint8_t> section = WindowsSection();
   const std::size_t at = 91;  // after the header record
+  EXPECT_EQ(Int16At(section, at + 69), 0) << "a file missing at saving";
   EXPECT_EQ(Int16At(section, 4), 2);
   EXPECT_EQ(Hex(section, at, 3), "02 02 00");
   EXPECT_EQ(Hex(section, at + 19, 8), "28 00 50 00 78 00 60 00");
@@ -640,6 +643,82 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByte) {
   EXPECT_EQ(WriteDocument(true), document);
 }
 
+// A model with text items of every kind, two hot areas with their child
+// windows, a group and every object kind, as ZOL saves it: it opens and
+// saves byte for byte.  Stored as a fixture and a seed of the document fuzz
+// target; ZOL_UPDATE_DOCUMENTS=1 writes them again.
+std::vector<std::uint8_t> EveryKindDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"y = 2*x", "s$ = 'Water'"});
+  SmallInt x = 0;
+  for (int n = 1; n <= MainBlock->NVars; ++n)
+    if (MainBlock->Var(n)->Name == "x") x = SmallInt(n);
+  MainBlock->Var(x)->Value = 3;
+  for (DiagTextType type :
+       {DiagTextType::justtext, DiagTextType::inputvar, DiagTextType::outputvar}) {
+    auto item = std::make_unique<DiagramTextRec>(OutputItem());
+    item->TextType = type;
+    item->VarNo = type == DiagTextType::justtext ? SmallInt{0} : x;
+    item->FillColor = 0;  // stored with its red part 1
+    // An input item shows its variable's value.
+    item->SetText(type == DiagTextType::justtext   ? "Pump station"
+                  : type == DiagTextType::inputvar ? "3"
+                                                   : "x");
+    Diagram.TextList.push_back(std::move(item));
+  }
+  HotAreaRec& pump = AddHotArea("Pump", {10, 20, 60, 50}, 0);
+  pump.theForm->GotoCaption = "Home";
+  pump.theForm->UpaLevelCaption = "Up";
+  AddHotArea("Valve", {70, 20, 90, 50}, 1).VarNo = {1, 0, 0, 2};
+  auto group = std::make_shared<ObjectGroup>();
+  group->Objects.push_back(Box());
+  group->Objects.push_back(std::make_unique<PlotObjectRec>());
+  group->Objects.back()->ObjectType = PlotObjecttype::TextSeparator;
+  group->TextRecords.push_back(test::WhiteFill(test::TextRecord(0, 0, "Inside")));
+  auto grouped = Box();
+  grouped->Group = group;
+  DiagramObjects.ObjectList.push_back(std::move(grouped));
+  for (PlotObjecttype type :
+       {PlotObjecttype::PLine, PlotObjecttype::PBox, PlotObjecttype::PCircle, PlotObjecttype::PMeta,
+        PlotObjecttype::PRTF, PlotObjecttype::PPolyLine}) {
+    auto object = Box(type == PlotObjecttype::PCircle ? 2 : 0);
+    object->ObjectType = type;
+    object->WindowNo = type == PlotObjecttype::PBox ? 1 : 0;
+    if (type == PlotObjecttype::PMeta) object->aMeta = std::vector<std::uint8_t>(12, 0x42);
+    if (type == PlotObjecttype::PRTF) object->RichText = test::Bytes(WriteRichText("note", {}));
+    if (type == PlotObjecttype::PPolyLine) {
+      object->NPts = 2;
+      object->Pts.emplace();
+      (*object->Pts)[1] = {30, 40};
+    }
+    DiagramObjects.ObjectList.push_back(std::move(object));
+  }
+  return WriteDocument(false);
+}
+
+TEST_F(DiagramSections, EveryKindDocumentComesBackByteForByte) {
+  const std::vector<std::uint8_t> document = EveryKindDocument();
+  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram_every_kind.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
+    seed.insert(seed.end(), document.begin(), document.end());
+    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/diagram_every_kind",
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
+  }
+  const std::string stored = test::ReadFileBytes(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+  ASSERT_TRUE(Open(document));
+  EXPECT_EQ(Diagram.TextList.size(), 3u);
+  EXPECT_EQ(Diagram.TextList.at(0)->FillColor, 0x000001u) << "black is stored nudged";
+  EXPECT_EQ(Diagram.HotAreaList.size(), 2u);
+  EXPECT_EQ(DiagramObjects.ObjectList.size(), 7u);
+  EXPECT_EQ(WriteDocument(false), document);
+}
+
 TEST_F(DiagramSections, PurgeRenumbersTheDiagramsVariables) {
   EquationsText = "a = 1";
   for (const char* name : {"a", "w", "x", "y"}) AddVariable(name, 1);
@@ -833,6 +912,19 @@ TEST_F(SaveOfOlderSections, ItemsHotAreasAndObjectsOfAnOlderLayoutSaveWithoutAQu
   EXPECT_EQ(Diagram.TextList.size(), 1u);
   EXPECT_EQ(Diagram.HotAreaList.size(), 1u);
   EXPECT_EQ(DiagramObjects.ObjectList.size(), 1u);
+}
+
+// Below 6.757 a visible header record stands for the window's Calculate
+// button, which is not read yet: a save asks.
+TEST_F(SaveOfOlderSections, VisibleHeaderOfAnOlderLayoutAsks) {
+  const std::vector<std::uint8_t> windows =
+      SectionBytes().Int32(0).Int16(1).Add(test::HeaderRecord(0, false)).bytes;
+  const std::vector<std::uint8_t> objects =
+      SectionBytes().Int16(1).Add(test::ReportRecord()).Counted("rtf").bytes;
+  EXPECT_FALSE(OpenAndSave(Written("X6.5", windows, objects)));
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_TRUE(OpenAndSave(Written("X6.8", windows, objects)));
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
 }
 
 TEST_F(SaveOfOlderSections, KeptControlsOfAnOlderLayoutAsk) {

@@ -23,6 +23,13 @@ with_header() {
 sizes=$(timeout 60 "$build/zoldoc" sections "$fixture" | awk -F'\t' '$1 == 8 || $1 == 11 || $1 == 13 {print $2 "=" $4}' | tr '\n' ' ')
 [ "$sizes" = "plots=7599 Diagram windows=825 Diagram objects=5359 " ] || fail "sizes: $sizes"
 
+# The Diagram as read: the drop-down item shows its chosen entry, the hot
+# area opens child window 1, and the controls stay as bytes.
+diagram=$(timeout 60 "$build/zoldoc" diagram "$fixture") || fail "zoldoc diagram exited $?"
+case "$diagram" in *"text input window 0 var 0 at 0 0 size 0 'Water' kept"*) ;; *) fail "diagram: $diagram" ;; esac
+case "$diagram" in *"hotarea 'Pump' in 0 child 1"*) ;; *) fail "diagram: $diagram" ;; esac
+case "$diagram" in *"kept buttons 2 controls 2 report 97"*) ;; *) fail "diagram: $diagram" ;; esac
+
 timeout 60 "$build/zoldoc" save "$fixture" "$work/again.zol" || fail "zoldoc save exited $?"
 cmp -s "$fixture" "$work/again.zol" || fail "the saved document differs"
 

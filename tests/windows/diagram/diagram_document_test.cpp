@@ -18,9 +18,33 @@
 namespace zol {
 namespace {
 
-std::vector<std::uint8_t> FixtureBytes() {
-  std::ifstream in(ZOL_FIXTURES_DIR "/documents/diagram_sections.zol", std::ios::binary);
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> FixtureBytes() {
+  return FileBytes(ZOL_FIXTURES_DIR "/documents/diagram_sections.zol");
+}
+
+// Headless, the window counts as shown when its document stored it shown,
+// and a save gives window record 7 back as it was read.
+TEST(DiagramDocument, StoredShownFlagAnswersIsVisible) {
+  DiagramModel model;
+  SetWindow<DiagramWindow>(&model);
+  for (const auto& [path, shown] :
+       {std::pair{ZOL_FIXTURES_DIR "/documents/diagram-lambert.zol", true},
+        std::pair{ZOL_FIXTURES_DIR "/../models/diagram-lambert-closed.zol", false}}) {
+    SCOPED_TRACE(path);
+    const std::vector<std::uint8_t> document = FileBytes(path);
+    ASSERT_FALSE(document.empty());
+    ResetModel();
+    ASSERT_TRUE(OpenModelBytes(false, "LAMBERT.ZOL", document));
+    EXPECT_EQ(model.IsVisible(), shown);
+    EXPECT_FALSE(model.MainWindow().ToolBarVisible) << "stored in use mode";
+    EXPECT_EQ(WriteDocument(false), document);
+  }
+  SetWindow<DiagramWindow>(nullptr);
 }
 
 TEST(DiagramDocument, OpensAndSavesTheSameBytesWithTheModelInstalled) {
