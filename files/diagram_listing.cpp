@@ -5,6 +5,7 @@
 #include "core/windows/diagram_window.h"
 #include "diagram/diagram_items.h"
 #include "files/kept_diagram_records.h"
+#include "files/plot_listing.h"
 #include "plot/diagram_objects.h"
 
 namespace zol {
@@ -26,19 +27,11 @@ const char* TypeName(DiagTextType type) {
   }
 }
 
-const char* ObjectName(PlotObjecttype type) {
-  static const char* const names[] = {"line",       "box",      "circle", "picture",
-                                      "separator",  "richtext", "none",   "checkbox",
-                                      "radiogroup", "polyline", "polygon"};
-  const auto index = static_cast<std::size_t>(type);
-  return index < std::size(names) ? names[index] : "unknown";
-}
-
 void ListObjects(const ObjectItemList& objects, const std::string& indent, std::string& text) {
   for (const auto& o : objects) {
     const SmallRect& r = o->theRect;
     text += Format("%sobject %s window %d rect %d %d %d %d hide %d", indent.c_str(),
-                   ObjectName(o->ObjectType), o->WindowNo, r.Left, r.Top, r.Right, r.Bottom,
+                   ObjectKind(o->ObjectType), o->WindowNo, r.Left, r.Top, r.Right, r.Bottom,
                    o->HideVarNo);
     if (o->ObjectType == PlotObjecttype::PPolyLine) text += Format(" points %d", o->NPts);
     if (o->aMeta) text += Format(" picture %zu", o->aMeta->size());

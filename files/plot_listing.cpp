@@ -24,6 +24,8 @@ std::string Point(const PlotInfoRec& c, int i) {
   return text;
 }
 
+}  // namespace
+
 const char* ObjectKind(PlotObjecttype type) {
   static const char* const names[] = {"line",        "box",       "circle", "picture",
                                       "separator",   "rich text", "empty",  "check box",
@@ -31,8 +33,6 @@ const char* ObjectKind(PlotObjecttype type) {
   const auto index = static_cast<std::size_t>(type);
   return index < std::size(names) ? names[index] : "?";
 }
-
-}  // namespace
 
 std::string PlotListing() {
   MPRFreshen(CurrentPlotNo);

@@ -5,11 +5,16 @@
 
 #include <string>
 
+#include "plot/plot_records.h"
+
 namespace zol {
 
 // "current N", then per plot "plot N CAPTION rect L T R B curves C texts T
 // objects O", each followed by its "  curve", "  text" and "  object" lines;
 // a curve line begins with the curve's name in single quotes.
 std::string PlotListing();
+
+// The name of an object's kind in such lines ("line", "rich text", ...).
+const char* ObjectKind(PlotObjecttype type);
 
 }  // namespace zol
