@@ -57,7 +57,7 @@ std::vector<std::uint8_t> StoredTextRecord::AllBytes() const {
   return bytes;
 }
 
-bool ScanTextRecord(SectionScan& scan, StoredTextRecord& record, bool header) {
+bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool header) {
   const std::size_t at = scan.Position();
   if (!scan.Take(record.Fields.data(), DiagramRecordSize)) return false;
   if (!ScanText(scan, record.Fields.data(), at, record.Text, header)) return false;
@@ -157,7 +157,7 @@ std::string DropDownEntryText(const std::vector<std::uint8_t>& records, int inde
   return entries[static_cast<std::size_t>(index)];
 }
 
-void WriteTextRecord(ByteWriter& out, const DiagramTextRec& item) {
+void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   const KeptItemControl* kept = item.KeptControl.get();
   std::vector<std::uint8_t> text;
   if (kept) {

@@ -72,7 +72,7 @@ struct StoredTextRecord {
 // Reads one record with what belongs to it under the scan's version.  A
 // header record's Len above 255 reads as an empty text.  False when the
 // section is damaged.
-bool ScanTextRecord(SectionScan& scan, StoredTextRecord& record, bool header = false);
+bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool header = false);
 
 // The record's text: a short string from 4.202 on, a NUL-terminated text
 // before.
@@ -90,7 +90,7 @@ std::string DropDownEntryText(const std::vector<std::uint8_t>& dropDownRecords, 
 // of CopyRect, the kept bytes of a drop-down list or slider, a stored right
 // and bottom for an item not measured.  The caller gives the numbers as
 // stored (renumbered, string ids as 1).
-void WriteTextRecord(ByteWriter& out, const DiagramTextRec& item);
+void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item);
 
 // The int16 at `at` of a record's bytes replaced (used for renumbering
 // records kept as bytes).

@@ -90,9 +90,9 @@ void WriteCounted(ByteWriter& out, const std::vector<std::uint8_t>& bytes) {
   out.PutBytes(bytes.data(), bytes.size());
 }
 
-void WriteObjectList(ByteWriter& out, const ObjectItemList& objects,
-                     const std::vector<std::vector<std::uint8_t>>& textRecords,
-                     const VariableRenumbering& numbers, std::int32_t extraCount) {
+void WriteDiagramObjects(ByteWriter& out, const ObjectItemList& objects,
+                         const std::vector<std::vector<std::uint8_t>>& textRecords,
+                         const VariableRenumbering& numbers, std::int32_t extraCount) {
   std::int32_t count = static_cast<std::int32_t>(objects.size()) + extraCount;
   const bool separated = std::any_of(objects.begin(), objects.end(), [](const auto& o) {
     return IsType(*o, PlotObjecttype::TextSeparator);
@@ -109,7 +109,7 @@ void WriteObjectList(ByteWriter& out, const ObjectItemList& objects,
       }
       return;
     }
-    if (o.Group) WriteObjectList(out, o.Group->Objects, o.Group->TextRecords, numbers, 0);
+    if (o.Group) WriteDiagramObjects(out, o.Group->Objects, o.Group->TextRecords, numbers, 0);
     if (IsType(o, PlotObjecttype::PPolyLine)) {
       out.PutInt32(PtArrayTypeSize);
       WritePtArray(out, o.Pts ? *o.Pts : PtArrayType{});
@@ -126,7 +126,7 @@ void WriteObjectList(ByteWriter& out, const ObjectItemList& objects,
   }
 }
 
-void WriteReportEntry(ByteWriter& out, const std::vector<std::uint8_t>& reportText) {
+void WriteReportObject(ByteWriter& out, const std::vector<std::uint8_t>& reportText) {
   PlotObjectRec report;
   report.ObjectType = PlotObjecttype::PRTF;
   report.WindowNo = ReportWindowNo;
@@ -150,7 +150,7 @@ class ObjectsRead {
   }
 
   bool Read() {
-    List(DiagramObjects.ObjectList, nullptr, 0);
+    ReadDiagramObjects(DiagramObjects.ObjectList, nullptr, 0);
     return !scan_.Failed();
   }
   std::size_t FailedAt() const { return scan_.FailedAt(); }
@@ -158,8 +158,8 @@ class ObjectsRead {
  private:
   // Reads one list into objects; the text items after a separator go to
   // textRecords (a group's), or are dropped at the top level.
-  void List(ObjectItemList& objects, std::vector<std::vector<std::uint8_t>>* textRecords,
-            int depth) {
+  void ReadDiagramObjects(ObjectItemList& objects,
+                          std::vector<std::vector<std::uint8_t>>* textRecords, int depth) {
     const std::size_t countAt = scan_.Position();
     const std::int16_t count = scan_.Int16();
     if (scan_.Failed()) return;
@@ -180,7 +180,7 @@ class ObjectsRead {
         objects.push_back(std::move(separator));
         for (int item = entry + 1; item <= count && !scan_.Failed(); ++item) {
           StoredTextRecord text;
-          if (!ScanTextRecord(scan_, text)) return;
+          if (!ReadDiagramTextRecord(scan_, text)) return;
           if (textRecords) textRecords->push_back(text.AllBytes());
         }
         return;
@@ -193,7 +193,7 @@ class ObjectsRead {
           return;
         }
         group = std::make_shared<ObjectGroup>();
-        List(group->Objects, &group->TextRecords, depth + 1);
+        ReadDiagramObjects(group->Objects, &group->TextRecords, depth + 1);
         if (scan_.Failed()) return;
       }
       if (type > highestType_) {
@@ -359,10 +359,10 @@ void CollectVariables(const ObjectItemList& objects, std::vector<int>& numbers) 
 }  // namespace
 
 void WriteDiagramObjectsSection(ByteWriter& out, const VariableRenumbering& renumbering) {
-  WriteObjectList(out, DiagramObjects.ObjectList, {}, renumbering,
-                  1 + KeptDiagramRecords.ControlCount);
-  WriteReportEntry(out,
-                   KeptDiagramRecords.ReportText ? *KeptDiagramRecords.ReportText : EmptyReport());
+  WriteDiagramObjects(out, DiagramObjects.ObjectList, {}, renumbering,
+                      1 + KeptDiagramRecords.ControlCount);
+  WriteReportObject(out,
+                    KeptDiagramRecords.ReportText ? *KeptDiagramRecords.ReportText : EmptyReport());
   out.PutBytes(KeptDiagramRecords.Controls.data(), KeptDiagramRecords.Controls.size());
 }
 
@@ -375,7 +375,7 @@ SectionResult ReadDiagramObjectsSection(ByteReader& in, double version) {
 
 void WriteReportEntryAlone(ByteWriter& out, const std::string& reportText) {
   out.PutInt16(1);
-  WriteReportEntry(out, std::vector<std::uint8_t>(reportText.begin(), reportText.end()));
+  WriteReportObject(out, std::vector<std::uint8_t>(reportText.begin(), reportText.end()));
 }
 
 void WriteEmptyDiagramObjects(ByteWriter& out) {

@@ -129,7 +129,7 @@ void WriteHotArea(ByteWriter& out, const HotAreaRec& area, const VariableRenumbe
   r.Hidden = !child.GotoDBtnShown;
   r.Selected = area.Enabled;
   r.theText = area.Name;
-  WriteTextRecord(out, r);
+  WriteDiagramTextRecord(out, r);
 
   DiagramTextRec buttons = BlankRecord();
   buttons.VarNo = r.VarNo;
@@ -141,9 +141,9 @@ void WriteHotArea(ByteWriter& out, const HotAreaRec& area, const VariableRenumbe
   buttons.VarNameWidth = r.VarNameWidth;
   buttons.UnitsWidth = r.UnitsWidth;
   buttons.theText = child.GotoCaption + '\x01' + child.UpaLevelCaption;
-  WriteTextRecord(out, buttons);
+  WriteDiagramTextRecord(out, buttons);
 
-  WriteTextRecord(out, MakeWindowHeaderRecord(child, false));
+  WriteDiagramTextRecord(out, MakeWindowHeaderRecord(child, false));
 }
 
 // A text item as the document stores it: variables renumbered, a string
@@ -174,8 +174,8 @@ void WriteDiagramItems(ByteWriter& out, const VariableRenumbering& numbers) {
       1 + static_cast<std::int32_t>(Diagram.TextList.size()) + CountDropDownStrings() +
       3 * static_cast<std::int32_t>(Diagram.HotAreaList.size()) + KeptDiagramRecords.ButtonCount;
   out.PutInt16(static_cast<std::int16_t>(count));
-  WriteTextRecord(out, MakeWindowHeaderRecord(Diagram.MainWindow, true));
-  for (const auto& item : Diagram.TextList) WriteTextRecord(out, StoredItem(*item, numbers));
+  WriteDiagramTextRecord(out, MakeWindowHeaderRecord(Diagram.MainWindow, true));
+  for (const auto& item : Diagram.TextList) WriteDiagramTextRecord(out, StoredItem(*item, numbers));
   for (const auto& area : Diagram.HotAreaList) WriteHotArea(out, *area, numbers);
   out.PutBytes(KeptDiagramRecords.Buttons.data(), KeptDiagramRecords.Buttons.size());
 }
@@ -190,7 +190,7 @@ class DiagramSectionRead {
   bool Read() {
     PictureBlock(0, PendingPictureBlock());
     if (scan_.Failed()) return false;
-    if (version_ >= RecordsFrom) Items();
+    if (version_ >= RecordsFrom) ReadDiagramItems();
     return !scan_.Failed();
   }
   std::size_t FailedAt() const { return scan_.FailedAt(); }
@@ -215,7 +215,7 @@ class DiagramSectionRead {
     PendingPictures.push_back(std::move(picture));
   }
 
-  void Items() {
+  void ReadDiagramItems() {
     Diagram.TextList.clear();
     const std::size_t countAt = scan_.Position();
     std::int32_t count = scan_.Int16();
@@ -232,13 +232,13 @@ class DiagramSectionRead {
     WindowOf<DiagramWindow>().SetMainHeaderSettings(hidden);
     if (version_ >= HeaderRecordFrom) {
       StoredTextRecord header;
-      if (!ScanTextRecord(scan_, header, true)) return;
+      if (!ReadDiagramTextRecord(scan_, header, true)) return;
       MainHeader(header);
       --count;
     }
     for (std::int32_t record = 1; record <= count && !scan_.Failed(); ++record) {
       StoredTextRecord stored;
-      if (!ScanTextRecord(scan_, stored)) return;
+      if (!ReadDiagramTextRecord(scan_, stored)) return;
       record += stored.Int16At(RecordDropDownCountAt) > 0 && stored.HasDropDown() &&
                         version_ >= DropDownRecordsFrom
                     ? stored.Int16At(RecordDropDownCountAt)
