@@ -168,6 +168,7 @@ void DiagramModel::SetMainHeaderSettings(const HeaderSettings& header) {
   main_.ToolBarVisible = header.ToolBarVisible;
   AnimationBarVisible = header.AnimationBarVisible;
   AnimationBarPlace = {header.AnimationBar.X, header.AnimationBar.Y};
+  Refresh(main_);
 }
 
 void DiagramModel::ClearForNewModel() {
