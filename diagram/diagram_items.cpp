@@ -1,5 +1,7 @@
 #include "diagram/diagram_items.h"
 
+#include <algorithm>
+
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "diagram/diagram_variables.h"
@@ -68,6 +70,21 @@ HotAreaRec& AddHotArea(const std::string& name, const TRect& rect, std::int32_t 
   return added;
 }
 
+bool HasDropDownStrings() {
+  return std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(), [](const auto& item) {
+    return item->KeptControl && item->KeptControl->DropDownFlag != 0;
+  });
+}
+
+std::int32_t CountDropDownStrings() {
+  std::int32_t count = 0;
+  // Only entries that follow their item as records count.
+  for (const auto& item : Diagram.TextList)
+    if (item->KeptControl && !item->KeptControl->DropDownRecords.empty())
+      count += item->NDropDownStrings;
+  return count;
+}
+
 void FreeDiagramItems(bool allControls) {
   Diagram.TextList.clear();
   Diagram.BackupTextList.clear();
@@ -75,6 +92,7 @@ void FreeDiagramItems(bool allControls) {
   Diagram.BackgroundPicture.clear();
   Diagram.MainWindow.DWidth = 0;
   Diagram.MainWindow.DHeight = 0;
+  Diagram.Animation = DiagramAnimationSettings{};
   if (!allControls) return;
   Diagram.ButtonList.clear();
   Diagram.BackupButtonList.clear();

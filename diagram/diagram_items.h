@@ -25,6 +25,7 @@ struct DiagramItems {
   // picture, empty for none).
   DiagramWindowRec MainWindow;
   std::vector<std::uint8_t> BackgroundPicture;
+  DiagramAnimationSettings Animation;
 };
 
 extern DiagramItems Diagram;
@@ -44,6 +45,11 @@ DiagramWindowRec* ChildWindowRecord(std::int32_t windowNo);
 // with the same name (case ignored) shares its child window; otherwise a
 // new child window takes the next window number.
 HotAreaRec& AddHotArea(const std::string& name, const TRect& rect, std::int32_t inWindowNo);
+
+// Whether some text item has a drop-down list, and the number of entries of
+// all of them.
+bool HasDropDownStrings();
+std::int32_t CountDropDownStrings();
 
 // Frees every text item, every hot area with its child window, the
 // background picture, and (allControls) the buttons, check boxes and radio

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/orientation_type.h"
 #include "core/palette.h"
@@ -37,6 +39,15 @@ enum class DiagTextType : std::uint8_t {
 inline constexpr SmallInt NotMeasured = 9999;
 // A text item holds at most a short string.
 inline constexpr std::size_t MaxItemText = 255;
+
+// The stored form of an item's drop-down list or slider, kept as a
+// document held it and written back unchanged: the record's drop-down flag,
+// its Len + 1 text bytes and the drop-down string records that follow it.
+struct KeptItemControl {
+  std::int32_t DropDownFlag = 0;
+  std::vector<std::uint8_t> Text;
+  std::vector<std::uint8_t> DropDownRecords;
+};
 
 // One text item: plain text, an input or an output item.  Variable
 // references are 1-based numbers of main-block variables, 0 for none.
@@ -78,6 +89,11 @@ struct DiagramTextRec {
   TColor TextColor = 0;
   TColor FillColor = 0x00FFFFFF;
   std::int32_t DropDownWidth = 0;
+  // The right and bottom edges a document stored, written back while the
+  // item is not measured.
+  std::optional<SmallPoint> StoredRightBottom;
+  // A drop-down list or slider as its document stored it (none: a plain item).
+  std::shared_ptr<const KeptItemControl> KeptControl;
 
   // Sets theText, cut to a short string.
   void SetText(const std::string& text) { theText = text.substr(0, MaxItemText); }
@@ -101,10 +117,29 @@ struct DiagramWindowRec {
   std::int32_t ToolBarTop = 15;
   bool DrawGrid = false;
   std::array<std::int32_t, 2> DiagramGridSpacing{24, 24};
-  std::int32_t DiagramGridColorNo = 0;
+  std::int32_t DiagramGridColorNo = 9;
   // Where the Home and Up-a-level buttons stand (Left 0: not placed).
   TRect GotoDRect;
   TRect UpaLevelRect;
+  std::string GotoCaption;
+  std::string UpaLevelCaption;
+  // A child window's bounds as a document stored them (left, top, width,
+  // height), its design tool bar and its Home button shown.
+  SmallRect StoredBounds{0, 0, 500, 250};
+  bool ToolBarShown = true;
+  bool GotoDBtnShown = true;
+};
+
+// The main window's animation bar as a document keeps it.
+struct DiagramAnimationSettings {
+  // The bar's place and whether it shows, as the document read last held
+  // them (the window's model keeps them while it runs).
+  SmallPoint BarPlace{10, 10};
+  bool BarShown = false;
+  SmallInt Interval = 0;
+  bool Loop = false;
+  SmallInt Action = 0;  // 0 Solve, 1 Solve Table
+  SmallInt Table = 0;
 };
 
 // One hot area: a rectangle of a window that opens a child window.

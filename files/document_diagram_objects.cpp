@@ -1,132 +1,323 @@
 #include "files/document_diagram_objects.h"
 
+#include <algorithm>
 #include <cstring>
-#include <optional>
-#include <vector>
 
-#include "core/global_reset.h"
-#include "files/carried_sections.h"
+#include "core/messages.h"
+#include "core/message_ids.h"
+#include "core/warning_list.h"
 #include "files/diagram_section_scan.h"
-#include "files/document_diagram_windows.h"
+#include "files/diagram_text_records.h"
+#include "files/kept_diagram_records.h"
 #include "files/polyline_warning.h"
 #include "files/rich_text.h"
+#include "plot/diagram_objects.h"
+#include "plot/plot_list.h"
+#include "plot/plot_record_codecs.h"
 
 namespace zol {
 
-bool DiagramObjectsHoldItems = false;
-
 namespace {
 
-void ForgetDiagramObjectFacts() { DiagramObjectsHoldItems = false; }
-ZOL_MODEL_RESET_HOOK(ForgetDiagramObjectFacts)
-
-ZOL_RESET_HOOK(ForgetDiagramObjectFacts)
-
-constexpr std::size_t RecordSize = 115;
 constexpr std::size_t OldRecordSize = 67;
-constexpr std::int16_t ReportWindowNo = -999;
-constexpr std::int32_t PolylinePointBytes = 4000;
+constexpr SmallInt ReportWindowNo = -999;
 
-// Object types.
-constexpr std::uint8_t LineType = 0;
-constexpr std::uint8_t PictureType = 3;
-constexpr std::uint8_t SeparatorType = 4;
-constexpr std::uint8_t RichTextType = 5;
-constexpr std::uint8_t CheckBoxType = 7;
-constexpr std::uint8_t RadioGroupType = 8;
-constexpr std::uint8_t PolylineType = 9;
+// Record fields written as 0 (pointers of the running program) or 1 (a
+// group follows).
+constexpr std::size_t PtsAt = 33;
+constexpr std::size_t RichEdAt = 99;
+constexpr std::size_t GroupListAt = 103;
+constexpr std::size_t MetaAt = 111;
 
 // Versions at which the layout changed.
 constexpr double FullRecordsFrom = 5.5;
+constexpr double LineCurvatureFrom = 5.014;
 constexpr double GroupsFrom = 6.12;
+constexpr double ObjectVariablesFrom = 7.0;
+constexpr double HideVariableFrom = 7.02;
 constexpr double ControlsFrom = 7.126;
+constexpr double PolylineFieldsFrom = 7.451;
 
-// Record fields.
-constexpr std::size_t LineNoAt = 1;
-constexpr std::size_t WindowNoAt = 57;
-constexpr std::size_t AspectRatioAt = 95;
-constexpr std::size_t GroupListAt = 103;
+constexpr std::int32_t MaxLineNo = 8;
 
-// Where the report's text lies when the list holds the report entry alone.
-struct ReportText {
-  std::size_t From = 0, To = 0;
-};
+std::int32_t PlotTabs() { return static_cast<std::int32_t>(PlotList.size()); }
 
-class ObjectListScan {
- public:
-  explicit ObjectListScan(SectionScan& scan) : scan_(scan) {
-    const double v = scan.Version();
-    recordSize_ = v < FullRecordsFrom ? OldRecordSize : RecordSize;
-    highestType_ = v >= DiagramObjectsCurrentLayout ? 10 : v >= ControlsFrom ? 8 : 6;
-  }
+bool IsType(const PlotObjectRec& o, PlotObjecttype type) { return o.ObjectType == type; }
 
-  // Reads one list; at the top level (depth 0) answers its count and, when
-  // it holds the report entry alone, where the report's text lies.
-  int List(int depth, std::optional<ReportText>* reportAlone = nullptr) {
-    const std::int16_t count = scan_.Int16();
-    for (int entry = 1; entry <= count && !scan_.Failed(); ++entry) {
-      std::uint8_t record[RecordSize] = {};
-      if (!scan_.Take(record, recordSize_)) break;
-      const std::uint8_t type = record[0];
-      if (type > highestType_) continue;
-      if (type == SeparatorType && scan_.Version() >= GroupsFrom) {
-        // The group's text items end the list; their drop-down entries are
-        // not counted.
-        int records = 0;
-        for (int item = entry + 1; item <= count && !scan_.Failed(); ++item)
-          ScanDiagramTextRecord(scan_, records);
-        break;
+void Put32At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes[at + static_cast<std::size_t>(i)] =
+        static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+}
+
+// --- Writing -------------------------------------------------------------
+
+// The object as stored: its variable numbers renumbered, its picture size.
+PlotObjectRec Renumbered(const PlotObjectRec& o, const VariableRenumbering& numbers) {
+  PlotObjectRec r = o;
+  for (SmallInt* field : {&r.LineColorVarNo, &r.FillColorVarNo, &r.AngleVarNo, &r.LineVarNo,
+                          &r.TransparentVarNo, &r.FillStyleVarNo, &r.HideVarNo})
+    *field = numbers.Map(*field);
+  for (std::size_t i = 1; i < r.VarNo.size(); ++i) r.VarNo[i] = numbers.Map(r.VarNo[i]);
+  // A picture's record gives the size of the bytes that follow it.
+  r.aMetaSize = r.aMeta ? static_cast<std::int32_t>(r.aMeta->size()) : 0;
+  return r;
+}
+
+// A grouped text item's record with its variables renumbered in place.
+std::vector<std::uint8_t> RenumberedTextRecord(std::vector<std::uint8_t> bytes,
+                                               const VariableRenumbering& numbers) {
+  if (!numbers.Active() || bytes.size() < DiagramRecordSize) return bytes;
+  for (std::size_t at :
+       {RecordVarNoAt, RecordVarNoLeftAt, RecordVarNoTopAt, RecordColorVarNoAt, RecordHideVarNoAt})
+    PatchInt16(bytes, at, numbers.Map(RecordInt16(bytes.data(), at)));
+  return bytes;
+}
+
+void WriteObjectRecord(ByteWriter& out, const PlotObjectRec& o) {
+  ByteWriter record;
+  WritePlotObjectRec(record, o, RecordForm::Stored);
+  std::vector<std::uint8_t> bytes = record.TakeBytes();
+  Put32At(bytes, PtsAt, 0);
+  Put32At(bytes, RichEdAt, 0);
+  Put32At(bytes, GroupListAt, o.Group ? 1 : 0);
+  Put32At(bytes, MetaAt, 0);
+  out.PutBytes(bytes.data(), bytes.size());
+}
+
+void WriteCounted(ByteWriter& out, const std::vector<std::uint8_t>& bytes) {
+  out.PutInt32(static_cast<std::int32_t>(bytes.size()));
+  out.PutBytes(bytes.data(), bytes.size());
+}
+
+void WriteDiagramObjects(ByteWriter& out, const ObjectItemList& objects,
+                         const std::vector<std::vector<std::uint8_t>>& textRecords,
+                         const VariableRenumbering& numbers, std::int32_t extraCount) {
+  std::int32_t count = static_cast<std::int32_t>(objects.size()) + extraCount;
+  const bool separated = std::any_of(objects.begin(), objects.end(), [](const auto& o) {
+    return IsType(*o, PlotObjecttype::TextSeparator);
+  });
+  if (separated) count += static_cast<std::int32_t>(textRecords.size());
+  out.PutInt16(static_cast<std::int16_t>(count));
+  for (const auto& object : objects) {
+    const PlotObjectRec o = Renumbered(*object, numbers);
+    WriteObjectRecord(out, o);
+    if (IsType(o, PlotObjecttype::TextSeparator)) {
+      for (const auto& text : textRecords) {
+        const std::vector<std::uint8_t> bytes = RenumberedTextRecord(text, numbers);
+        out.PutBytes(bytes.data(), bytes.size());
       }
-      const bool grouped = RecordInt32(record, GroupListAt) != 0 && scan_.Version() >= GroupsFrom;
-      if (grouped) {
-        if (depth >= MaxGroupNesting) {
-          scan_.Fail(scan_.Position());
-          break;
-        }
-        List(depth + 1);
-      }
-      const std::size_t trailerAt = scan_.Position();
-      Trailer(record);
-      if (reportAlone && count == 1 && type == RichTextType && !grouped &&
-          RecordInt16(record, WindowNoAt) == ReportWindowNo)
-        *reportAlone = ReportText{trailerAt + 4, scan_.Position()};
-    }
-    return count;
-  }
-
- private:
-  void Trailer(const std::uint8_t* record) {
-    switch (record[0]) {
-      case LineType: break;  // a line of an unknown style is dropped, nothing follows
-      case PolylineType: Polyline(); break;
-      case PictureType:
-        // A picture without bytes is dropped after its count.
-        if (const std::int32_t n = scan_.Int32(); n > 0) scan_.Skip(static_cast<std::size_t>(n));
-        break;
-      case RichTextType: scan_.CountedBytes(); break;
-      case CheckBoxType:
-        scan_.CountedBytes() && scan_.CountedBytes() && scan_.CountedBytes();
-        break;
-      case RadioGroupType: RadioGroup(); break;
-      default: break;
-    }
-  }
-
-  void Polyline() {
-    const std::size_t at = scan_.Position();
-    const std::int32_t n = scan_.Int32();
-    if (scan_.Failed()) return;
-    if (n < 0 || n > PolylinePointBytes) {
-      scan_.Fail(at);
       return;
     }
-    scan_.Skip(static_cast<std::size_t>(n));
+    if (o.Group) WriteDiagramObjects(out, o.Group->Objects, o.Group->TextRecords, numbers, 0);
+    if (IsType(o, PlotObjecttype::PPolyLine)) {
+      out.PutInt32(PtArrayTypeSize);
+      WritePtArray(out, o.Pts ? *o.Pts : PtArrayType{});
+      if (PolylineWarningDue) {
+        AddWarning(GetMessageText(MsgPolylineFileVersion));
+        PolylineWarningDue = false;
+      }
+    } else if (IsType(o, PlotObjecttype::PMeta)) {
+      WriteCounted(out, o.aMeta ? *o.aMeta : std::vector<std::uint8_t>{});
+      if (object->DiagPlotWindowNo > PlotTabs()) object->DiagPlotWindowNo = 0;
+    } else if (IsType(o, PlotObjecttype::PRTF)) {
+      WriteCounted(out, o.RichText ? *o.RichText : std::vector<std::uint8_t>{});
+    }
+  }
+}
+
+void WriteReportObject(ByteWriter& out, const std::vector<std::uint8_t>& reportText) {
+  PlotObjectRec report;
+  report.ObjectType = PlotObjecttype::PRTF;
+  report.WindowNo = ReportWindowNo;
+  report.AspectRatio = 1.0F;
+  WriteObjectRecord(out, report);
+  WriteCounted(out, reportText);
+}
+
+std::vector<std::uint8_t> EmptyReport() {
+  const std::string text = WriteRichText("", {});
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// --- Reading -------------------------------------------------------------
+
+class ObjectsRead {
+ public:
+  ObjectsRead(ByteReader& in, double version) : scan_(in, version), version_(version) {
+    recordSize_ = version < FullRecordsFrom ? OldRecordSize : PlotObjectStoredSize;
+    highestType_ = version >= DiagramObjectsCurrentLayout ? 10 : version >= ControlsFrom ? 8 : 6;
+  }
+
+  bool Read() {
+    ReadDiagramObjects(DiagramObjects.ObjectList, nullptr, 0);
+    return !scan_.Failed();
+  }
+  std::size_t FailedAt() const { return scan_.FailedAt(); }
+
+ private:
+  // Reads one list into objects; the text items after a separator go to
+  // textRecords (a group's), or are dropped at the top level.
+  void ReadDiagramObjects(ObjectItemList& objects,
+                          std::vector<std::vector<std::uint8_t>>* textRecords, int depth) {
+    const std::size_t countAt = scan_.Position();
+    const std::int16_t count = scan_.Int16();
+    if (scan_.Failed()) return;
+    if (count > 0 && !scan_.Has(static_cast<std::size_t>(count) * recordSize_)) {
+      scan_.Fail(countAt);
+      return;
+    }
+    for (int entry = 1; entry <= count && !scan_.Failed(); ++entry) {
+      const std::size_t at = scan_.Position();
+      std::vector<std::uint8_t> record(PlotObjectStoredSize, 0);
+      if (!scan_.Take(record.data(), recordSize_)) return;
+      const std::uint8_t type = record[0];
+      const bool grouped = RecordInt32(record.data(), GroupListAt) != 0 && version_ >= GroupsFrom;
+      if (type == static_cast<std::uint8_t>(PlotObjecttype::TextSeparator) &&
+          version_ >= GroupsFrom) {
+        auto separator = Decode(record, at);
+        if (!separator) return;
+        objects.push_back(std::move(separator));
+        for (int item = entry + 1; item <= count && !scan_.Failed(); ++item) {
+          StoredTextRecord text;
+          if (!ReadDiagramTextRecord(scan_, text)) return;
+          if (textRecords) textRecords->push_back(text.AllBytes());
+        }
+        return;
+      }
+      // Its group comes first, then its trailer, whatever becomes of it.
+      std::shared_ptr<ObjectGroup> group;
+      if (grouped) {
+        if (depth >= MaxGroupNesting) {
+          scan_.Fail(at);
+          return;
+        }
+        group = std::make_shared<ObjectGroup>();
+        ReadDiagramObjects(group->Objects, &group->TextRecords, depth + 1);
+        if (scan_.Failed()) return;
+      }
+      if (type > highestType_) {
+        Trailer(type, nullptr, depth);
+        continue;
+      }
+      if (type == static_cast<std::uint8_t>(PlotObjecttype::PCheckBox) ||
+          type == static_cast<std::uint8_t>(PlotObjecttype::PRadioGroup)) {
+        Trailer(type, nullptr, depth);
+        if (!scan_.Failed() && depth == 0) KeepControl(at);
+        continue;
+      }
+      auto object = Decode(record, at);
+      if (!object) return;
+      object->Group = std::move(group);
+      const bool keep = Trailer(type, object.get(), depth);
+      if (scan_.Failed()) return;
+      if (keep) objects.push_back(std::move(object));
+    }
+  }
+
+  // The record's fields under the version's fix-ups; damage when its bytes
+  // are not a record.
+  std::unique_ptr<PlotObjectRec> Decode(const std::vector<std::uint8_t>& record, std::size_t at) {
+    auto object = std::make_unique<PlotObjectRec>();
+    ByteReader fields(record.data(), record.size());
+    if (!ReadPlotObjectRec(fields, *object, RecordForm::Stored)) {
+      scan_.Fail(at);
+      return nullptr;
+    }
+    PlotObjectRec& o = *object;
+    o.Pts.reset();
+    o.aMeta.reset();
+    if (version_ < ObjectVariablesFrom) o.Locked = false;
+    if (version_ < LineCurvatureFrom && IsType(o, PlotObjecttype::PLine)) {
+      o.Curvature = 3;
+      o.SingleArrow = true;
+    }
+    if (version_ < FullRecordsFrom) {
+      o.NormalizeH = o.NormalizeV = o.isTransparent = o.AutoSizeRTF = o.AnimateSkip = false;
+      o.HideVarNo = o.AnimateOrder = 0;
+      o.VarNo = {};
+      o.IsZoomPlotObj = o.Smooth = false;
+      o.AspectRatio = 1.0F;
+      o.aMetaSize = 0;
+    }
+    if (version_ < ObjectVariablesFrom) {
+      o.Angle = o.AngleVarNo = o.LineColorVarNo = o.FillColorVarNo = 0;
+      o.VarNo = {};
+    }
+    if (version_ < HideVariableFrom) {
+      o.Hide = false;
+      o.HideVarNo = 0;
+    }
+    if (version_ < PolylineFieldsFrom) {
+      o.NPts = o.SelectedPt = o.LineVarNo = o.TransparentVarNo = o.DiagPlotWindowNo = 0;
+      o.ExtraPORSI = {};
+    }
+    if (o.DiagPlotWindowNo > PlotTabs()) o.DiagPlotWindowNo = 0;
+    return object;
+  }
+
+  // Reads what follows a record of the type; false when the object is
+  // dropped.  Without an object (an entry skipped) the bytes are consumed.
+  bool Trailer(std::uint8_t type, PlotObjectRec* o, int depth) {
+    switch (static_cast<PlotObjecttype>(type)) {
+      case PlotObjecttype::PLine: return o != nullptr && o->LineNo >= 1 && o->LineNo <= MaxLineNo;
+      case PlotObjecttype::PPolyLine: return Polyline(o);
+      case PlotObjecttype::PMeta: {
+        std::vector<std::uint8_t> bytes;
+        if (!Counted(bytes) || bytes.empty()) return false;
+        if (o) {
+          o->aMetaSize = static_cast<std::int32_t>(bytes.size());
+          o->aMeta = std::move(bytes);
+        }
+        return o != nullptr;
+      }
+      case PlotObjecttype::PRTF: {
+        std::vector<std::uint8_t> bytes;
+        if (!Counted(bytes) || o == nullptr) return false;
+        if (o->WindowNo == ReportWindowNo && depth == 0) {
+          KeptDiagramRecords.ReportText = std::move(bytes);
+          return false;
+        }
+        o->RichText = std::move(bytes);
+        return true;
+      }
+      case PlotObjecttype::PCheckBox:
+        scan_.CountedBytes() && scan_.CountedBytes() && scan_.CountedBytes();
+        return false;
+      case PlotObjecttype::PRadioGroup: RadioGroup(); return false;
+      default: break;
+    }
+    return o != nullptr;
+  }
+
+  bool Counted(std::vector<std::uint8_t>& bytes) {
+    const std::size_t at = scan_.Position();
+    const std::int32_t n = scan_.Int32();
+    if (scan_.Failed()) return false;
+    if (n < 0) {
+      scan_.Fail(at);
+      return false;
+    }
+    if (!scan_.Has(static_cast<std::size_t>(n))) return false;
+    bytes.resize(static_cast<std::size_t>(n));
+    return scan_.Take(bytes.data(), bytes.size());
+  }
+
+  // n bytes of points: the first 4,000 fill the point array, the rest are
+  // skipped; a negative n is damage.
+  bool Polyline(PlotObjectRec* o) {
+    std::vector<std::uint8_t> bytes;
+    if (!Counted(bytes)) return false;
     PolylineWarningDue = false;
+    if (o == nullptr) return false;
+    PtArrayType points{};
+    std::memcpy(points.data(), bytes.data(), std::min<std::size_t>(bytes.size(), PtArrayTypeSize));
+    o->Pts = points;
+    return true;
   }
 
   // The caption, then the buttons (the low 16 bits of an int32), each with
-  // its text and its command list.  More than eight buttons are carried
-  // as they are.
+  // its text and its command list.
   void RadioGroup() {
     if (!scan_.CountedBytes()) return;
     const auto buttons = static_cast<std::int16_t>(scan_.Int32() & 0xFFFF);
@@ -134,54 +325,68 @@ class ObjectListScan {
       scan_.CountedBytes() && scan_.CountedBytes();
   }
 
-  SectionScan& scan_;
+  void KeepControl(std::size_t at) {
+    KeptDiagramRecords.Controls.insert(KeptDiagramRecords.Controls.end(), scan_.Data() + at,
+                                       scan_.Data() + scan_.Position());
+    ++KeptDiagramRecords.ControlCount;
+    KeptDiagramRecords.HoldVariables = true;
+    if (version_ < DiagramObjectsCurrentLayout) KeptDiagramRecords.FromOlderLayout = true;
+  }
+
+  SectionScan scan_;
+  double version_;
   std::size_t recordSize_;
   std::uint8_t highestType_;
 };
 
+void CollectVariables(const ObjectItemList& objects, std::vector<int>& numbers) {
+  for (const auto& o : objects) {
+    numbers.insert(
+        numbers.end(),
+        {o->LineColorVarNo, o->FillColorVarNo, o->AngleVarNo, o->LineVarNo, o->TransparentVarNo,
+         o->FillStyleVarNo, o->HideVarNo, o->VarNo[1], o->VarNo[2], o->VarNo[3], o->VarNo[4]});
+    if (!o->Group) continue;
+    CollectVariables(o->Group->Objects, numbers);
+    for (const auto& text : o->Group->TextRecords) {
+      if (text.size() < DiagramRecordSize) continue;
+      for (std::size_t at : {RecordVarNoAt, RecordVarNoLeftAt, RecordVarNoTopAt, RecordColorVarNoAt,
+                             RecordHideVarNoAt})
+        numbers.push_back(RecordInt16(text.data(), at));
+    }
+  }
+}
+
 }  // namespace
 
-SectionResult ReadCarriedDiagramObjects(ByteReader& in, double version) {
-  SectionScan scan(in, version);
-  std::optional<ReportText> report;
-  const int count = ObjectListScan(scan).List(0, &report);
-  if (scan.Failed()) return SectionDamaged("Diagram objects", scan.FailedAt());
+void WriteDiagramObjectsSection(ByteWriter& out, const VariableRenumbering& renumbering) {
+  WriteDiagramObjects(out, DiagramObjects.ObjectList, {}, renumbering,
+                      1 + KeptDiagramRecords.ControlCount);
+  WriteReportObject(out,
+                    KeptDiagramRecords.ReportText ? *KeptDiagramRecords.ReportText : EmptyReport());
+  out.PutBytes(KeptDiagramRecords.Controls.data(), KeptDiagramRecords.Controls.size());
+}
 
-  const std::uint8_t* data = scan.Data();
-  DiagramObjectsHoldItems = count > 1 || (count == 1 && !report);
-  auto& kept = CarriedSectionBytes[static_cast<int>(CarriedSection::DiagramObjects)];
-  if (version >= DiagramObjectsCurrentLayout) {
-    kept.emplace(data + scan.Start(), data + scan.Position());
-  } else if (!DiagramObjectsHoldItems) {
-    ByteWriter out;
-    if (report)
-      WriteReportEntryAlone(out, std::string(data + report->From, data + report->To));
-    else
-      WriteEmptyDiagramObjects(out);
-    kept = out.Bytes();
-  } else {
-    kept.emplace(data + scan.Start(), data + scan.Position());
-    CarriedSectionFromOlderLayout[static_cast<int>(CarriedSection::DiagramObjects)] = true;
-  }
+SectionResult ReadDiagramObjectsSection(ByteReader& in, double version) {
+  DiagramObjects.ObjectList.clear();
+  ObjectsRead read(in, version);
+  if (!read.Read()) return SectionDamaged("Diagram objects", read.FailedAt());
   return SectionRead();
 }
 
 void WriteReportEntryAlone(ByteWriter& out, const std::string& reportText) {
   out.PutInt16(1);
-  std::uint8_t entry[RecordSize] = {};
-  entry[0] = RichTextType;
-  entry[WindowNoAt] = static_cast<std::uint8_t>(ReportWindowNo);
-  entry[WindowNoAt + 1] =
-      static_cast<std::uint8_t>(static_cast<std::uint16_t>(ReportWindowNo) >> 8);
-  const float aspectRatio = 1.0F;
-  std::memcpy(&entry[AspectRatioAt], &aspectRatio, sizeof aspectRatio);
-  for (std::uint8_t byte : entry) out.PutByte(byte);
-  out.PutInt32(static_cast<std::int32_t>(reportText.size()));
-  for (char c : reportText) out.PutByte(static_cast<std::uint8_t>(c));
+  WriteReportObject(out, std::vector<std::uint8_t>(reportText.begin(), reportText.end()));
 }
 
 void WriteEmptyDiagramObjects(ByteWriter& out) {
-  WriteReportEntryAlone(out, WriteRichText("", {}));
+  const std::vector<std::uint8_t> report = EmptyReport();
+  WriteReportEntryAlone(out, std::string(report.begin(), report.end()));
+}
+
+std::vector<int> DiagramObjectVariableNumbers() {
+  std::vector<int> numbers;
+  CollectVariables(DiagramObjects.ObjectList, numbers);
+  return numbers;
 }
 
 }  // namespace zol

@@ -1,181 +1,504 @@
 #include "files/document_diagram_windows.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/model.h"
+#include "core/number_text.h"
+#include "core/program_flags.h"
+#include "core/string_pool.h"
+#include "core/text_helpers.h"
 #include "core/windows/diagram_window.h"
-#include "files/carried_sections.h"
+#include "diagram/diagram_items.h"
+#include "files/diagram_text_records.h"
+#include "files/kept_diagram_records.h"
+#include "plot/diagram_objects.h"
 
 namespace zol {
 
 bool DiagramDropDownsFromStringList = false;
-bool DiagramWindowsHoldItems = false;
 
 namespace {
 
+// An old-style background picture read with the document, converted to a
+// picture object after the read: its window and its block (mapping mode,
+// extents, metafile bits).
+struct PendingPicture {
+  std::int32_t WindowNo = 0;
+  std::int16_t ExtentX = 0;
+  std::int16_t ExtentY = 0;
+  std::vector<std::uint8_t> Bits;
+};
+std::vector<PendingPicture> PendingPictures;
+
 void ForgetDiagramWindowFacts() {
   DiagramDropDownsFromStringList = false;
-  DiagramWindowsHoldItems = false;
+  PendingPictures.clear();
 }
 ZOL_RESET_HOOK(ForgetDiagramWindowFacts)
 ZOL_MODEL_RESET_HOOK(ForgetDiagramWindowFacts)
 
-constexpr std::size_t RecordSize = 75;
-constexpr std::uint8_t HeaderTextType = 11;
-constexpr std::int16_t ChildPictureWindowNo = -2;
-constexpr int ShortStringCapacity = 255;
+constexpr std::int16_t PictureFollows = 16;
+constexpr const char* HeaderText = "Calculate";
+constexpr SmallInt HighestWindowNo = 999;
+constexpr std::int32_t HiddenToolBarPlace = 15;
 
 // Versions at which the layout changed.
 constexpr double RecordsFrom = 4.07;
 constexpr double HeaderRecordFrom = 4.81;
-constexpr double DropDownRecordsFrom = 4.815;
-constexpr double ChildPictureInDocumentFrom = 5.5;
+constexpr double ToolBarFrom = 4.884;
+constexpr double HotAreaWindowFrom = 5.032;
+constexpr double ButtonHomesInHotAreaBefore = 6.082;
+constexpr double PlainTextBackslashesBefore = 6.088;
+constexpr double HotAreaVariablesFrom = 6.72;
 constexpr double HeaderIsNotCalcButtonFrom = 6.757;
 constexpr double HeaderLayoutFrom = 7.0;
+constexpr double HomeButtonMayHideFrom = 7.58;
 
-// Record fields.
-constexpr std::size_t DropDownAt = 5;
-constexpr std::size_t WindowNoAt = 61;
-constexpr std::size_t DropDownCountAt = 65;
-constexpr std::size_t HiddenAt = 67;
-// The header record's fields (the main window's settings).
-constexpr std::size_t TheRectAt = 19;
-constexpr std::size_t CopyRectAt = 27;
-constexpr std::size_t ColorVarNoAt = 39;
-constexpr std::size_t OpaqueAt = 49;
-constexpr std::size_t BoxAt = 50;
-constexpr std::size_t LenAt = 73;
-
-void Put16At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t value) {
-  bytes[at] = static_cast<std::uint8_t>(value);
-  bytes[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
+// A record with every field 0, as the writer fills only what it names.
+DiagramTextRec BlankRecord() {
+  DiagramTextRec r;
+  r.SizeNo = 0;
+  r.Opaque = r.SliderShowValue = r.WithUnits = r.ShowVar = false;
+  r.Hidden = false;
+  r.theRect = r.CopyRect = SmallRect{0, 0, 0, 0};
+  r.TextColor = 0;
+  r.FillColor = 0;
+  return r;
 }
 
-// An int32 marker and, when it is above 0, the picture's four int16 and its
-// counted bytes.
-void ScanPictureBlock(SectionScan& scan) {
-  if (scan.Int32() > 0 && scan.Skip(8)) scan.CountedBytes();
+SmallInt Small(std::int32_t value) { return static_cast<SmallInt>(value); }
+SmallRect ToSmall(const TRect& r) {
+  return {Small(r.Left), Small(r.Top), Small(r.Right), Small(r.Bottom)};
 }
+TRect ToRect(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-// The record's Len + 1 text bytes; a negative Len is damage.
-void ScanRecordText(SectionScan& scan, const std::uint8_t* record, std::size_t recordAt) {
-  const std::int16_t len = RecordInt16(record, LenAt);
-  if (len < 0) {
-    scan.Fail(recordAt + LenAt);
-    return;
+// --- Writing -------------------------------------------------------------
+
+// The header record of a window: its animation bar's place, grid, tool bar
+// (written with no size: a reader takes left and top alone) and, for the
+// main window, the animation settings.
+DiagramTextRec MakeWindowHeaderRecord(const DiagramWindowRec& window, bool main) {
+  DiagramTextRec r = BlankRecord();
+  r.TextType = DiagTextType::ToolbarButton;
+  r.theText = HeaderText;
+  auto header = WindowOf<DiagramWindow>().MainHeaderSettings();
+  const DiagramAnimationSettings& animation = Diagram.Animation;
+  const SmallPoint animationBar = header ? header->AnimationBar : animation.BarPlace;
+  r.theRect = {animationBar.X, animationBar.Y, Small(window.DiagramGridSpacing[0]),
+               Small(window.DiagramGridSpacing[1])};
+  r.CopyRect = {Small(window.ToolBarLeft), Small(window.ToolBarTop), Small(window.ToolBarLeft),
+                Small(window.ToolBarTop)};
+  r.ColorVarNo = Small(window.DiagramGridColorNo);
+  r.Opaque = window.DrawGrid;
+  r.WindowNo = Small(window.DiagramWindowNo);
+  if (!main) {
+    r.Box = window.ToolBarShown;
+    return r;
   }
-  scan.Skip(static_cast<std::size_t>(len) + 1);
+  r.Box = header ? header->ToolBarVisible : window.ToolBarShown;
+  r.HideVarNo = animation.Interval;
+  r.Selected = animation.Loop;
+  r.Hidden = header ? !header->AnimationBarVisible : !animation.BarShown;
+  r.VarNameWidth = animation.Action;
+  r.UnitsWidth = animation.Table;
+  return r;
 }
 
-// The main window's header record: a Len above 255 stands for an empty
-// text.  Answers the record's Hidden byte.
-bool ScanHeaderRecord(SectionScan& scan) {
-  std::uint8_t record[RecordSize];
-  const std::size_t at = scan.Position();
-  if (!scan.Take(record, RecordSize)) return false;
-  if (RecordInt16(record, LenAt) > ShortStringCapacity) {
-    scan.Skip(1);
-  } else {
-    ScanRecordText(scan, record, at);
+// The records of one hot area: the hot area, its child's buttons, and its
+// child's header.
+void WriteHotArea(ByteWriter& out, const HotAreaRec& area, const VariableRenumbering& numbers) {
+  const DiagramWindowRec& child = *area.theForm;
+  DiagramTextRec r = BlankRecord();
+  r.VarNo = Small(area.inWindowNo);
+  r.DropDownIndex = -1;
+  r.WindowNo = HotAreaWindowNo;
+  r.theRect = ToSmall(area.theRect);
+  r.CopyRect = child.StoredBounds;
+  r.ColorVarNo = numbers.Map(area.VarNo[0]);
+  r.SizeNo = numbers.Map(area.VarNo[1]);
+  r.FontNo = numbers.Map(area.VarNo[2]);
+  r.StyleNo = numbers.Map(area.VarNo[3]);
+  r.Box = child.ToolBarShown;
+  r.VarNameWidth = Small(child.ToolBarLeft);
+  r.UnitsWidth = Small(child.ToolBarTop);
+  r.Hidden = !child.GotoDBtnShown;
+  r.Selected = area.Enabled;
+  r.theText = area.Name;
+  WriteDiagramTextRecord(out, r);
+
+  DiagramTextRec buttons = BlankRecord();
+  buttons.VarNo = r.VarNo;
+  buttons.DropDownIndex = -1;
+  buttons.WindowNo = ChildButtonsWindowNo;
+  buttons.theRect = ToSmall(child.GotoDRect);
+  buttons.CopyRect = ToSmall(child.UpaLevelRect);
+  buttons.Box = r.Box;
+  buttons.VarNameWidth = r.VarNameWidth;
+  buttons.UnitsWidth = r.UnitsWidth;
+  buttons.theText = child.GotoCaption + '\x01' + child.UpaLevelCaption;
+  WriteDiagramTextRecord(out, buttons);
+
+  WriteDiagramTextRecord(out, MakeWindowHeaderRecord(child, false));
+}
+
+// A text item as the document stores it: variables renumbered, a string
+// input's id as 1, a missing entry file as none.
+DiagramTextRec StoredItem(const DiagramTextRec& item, const VariableRenumbering& numbers) {
+  DiagramTextRec r = item;
+  if (r.TextType == DiagTextType::inputvar && ValidMainVarNo(r.VarNo) &&
+      MainBlock->Var(r.VarNo)->isStringVar)
+    r.Value = 1;
+  if (r.FileNo > 0) {
+    const std::string file = GetPoolString(r.FileNo);
+    if (FoundFilePath(file)) {
+      if (!r.KeptControl) r.theText = file;
+    } else {
+      r.FileNo = 0;
+    }
   }
-  return record[HiddenAt] != 0;
+  r.VarNo = numbers.Map(r.VarNo);
+  r.VarNo_Left = numbers.Map(r.VarNo_Left);
+  r.VarNo_Top = numbers.Map(r.VarNo_Top);
+  r.ColorVarNo = numbers.Map(r.ColorVarNo);
+  r.HideVarNo = numbers.Map(r.HideVarNo);
+  return r;
+}
+
+void WriteDiagramItems(ByteWriter& out, const VariableRenumbering& numbers) {
+  const std::int32_t count =
+      1 + static_cast<std::int32_t>(Diagram.TextList.size()) + CountDropDownStrings() +
+      3 * static_cast<std::int32_t>(Diagram.HotAreaList.size()) + KeptDiagramRecords.ButtonCount;
+  out.PutInt16(static_cast<std::int16_t>(count));
+  WriteDiagramTextRecord(out, MakeWindowHeaderRecord(Diagram.MainWindow, true));
+  for (const auto& item : Diagram.TextList) WriteDiagramTextRecord(out, StoredItem(*item, numbers));
+  for (const auto& area : Diagram.HotAreaList) WriteHotArea(out, *area, numbers);
+  out.PutBytes(KeptDiagramRecords.Buttons.data(), KeptDiagramRecords.Buttons.size());
+}
+
+// --- Reading -------------------------------------------------------------
+
+class DiagramSectionRead {
+ public:
+  DiagramSectionRead(ByteReader& in, double version, const std::string& documentPath)
+      : scan_(in, version), version_(version), documentPath_(documentPath) {}
+
+  bool Read() {
+    PictureBlock(0, PendingPictureBlock());
+    if (scan_.Failed()) return false;
+    if (version_ >= RecordsFrom) ReadDiagramItems();
+    return !scan_.Failed();
+  }
+  std::size_t FailedAt() const { return scan_.FailedAt(); }
+
+ private:
+  // The marker and the block that follows it when above 0, as bytes.
+  std::vector<std::uint8_t> PendingPictureBlock() {
+    const std::size_t from = scan_.Position();
+    if (scan_.Int32() > 0 && scan_.Skip(8)) scan_.CountedBytes();
+    if (scan_.Failed()) return {};
+    return std::vector<std::uint8_t>(scan_.Data() + from, scan_.Data() + scan_.Position());
+  }
+
+  // A picture block becomes a pending picture of the window.
+  static void PictureBlock(std::int32_t windowNo, const std::vector<std::uint8_t>& block) {
+    if (block.size() < 16 || RecordInt32(block.data(), 0) <= 0) return;
+    PendingPicture picture;
+    picture.WindowNo = windowNo;
+    picture.ExtentX = RecordInt16(block.data(), 6);
+    picture.ExtentY = RecordInt16(block.data(), 8);
+    picture.Bits.assign(block.begin() + 16, block.end());
+    PendingPictures.push_back(std::move(picture));
+  }
+
+  void ReadDiagramItems() {
+    Diagram.TextList.clear();
+    const std::size_t countAt = scan_.Position();
+    std::int32_t count = scan_.Int16();
+    if (scan_.Failed()) return;
+    if (count > 0 && !scan_.Has(static_cast<std::size_t>(count) * (DiagramRecordSize + 1))) {
+      scan_.Fail(countAt);
+      return;
+    }
+    DiagramWindowRec& main = Diagram.MainWindow;
+    main.ToolBarLeft = main.ToolBarTop = HiddenToolBarPlace;
+    main.ToolBarShown = false;
+    DiagramWindow::HeaderSettings hidden;
+    hidden.AnimationBar = {10, 10};
+    WindowOf<DiagramWindow>().SetMainHeaderSettings(hidden);
+    if (version_ >= HeaderRecordFrom) {
+      StoredTextRecord header;
+      if (!ReadDiagramTextRecord(scan_, header, true)) return;
+      MainHeader(header);
+      --count;
+    }
+    for (std::int32_t record = 1; record <= count && !scan_.Failed(); ++record) {
+      StoredTextRecord stored;
+      if (!ReadDiagramTextRecord(scan_, stored)) return;
+      record += stored.Int16At(RecordDropDownCountAt) > 0 && stored.HasDropDown() &&
+                        version_ >= DropDownRecordsFrom
+                    ? stored.Int16At(RecordDropDownCountAt)
+                    : 0;
+      Place(stored);
+    }
+  }
+
+  void MainHeader(const StoredTextRecord& stored) {
+    const DiagramTextRec header = DecodeTextRecord(stored, version_);
+    DiagramWindowRec& main = Diagram.MainWindow;
+    DiagramWindow::HeaderSettings settings;
+    settings.AnimationBar = {10, 10};
+    if (version_ < HeaderIsNotCalcButtonFrom && !header.Hidden) {
+      // Such a header stands for the window's Calculate button.
+      KeptDiagramRecords.FromOlderLayout = true;
+    }
+    if (version_ >= ToolBarFrom) {
+      main.ToolBarLeft = header.CopyRect.Left;
+      main.ToolBarTop = header.CopyRect.Top;
+      main.ToolBarShown = header.Box && !DistributableMode;
+    }
+    if (version_ >= HeaderLayoutFrom) {
+      settings.AnimationBar = {header.theRect.Left, header.theRect.Top};
+      main.DiagramGridSpacing = {header.theRect.Right, header.theRect.Bottom};
+      main.DiagramGridColorNo = header.ColorVarNo;
+      main.DrawGrid = header.Opaque;
+      settings.AnimationBarVisible = !header.Hidden;
+      Diagram.Animation = {settings.AnimationBar, settings.AnimationBarVisible, header.HideVarNo,
+                           header.Selected,       header.VarNameWidth,          header.UnitsWidth};
+    }
+    settings.ToolBarVisible = main.ToolBarShown;
+    WindowOf<DiagramWindow>().SetMainHeaderSettings(settings);
+  }
+
+  // A record read whole takes its place by its window number and type.
+  void Place(const StoredTextRecord& stored) {
+    const SmallInt windowNo = stored.Int16At(RecordWindowNoAt);
+    if (windowNo < ChildButtonsWindowNo || windowNo > HighestWindowNo) return;
+    switch (windowNo) {
+      case HotAreaWindowNo: HotArea(stored); return;
+      case ChildButtonsWindowNo: ChildButtons(stored); return;
+      case ChildPictureWindowNo: ChildPicture(stored); return;
+      default: break;
+    }
+    const std::uint8_t type = stored.Type();
+    if (type == static_cast<std::uint8_t>(DiagTextType::ToolbarButton)) {
+      ChildHeader(stored);
+    } else if (type >= static_cast<std::uint8_t>(DiagTextType::CalcButton) &&
+               type <= static_cast<std::uint8_t>(DiagTextType::MovieButton)) {
+      KeepButton(stored);
+    } else if (type <= static_cast<std::uint8_t>(DiagTextType::outputvar)) {
+      TextItem(stored);
+    }
+  }
+
+  void KeepButton(const StoredTextRecord& stored) {
+    const std::vector<std::uint8_t> bytes = stored.AllBytes();
+    KeptDiagramRecords.Buttons.insert(KeptDiagramRecords.Buttons.end(), bytes.begin(), bytes.end());
+    ++KeptDiagramRecords.ButtonCount;
+    KeptDiagramRecords.HoldVariables = true;
+    if (version_ < DiagramWindowsCurrentLayout) KeptDiagramRecords.FromOlderLayout = true;
+  }
+
+  void TextItem(const StoredTextRecord& stored) {
+    auto item = std::make_unique<DiagramTextRec>(DecodeTextRecord(stored, version_));
+    if (item->VarNo_Top > 0 && item->VarNo_Left == 0) item->VarNo_Top = 0;
+    item->StoredRightBottom = SmallPoint{item->theRect.Right, item->theRect.Bottom};
+    item->theRect.Right = item->theRect.Bottom = NotMeasured;
+    if (item->TextType == DiagTextType::justtext && version_ < PlainTextBackslashesBefore)
+      ReplaceAllShort("\\n", "\\", item->theText, MaxItemText);
+    if (stored.HasDropDown() || stored.IsSlider()) {
+      KeepControl(stored, *item);
+    } else if (item->TextType == DiagTextType::inputvar && ValidMainVarNo(item->VarNo)) {
+      VariableRec& variable = *MainBlock->Var(item->VarNo);
+      if (variable.isStringVar) {
+        item->Value = InternString(item->theText);
+        variable.Value = item->Value;
+      } else {
+        item->SetText(ValueToTextPlain(variable.DisplayF, variable.Value));
+      }
+    }
+    if (item->FileNo > 0) {
+      item->FileNo = FoundFilePath(item->theText)
+                         ? static_cast<SmallInt>(InternString(item->theText))
+                         : SmallInt{0};
+    }
+    Diagram.TextList.push_back(std::move(item));
+  }
+
+  // A drop-down list or slider stays as the document stored it; the item
+  // shows the chosen entry meanwhile.
+  void KeepControl(const StoredTextRecord& stored, DiagramTextRec& item) {
+    auto kept = std::make_shared<KeptItemControl>();
+    kept->DropDownFlag = stored.Int32At(RecordDropDownAt);
+    kept->Text = stored.Text;
+    kept->DropDownRecords = stored.DropDownRecords;
+    if (stored.HasDropDown()) {
+      if (version_ < DropDownRecordsFrom) {
+        DiagramDropDownsFromStringList = true;
+      } else {
+        item.SetText(DropDownEntryText(stored.DropDownRecords, item.DropDownIndex));
+      }
+    } else {
+      KeptDiagramRecords.HoldVariables = true;  // a slider
+    }
+    if (version_ < DiagramWindowsCurrentLayout) KeptDiagramRecords.FromOlderLayout = true;
+    item.KeptControl = std::move(kept);
+  }
+
+  void HotArea(const StoredTextRecord& stored) {
+    const DiagramTextRec r = DecodeTextRecord(stored, version_);
+    const std::int32_t inWindowNo = version_ >= HotAreaWindowFrom ? r.VarNo : 0;
+    HotAreaRec& area = AddHotArea(r.theText, ToRect(r.theRect), inWindowNo);
+    area.Enabled = r.Selected;
+    area.doPrint = false;
+    DiagramWindowRec& child = *area.theForm;
+    child.Caption = r.theText;
+    child.InWindowNo = inWindowNo;
+    child.StoredBounds = r.CopyRect;
+    child.ClientWidth = r.CopyRect.Right;
+    child.ClientHeight = r.CopyRect.Bottom;
+    if (version_ >= ToolBarFrom) {
+      child.ToolBarLeft = r.VarNameWidth;
+      child.ToolBarTop = r.UnitsWidth;
+      child.ToolBarShown = r.Box && !DistributableMode;
+    } else {
+      child.ToolBarLeft = child.ToolBarTop = HiddenToolBarPlace;
+      child.ToolBarShown = false;
+    }
+    if (version_ >= HotAreaVariablesFrom)
+      area.VarNo = {r.ColorVarNo, r.SizeNo, r.FontNo, r.StyleNo};
+    if (version_ < ButtonHomesInHotAreaBefore) {
+      child.GotoDRect = {r.ColorVarNo, r.SizeNo, r.ColorVarNo, r.SizeNo};
+      child.UpaLevelRect = {r.FontNo, r.StyleNo, r.FontNo, r.StyleNo};
+    }
+    child.GotoDBtnShown = version_ < HomeButtonMayHideFrom || !r.Hidden;
+    current_ = &area;
+  }
+
+  void ChildButtons(const StoredTextRecord& stored) {
+    if (current_ == nullptr) return;
+    const DiagramTextRec r = DecodeTextRecord(stored, version_);
+    DiagramWindowRec& child = *current_->theForm;
+    child.GotoDRect = ToRect(r.theRect);
+    child.UpaLevelRect = ToRect(r.CopyRect);
+    if (const auto split = r.theText.find('\x01'); split != std::string::npos) {
+      child.GotoCaption = r.theText.substr(0, split);
+      child.UpaLevelCaption = r.theText.substr(split + 1);
+    }
+  }
+
+  void ChildPicture(const StoredTextRecord& stored) {
+    if (current_ == nullptr) return;
+    const DiagramTextRec r = DecodeTextRecord(stored, version_);
+    DiagramWindowRec& child = *current_->theForm;
+    child.DiagramOffset = {r.CopyRect.Left, r.CopyRect.Top};
+    if (version_ >= ChildPictureInDocumentFrom) {
+      PictureBlock(child.DiagramWindowNo, stored.Picture);
+    } else {
+      PictureBlock(child.DiagramWindowNo, PictureFile(r.theText));
+    }
+  }
+
+  // Documents older than 5.5 keep a child's picture block in a file of its
+  // own beside the document, found in any letter case.
+  std::vector<std::uint8_t> PictureFile(const std::string& name) const {
+    const std::filesystem::path folder = std::filesystem::path(documentPath_).parent_path();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      if (UpperCase(entry.path().filename().string()) != UpperCase(name)) continue;
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+      // The block's own counts are checked like the document's.
+      ByteReader in(bytes.data(), bytes.size());
+      SectionScan scan(in, version_);
+      if (scan.Int32() > 0 && scan.Skip(8)) scan.CountedBytes();
+      if (scan.Failed()) return {};
+      bytes.resize(scan.Position());
+      return bytes;
+    }
+    return {};
+  }
+
+  void ChildHeader(const StoredTextRecord& stored) {
+    if (current_ == nullptr || version_ <= HeaderLayoutFrom) return;
+    const DiagramTextRec r = DecodeTextRecord(stored, version_);
+    DiagramWindowRec& child = *current_->theForm;
+    child.DiagramGridSpacing = {r.theRect.Right, r.theRect.Bottom};
+    child.DiagramGridColorNo = r.ColorVarNo;
+    child.DrawGrid = r.Opaque;
+  }
+
+  SectionScan scan_;
+  double version_;
+  std::string documentPath_;
+  HotAreaRec* current_ = nullptr;
+};
+
+// The 22-byte header of a placeable Windows metafile: the picture's size
+// in hundredths of a millimetre (2540 to the inch).
+std::vector<std::uint8_t> PlaceableMetafile(const PendingPicture& picture) {
+  ByteWriter out;
+  out.PutUInt32(0x9AC6CDD7);
+  const std::int16_t words[] = {0, 0, 0, picture.ExtentX, picture.ExtentY, 2540};
+  for (std::int16_t word : words) out.PutInt16(word);
+  out.PutUInt32(0);
+  std::uint16_t checksum = 0;
+  const std::vector<std::uint8_t>& head = out.Bytes();
+  for (std::size_t at = 0; at < head.size(); at += 2)
+    checksum ^= static_cast<std::uint16_t>(head[at] | head[at + 1] << 8);
+  out.PutInt16(static_cast<std::int16_t>(checksum));
+  out.PutBytes(picture.Bits.data(), picture.Bits.size());
+  return out.TakeBytes();
 }
 
 }  // namespace
 
-void ScanDiagramTextRecord(SectionScan& scan, int& records) {
-  std::uint8_t record[RecordSize];
-  const std::size_t at = scan.Position();
-  if (!scan.Take(record, RecordSize)) return;
-  ScanRecordText(scan, record, at);
-  const bool dropDown = RecordInt32(record, DropDownAt) != 0;
-  if (dropDown && scan.Version() < DropDownRecordsFrom) DiagramDropDownsFromStringList = true;
-  if (dropDown && scan.Version() >= DropDownRecordsFrom) {
-    const std::int16_t entries = RecordInt16(record, DropDownCountAt);
-    for (std::int16_t i = 0; i < entries && !scan.Failed(); ++i) {
-      ++records;
-      std::uint8_t entry[RecordSize];
-      const std::size_t entryAt = scan.Position();
-      if (scan.Take(entry, RecordSize)) ScanRecordText(scan, entry, entryAt);
-    }
-  }
-  if (RecordInt16(record, WindowNoAt) == ChildPictureWindowNo &&
-      scan.Version() >= ChildPictureInDocumentFrom)
-    ScanPictureBlock(scan);
+void WriteDiagramSection(ByteWriter& out, const VariableRenumbering& renumbering) {
+  out.PutInt32(0);
+  WriteDiagramItems(out, renumbering);
 }
 
-SectionResult ReadCarriedDiagramWindows(ByteReader& in, double version) {
-  SectionScan scan(in, version);
-  ScanPictureBlock(scan);
-  const std::size_t pictureEnd = scan.Position();
-  bool headerIsCalcButton = false;
-  int count = 0;
-  if (version >= RecordsFrom) {
-    count = scan.Int16();
-    if (version >= HeaderRecordFrom) {
-      const bool hidden = ScanHeaderRecord(scan);
-      headerIsCalcButton = version < HeaderIsNotCalcButtonFrom && !hidden;
-      --count;
-    }
-    for (int record = 1; record <= count && !scan.Failed(); ++record)
-      ScanDiagramTextRecord(scan, record);
-  }
-  if (scan.Failed()) return SectionDamaged("Diagram windows", scan.FailedAt());
+void WriteEmptyDiagramWindows(ByteWriter& out) { WriteDiagramSection(out, VariableRenumbering{}); }
 
-  const std::uint8_t* data = scan.Data();
-  const std::vector<std::uint8_t> bytes(data + scan.Start(), data + scan.Position());
-  DiagramWindowsHoldItems = count > 0;
-  auto& kept = CarriedSectionBytes[static_cast<int>(CarriedSection::DiagramWindows)];
-  if (version >= DiagramWindowsCurrentLayout ||
-      (!DiagramWindowsHoldItems && version >= HeaderLayoutFrom)) {
-    kept = bytes;
-  } else if (!DiagramWindowsHoldItems && !headerIsCalcButton) {
-    // The header's fields meant other things then; only the picture stays.
-    ByteWriter out;
-    WriteEmptyDiagramWindows(out,
-                             std::vector<std::uint8_t>(data + scan.Start(), data + pictureEnd));
-    kept = out.Bytes();
-  } else {
-    kept = bytes;
-    CarriedSectionFromOlderLayout[static_cast<int>(CarriedSection::DiagramWindows)] = true;
-  }
+SectionResult ReadDiagramSection(ByteReader& in, double version, const std::string& documentPath) {
+  DiagramSectionRead read(in, version, documentPath);
+  if (!read.Read()) return SectionDamaged("Diagram windows", read.FailedAt());
   return SectionRead();
 }
 
-// The header record of the main window, made from the Diagram window's
-// settings.  Without a Diagram window: the animation bar at the top left,
-// the grid spacing that the grid tool takes for none, the tool bar where
-// the reader puts it, and the animation bar hidden.
-void WriteEmptyDiagramWindows(ByteWriter& out, const std::vector<std::uint8_t>& picture) {
-  if (picture.empty()) {
-    out.PutInt32(0);
-  } else {
-    for (std::uint8_t byte : picture) out.PutByte(byte);
+void ConvertBackgroundPictures() {
+  for (const PendingPicture& picture : PendingPictures) {
+    const DiagramWindowRec* window =
+        picture.WindowNo == 0 ? &Diagram.MainWindow : ChildWindowRecord(picture.WindowNo);
+    if (window == nullptr) continue;
+    auto object = std::make_unique<PlotObjectRec>();
+    object->ObjectType = PlotObjecttype::PMeta;
+    object->WindowNo = Small(picture.WindowNo);
+    const auto width = Small(static_cast<std::int32_t>(std::lround(picture.ExtentX / 25.4)));
+    const auto height = Small(static_cast<std::int32_t>(std::lround(picture.ExtentY / 25.4)));
+    const SmallPoint offset = window->DiagramOffset;
+    object->theRect = {offset.X, offset.Y, Small(offset.X + width), Small(offset.Y + height)};
+    object->AspectRatio = 1.0F;
+    object->aMeta = PlaceableMetafile(picture);
+    object->aMetaSize = static_cast<std::int32_t>(object->aMeta->size());
+    DiagramObjects.ObjectList.push_back(std::move(object));
   }
-  out.PutInt16(1);
-  std::vector<std::uint8_t> record(RecordSize, 0);
-  record[0] = HeaderTextType;
-  if (const auto header = WindowOf<DiagramWindow>().MainHeaderSettings()) {
-    Put16At(record, TheRectAt, header->AnimationBar.X);
-    Put16At(record, TheRectAt + 2, header->AnimationBar.Y);
-    Put16At(record, TheRectAt + 4, header->GridSpacing.X);
-    Put16At(record, TheRectAt + 6, header->GridSpacing.Y);
-    Put16At(record, CopyRectAt, header->ToolBar.Left);
-    Put16At(record, CopyRectAt + 2, header->ToolBar.Top);
-    Put16At(record, CopyRectAt + 4, header->ToolBar.Right);
-    Put16At(record, CopyRectAt + 6, header->ToolBar.Bottom);
-    Put16At(record, ColorVarNoAt, header->GridColorNo);
-    record[OpaqueAt] = header->GridDrawn ? 1 : 0;
-    record[BoxAt] = header->ToolBarVisible ? 1 : 0;
-    record[HiddenAt] = header->AnimationBarVisible ? 0 : 1;
-  } else {
-    Put16At(record, TheRectAt + 4, 24);
-    Put16At(record, TheRectAt + 6, 24);
-    for (std::size_t at = CopyRectAt; at < CopyRectAt + 8; at += 2) Put16At(record, at, 15);
-    Put16At(record, ColorVarNoAt, 9);
-    record[HiddenAt] = 1;
-  }
-  Put16At(record, LenAt, 9);
-  for (std::uint8_t byte : record) out.PutByte(byte);
-  out.PutShortString("Calculate", 9);
+  PendingPictures.clear();
+  Diagram.BackgroundPicture.clear();
+}
+
+std::vector<int> DiagramItemVariableNumbers() {
+  std::vector<int> numbers;
+  for (const auto& item : Diagram.TextList)
+    numbers.insert(numbers.end(), {item->VarNo, item->VarNo_Left, item->VarNo_Top, item->ColorVarNo,
+                                   item->HideVarNo});
+  for (const auto& area : Diagram.HotAreaList)
+    numbers.insert(numbers.end(), area->VarNo.begin(), area->VarNo.end());
+  return numbers;
 }
 
 }  // namespace zol

@@ -1,11 +1,10 @@
-// The Diagram windows section of a model document, carried whole until the
-// Diagram window reads it: the background picture, the header record of the
-// main window, the text items with their drop-down entries, the hot areas
-// with their child windows, and the buttons.  Reading finds where the
-// section ends under the document's version gates and keeps the bytes that
-// a save writes back; a section of an older layout that holds more than the
-// header record is kept as it came and marked, so that a save asks before
-// leaving it out.
+// The Diagram windows section of a model document: the main window's
+// background picture, its header record (tool bar, grid, animation bar),
+// the text items, the hot areas with their child windows, and the buttons.
+// The reader fills the Diagram's store (diagram/diagram_items.h) and keeps
+// the records of controls it does not interpret as bytes
+// (files/kept_diagram_records.h); old-style background pictures become
+// picture objects once the whole document is read.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +12,12 @@
 #include <vector>
 
 #include "core/binary_io.h"
-#include "files/diagram_section_scan.h"
 #include "files/document_sections.h"
+#include "files/document_variables.h"
 
 namespace zol {
 
-// The first version whose Diagram windows section is written back as it came.
+// The first version whose kept records are written back as they came.
 inline constexpr double DiagramWindowsCurrentLayout = 8.189;
 
 // Set when a Diagram text item with a drop-down list was read from a
@@ -26,23 +25,24 @@ inline constexpr double DiagramWindowsCurrentLayout = 8.189;
 // section that follows; emptied with the model.
 extern bool DiagramDropDownsFromStringList;
 
-// Set when the Diagram windows section holds more than the header record
-// and a background picture; emptied with the model.
-extern bool DiagramWindowsHoldItems;
+// Writes the section: marker 0 (no window keeps an old-style picture), the
+// record count and the records, with the variable numbers as the
+// variables section stored them.
+void WriteDiagramSection(ByteWriter& out, const VariableRenumbering& renumbering);
 
-// Reads the section of a document of the scan's version, keeps its bytes in
-// the carried sections and sets the facts above.
-SectionResult ReadCarriedDiagramWindows(ByteReader& in, double version);
+// The section of the Diagram as it stands, with the variable numbers kept.
+void WriteEmptyDiagramWindows(ByteWriter& out);
 
-// Reads one 75-byte record with its text and, for an item with a drop-down
-// list, its drop-down string records (counted in records); a child-picture
-// record brings its picture block.  Also used for the text items inside
-// groups of Diagram objects.
-void ScanDiagramTextRecord(SectionScan& scan, int& records);
+// Reads the section of a document of the given version into the emptied
+// Diagram.  Every count and length is checked against the bytes left.
+SectionResult ReadDiagramSection(ByteReader& in, double version, const std::string& documentPath);
 
-// The section of a Diagram without items: the background picture given as
-// its marker and block (none when empty), then the main window's header
-// record alone.
-void WriteEmptyDiagramWindows(ByteWriter& out, const std::vector<std::uint8_t>& picture = {});
+// The main window's and the child windows' old-style pictures read with the
+// document become picture objects of their windows.
+void ConvertBackgroundPictures();
+
+// The variable numbers that the Diagram's text items and hot areas name
+// (for a purge, which keeps them).
+std::vector<int> DiagramItemVariableNumbers();
 
 }  // namespace zol

@@ -29,7 +29,8 @@
 #include "core/user_interface.h"
 #include "core/variable_comments.h"
 #include "core/windows/equations_window.h"
-#include "files/carried_sections.h"
+#include "files/document_diagram_objects.h"
+#include "files/document_diagram_windows.h"
 #include "files/document_uncertainty.h"
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"
@@ -192,10 +193,6 @@ class DocumentRead {
     return false;
   }
 
-  bool Carried(CarriedSection section) {
-    return Section(ReadCarriedSection(in_, section, version_));
-  }
-
   // A plot that fails has shown its own warning; the read stops after it.
   bool Plots(bool kindLetter) {
     return Section(ReadDocumentPlots(in_, version_, kindLetter, name_)) && ErrorState == 0;
@@ -245,9 +242,10 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
   if (!read.Plots(kindLetter) || !read.MinMax() ||
       !read.Section(ReadWindowPositions(in, version, kindLetter)))
     return false;
-  if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
+  if (version >= 3.51 && !read.Section(ReadDiagramSection(in, version, name))) return false;
   if (version >= 4.42 && !read.Section(ReadStringListSection(in, version))) return false;
-  if (version >= 4.43 && !read.Carried(CarriedSection::DiagramObjects)) return false;
+  if (version >= 4.43 && !read.Section(ReadDiagramObjectsSection(in, version))) return false;
+  ConvertBackgroundPictures();
   if (ctrl) {
     // The comments were skipped: one empty line per variable instead.
     ClearVariableComments(MainBlock->NVars);

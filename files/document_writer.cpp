@@ -18,9 +18,10 @@
 #include "core/report_error.h"
 #include "core/user_interface.h"
 #include "core/windows/equations_window.h"
-#include "files/carried_sections.h"
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"
+#include "files/document_diagram_objects.h"
+#include "files/document_diagram_windows.h"
 #include "files/document_header.h"
 #include "files/document_plots.h"
 #include "files/document_settings.h"
@@ -71,13 +72,14 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteStopCriteria(out);
   WriteDefaultVariables(out);
   const bool purgeVariables =
-      purge && !CarriedSectionsHoldVariableNumbers() && !PlotObjectsHoldVariableNumbers();
-  // What the tables and plots name is kept; only a purge asks.
+      purge && !KeptRecordsHoldVariableNumbers() && !PlotObjectsHoldVariableNumbers();
+  // What the tables, plots and the Diagram name is kept; only a purge asks.
   std::vector<int> named;
   if (purgeVariables) {
     named = ParametricTableVariables();
-    const std::vector<int> plotted = PlotVariableNumbers();
-    named.insert(named.end(), plotted.begin(), plotted.end());
+    for (const std::vector<int>& more :
+         {PlotVariableNumbers(), DiagramItemVariableNumbers(), DiagramObjectVariableNumbers()})
+      named.insert(named.end(), more.begin(), more.end());
   }
   const VariableRenumbering renumbering =
       WriteBlockVariables(out, *MainBlock, purgeVariables, named);
@@ -86,9 +88,9 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteDocumentPlots(out, renumbering);
   for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
   WriteWindowPositions(out);
-  WriteCarriedSection(out, CarriedSection::DiagramWindows);
+  WriteDiagramSection(out, renumbering);
   WriteStringListSection(out);
-  WriteCarriedSection(out, CarriedSection::DiagramObjects);
+  WriteDiagramObjectsSection(out, renumbering);
   WriteOtherBlocks(out);
   WriteUncertaintySection(out, renumbering);
   WriteCustomColors(out);

@@ -1,47 +1,46 @@
 #include "files/older_layout_sections.h"
 
-#include <vector>
-
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/user_interface.h"
 #include "core/warning_list.h"
-#include "files/carried_sections.h"
-#include "files/document_diagram_objects.h"
-#include "files/document_diagram_windows.h"
+#include "diagram/diagram_items.h"
+#include "files/kept_diagram_records.h"
 
 namespace zol {
 
 namespace {
-
-const char* ContentName(CarriedSection section) {
-  switch (section) {
-    case CarriedSection::DiagramWindows: return "the Diagram windows";
-    case CarriedSection::DiagramObjects: return "the Diagram objects with the report";
-  }
-  return "";
-}
 
 std::string MessageWith(int number, const std::string& names) {
   SetErrorArg(1, names);
   return GetMessageText(number);
 }
 
+// Leaves out every kept record: the items keep their shown text.
+void DropKeptRecords() {
+  KeptDiagramRecordSet& kept = KeptDiagramRecords;
+  kept.Buttons.clear();
+  kept.ButtonCount = 0;
+  kept.Controls.clear();
+  kept.ControlCount = 0;
+  kept.HoldVariables = false;
+  kept.FromOlderLayout = false;
+  for (auto& item : Diagram.TextList) {
+    if (!item->KeptControl) continue;
+    item->KeptControl.reset();
+    item->NDropDownStrings = 0;
+    item->DropDownIndex = 0;
+  }
+}
+
 }  // namespace
 
 std::string OlderLayoutSectionNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < CarriedSectionCount; ++i)
-    if (CarriedSectionFromOlderLayout[i]) names.emplace_back(ContentName(CarriedSection(i)));
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  if (!text.empty()) text[0] = 'T';
-  return text;
+  return KeptDiagramRecords.FromOlderLayout
+             ? "The Diagram's buttons, check boxes, radio groups, drop-down lists and sliders"
+             : "";
 }
 
 bool AgreeToSaveWithoutOlderSections(bool autoSave) {
@@ -51,21 +50,11 @@ bool AgreeToSaveWithoutOlderSections(bool autoSave) {
   if (ShowAlert(MessageWith(MsgSaveWithoutOlderSections, names), AlertInformationYesNoDefaultNo,
                 false) != mrYes)
     return false;
-  for (int i = 0; i < CarriedSectionCount; ++i) {
-    if (!CarriedSectionFromOlderLayout[i]) continue;
-    CarriedSectionBytes[i].reset();
-    CarriedSectionFromOlderLayout[i] = false;
-  }
-  DiagramWindowsHoldItems = DiagramWindowsHoldItems &&
-                            CarriedSectionBytes[int(CarriedSection::DiagramWindows)].has_value();
-  DiagramObjectsHoldItems = DiagramObjectsHoldItems &&
-                            CarriedSectionBytes[int(CarriedSection::DiagramObjects)].has_value();
+  DropKeptRecords();
   AddWarning(MessageWith(WarnOlderSectionsLeftOut, names));
   return true;
 }
 
-bool CarriedSectionsHoldVariableNumbers() {
-  return DiagramWindowsHoldItems || DiagramObjectsHoldItems;
-}
+bool KeptRecordsHoldVariableNumbers() { return KeptDiagramRecords.HoldVariables; }
 
 }  // namespace zol

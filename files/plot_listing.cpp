@@ -26,6 +26,8 @@ std::string Point(const PlotInfoRec& c, int i) {
   return text;
 }
 
+}  // namespace
+
 const char* ObjectKind(PlotObjecttype type) {
   static const char* const names[] = {"line",        "box",       "circle", "picture",
                                       "separator",   "rich text", "empty",  "check box",
@@ -33,6 +35,8 @@ const char* ObjectKind(PlotObjecttype type) {
   const auto index = static_cast<std::size_t>(type);
   return index < std::size(names) ? names[index] : "?";
 }
+
+namespace {
 
 // The curve's line kind by name (a kind the list lacks by number) and its
 // colour number.

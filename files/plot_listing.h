@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "plot/plot_records.h"
+
 namespace zol {
 
 // "current N", then per plot "plot N CAPTION rect L T R B curves C texts T
@@ -13,5 +15,8 @@ namespace zol {
 // its line kind and colour number ("line Thick colour 4"), and is followed
 // by an "    error bars" line for each axis whose error bars are shown.
 std::string PlotListing();
+
+// The name of an object's kind in such lines ("line", "rich text", ...).
+const char* ObjectKind(PlotObjecttype type);
 
 }  // namespace zol

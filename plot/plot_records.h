@@ -250,6 +250,8 @@ struct PlotTextRec {
 };
 
 // One graphic object of a plot or of the Diagram window.
+struct ObjectGroup;
+
 struct PlotObjectRec {
   PlotObjecttype ObjectType = PlotObjecttype::PLine;
   SmallInt LineNo = 0;
@@ -293,10 +295,23 @@ struct PlotObjectRec {
   std::int32_t aMetaSize = 0;
   std::optional<std::vector<std::uint8_t>> aMeta;  // a picture's metafile bytes
   std::optional<PtArrayType> CopyPts;              // points kept while editing
+  // A Diagram group's members (shared by copies: members are replaced, not
+  // edited in place), and a rich-text item's text as rich-text bytes.
+  std::shared_ptr<const ObjectGroup> Group;
+  std::optional<std::vector<std::uint8_t>> RichText;
 };
 
 using TextItemList = std::vector<std::unique_ptr<PlotTextRec>>;
 using ObjectItemList = std::vector<std::unique_ptr<PlotObjectRec>>;
+
+// The members of a Diagram group: its objects, the last of them a
+// TextSeparator when text items follow, then the grouped Diagram text items
+// as the records that the Diagram windows section would hold (diagram/
+// sits beside plot/, so plot/ keeps them as bytes).
+struct ObjectGroup {
+  ObjectItemList Objects;
+  std::vector<std::vector<std::uint8_t>> TextRecords;
+};
 
 // Deep copies of a list's items.
 TextItemList CopyTextItems(const TextItemList& items);

@@ -78,6 +78,10 @@ class DiagramWindow : public WindowModel {
     bool AnimationBarVisible = false;
   };
   virtual std::optional<HeaderSettings> MainHeaderSettings() { return std::nullopt; }
+  // A document's header record gives the main window the tool bar's and the
+  // animation bar's visibility and the animation bar's place (the grid and
+  // the tool bar's place are in the window's record).
+  virtual void SetMainHeaderSettings(const HeaderSettings& /*header*/) {}
   // Draws the diagram anew (the display settings changed).
   virtual void Repaint() {}
   // Prints the Diagram window on the print job's page.

@@ -1,7 +1,7 @@
 // One document that holds every section with content: the rich model, tables
 // of every kind, window records of a run with a display, an uncertainty
-// selection, the plots, and the Diagram windows and Diagram objects carried
-// whole.  It comes back byte for byte, a newer header asks and is then
+// selection, the plots, and the Diagram windows and Diagram objects with
+// kept records of controls.  It comes back byte for byte, a newer header asks and is then
 // written under this version's, a purge keeps every variable, and its
 // prefixes and damaged copies open without a crash.
 #include <gtest/gtest.h>
@@ -22,7 +22,9 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/warning_list.h"
-#include "files/carried_sections.h"
+#include "files/document_diagram_objects.h"
+#include "files/document_diagram_windows.h"
+#include "files/kept_diagram_records.h"
 #include "files/document_layout.h"
 #include "files/document_plots.h"
 #include "files/document_reader.h"
@@ -42,9 +44,6 @@
 
 namespace zol {
 namespace {
-
-constexpr int Windows = static_cast<int>(CarriedSection::DiagramWindows);
-constexpr int Objects = static_cast<int>(CarriedSection::DiagramObjects);
 
 constexpr auto Column = test::TableColumn;
 constexpr auto Enter = test::EnterColumn;
@@ -139,8 +138,11 @@ std::vector<std::uint8_t> BuiltDocument() {
   BuildWindowRecords();
   BuildUncertainty();
   LoadFixturePlots();
-  CarriedSectionBytes[Windows] = test::DiagramWindowsFixture();
-  CarriedSectionBytes[Objects] = test::DiagramObjectsFixture();
+  const std::vector<std::uint8_t> windows = test::DiagramWindowsFixture();
+  const std::vector<std::uint8_t> objects = test::DiagramObjectsFixture();
+  ByteReader windowsIn(windows), objectsIn(objects);
+  if (!ReadDiagramSection(windowsIn, 9.068, "") || !ReadDiagramObjectsSection(objectsIn, 9.068))
+    ADD_FAILURE();
   return WriteDocument(false);
 }
 
@@ -208,8 +210,8 @@ TEST(CompleteDocument, ComesBackByteForByteWithEverySection) {
   const std::vector<DocumentSpan> spans = DocumentLayout(document, "COMPLETE.ZOL");
   ASSERT_EQ(spans.size(), 20u);
   EXPECT_EQ(Span(spans, 8).Length, 7599u);
-  EXPECT_EQ(Span(spans, 11).Length, 971u);
-  EXPECT_EQ(Span(spans, 13).Length, 5593u);
+  EXPECT_EQ(Span(spans, 11).Length, 825u);
+  EXPECT_EQ(Span(spans, 13).Length, 5359u);
 
   ASSERT_TRUE(Open(document));
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
@@ -233,7 +235,7 @@ TEST(CompleteDocument, ComesBackByteForByteWithEverySection) {
 }
 
 // A document of a newer version asks 561; on OK it is read, and a save
-// writes this version's header and the carried sections as they came.
+// writes this version's header and the kept records as they came.
 TEST(CompleteDocument, NewerHeaderAsksAndSavesUnderThisVersion) {
   const std::vector<std::uint8_t> document = CompleteDocument();
   const std::string header(document.begin() + 1, document.begin() + 1 + document[0]);
@@ -247,7 +249,7 @@ TEST(CompleteDocument, NewerHeaderAsksAndSavesUnderThisVersion) {
   SetErrorArg(2, "9.068");
   EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(WarnNewerFileVersion));
   EXPECT_TRUE(DocumentSaved);
-  EXPECT_FALSE(CarriedSectionFromOlderLayout[Windows] || CarriedSectionFromOlderLayout[Objects]);
+  EXPECT_FALSE(KeptDiagramRecords.FromOlderLayout);
   EXPECT_EQ(WriteDocument(false), document);
 
   // Cancel reads nothing more.

@@ -72,7 +72,7 @@ inline std::vector<std::uint8_t> TextRecord(std::uint8_t type, std::int16_t wind
   record[67] = hidden ? 1 : 0;
   const auto len = std::int16_t(text.size() + (dropDownEntry ? 1 : 0));
   Set16(record, 73, len);
-  record.push_back(static_cast<std::uint8_t>(len));
+  record.push_back(static_cast<std::uint8_t>(text.size()));
   record.insert(record.end(), text.begin(), text.end());
   if (dropDownEntry) record.push_back(0);
   for (const std::string& entry : dropDown)
@@ -84,19 +84,31 @@ inline std::vector<std::uint8_t> HeaderRecord(std::int16_t windowNo = 0, bool hi
   return TextRecord(11, windowNo, "Calculate", {}, hidden);
 }
 
-// The Diagram windows fixture: a picture of 20 bytes, the header record, an
-// input item with three drop-down entries, a hot area "Pump" with its child
-// records and a child picture of 12 bytes, a Calculate and a Link button.
-// Eleven records, 971 bytes.
+// A text item's fill as the writer stores white.
+inline std::vector<std::uint8_t> WhiteFill(std::vector<std::uint8_t> record) {
+  Set32(record, 27, 0x00FFFFFF);
+  return record;
+}
+
+// A hot-area or child-buttons record as the writer makes it.
+inline std::vector<std::uint8_t> HotAreaRecord(std::int16_t windowNo, const std::string& text) {
+  std::vector<std::uint8_t> record = TextRecord(0, windowNo, text);
+  Set16(record, 3, -1);
+  return record;
+}
+
+// The Diagram windows fixture, in the form the writer gives it: marker 0,
+// the header record, an input item with three drop-down entries, a hot
+// area "Pump" with its child's buttons and header, a Calculate and a Link
+// button.  Ten records.
 inline std::vector<std::uint8_t> DiagramWindowsFixture() {
   SectionBytes s;
-  s.Picture(20).Int16(11);
+  s.Int32(0).Int16(10);
   s.Add(HeaderRecord());
-  s.Add(TextRecord(1, 0, "1", {"Water", "Air", "R134a"}));
-  s.Add(TextRecord(0, -1, "Pump"));
-  s.Add(TextRecord(0, -3, "Go\x01Up"));
-  s.Add(TextRecord(0, -2, "PUMP_1.WMF")).Picture(12);
-  s.Add(HeaderRecord(1));
+  s.Add(WhiteFill(TextRecord(1, 0, "1", {"Water", "Air", "R134a"})));
+  s.Add(HotAreaRecord(-1, "Pump"));
+  s.Add(HotAreaRecord(-3, "Go\x01Up"));
+  s.Add(HeaderRecord(1, false));
   s.Add(TextRecord(3, 0, "Calculate"));
   s.Add(TextRecord(7, 0,
                    "Next\x01"
@@ -107,10 +119,10 @@ inline std::vector<std::uint8_t> DiagramWindowsFixture() {
 // One object record: 115 bytes (67 in documents older than 5.5).
 inline std::vector<std::uint8_t> ObjectRecord(std::uint8_t type, std::int16_t windowNo = 0,
                                               bool grouped = false, std::int16_t angle = 0,
-                                              std::size_t size = 115) {
+                                              std::size_t size = 115, std::int16_t lineNo = 1) {
   std::vector<std::uint8_t> record(115, 0);
   record[0] = type;
-  Set16(record, 1, 1);  // line style
+  Set16(record, 1, lineNo);
   Set16(record, 25, angle);
   Set16(record, 57, windowNo);
   const float aspectRatio = 1.0F;
@@ -123,21 +135,24 @@ inline std::vector<std::uint8_t> ObjectRecord(std::uint8_t type, std::int16_t wi
 inline constexpr std::uint8_t ReportType = 5;
 inline constexpr std::int16_t ReportWindowNo = -999;
 
-// The Diagram objects fixture, count 8, 5,593 bytes: a group (box record,
-// int16 4, two boxes, a separator and one text record), a poly-line, a
-// picture of n = 0, a rich-text item of 50 bytes, an entry of type 12, the
-// report entry with 97 bytes, a check box and a radio group of 3 buttons.
+// The report entry as the writer makes it.
+inline std::vector<std::uint8_t> ReportRecord(std::size_t size = 115) {
+  return ObjectRecord(ReportType, ReportWindowNo, false, 0, size, 0);
+}
+
+// The Diagram objects fixture in the form the writer gives it, count 6: a
+// group (box record, int16 4, two boxes, a separator and one text record),
+// a poly-line, a rich-text item of 50 bytes, the report entry with 97
+// bytes, a check box and a radio group of 3 buttons.
 inline std::vector<std::uint8_t> DiagramObjectsFixture() {
   SectionBytes s;
-  s.Int16(8);
+  s.Int16(6);
   s.Add(ObjectRecord(1, 0, true)).Int16(4);
   s.Add(ObjectRecord(1)).Add(ObjectRecord(1)).Add(ObjectRecord(4));
   s.Add(TextRecord(0, 0, "Notes"));
   s.Add(ObjectRecord(9)).Int32(4000).Fill(4000, 0x11);
-  s.Add(ObjectRecord(3)).Int32(0);
   s.Add(ObjectRecord(5)).Counted(std::string(50, 'r'));
-  s.Add(ObjectRecord(12));
-  s.Add(ObjectRecord(ReportType, ReportWindowNo)).Counted(std::string(97, 't'));
+  s.Add(ReportRecord()).Counted(std::string(97, 't'));
   s.Add(ObjectRecord(7)).Counted(std::string("Pumps on\0", 9)).Counted("P=0").Counted("P=1");
   s.Add(ObjectRecord(8, 0, false, 3)).Counted(std::string("Modes\0", 6)).Int32(3);
   for (const char* button : {"A", "B", "C"})
@@ -151,7 +166,7 @@ inline std::vector<std::uint8_t> DiagramObjectsFixture() {
 inline std::vector<std::uint8_t> ReportAloneFixture(const std::string& text,
                                                     std::size_t recordSize = 115) {
   SectionBytes s;
-  s.Int16(1).Add(ObjectRecord(ReportType, ReportWindowNo, false, 0, recordSize));
+  s.Int16(1).Add(ReportRecord(recordSize));
   return s.Counted(text).bytes;
 }
 

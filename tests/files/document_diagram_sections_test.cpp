@@ -1,15 +1,16 @@
-// The carried Diagram windows and Diagram objects sections: where each
-// section ends under the version gates, what is written back, the question
-// a save asks about sections of an older layout, the purge that keeps every
-// variable, and damaged copies.
+// The Diagram windows and Diagram objects sections: the records as written,
+// the reading rules of older versions, hot areas with their child windows,
+// objects with groups and trailers, the purge, old background pictures,
+// kept records of controls, round trips and damaged copies.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <algorithm>
 #include <cstdlib>
-#include <random>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "compiler/model_reset.h"
 #include "core/equations_text.h"
@@ -18,39 +19,32 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/warning_list.h"
-#include "files/carried_sections.h"
+#include "diagram/diagram_items.h"
+#include "files/diagram_text_records.h"
 #include "files/document_diagram_objects.h"
-#include "files/polyline_warning.h"
 #include "files/document_diagram_windows.h"
 #include "files/document_reader.h"
+#include "files/document_window_positions.h"
 #include "files/document_writer.h"
+#include "files/kept_diagram_records.h"
+#include "files/polyline_warning.h"
+#include "files/rich_text.h"
+#include "plot/diagram_objects.h"
 #include "plot/plot_list.h"
+#include "plot/plot_record_codecs.h"
 #include "tests/files/diagram_section_fixture.h"
 #include "tests/files/document_bytes.h"
 #include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
 
 using test::SectionBytes;
-
-constexpr int Windows = static_cast<int>(CarriedSection::DiagramWindows);
-constexpr int Objects = static_cast<int>(CarriedSection::DiagramObjects);
-
-// What reading the section from the front of bytes consumed; -1 when it
-// failed.
-long Consumed(CarriedSection section, const std::vector<std::uint8_t>& bytes, double version) {
-  ByteReader in(bytes);
-  return ReadCarriedSection(in, section, version) ? long(in.Position()) : -1;
-}
-
-std::vector<std::uint8_t> WithTail(std::vector<std::uint8_t> bytes) {
-  bytes.insert(bytes.end(), 7, 0xEE);  // what follows the section
-  return bytes;
-}
 
 class DiagramSections : public ::testing::Test {
  protected:
@@ -60,191 +54,14 @@ class DiagramSections : public ::testing::Test {
   }
 };
 
-TEST_F(DiagramSections, FixturesAreFoundWholeAndKeptAsTheyCame) {
-  const std::vector<std::uint8_t> windows = test::DiagramWindowsFixture();
-  const std::vector<std::uint8_t> objects = test::DiagramObjectsFixture();
-  ASSERT_EQ(windows.size(), 971u);
-  ASSERT_EQ(objects.size(), 5593u);
-  EXPECT_TRUE(PolylineWarningDue);
-  for (double version : {9.0681, 9.1001}) {
-    EXPECT_EQ(Consumed(CarriedSection::DiagramWindows, WithTail(windows), version), 971);
-    EXPECT_EQ(Consumed(CarriedSection::DiagramObjects, WithTail(objects), version), 5593);
-    EXPECT_EQ(CarriedSectionBytes[Windows], windows);
-    EXPECT_EQ(CarriedSectionBytes[Objects], objects);
-    EXPECT_FALSE(CarriedSectionFromOlderLayout[Windows] || CarriedSectionFromOlderLayout[Objects]);
-  }
-  EXPECT_TRUE(DiagramWindowsHoldItems && DiagramObjectsHoldItems);
-  EXPECT_FALSE(DiagramDropDownsFromStringList);
-  EXPECT_FALSE(PolylineWarningDue);  // a poly-line was read
-}
-
-// Older layouts: where the section ends, and whether a save must ask.
-TEST_F(DiagramSections, VersionGatesDecideWhereTheSectionEnds) {
-  const std::vector<std::uint8_t> item = test::TextRecord(1, 0, "7 8 9", {"a", "b"});
-  std::vector<std::uint8_t> itemWithoutEntries = item;
-  itemWithoutEntries.resize(75 + 6);
-  const std::vector<std::uint8_t> report = test::ObjectRecord(5, -999);
-  struct Row {
-    const char* what;
-    CarriedSection section;
-    double version;
-    std::vector<std::uint8_t> bytes;
-    bool olderLayout;
-  };
-  const std::vector<Row> rows = {
-      {"4.5: no header record", CarriedSection::DiagramWindows, 4.5001,
-       SectionBytes().Int32(0).Int16(1).Add(test::TextRecord(2, 0, "T")).bytes, true},
-      {"4.8: entries come from the string list", CarriedSection::DiagramWindows, 4.8001,
-       SectionBytes().Int32(0).Int16(1).Add(itemWithoutEntries).bytes, true},
-      {"4.0: a picture and nothing else", CarriedSection::DiagramWindows, 4.0001,
-       SectionBytes().Picture(3).bytes, false},
-      {"window -7 is consumed and carried", CarriedSection::DiagramWindows, 9.0681,
-       SectionBytes()
-           .Int32(0)
-           .Int16(4)
-           .Add(test::HeaderRecord())
-           .Add(test::TextRecord(0, -7, "x", {"p", "q"}))
-           .bytes,
-       false},
-      {"7.0: a type-7 entry is skipped after its record", CarriedSection::DiagramObjects, 7.0001,
-       SectionBytes().Int16(2).Add(test::ObjectRecord(7)).Add(report).Counted("rtf").bytes, true},
-      {"6.0: no group behind GroupList", CarriedSection::DiagramObjects, 6.0001,
-       SectionBytes().Int16(2).Add(test::ObjectRecord(1, 0, true)).Add(report).Counted("rtf").bytes,
-       true},
-      {"5.4: 67-byte records", CarriedSection::DiagramObjects, 5.4001,
-       SectionBytes()
-           .Int16(3)
-           .Add(test::ObjectRecord(1, 0, false, 0, 67))
-           .Add(test::ObjectRecord(3, 0, false, 0, 67))
-           .Counted("metafile")
-           .Add(test::ObjectRecord(5, -999, false, 0, 67))
-           .Counted("rtf")
-           .bytes,
-       true},
-      {"a radio group of ten buttons", CarriedSection::DiagramObjects, 9.0681,
-       [] {
-         SectionBytes s;
-         s.Int16(1).Add(test::ObjectRecord(8)).Counted("G").Int32(0x7FFF000A);
-         for (int i = 0; i < 10; ++i) s.Counted("b").Counted("X=1");
-         return s.bytes;
-       }(),
-       false},
-  };
-  for (const Row& row : rows) {
-    ResetModel();
-    EXPECT_EQ(Consumed(row.section, WithTail(row.bytes), row.version), long(row.bytes.size()))
-        << row.what;
-    EXPECT_EQ(CarriedSectionFromOlderLayout[static_cast<int>(row.section)], row.olderLayout)
-        << row.what;
-    if (row.olderLayout) {
-      EXPECT_EQ(CarriedSectionBytes[static_cast<int>(row.section)], row.bytes);
-    }
-    if (row.version == 4.8001) {
-      EXPECT_TRUE(DiagramDropDownsFromStringList);
-    }
-  }
-}
-
-// Forms of older documents that are written back without a question.
-TEST_F(DiagramSections, OlderFormsWithoutContentAreRewrittenInTheCurrentLayout) {
-  const std::string rtf = "{\\rtf1 report}";
-  EXPECT_EQ(Consumed(CarriedSection::DiagramObjects, test::ReportAloneFixture(rtf, 67), 5.0001),
-            long(2 + 67 + 4 + rtf.size()));
-  ByteWriter current;
-  WriteReportEntryAlone(current, rtf);
-  EXPECT_EQ(CarriedSectionBytes[Objects], current.Bytes());
-  EXPECT_FALSE(CarriedSectionFromOlderLayout[Objects] || DiagramObjectsHoldItems);
-
-  const std::vector<std::uint8_t> picture = SectionBytes().Picture(5).bytes;
-  ByteWriter empty;
-  WriteEmptyDiagramWindows(empty, picture);
-  // A hidden header of 6.5 is no Calculate button; one of 7.0 is kept as it is.
-  const std::vector<std::uint8_t> hidden =
-      SectionBytes().Add(picture).Int16(1).Add(test::HeaderRecord(0, true)).bytes;
-  const std::vector<std::uint8_t> visible =
-      SectionBytes().Add(picture).Int16(1).Add(test::HeaderRecord(0, false)).bytes;
-  ASSERT_EQ(Consumed(CarriedSection::DiagramWindows, hidden, 6.5001), long(hidden.size()));
-  EXPECT_EQ(CarriedSectionBytes[Windows], empty.Bytes());
-  ASSERT_EQ(Consumed(CarriedSection::DiagramWindows, visible, 7.0001), long(visible.size()));
-  EXPECT_EQ(CarriedSectionBytes[Windows], visible);
-  EXPECT_FALSE(CarriedSectionFromOlderLayout[Windows] || DiagramWindowsHoldItems);
-  // Below 6.757 a visible header stands for a Calculate button: content.
-  ASSERT_EQ(Consumed(CarriedSection::DiagramWindows, visible, 6.5001), long(visible.size()));
-  EXPECT_TRUE(CarriedSectionFromOlderLayout[Windows]);
-  EXPECT_EQ(CarriedSectionBytes[Windows], visible);
-}
-
-// A document with both fixtures, the variables a and b, and the text "x=2".
-std::vector<std::uint8_t> FixtureDocument() {
-  ResetAllGlobalState();
-  ResetModel();
-  EquationsText = "x=2";
-  for (const char* name : {"a", "b"}) {
-    auto v = std::make_unique<VariableRec>();
-    v->Name = name;
-    v->UCName = UpperCase(name);
-    v->Value = 1;
-    ++MainBlock->NVars;
-    MainBlock->Variable.resize(static_cast<std::size_t>(MainBlock->NVars) + 1);
-    MainBlock->Variable.Replace(static_cast<std::size_t>(MainBlock->NVars), std::move(v));
-  }
-  CarriedSectionBytes[Windows] = test::DiagramWindowsFixture();
-  CarriedSectionBytes[Objects] = test::DiagramObjectsFixture();
-  return WriteDocument(false);
-}
-
-bool Open(const std::vector<std::uint8_t>& bytes) {
-  ResetAllGlobalState();
-  ResetModel();
-  return OpenModelBytes(false, "FIXTURE.ZOL", bytes);
-}
-
-// The document's header text put in place of "X9.068".
-std::vector<std::uint8_t> WithHeader(std::vector<std::uint8_t> bytes, const std::string& header) {
-  bytes[0] = static_cast<std::uint8_t>(header.size());
-  std::copy(header.begin(), header.end(), bytes.begin() + 1);
-  return bytes;
-}
-
-std::size_t VariableCountAt(const std::vector<std::uint8_t>& bytes) {
-  const std::size_t text = bytes[16] | (bytes[17] << 8) | (bytes[18] << 16);
-  return 16 + 4 + text + 32 + 28 + 1664;
-}
-
-// The stored fixture document, also a model of the corpus and a seed of the
-// document fuzz target; ZOL_UPDATE_DOCUMENTS=1 writes it again.
-TEST_F(DiagramSections, StoredFixtureDocumentIsWhatTheWriterMakes) {
-  const std::vector<std::uint8_t> document = FixtureDocument();
-  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram_sections.zol";
-  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
-  }
-  const std::string stored = test::ReadFileBytes(path);
-  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
-}
-
-TEST_F(DiagramSections, FixtureDocumentComesBackByteForByteAndPurgeKeepsEveryVariable) {
-  const std::vector<std::uint8_t> document = FixtureDocument();
-  ASSERT_TRUE(Open(document));
-  ASSERT_EQ(ErrorState, 0);
-  EXPECT_TRUE(DocumentSaved);
-  EXPECT_EQ(WriteDocument(false), document);
-
-  const std::size_t count = VariableCountAt(document);
-  ASSERT_EQ(document[count], 2);
-  EXPECT_EQ(WriteDocument(true), document);  // the Diagram's numbers keep a and b
-  DiagramWindowsHoldItems = DiagramObjectsHoldItems = false;
-  // A plot that binds an axis limit to a variable keeps that one; one whose
-  // object names a variable keeps them all.
-  MultiplePlotRec& plot = *CreateMPRPtr();
-  plot.PlotWInfo.MinMaxVarNo[4] = 1;
-  EXPECT_EQ(WriteDocument(true)[count], 1);
-  plot.PlotObjectList.push_back(std::make_unique<PlotObjectRec>());
-  plot.PlotObjectList.back()->HideVarNo = 1;
-  EXPECT_EQ(WriteDocument(true)[count], 2);
-  DisposeAll();
-  EXPECT_EQ(WriteDocument(true)[count], 0);
+void AddVariable(const std::string& name, Extended value) {
+  auto v = std::make_unique<VariableRec>();
+  v->Name = name;
+  v->UCName = UpperCase(name);
+  v->Value = value;
+  ++MainBlock->NVars;
+  MainBlock->Variable.resize(static_cast<std::size_t>(MainBlock->NVars) + 1);
+  MainBlock->Variable.Replace(static_cast<std::size_t>(MainBlock->NVars), std::move(v));
 }
 
 std::size_t Where(const std::vector<std::uint8_t>& document,
@@ -253,44 +70,735 @@ std::size_t Where(const std::vector<std::uint8_t>& document,
                      document.begin());
 }
 
+// The document of the model as it stands with the two sections put in
+// place of the empty ones.
+std::vector<std::uint8_t> Spliced(const std::vector<std::uint8_t>& windows,
+                                  const std::vector<std::uint8_t>& objects) {
+  std::vector<std::uint8_t> document = WriteDocument(false);
+  ByteWriter emptyWindows, emptyObjects;
+  WriteEmptyDiagramWindows(emptyWindows);
+  WriteEmptyDiagramObjects(emptyObjects);
+  // The objects section lies after the windows section: replace it first.
+  const std::size_t objectsAt = Where(document, emptyObjects.Bytes());
+  document.erase(document.begin() + long(objectsAt),
+                 document.begin() + long(objectsAt + emptyObjects.Bytes().size()));
+  document.insert(document.begin() + long(objectsAt), objects.begin(), objects.end());
+  const std::size_t windowsAt = Where(document, emptyWindows.Bytes());
+  document.erase(document.begin() + long(windowsAt),
+                 document.begin() + long(windowsAt + emptyWindows.Bytes().size()));
+  document.insert(document.begin() + long(windowsAt), windows.begin(), windows.end());
+  return document;
+}
+
+// A document with both fixtures, the variables a and b, and the text "x=2".
+std::vector<std::uint8_t> FixtureDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  EquationsText = "x=2";
+  AddVariable("a", 1);
+  AddVariable("b", 1);
+  return Spliced(test::DiagramWindowsFixture(), test::DiagramObjectsFixture());
+}
+
+bool Open(const std::vector<std::uint8_t>& bytes) {
+  ResetAllGlobalState();
+  ResetModel();
+  return OpenModelBytes(false, "FIXTURE.ZOL", bytes);
+}
+
+// The document's header text put in place of the current one.
+std::vector<std::uint8_t> WithHeader(std::vector<std::uint8_t> bytes, const std::string& header) {
+  bytes[0] = static_cast<std::uint8_t>(header.size());
+  std::copy(header.begin(), header.end(), bytes.begin() + 1);
+  return bytes;
+}
+
+std::vector<std::uint8_t> WindowsSection() {
+  ByteWriter out;
+  WriteEmptyDiagramWindows(out);
+  return out.TakeBytes();
+}
+
+std::vector<std::uint8_t> ObjectsSection() {
+  ByteWriter out;
+  WriteDiagramObjectsSection(out, VariableRenumbering{});
+  return out.TakeBytes();
+}
+
+// Reads a windows section of a version; false when damaged.
+bool ReadWindows(const std::vector<std::uint8_t>& bytes, double version) {
+  ByteReader in(bytes);
+  return bool(ReadDiagramSection(in, version, ""));
+}
+
+bool ReadObjects(const std::vector<std::uint8_t>& bytes, double version) {
+  ByteReader in(bytes);
+  return bool(ReadDiagramObjectsSection(in, version));
+}
+
+std::int16_t Int16At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return RecordInt16(bytes.data(), at);
+}
+
+std::string Hex(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t n) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X ", bytes[at + i]);
+    text += byte;
+  }
+  return text.substr(0, text.size() - 1);
+}
+
+TEST_F(DiagramSections, EmptyModelWritesTheHeaderAndTheReportEntry) {
+  const std::vector<std::uint8_t> windows = WindowsSection();
+  EXPECT_EQ(windows.size(), 91u);
+  EXPECT_EQ(RecordInt32(windows.data(), 0), 0);
+  EXPECT_EQ(Int16At(windows, 4), 1);
+  EXPECT_EQ(windows[6], 11);
+  EXPECT_EQ(Int16At(windows, 6 + 73), 9);
+  EXPECT_EQ(std::string(windows.begin() + 81, windows.end()),
+            "\x09"
+            "Calculate");
+  // The window after a reset: the tool bar shown at its place and drawn
+  // without a size, the animation bar hidden at (10, 10), the grid off.
+  EXPECT_EQ(Hex(windows, 6 + 19, 8), "0A 00 0A 00 18 00 18 00");
+  EXPECT_EQ(Hex(windows, 6 + 27, 8), "A9 01 0F 00 A9 01 0F 00");
+  EXPECT_EQ(Int16At(windows, 6 + 39), 9);
+  EXPECT_EQ(windows[6 + 49], 0);
+  EXPECT_EQ(windows[6 + 50], 1);
+  EXPECT_EQ(windows[6 + 67], 1);
+
+  const std::vector<std::uint8_t> objects = ObjectsSection();
+  EXPECT_EQ(objects.size(), 218u);
+  EXPECT_EQ(Int16At(objects, 0), 1);
+  EXPECT_EQ(objects[2], 5);
+  EXPECT_EQ(Int16At(objects, 2 + 57), -999);
+  float aspect = 0;
+  std::memcpy(&aspect, &objects[2 + 95], 4);
+  EXPECT_EQ(aspect, 1.0F);
+}
+
+TEST_F(DiagramSections, HeaderFieldsComeBack) {
+  std::vector<std::uint8_t> header = test::HeaderRecord(0, false);
+  test::Set16(header, 19, 30);  // animation bar
+  test::Set16(header, 21, 40);
+  test::Set16(header, 23, 12);  // grid spacing
+  test::Set16(header, 25, 16);
+  test::Set16(header, 27, 200);  // tool bar
+  test::Set16(header, 29, 20);
+  test::Set16(header, 31, 200);  // written without a size
+  test::Set16(header, 33, 20);
+  test::Set16(header, 39, 4);    // grid colour
+  header[49] = 1;                // grid drawn
+  header[50] = 1;                // tool bar shown
+  test::Set16(header, 71, 250);  // interval
+  header[68] = 1;                // loop
+  test::Set16(header, 55, 1);    // Solve Table
+  test::Set16(header, 57, 2);    // table
+  const std::vector<std::uint8_t> section = SectionBytes().Int32(0).Int16(1).Add(header).bytes;
+  ASSERT_TRUE(ReadWindows(section, 9.068));
+  const DiagramWindowRec& main = Diagram.MainWindow;
+  EXPECT_EQ(main.ToolBarLeft, 200);
+  EXPECT_EQ(main.ToolBarTop, 20);
+  EXPECT_TRUE(main.ToolBarShown);
+  EXPECT_EQ(main.DiagramGridSpacing[0], 12);
+  EXPECT_EQ(main.DiagramGridSpacing[1], 16);
+  EXPECT_EQ(main.DiagramGridColorNo, 4);
+  EXPECT_TRUE(main.DrawGrid);
+  EXPECT_EQ(Diagram.Animation.BarPlace.X, 30);
+  EXPECT_EQ(Diagram.Animation.BarPlace.Y, 40);
+  EXPECT_TRUE(Diagram.Animation.BarShown);
+  EXPECT_EQ(Diagram.Animation.Interval, 250);
+  EXPECT_TRUE(Diagram.Animation.Loop);
+  EXPECT_EQ(Diagram.Animation.Action, 1);
+  EXPECT_EQ(Diagram.Animation.Table, 2);
+  EXPECT_EQ(WindowsSection(), section) << "written back as read";
+
+  // A distributable program hides the tool bar; below 7.0 the grid and
+  // animation fields meant nothing.
+  DistributableMode = true;
+  ResetModel();
+  ASSERT_TRUE(ReadWindows(section, 6.9));
+  EXPECT_FALSE(Diagram.MainWindow.ToolBarShown);
+  EXPECT_EQ(Diagram.MainWindow.ToolBarLeft, 200);
+  EXPECT_EQ(Diagram.Animation.Interval, 0);
+  DistributableMode = false;
+}
+
+// An output item for variable 2 at (40, 80, 120, 96), size 12, bold, red
+// on white, opaque, with name and units.
+DiagramTextRec OutputItem() {
+  DiagramTextRec item;
+  item.TextType = DiagTextType::outputvar;
+  item.VarNo = 2;
+  item.theRect = {40, 80, 120, 96};
+  item.SizeNo = 12;
+  item.StyleNo = 1;
+  item.TextColor = 0x0000FF;
+  item.FillColor = 0xFFFFFF;
+  item.Hidden = false;
+  item.SetText("y = 1.327");
+  return item;
+}
+
+TEST_F(DiagramSections, TextItemRecordAtItsOffsets) {
+  AddVariable("x", 1);
+  AddVariable("y", 2);
+  Diagram.TextList.push_back(std::make_unique<DiagramTextRec>(OutputItem()));
+  Diagram.TextList.back()->FileNo = SmallInt(InternString("no-such-entries.txt"));
+  const std::vector<std::uint8_t> section = WindowsSection();
+  const std::size_t at = 91;  // after the header record
+  EXPECT_EQ(Int16At(section, at + 69), 0) << "a file missing at saving";
+  EXPECT_EQ(Int16At(section, 4), 2);
+  EXPECT_EQ(Hex(section, at, 3), "02 02 00");
+  EXPECT_EQ(Hex(section, at + 19, 8), "28 00 50 00 78 00 60 00");
+  EXPECT_EQ(Hex(section, at + 27, 8), "FF FF FF 00 FF 00 00 00");
+  EXPECT_EQ(Hex(section, at + 41, 2), "0C 00");
+  EXPECT_EQ(Hex(section, at + 45, 2), "01 00");
+  EXPECT_EQ(Hex(section, at + 49, 5), "01 00 01 01 01");
+  EXPECT_EQ(Hex(section, at + 61, 2), "00 00");
+  EXPECT_EQ(Int16At(section, at + 73), 9);
+  EXPECT_EQ(section.size(), at + 75 + 10);
+  EXPECT_EQ(section[at + 75], 9);
+
+  ResetModel();
+  AddVariable("x", 1);
+  AddVariable("y", 2);
+  ASSERT_TRUE(ReadWindows(section, 9.068));
+  ASSERT_EQ(Diagram.TextList.size(), 1u);
+  const DiagramTextRec& read = *Diagram.TextList[0];
+  EXPECT_EQ(read.TextType, DiagTextType::outputvar);
+  EXPECT_EQ(read.VarNo, 2);
+  EXPECT_EQ(read.theRect.Left, 40);
+  EXPECT_EQ(read.theRect.Right, NotMeasured) << "measured by the next drawing";
+  EXPECT_EQ(read.SizeNo, 12);
+  EXPECT_EQ(read.StyleNo, 1);
+  EXPECT_EQ(read.TextColor, 0x0000FFu);
+  EXPECT_EQ(read.FillColor, 0xFFFFFFu);
+  EXPECT_TRUE(read.Opaque && read.WithUnits && read.ShowVar);
+  EXPECT_EQ(read.theText, "y = 1.327");
+  EXPECT_EQ(WindowsSection(), section) << "the stored right and bottom are kept";
+}
+
+// One table of version rows for the reading of a text record.
+TEST_F(DiagramSections, TextRecordReadingRulesByVersion) {
+  struct Row {
+    const char* what;
+    double version;
+    std::function<void(std::vector<std::uint8_t>&)> change;
+    std::function<bool(const DiagramTextRec&)> check;
+  };
+  const auto record = [](const std::string& text) {
+    std::vector<std::uint8_t> r = test::TextRecord(0, 0, text);
+    test::Set16(r, 71, 3);  // hide variable
+    return r;
+  };
+  const Row rows[] = {
+      {"fill with low 16 bits 0 reads white", 5.15, [](auto& r) { test::Set32(r, 27, 0x00FF0000); },
+       [](const auto& i) { return i.FillColor == 0xFFFFFFu; }},
+      {"a nudged fill reads as written", 5.15, [](auto& r) { test::Set32(r, 27, 0x00FF0001); },
+       [](const auto& i) { return i.FillColor == 0x00FF0001u; }},
+      {"text colour at 31", 5.15, [](auto& r) { test::Set32(r, 31, 0x00123456); },
+       [](const auto& i) { return i.TextColor == 0x00123456u; }},
+      {"below 5.15 fill white, text colour by number", 5.1,
+       [](auto& r) {
+         test::Set32(r, 27, 0x00000077);
+         test::Set16(r, 39, 1);
+       },
+       [](const auto& i) { return i.FillColor == 0xFFFFFFu && i.TextColor != 0u; }},
+      {"below 7.02 no hide variable", 7.0, [](auto&) {},
+       [](const auto& i) { return i.HideVarNo == 0 && !i.Hidden; }},
+      {"from 7.02 the hide variable", 7.02, [](auto&) {},
+       [](const auto& i) { return i.HideVarNo == 3; }},
+      {"top variable without left becomes 0", 9.068, [](auto& r) { test::Set16(r, 37, 2); },
+       [](const auto& i) { return i.VarNo_Top == 0; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ResetModel();
+    std::vector<std::uint8_t> r = record("text");
+    row.change(r);
+    ASSERT_TRUE(ReadWindows(SectionBytes().Int32(0).Int16(2).Add(test::HeaderRecord()).Add(r).bytes,
+                            row.version));
+    ASSERT_EQ(Diagram.TextList.size(), 1u);
+    EXPECT_TRUE(row.check(*Diagram.TextList[0]));
+  }
+
+  // Texts: "\n" of a plain text below 6.088, a NUL-terminated text below 4.202.
+  ResetModel();
+  ASSERT_TRUE(ReadWindows(
+      SectionBytes().Int32(0).Int16(2).Add(test::HeaderRecord()).Add(record("a\\nb")).bytes, 6.0));
+  EXPECT_EQ(Diagram.TextList.at(0)->theText, "a\\b");
+  ResetModel();
+  std::vector<std::uint8_t> old(75, 0);
+  test::Set16(old, 73, 5);
+  for (char c : std::string("abc\0\0\0", 6)) old.push_back(std::uint8_t(c));
+  ASSERT_TRUE(
+      ReadWindows(SectionBytes().Int32(0).Int16(2).Add(test::HeaderRecord()).Add(old).bytes, 4.2));
+  EXPECT_EQ(Diagram.TextList.at(0)->theText, "abc");
+
+  // Window numbers -7 and 1000 drop their records; 4.5 has no header.
+  ResetModel();
+  ASSERT_TRUE(ReadWindows(SectionBytes()
+                              .Int32(0)
+                              .Int16(3)
+                              .Add(test::TextRecord(0, -7, "gone"))
+                              .Add(test::TextRecord(0, 1000, "gone"))
+                              .Add(test::TextRecord(0, 0, "kept"))
+                              .bytes,
+                          4.5));
+  ASSERT_EQ(Diagram.TextList.size(), 1u);
+  EXPECT_EQ(Diagram.TextList[0]->theText, "kept");
+}
+
+TEST_F(DiagramSections, InputItemsTakeTheirVariablesValue) {
+  AddVariable("x", 2.5);
+  AddVariable("s", 0);
+  MainBlock->Var(2)->isStringVar = true;
+  std::vector<std::uint8_t> numeric = test::TextRecord(1, 0, "99");
+  test::Set16(numeric, 1, 1);
+  std::vector<std::uint8_t> text = test::TextRecord(1, 0, "Water");
+  test::Set16(text, 1, 2);
+  ASSERT_TRUE(ReadWindows(
+      SectionBytes().Int32(0).Int16(3).Add(test::HeaderRecord()).Add(numeric).Add(text).bytes,
+      9.068));
+  ASSERT_EQ(Diagram.TextList.size(), 2u);
+  EXPECT_EQ(Diagram.TextList[0]->theText, "2.5");
+  const Extended id = Diagram.TextList[1]->Value;
+  EXPECT_EQ(GetPoolString(std::int32_t(id)), "Water");
+  EXPECT_EQ(MainBlock->Var(2)->Value, id);
+  // Written, a string id is 1.
+  ByteWriter out;
+  WriteEmptyDiagramWindows(out);
+  const std::vector<std::uint8_t>& written = out.Bytes();
+  const std::size_t second = 91 + 75 + written[91 + 75] + 1;
+  ByteReader value(written.data() + second + 9, 10);
+  EXPECT_EQ(value.GetExtended(), 1);
+}
+
+// Two hot areas "Pump" and "pump" with one child window, written and read.
+TEST_F(DiagramSections, HotAreasAndTheirChildWindows) {
+  AddVariable("x", 1);
+  HotAreaRec& first = AddHotArea("Pump", {10, 20, 60, 50}, 0);
+  first.VarNo = {1, 0, 0, 0};
+  first.theForm->GotoCaption = "Home";
+  first.theForm->UpaLevelCaption = "Up a level";
+  first.theForm->StoredBounds = {5, 6, 300, 200};
+  AddHotArea("pump", {70, 20, 90, 50}, 0).Enabled = false;
+  ASSERT_EQ(first.theForm, Diagram.HotAreaList[1]->theForm);
+  const std::vector<std::uint8_t> section = WindowsSection();
+  EXPECT_EQ(Int16At(section, 4), 1 + 3 * 2);
+  const std::size_t area = 91;
+  EXPECT_EQ(Int16At(section, area + 61), -1);
+  EXPECT_EQ(Int16At(section, area + 3), -1);
+  EXPECT_EQ(Hex(section, area + 27, 8), "05 00 06 00 2C 01 C8 00");
+  EXPECT_EQ(Int16At(section, area + 39), 1) << "the left variable";
+  EXPECT_EQ(section[area + 68], 1) << "enabled";
+  const std::size_t buttons = area + 75 + 5;
+  EXPECT_EQ(Int16At(section, buttons + 61), -3);
+  EXPECT_EQ(
+      std::string(section.begin() + long(buttons) + 76, section.begin() + long(buttons) + 76 + 15),
+      "Home\x01Up a level");
+  const std::size_t header = buttons + 75 + 16;
+  EXPECT_EQ(section[header], 11);
+  EXPECT_EQ(Int16At(section, header + 61), 1);
+
+  ResetModel();
+  AddVariable("x", 1);
+  ASSERT_TRUE(ReadWindows(section, 9.068));
+  ASSERT_EQ(Diagram.HotAreaList.size(), 2u);
+  EXPECT_EQ(Diagram.HotAreaList[0]->theForm, Diagram.HotAreaList[1]->theForm);
+  EXPECT_EQ(Diagram.HotAreaList[0]->VarNo[0], 1);
+  EXPECT_FALSE(Diagram.HotAreaList[1]->Enabled);
+  EXPECT_EQ(Diagram.HotAreaList[0]->theForm->UpaLevelCaption, "Up a level");
+  EXPECT_EQ(WindowsSection(), section);
+
+  // In 5.0 a hot area lies in the main window whatever its VarNo holds,
+  // and the Home button is visible below 7.58.
+  std::vector<std::uint8_t> old = test::HotAreaRecord(-1, "Valve");
+  test::Set16(old, 1, 3);
+  old[67] = 1;
+  ResetModel();
+  ASSERT_TRUE(
+      ReadWindows(SectionBytes().Int32(0).Int16(2).Add(test::HeaderRecord()).Add(old).bytes, 5.0));
+  ASSERT_EQ(Diagram.HotAreaList.size(), 1u);
+  EXPECT_EQ(Diagram.HotAreaList[0]->inWindowNo, 0);
+  EXPECT_TRUE(Diagram.HotAreaList[0]->theForm->GotoDBtnShown);
+}
+
+// A V 5.0 child picture lies in its own file beside the document, found in
+// any letter case; without the file the window has no picture.
+TEST_F(DiagramSections, OldChildPictureFileBesideTheDocument) {
+  test::TempFolder folder;
+  const SectionBytes block =
+      SectionBytes().Int32(16).Int16(8).Int16(2540).Int16(1270).Int16(0).Int32(6).Fill(6, 0x5A);
+  std::ofstream((folder.Path() / "pump_1.wmf").string(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(block.bytes.data()), long(block.bytes.size()));
+  const std::vector<std::uint8_t> section = SectionBytes()
+                                                .Int32(0)
+                                                .Int16(3)
+                                                .Add(test::HeaderRecord())
+                                                .Add(test::HotAreaRecord(-1, "Pump"))
+                                                .Add(test::HotAreaRecord(-2, "PUMP_1.WMF"))
+                                                .bytes;
+  const std::string document = (folder.Path() / "Pump.zol").string();
+  ByteReader in(section);
+  ASSERT_TRUE(ReadDiagramSection(in, 5.0, document));
+  ConvertBackgroundPictures();
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  const PlotObjectRec& picture = *DiagramObjects.ObjectList[0];
+  EXPECT_EQ(picture.WindowNo, 1);
+  EXPECT_EQ(picture.theRect.Right, 100);
+  EXPECT_EQ(picture.theRect.Bottom, 50);
+
+  ResetModel();
+  std::filesystem::remove(folder.Path() / "pump_1.wmf");
+  ByteReader again(section);
+  ASSERT_TRUE(ReadDiagramSection(again, 5.0, document));
+  ConvertBackgroundPictures();
+  EXPECT_TRUE(DiagramObjects.ObjectList.empty());
+}
+
+TEST_F(DiagramSections, BackgroundPictureBecomesAPictureObject) {
+  Diagram.MainWindow.DiagramOffset = {7, 9};
+  const std::vector<std::uint8_t> section = SectionBytes()
+                                                .Int32(16)
+                                                .Int16(8)
+                                                .Int16(2540)
+                                                .Int16(1270)
+                                                .Int16(0)
+                                                .Int32(10)
+                                                .Fill(10, 0x33)
+                                                .Int16(1)
+                                                .Add(test::HeaderRecord())
+                                                .bytes;
+  ASSERT_TRUE(ReadWindows(section, 6.0));
+  ConvertBackgroundPictures();
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  const PlotObjectRec& picture = *DiagramObjects.ObjectList[0];
+  EXPECT_EQ(picture.ObjectType, PlotObjecttype::PMeta);
+  EXPECT_EQ(picture.WindowNo, 0);
+  EXPECT_EQ(picture.theRect.Left, 7);
+  EXPECT_EQ(picture.theRect.Top, 9);
+  EXPECT_EQ(picture.theRect.Right, 107);
+  EXPECT_EQ(picture.theRect.Bottom, 59);
+  EXPECT_EQ(picture.AspectRatio, 1.0F);
+  ASSERT_TRUE(picture.aMeta);
+  ASSERT_EQ(picture.aMeta->size(), 22u + 10u);
+  EXPECT_EQ(Hex(*picture.aMeta, 0, 4), "D7 CD C6 9A");
+  EXPECT_EQ(Int16At(*picture.aMeta, 10), 2540);
+  EXPECT_EQ(Int16At(*picture.aMeta, 12), 1270);
+  EXPECT_EQ(RecordInt32(WindowsSection().data(), 0), 0) << "no window keeps an old picture";
+  const std::vector<std::uint8_t> objects = ObjectsSection();
+  EXPECT_EQ(Int16At(objects, 0), 2);
+  EXPECT_EQ(objects[2], 3);
+  EXPECT_EQ(RecordInt32(objects.data(), 2 + 115), 32);
+}
+
+std::unique_ptr<PlotObjectRec> Box(SmallInt hideVarNo = 0) {
+  auto box = std::make_unique<PlotObjectRec>();
+  box->ObjectType = PlotObjecttype::PBox;
+  box->LineNo = 1;
+  box->theRect = {1, 2, 30, 40};
+  box->HideVarNo = hideVarNo;
+  return box;
+}
+
+TEST_F(DiagramSections, GroupsAndTrailers) {
+  auto group = std::make_shared<ObjectGroup>();
+  group->Objects.push_back(Box());
+  group->Objects.push_back(Box());
+  group->Objects.push_back(std::make_unique<PlotObjectRec>());
+  group->Objects.back()->ObjectType = PlotObjecttype::TextSeparator;
+  group->TextRecords.push_back(test::TextRecord(0, 0, "Notes"));
+  auto grouped = Box();
+  grouped->Group = group;
+  DiagramObjects.ObjectList.push_back(std::move(grouped));
+  auto polyline = std::make_unique<PlotObjectRec>();
+  polyline->ObjectType = PlotObjecttype::PPolyLine;
+  polyline->NPts = 3;
+  polyline->Pts.emplace();
+  (*polyline->Pts)[2] = {7, 8};
+  DiagramObjects.ObjectList.push_back(std::move(polyline));
+
+  PolylineWarningDue = true;
+  const std::vector<std::uint8_t> section = ObjectsSection();
+  EXPECT_EQ(WarningLines.size(), 1u);
+  EXPECT_EQ(Int16At(section, 0), 3);
+  EXPECT_EQ(RecordInt32(section.data(), 2 + 103), 1) << "a group follows";
+  EXPECT_EQ(Int16At(section, 2 + 115), 4);
+  EXPECT_EQ(section[2 + 115 + 2 + 2 * 115], 4) << "the separator";
+  const std::size_t polylineAt = 2 + 115 + 2 + 3 * 115 + 81;
+  EXPECT_EQ(section[polylineAt], 9);
+  EXPECT_EQ(RecordInt32(section.data(), polylineAt + 33), 0) << "no pointer is written";
+  EXPECT_EQ(RecordInt32(section.data(), polylineAt + 115), 4000);
+  ObjectsSection();
+  EXPECT_EQ(WarningLines.size(), 1u) << "warned once a run";
+
+  ResetModel();
+  ASSERT_TRUE(ReadObjects(section, 9.068));
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 2u);
+  const PlotObjectRec& back = *DiagramObjects.ObjectList[0];
+  ASSERT_TRUE(back.Group);
+  EXPECT_EQ(back.Group->Objects.size(), 3u);
+  EXPECT_EQ(back.Group->TextRecords.size(), 1u);
+  EXPECT_TRUE(Diagram.TextList.empty());
+  const PlotObjectRec& line = *DiagramObjects.ObjectList[1];
+  EXPECT_EQ(line.NPts, 3);
+  ASSERT_TRUE(line.Pts);
+  EXPECT_EQ((*line.Pts)[2].X, 7);
+  EXPECT_EQ(ObjectsSection(), section);
+}
+
+TEST_F(DiagramSections, DroppedAndSkippedEntriesKeepTheRestInStep) {
+  std::vector<std::uint8_t> line9 = test::ObjectRecord(0);
+  test::Set16(line9, 1, 9);
+  const std::vector<std::uint8_t> section = SectionBytes()
+                                                .Int16(5)
+                                                .Add(test::ObjectRecord(3))
+                                                .Int32(0)
+                                                .Add(line9)
+                                                .Add(test::ObjectRecord(7, 0, true))
+                                                .Int16(1)
+                                                .Add(test::ObjectRecord(1))
+                                                .Counted("c")
+                                                .Counted("")
+                                                .Counted("")
+                                                .Add(test::ObjectRecord(1, 0, false, 45))
+                                                .Add(test::ReportRecord())
+                                                .Counted("rtf")
+                                                .bytes;
+  // 7.0 knows types up to 6: the check box and its group are skipped.
+  ASSERT_TRUE(ReadObjects(section, 7.0));
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  EXPECT_EQ(DiagramObjects.ObjectList[0]->ObjectType, PlotObjecttype::PBox);
+  EXPECT_EQ(DiagramObjects.ObjectList[0]->Angle, 45);
+  ASSERT_TRUE(KeptDiagramRecords.ReportText);
+  EXPECT_EQ(KeptDiagramRecords.ReportText->size(), 3u);
+}
+
+TEST_F(DiagramSections, ObjectVersionRows) {
+  struct Row {
+    const char* what;
+    double version;
+    std::function<void(std::vector<std::uint8_t>&)> change;
+    std::function<bool(const PlotObjectRec&)> check;
+  };
+  const Row rows[] = {
+      {"locked false below 7.0", 6.9, [](auto& r) { r[55] = 1; },
+       [](const auto& o) { return !o.Locked; }},
+      {"a line below 5.014 is curved with one arrow", 5.0,
+       [](auto& r) {
+         r[0] = 0;
+         r.resize(67);
+       },
+       [](const auto& o) { return o.Curvature == 3 && o.SingleArrow; }},
+      {"7.3 pictures show no plot", 7.3, [](auto& r) { test::Set16(r, 51, 1); },
+       [](const auto& o) { return o.DiagPlotWindowNo == 0; }},
+      {"a plot number above the plots", 9.068, [](auto& r) { test::Set16(r, 51, 4); },
+       [](const auto& o) { return o.DiagPlotWindowNo == 0; }},
+      {"67-byte records below 5.5", 5.4, [](auto& r) { r.resize(67); },
+       [](const auto& o) { return o.AspectRatio == 1.0F; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ResetModel();
+    std::vector<std::uint8_t> record = test::ObjectRecord(1);
+    row.change(record);
+    SectionBytes s;
+    s.Int16(2).Add(record);
+    if (record[0] == 3) s.Counted("p");
+    s.Add(test::ReportRecord(record.size())).Counted("r");
+    ASSERT_TRUE(ReadObjects(s.bytes, row.version));
+    ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+    EXPECT_TRUE(row.check(*DiagramObjects.ObjectList[0]));
+  }
+}
+
+// A stored fixture document, also a seed of the document fuzz target;
+// ZOL_UPDATE_DOCUMENTS=1 writes it again.  The fixture is in the written
+// form: fills of 0 are stored white (bytes 27 to 30 of the text item), the
+// pictures of windows are objects, and dropped entries are gone.
+TEST_F(DiagramSections, FixtureDocumentComesBackByteForByte) {
+  const std::vector<std::uint8_t> document = FixtureDocument();
+  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram_sections.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+  }
+  const std::string stored = test::ReadFileBytes(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+
+  ASSERT_TRUE(Open(document));
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_EQ(Diagram.TextList.size(), 1u);
+  EXPECT_EQ(Diagram.TextList.at(0)->theText, "Water") << "the chosen entry shows";
+  EXPECT_EQ(Diagram.HotAreaList.size(), 1u);
+  EXPECT_EQ(DiagramObjects.ObjectList.size(), 3u);
+  EXPECT_EQ(KeptDiagramRecords.ButtonCount, 2);
+  EXPECT_EQ(KeptDiagramRecords.ControlCount, 2);
+  EXPECT_EQ(WriteDocument(false), document);
+  // Kept buttons and controls hold variables: a purge keeps every one.
+  EXPECT_EQ(WriteDocument(true), document);
+}
+
+// A model with text items of every kind, two hot areas with their child
+// windows, a group and every object kind, as ZOL saves it: it opens and
+// saves byte for byte.  Stored as a fixture and a seed of the document fuzz
+// target; ZOL_UPDATE_DOCUMENTS=1 writes them again.
+std::vector<std::uint8_t> EveryKindDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"y = 2*x", "s$ = 'Water'"});
+  SmallInt x = 0;
+  for (int n = 1; n <= MainBlock->NVars; ++n)
+    if (MainBlock->Var(n)->Name == "x") x = SmallInt(n);
+  MainBlock->Var(x)->Value = 3;
+  for (DiagTextType type :
+       {DiagTextType::justtext, DiagTextType::inputvar, DiagTextType::outputvar}) {
+    auto item = std::make_unique<DiagramTextRec>(OutputItem());
+    item->TextType = type;
+    item->VarNo = type == DiagTextType::justtext ? SmallInt{0} : x;
+    item->FillColor = 0;  // stored with its red part 1
+    // An input item shows its variable's value.
+    item->SetText(type == DiagTextType::justtext   ? "Pump station"
+                  : type == DiagTextType::inputvar ? "3"
+                                                   : "x");
+    Diagram.TextList.push_back(std::move(item));
+  }
+  HotAreaRec& pump = AddHotArea("Pump", {10, 20, 60, 50}, 0);
+  pump.theForm->GotoCaption = "Home";
+  pump.theForm->UpaLevelCaption = "Up";
+  AddHotArea("Valve", {70, 20, 90, 50}, 1).VarNo = {1, 0, 0, 2};
+  auto group = std::make_shared<ObjectGroup>();
+  group->Objects.push_back(Box());
+  group->Objects.push_back(std::make_unique<PlotObjectRec>());
+  group->Objects.back()->ObjectType = PlotObjecttype::TextSeparator;
+  group->TextRecords.push_back(test::WhiteFill(test::TextRecord(0, 0, "Inside")));
+  auto grouped = Box();
+  grouped->Group = group;
+  DiagramObjects.ObjectList.push_back(std::move(grouped));
+  for (PlotObjecttype type :
+       {PlotObjecttype::PLine, PlotObjecttype::PBox, PlotObjecttype::PCircle, PlotObjecttype::PMeta,
+        PlotObjecttype::PRTF, PlotObjecttype::PPolyLine}) {
+    auto object = Box(type == PlotObjecttype::PCircle ? 2 : 0);
+    object->ObjectType = type;
+    object->WindowNo = type == PlotObjecttype::PBox ? 1 : 0;
+    if (type == PlotObjecttype::PMeta) object->aMeta = std::vector<std::uint8_t>(12, 0x42);
+    if (type == PlotObjecttype::PRTF) object->RichText = test::Bytes(WriteRichText("note", {}));
+    if (type == PlotObjecttype::PPolyLine) {
+      object->NPts = 2;
+      object->Pts.emplace();
+      (*object->Pts)[1] = {30, 40};
+    }
+    DiagramObjects.ObjectList.push_back(std::move(object));
+  }
+  return WriteDocument(false);
+}
+
+TEST_F(DiagramSections, EveryKindDocumentComesBackByteForByte) {
+  const std::vector<std::uint8_t> document = EveryKindDocument();
+  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram_every_kind.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
+    seed.insert(seed.end(), document.begin(), document.end());
+    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/diagram_every_kind",
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
+  }
+  const std::string stored = test::ReadFileBytes(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+  ASSERT_TRUE(Open(document));
+  EXPECT_EQ(Diagram.TextList.size(), 3u);
+  EXPECT_EQ(Diagram.TextList.at(0)->FillColor, 0x000001u) << "black is stored nudged";
+  EXPECT_EQ(Diagram.HotAreaList.size(), 2u);
+  EXPECT_EQ(DiagramObjects.ObjectList.size(), 7u);
+  EXPECT_EQ(WriteDocument(false), document);
+}
+
+TEST_F(DiagramSections, PurgeRenumbersTheDiagramsVariables) {
+  EquationsText = "a = 1";
+  for (const char* name : {"a", "w", "x", "y"}) AddVariable(name, 1);
+  MainBlock->Var(1)->InUse = 1;
+  auto input = std::make_unique<DiagramTextRec>();
+  input->TextType = DiagTextType::inputvar;
+  input->VarNo = 3;
+  input->SetText("1");
+  auto output = std::make_unique<DiagramTextRec>(OutputItem());
+  output->VarNo = 4;
+  output->SizeNo = 14;
+  Diagram.TextList.push_back(std::move(input));
+  Diagram.TextList.push_back(std::move(output));
+  AddHotArea("Pump", {0, 0, 10, 10}, 0).VarNo = {3, 0, 0, 0};
+  DiagramObjects.ObjectList.push_back(Box(4));
+
+  const std::vector<std::uint8_t> document = WriteDocument(true);
+  ASSERT_TRUE(Open(document));
+  ASSERT_EQ(MainBlock->NVars, 3);
+  EXPECT_EQ(MainBlock->Var(1)->Name, "a");
+  EXPECT_EQ(MainBlock->Var(2)->Name, "x");
+  EXPECT_EQ(MainBlock->Var(3)->Name, "y");
+  ASSERT_EQ(Diagram.TextList.size(), 2u);
+  EXPECT_EQ(Diagram.TextList[0]->VarNo, 2);
+  EXPECT_EQ(Diagram.TextList[1]->VarNo, 3);
+  EXPECT_EQ(Diagram.TextList[1]->SizeNo, 14) << "the font size is no variable";
+  EXPECT_EQ(Diagram.HotAreaList.at(0)->VarNo[0], 2);
+  EXPECT_EQ(DiagramObjects.ObjectList.at(0)->HideVarNo, 3);
+}
+
+TEST_F(DiagramSections, PurgeLeavesTheModelsNumbers) {
+  for (const char* name : {"a", "w", "y"}) AddVariable(name, 1);
+  MainBlock->Var(1)->InUse = 1;
+  auto output = std::make_unique<DiagramTextRec>(OutputItem());
+  output->VarNo = 3;
+  Diagram.TextList.push_back(std::move(output));
+  WriteDocument(true);
+  EXPECT_EQ(MainBlock->NVars, 3);
+  EXPECT_EQ(Diagram.TextList[0]->VarNo, 3);
+}
+
 TEST_F(DiagramSections, DamageNamesTheSection) {
   const std::vector<std::uint8_t> document = FixtureDocument();
-  const auto at = [&](const std::vector<std::uint8_t>& section) {
-    return Where(document, section);
-  };
-  const std::size_t windows = at(test::DiagramWindowsFixture());
-  const std::size_t objects = at(test::DiagramObjectsFixture());
+  const std::size_t windows = Where(document, test::DiagramWindowsFixture());
+  const std::size_t objects = Where(document, test::DiagramObjectsFixture());
   ASSERT_LT(windows, objects);
-  // The poly-line's length follows the group (2 + 115 + 2 + 3 × 115 + 81)
-  // and its record.
   const std::size_t polyline = objects + 2 + 115 + 2 + 3 * 115 + 81 + 115;
   ASSERT_EQ(document[polyline + 1], 4000 >> 8);
-  std::vector<std::uint8_t> longPolyline = document;
-  test::Set16(longPolyline, polyline, 5000);
+  std::vector<std::uint8_t> negativePolyline = document;
+  test::Set32(negativePolyline, polyline, -1);
 
-  // Groups nested 20 deep in place of the document's objects.
   SectionBytes nested;
   nested.Int16(1);
   for (int depth = 0; depth < 20; ++depth) nested.Add(test::ObjectRecord(1, 0, true)).Int16(1);
   std::vector<std::uint8_t> deep(document.begin(), document.begin() + long(objects));
   deep.insert(deep.end(), nested.bytes.begin(), nested.bytes.end());
 
-  // A drop-down count of the input item that runs past the end.
+  // The input item's drop-down count, past the end.
   std::vector<std::uint8_t> manyEntries = document;
-  test::Set16(manyEntries, windows + 36 + 2 + 85 + 65, 32000);
+  test::Set16(manyEntries, windows + 6 + 85 + 65, 32000);
+
+  // A record count of 30,000 in a section of about 500 bytes.
+  std::vector<std::uint8_t> manyRecords = document;
+  test::Set16(manyRecords, windows + 4, 30000);
 
   struct Row {
     const char* what;
     std::vector<std::uint8_t> bytes;
     const char* section;
   };
-  for (const Row& row : {Row{"poly-line of 5,000", longPolyline, "Diagram objects"},
+  for (const Row& row : {Row{"poly-line of -1", negativePolyline, "Diagram objects"},
                          Row{"groups 20 deep", deep, "Diagram objects"},
-                         Row{"drop-down count", manyEntries, "Diagram windows"}}) {
-    EXPECT_TRUE(Open(row.bytes)) << row.what;
-    EXPECT_EQ(ErrorState, ErrDocumentDamaged) << row.what;
-    EXPECT_EQ(ErrorArgs[3], row.section) << row.what;
-    EXPECT_FALSE(DocumentSaved) << row.what;
+                         Row{"drop-down count", manyEntries, "Diagram windows"},
+                         Row{"record count", manyRecords, "Diagram windows"}}) {
+    SCOPED_TRACE(row.what);
+    EXPECT_TRUE(Open(row.bytes));
+    EXPECT_EQ(ErrorState, ErrDocumentDamaged);
+    EXPECT_EQ(ErrorArgs[3], row.section);
+    EXPECT_FALSE(DocumentSaved);
   }
 }
 
@@ -307,51 +815,72 @@ TEST_F(DiagramSections, PrefixesAndRandomDamageNeverReadOutsideTheFile) {
   test::OpenDamagedCopies(document, 10000, 68, Open);
 }
 
-// An 8.5 document with the header record alone and the report entry alone
-// saves without a question; a 6.5 one whose header record stands for a
-// visible Calculate button asks.
-TEST_F(DiagramSections, OlderDocumentsAskOnlyAboutContent) {
-  test::TempFolder folder;
-  const std::string file = (folder.Path() / "OLD.ZOL").string();
-  const auto openAndSave = [&](const std::string& header, bool visibleCalculate) {
+// The corpus documents of y·e^y = x: an input item for x holding 2 and an
+// output item for y, the Diagram window stored shown in use mode, and a
+// copy stored with the window closed.  ZOL_UPDATE_DOCUMENTS=1 writes them.
+std::vector<std::uint8_t> LambertDocument(bool shown) {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"y*exp(y) = x"});
+  SmallInt x = 0, y = 0;
+  for (int n = 1; n <= MainBlock->NVars; ++n)
+    (MainBlock->Var(n)->Name == "x" ? x : y) = SmallInt(n);
+  MainBlock->Var(x)->Value = 2;
+  auto input = std::make_unique<DiagramTextRec>();
+  input->TextType = DiagTextType::inputvar;
+  input->VarNo = x;
+  input->theRect = {40, 40, 140, 60};
+  input->SetText("2");
+  auto output = std::make_unique<DiagramTextRec>(OutputItem());
+  output->VarNo = y;
+  output->SetText("y");
+  Diagram.TextList.push_back(std::move(input));
+  Diagram.TextList.push_back(std::move(output));
+  Diagram.MainWindow.ToolBarShown = false;  // use mode
+  KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, shown, 0, 0, 1, 0, 0};
+  KeptFrontWindowNo = 7;
+  return WriteDocument(false);
+}
+
+TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
+  for (const auto& [name, shown] :
+       {std::pair{"diagram-lambert", true}, std::pair{"diagram-lambert-closed", false}}) {
+    const std::vector<std::uint8_t> document = LambertDocument(shown);
+    // The shown one joins the corpus once the Diagram's inputs take part in
+    // a solve; until then it is a fixture.
+    const std::string path =
+        std::string(ZOL_FIXTURES_DIR) + (shown ? "/documents/" : "/../models/") + name + ".zol";
+    if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    }
+    const std::string stored = test::ReadFileBytes(path);
+    EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document) << name;
+    ASSERT_TRUE(Open(document));
+    EXPECT_EQ(Diagram.TextList.size(), 2u);
+    EXPECT_EQ(Diagram.TextList.at(0)->theText, "2");
+    EXPECT_EQ(WriteDocument(false), document) << name;
+  }
+}
+
+// Documents of an older layout are read; only kept records of controls
+// make a save ask.
+class SaveOfOlderSections : public DiagramSections {
+ protected:
+  std::vector<std::uint8_t> Written(const std::string& header,
+                                    const std::vector<std::uint8_t>& windows,
+                                    const std::vector<std::uint8_t>& objects) {
     ResetAllGlobalState();
     ResetModel();
     EquationsText = "y=3";
-    if (visibleCalculate) {
-      CarriedSectionBytes[Windows] =
-          SectionBytes().Int32(0).Int16(1).Add(test::HeaderRecord(0, false)).bytes;
-    }
-    const std::vector<std::uint8_t> document = WithHeader(WriteDocument(false), header);
-    std::ofstream(file, std::ios::binary)
+    return WithHeader(Spliced(windows, objects), header);
+  }
+  bool OpenAndSave(const std::vector<std::uint8_t>& document) {
+    std::ofstream(file_, std::ios::binary)
         .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
     test::FakeUI().alerts.clear();
-    EXPECT_TRUE(OpenModelFile(false, file) && DocumentSaved) << header;
-    return SaveDocument(file);
-  };
-  EXPECT_TRUE(openAndSave("X8.5", false));
-  EXPECT_TRUE(test::FakeUI().alerts.empty());
-  EXPECT_FALSE(openAndSave("X6.5", true));
-  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
-  EXPECT_EQ(test::FakeUI().alerts[0].text.substr(0, 24), "The Diagram windows of t");
-}
-
-class SaveOfOlderSections : public DiagramSections {
- protected:
-  void SetUp() override {
-    DiagramSections::SetUp();
-    file_ = (folder_.Path() / "OLD.ZOL").string();
-    // An 8.5 document whose objects hold a box besides the report.
-    CarriedSectionBytes[Objects] = SectionBytes()
-                                       .Int16(2)
-                                       .Add(test::ObjectRecord(1))
-                                       .Add(test::ObjectRecord(5, -999))
-                                       .Counted("rtf")
-                                       .bytes;
-    document_ = WithHeader(WriteDocument(false), "X8.5");
-    std::ofstream(file_, std::ios::binary)
-        .write(reinterpret_cast<const char*>(document_.data()), long(document_.size()));
-    ASSERT_TRUE(OpenModelFile(false, file_));
-    ASSERT_TRUE(CarriedSectionFromOlderLayout[Objects]);
+    EXPECT_TRUE(OpenModelFile(false, file_) && DocumentSaved);
+    return SaveDocument(file_);
   }
   std::vector<std::uint8_t> FileBytes() const {
     std::ifstream in(file_, std::ios::binary);
@@ -359,39 +888,71 @@ class SaveOfOlderSections : public DiagramSections {
   }
 
   test::TempFolder folder_;
-  std::string file_;
-  std::vector<std::uint8_t> document_;
+  std::string file_ = (folder_.Path() / "OLD.ZOL").string();
 };
 
-TEST_F(SaveOfOlderSections, NoIsTheDefaultAndWritesNothing) {
-  DocumentSaved = false;
-  EXPECT_FALSE(SaveDocument(file_));
-  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
-  EXPECT_EQ(test::FakeUI().alerts[0].text,
-            "The Diagram objects with the report of this document were written by an older "
-            "version of ZOL, and this version cannot save them yet.  Save the document without "
-            "them?");
-  EXPECT_TRUE(test::FakeUI().alerts[0].buttons & ButtonDefaultNo);
-  EXPECT_FALSE(DocumentSaved);
-  EXPECT_EQ(FileBytes(), document_);
-  EXPECT_FALSE(SaveDocument(file_, false, true));  // an auto-save cannot ask
-  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+TEST_F(SaveOfOlderSections, ItemsHotAreasAndObjectsOfAnOlderLayoutSaveWithoutAQuestion) {
+  const std::vector<std::uint8_t> windows = SectionBytes()
+                                                .Int32(0)
+                                                .Int16(5)
+                                                .Add(test::HeaderRecord())
+                                                .Add(test::TextRecord(0, 0, "Pump"))
+                                                .Add(test::HotAreaRecord(-1, "Pump"))
+                                                .Add(test::HotAreaRecord(-3, "\x01"))
+                                                .Add(test::HeaderRecord(1, false))
+                                                .bytes;
+  const std::vector<std::uint8_t> objects = SectionBytes()
+                                                .Int16(2)
+                                                .Add(test::ObjectRecord(1))
+                                                .Add(test::ReportRecord())
+                                                .Counted("rtf")
+                                                .bytes;
+  EXPECT_TRUE(OpenAndSave(Written("X8.5", windows, objects)));
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  ASSERT_TRUE(OpenModelFile(false, file_));
+  EXPECT_EQ(Diagram.TextList.size(), 1u);
+  EXPECT_EQ(Diagram.HotAreaList.size(), 1u);
+  EXPECT_EQ(DiagramObjects.ObjectList.size(), 1u);
 }
 
-TEST_F(SaveOfOlderSections, YesWritesTheEmptyFormsAndWarns) {
+// Below 6.757 a visible header record stands for the window's Calculate
+// button, which is not read yet: a save asks.
+TEST_F(SaveOfOlderSections, VisibleHeaderOfAnOlderLayoutAsks) {
+  const std::vector<std::uint8_t> windows =
+      SectionBytes().Int32(0).Int16(1).Add(test::HeaderRecord(0, false)).bytes;
+  const std::vector<std::uint8_t> objects =
+      SectionBytes().Int16(1).Add(test::ReportRecord()).Counted("rtf").bytes;
+  EXPECT_FALSE(OpenAndSave(Written("X6.5", windows, objects)));
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_TRUE(OpenAndSave(Written("X6.8", windows, objects)));
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+}
+
+TEST_F(SaveOfOlderSections, KeptControlsOfAnOlderLayoutAsk) {
+  const std::vector<std::uint8_t> objects = SectionBytes()
+                                                .Int16(2)
+                                                .Add(test::ReportRecord())
+                                                .Counted("rtf")
+                                                .Add(test::ObjectRecord(7))
+                                                .Counted(std::string("On\0", 3))
+                                                .Counted("")
+                                                .Counted("")
+                                                .bytes;
+  const std::vector<std::uint8_t> document =
+      Written("X8.5", SectionBytes().Int32(0).Int16(1).Add(test::HeaderRecord()).bytes, objects);
+  DocumentSaved = false;
+  EXPECT_FALSE(OpenAndSave(document)) << "No is the default";
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text.substr(0, 26), "The Diagram's buttons, che");
+  EXPECT_EQ(FileBytes(), document);
+
   test::FakeUI().answers.push_back(mrYes);
   EXPECT_TRUE(SaveDocument(file_));
-  EXPECT_TRUE(DocumentSaved);
-  ASSERT_EQ(WarningLines.size(), 1u);
-  EXPECT_EQ(WarningLines[0],
-            "The Diagram objects with the report of this document were written by an older "
-            "version of ZOL and were left out of the saved document.");
-  // Written as a model without Diagram objects would be.
-  const std::vector<std::uint8_t> saved = FileBytes();
-  CarriedSectionBytes[Objects].reset();
-  EXPECT_EQ(saved, WriteDocument(false));
+  ASSERT_FALSE(WarningLines.empty());
+  EXPECT_EQ(WarningLines.back().substr(0, 26), "The Diagram's buttons, che");
+  EXPECT_EQ(KeptDiagramRecords.ControlCount, 0);
   EXPECT_TRUE(SaveDocument(file_));  // nothing left to ask about
-  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts.size(), 2u);
 }
 
 }  // namespace

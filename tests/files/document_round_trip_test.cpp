@@ -15,7 +15,6 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
-#include "files/carried_sections.h"
 #include "files/document_layout.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The document with every section, end to end: zoldoc lists the carried
+# The document with every section, end to end: zoldoc lists the Diagram
 # sections at their sizes, a headless open and save gives the same bytes, a
 # newer header is written back as this version's, and an older document's
 # plots are saved in the current layout without a question.
@@ -21,7 +21,14 @@ with_header() {
 }
 
 sizes=$(timeout 60 "$build/zoldoc" sections "$fixture" | awk -F'\t' '$1 == 8 || $1 == 11 || $1 == 13 {print $2 "=" $4}' | tr '\n' ' ')
-[ "$sizes" = "plots=7599 Diagram windows=971 Diagram objects=5593 " ] || fail "sizes: $sizes"
+[ "$sizes" = "plots=7599 Diagram windows=825 Diagram objects=5359 " ] || fail "sizes: $sizes"
+
+# The Diagram as read: the drop-down item shows its chosen entry, the hot
+# area opens child window 1, and the controls stay as bytes.
+diagram=$(timeout 60 "$build/zoldoc" diagram "$fixture") || fail "zoldoc diagram exited $?"
+case "$diagram" in *"text input window 0 var 0 at 0 0 size 0 'Water' kept"*) ;; *) fail "diagram: $diagram" ;; esac
+case "$diagram" in *"hotarea 'Pump' in 0 child 1"*) ;; *) fail "diagram: $diagram" ;; esac
+case "$diagram" in *"kept buttons 2 controls 2 report 97"*) ;; *) fail "diagram: $diagram" ;; esac
 
 timeout 60 "$build/zoldoc" save "$fixture" "$work/again.zol" || fail "zoldoc save exited $?"
 cmp -s "$fixture" "$work/again.zol" || fail "the saved document differs"

@@ -7,6 +7,8 @@
 //                         name, offset and length
 //   zoldoc plots FILE     open FILE and list its plots: the plot shown, each
 //                         plot with its curves, text items and objects
+//   zoldoc diagram FILE   open FILE and list its Diagram: the main window's
+//                         settings, text items, hot areas and objects
 // Exits 0 on success, 1 with the message on standard error otherwise.
 #include <cstdio>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "core/program_flags.h"
 #include "core/user_interface.h"
 #include "core/window_commands.h"
+#include "files/diagram_listing.h"
 #include "files/document_layout.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
@@ -31,7 +34,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: zoldoc save|solve IN OUT, zoldoc sections|plots FILE\n");
+  std::fprintf(stderr, "usage: zoldoc save|solve IN OUT, zoldoc sections|plots|diagram FILE\n");
   return 1;
 }
 
@@ -58,7 +61,7 @@ int Sections(const char* fileName) {
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   const std::string command = argv[1];
-  const bool oneFile = command == "sections" || command == "plots";
+  const bool oneFile = command == "sections" || command == "plots" || command == "diagram";
   if (oneFile ? argc != 3 : (command != "save" && command != "solve") || argc != 4) return Usage();
   zol::StartHeadlessProgram();
   zol::HeadlessUserInterface ui;
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
     return Failed(std::string("cannot open ") + argv[2]);
   if (command == "plots") {
     std::fputs(zol::PlotListing().c_str(), stdout);
+    return 0;
+  }
+  if (command == "diagram") {
+    std::fputs(zol::DiagramListing().c_str(), stdout);
     return 0;
   }
   if (command == "solve") {

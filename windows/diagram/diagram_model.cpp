@@ -83,7 +83,9 @@ DiagramWindowState* DiagramModel::WindowOfRecord(const DiagramWindowRec* record)
     if (area->theForm.get() != record) continue;
     auto child = std::make_unique<DiagramWindowState>();
     child->Record = area->theForm;
-    child->GotoDBtnVisible = true;
+    // A document keeps a child's mode and its Home button in the record.
+    child->ToolBarVisible = area->theForm->ToolBarShown;
+    child->GotoDBtnVisible = area->theForm->GotoDBtnShown;
     if (child->Record->Caption.empty()) child->Record->Caption = GetMessageText(MsgInputParameters);
     return children_.emplace(record, std::move(child)).first->second.get();
   }
@@ -160,6 +162,13 @@ std::optional<DiagramWindow::HeaderSettings> DiagramModel::MainHeaderSettings() 
   header.ToolBarVisible = main_.ToolBarVisible;
   header.AnimationBarVisible = AnimationBarVisible;
   return header;
+}
+
+void DiagramModel::SetMainHeaderSettings(const HeaderSettings& header) {
+  main_.ToolBarVisible = header.ToolBarVisible;
+  AnimationBarVisible = header.AnimationBarVisible;
+  AnimationBarPlace = {header.AnimationBar.X, header.AnimationBar.Y};
+  Refresh(main_);
 }
 
 void DiagramModel::ClearForNewModel() {
@@ -313,6 +322,7 @@ void DiagramModel::UnselectAll(DiagramWindowState& window) {
 
 void DiagramModel::HideorShowToolBar(DiagramWindowState& window) {
   ErrorState = 0;
+  window.Record->ToolBarShown = !window.ToolBarVisible;
   if (window.ToolBarVisible) {
     window.ToolBarVisible = false;
     DisposeBackup();

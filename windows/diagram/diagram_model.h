@@ -77,6 +77,7 @@ class DiagramModel : public DiagramWindow {
   void SetStoredShown(bool shown) override { storedShown_ = shown; }
   void SetStoredSize(std::int32_t width, std::int32_t height) override;
   std::optional<HeaderSettings> MainHeaderSettings() override;
+  void SetMainHeaderSettings(const HeaderSettings& header) override;
 
   // A window is shown (headless the main window also when the document
   // stored it shown), and shows or hides.

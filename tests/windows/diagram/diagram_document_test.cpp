@@ -18,9 +18,33 @@
 namespace zol {
 namespace {
 
-std::vector<std::uint8_t> FixtureBytes() {
-  std::ifstream in(ZOL_FIXTURES_DIR "/documents/diagram_sections.zol", std::ios::binary);
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> FixtureBytes() {
+  return FileBytes(ZOL_FIXTURES_DIR "/documents/diagram_sections.zol");
+}
+
+// Headless, the window counts as shown when its document stored it shown,
+// and a save gives window record 7 back as it was read.
+TEST(DiagramDocument, StoredShownFlagAnswersIsVisible) {
+  DiagramModel model;
+  SetWindow<DiagramWindow>(&model);
+  for (const auto& [path, shown] :
+       {std::pair{ZOL_FIXTURES_DIR "/documents/diagram-lambert.zol", true},
+        std::pair{ZOL_FIXTURES_DIR "/../models/diagram-lambert-closed.zol", false}}) {
+    SCOPED_TRACE(path);
+    const std::vector<std::uint8_t> document = FileBytes(path);
+    ASSERT_FALSE(document.empty());
+    ResetModel();
+    ASSERT_TRUE(OpenModelBytes(false, "LAMBERT.ZOL", document));
+    EXPECT_EQ(model.IsVisible(), shown);
+    EXPECT_FALSE(model.MainWindow().ToolBarVisible) << "stored in use mode";
+    EXPECT_EQ(WriteDocument(false), document);
+  }
+  SetWindow<DiagramWindow>(nullptr);
 }
 
 TEST(DiagramDocument, OpensAndSavesTheSameBytesWithTheModelInstalled) {
@@ -86,7 +110,6 @@ TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
   const auto field = [&](std::size_t at) {
     return static_cast<std::int16_t>(bytes[6 + at] | bytes[6 + at + 1] << 8);
   };
-  const DiagramWindowState& main = model.MainWindow();
   EXPECT_EQ(11, bytes[6]);
   EXPECT_EQ(10, field(19));  // the animation bar's place
   EXPECT_EQ(10, field(21));
@@ -94,8 +117,8 @@ TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
   EXPECT_EQ(24, field(25));
   EXPECT_EQ(425, field(27));  // the tool bar's rectangle
   EXPECT_EQ(15, field(29));
-  EXPECT_EQ(425 + main.ToolBarWidth, field(31));
-  EXPECT_EQ(15 + main.ToolBarHeight, field(33));
+  EXPECT_EQ(425, field(31));  // written without a size
+  EXPECT_EQ(15, field(33));
   EXPECT_EQ(1, bytes[6 + 50]);  // the tool bar shows: design mode
   EXPECT_EQ(1, bytes[6 + 67]);  // the animation bar does not
 

@@ -1,0 +1,211 @@
+#include "files/diagram_text_records.h"
+
+#include "plot/plot_colors.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int ShortStringCapacity = 255;
+constexpr std::size_t ValueAt = 9;
+constexpr std::size_t TheRectAt = 19;
+constexpr std::size_t CopyRectAt = 27;
+constexpr std::size_t TextColorAt = 31;
+
+// An int32 marker and, when it is above 0, the picture's four int16 and its
+// counted bytes, kept.
+void ScanPictureBlock(SectionScan& scan, std::vector<std::uint8_t>& kept) {
+  const std::size_t from = scan.Position();
+  if (scan.Int32() > 0 && scan.Skip(8)) scan.CountedBytes();
+  if (!scan.Failed()) kept.assign(scan.Data() + from, scan.Data() + scan.Position());
+}
+
+// The record's Len + 1 text bytes; a negative Len is damage.
+bool ScanText(SectionScan& scan, const std::uint8_t* fields, std::size_t recordAt,
+              std::vector<std::uint8_t>& text, bool header) {
+  std::int16_t len = RecordInt16(fields, RecordLenAt);
+  if (header && len > ShortStringCapacity) len = 0;
+  if (len < 0) {
+    scan.Fail(recordAt + RecordLenAt);
+    return false;
+  }
+  text.resize(static_cast<std::size_t>(len) + 1);
+  return scan.Take(text.data(), text.size());
+}
+
+std::string ShortStringAt(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t end) {
+  if (at >= end) return {};
+  const std::size_t length = std::min<std::size_t>(bytes[at], end - at - 1);
+  return std::string(bytes.begin() + at + 1, bytes.begin() + at + 1 + length);
+}
+
+SmallRect RectAt(const StoredTextRecord& r, std::size_t at) {
+  return {r.Int16At(at), r.Int16At(at + 2), r.Int16At(at + 4), r.Int16At(at + 6)};
+}
+
+// A fill whose low 16 bits are 0 reads as white; such a fill is stored with
+// its red part 1 so that it comes back as it was.
+TColor StoredFill(TColor fill) { return (fill & 0xFFFF) == 0 ? fill | 1 : fill; }
+
+}  // namespace
+
+std::vector<std::uint8_t> StoredTextRecord::AllBytes() const {
+  std::vector<std::uint8_t> bytes(Fields.begin(), Fields.end());
+  bytes.insert(bytes.end(), Text.begin(), Text.end());
+  bytes.insert(bytes.end(), DropDownRecords.begin(), DropDownRecords.end());
+  bytes.insert(bytes.end(), Picture.begin(), Picture.end());
+  return bytes;
+}
+
+bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool header) {
+  const std::size_t at = scan.Position();
+  if (!scan.Take(record.Fields.data(), DiagramRecordSize)) return false;
+  if (!ScanText(scan, record.Fields.data(), at, record.Text, header)) return false;
+  if (record.HasDropDown() && scan.Version() >= DropDownRecordsFrom) {
+    const std::int16_t entries = record.Int16At(RecordDropDownCountAt);
+    // Each entry needs at least a record and one text byte.
+    if (entries > 0 && !scan.Has(static_cast<std::size_t>(entries) * (DiagramRecordSize + 1))) {
+      scan.Fail(at + RecordDropDownCountAt);
+      return false;
+    }
+    const std::size_t from = scan.Position();
+    for (std::int16_t i = 0; i < entries; ++i) {
+      std::array<std::uint8_t, DiagramRecordSize> entry{};
+      std::vector<std::uint8_t> text;
+      const std::size_t entryAt = scan.Position();
+      if (!scan.Take(entry.data(), DiagramRecordSize) ||
+          !ScanText(scan, entry.data(), entryAt, text, false))
+        return false;
+    }
+    record.DropDownRecords.assign(scan.Data() + from, scan.Data() + scan.Position());
+  }
+  if (record.Int16At(RecordWindowNoAt) == ChildPictureWindowNo &&
+      scan.Version() >= ChildPictureInDocumentFrom)
+    ScanPictureBlock(scan, record.Picture);
+  return !scan.Failed();
+}
+
+std::string RecordText(const StoredTextRecord& record, double version) {
+  const std::vector<std::uint8_t>& text = record.Text;
+  if (version >= ShortStringTextFrom) return ShortStringAt(text, 0, text.size());
+  std::string plain;
+  for (std::uint8_t byte : text) {
+    if (byte == 0) break;
+    plain += static_cast<char>(byte);
+  }
+  return plain.substr(0, MaxItemText);
+}
+
+DiagramTextRec DecodeTextRecord(const StoredTextRecord& r, double version) {
+  DiagramTextRec item;
+  item.TextType = static_cast<DiagTextType>(r.Type());
+  item.VarNo = r.Int16At(RecordVarNoAt);
+  item.DropDownIndex = r.Int16At(RecordDropDownIndexAt);
+  ByteReader value(r.Fields.data() + ValueAt, 10);
+  item.Value = value.GetExtended();
+  item.theRect = RectAt(r, TheRectAt);
+  item.CopyRect = RectAt(r, CopyRectAt);
+  if (version >= ColorValuesFrom) {
+    const auto fill = static_cast<TColor>(r.Int32At(CopyRectAt));
+    item.FillColor = (fill & 0xFFFF) == 0 ? WhiteTColor : fill;
+    item.TextColor = static_cast<TColor>(r.Int32At(TextColorAt));
+  } else {
+    item.FillColor = WhiteTColor;
+    item.TextColor = ColorNoToTColor(r.Int16At(RecordColorVarNoAt));
+  }
+  item.VarNo_Left = r.Int16At(RecordVarNoLeftAt);
+  item.VarNo_Top = r.Int16At(RecordVarNoTopAt);
+  item.ColorVarNo = r.Int16At(RecordColorVarNoAt);
+  item.SizeNo = r.Int16At(41);
+  item.FontNo = r.Int16At(43);
+  item.StyleNo = r.Int16At(45);
+  item.Justification = r.Int16At(47);
+  item.Opaque = r.Fields[49] != 0;
+  item.Box = r.Fields[50] != 0;
+  item.SliderShowValue = r.Fields[51] != 0;
+  item.WithUnits = r.Fields[52] != 0;
+  item.ShowVar = r.Fields[53] != 0;
+  item.Orientation = r.Fields[54] <= static_cast<std::uint8_t>(OrientationType::Inclined)
+                         ? static_cast<OrientationType>(r.Fields[54])
+                         : OrientationType::Horizontal;
+  item.VarNameWidth = r.Int16At(55);
+  item.UnitsWidth = r.Int16At(57);
+  item.Angle = r.Int16At(59);
+  item.WindowNo = r.Int16At(RecordWindowNoAt);
+  item.AlignID = r.Int16At(63);
+  item.NDropDownStrings = r.Int16At(RecordDropDownCountAt);
+  item.Hidden = r.Fields[RecordHiddenAt] != 0;
+  item.Selected = r.Fields[68] != 0;
+  item.FileNo = r.Int16At(69);
+  item.HideVarNo = version >= HideVariableFrom ? r.Int16At(RecordHideVarNoAt) : SmallInt{0};
+  item.Len = r.Int16At(RecordLenAt);
+  item.theText = RecordText(r, version);
+  return item;
+}
+
+std::string DropDownEntryText(const std::vector<std::uint8_t>& records, int index) {
+  std::vector<std::string> entries;
+  for (std::size_t at = 0; at + DiagramRecordSize < records.size();) {
+    const std::int16_t len = RecordInt16(records.data(), at + RecordLenAt);
+    const std::size_t textAt = at + DiagramRecordSize;
+    const std::size_t end = std::min(records.size(), textAt + static_cast<std::size_t>(len) + 1);
+    entries.push_back(ShortStringAt(records, textAt, end));
+    at = end;
+  }
+  if (entries.empty()) return {};
+  if (index < 0 || index >= static_cast<int>(entries.size())) index = 0;
+  return entries[static_cast<std::size_t>(index)];
+}
+
+void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
+  const KeptItemControl* kept = item.KeptControl.get();
+  std::vector<std::uint8_t> text;
+  if (kept) {
+    text = kept->Text;
+  } else {
+    const std::string shown = item.theText.substr(0, MaxItemText);
+    text.push_back(static_cast<std::uint8_t>(shown.size()));
+    text.insert(text.end(), shown.begin(), shown.end());
+  }
+  SmallRect rect = item.theRect;
+  if (item.StoredRightBottom && rect.Right == NotMeasured && rect.Bottom == NotMeasured) {
+    rect.Right = item.StoredRightBottom->X;
+    rect.Bottom = item.StoredRightBottom->Y;
+  }
+  out.PutByte(static_cast<std::uint8_t>(item.TextType));
+  out.PutInt16(item.VarNo);
+  out.PutInt16(item.DropDownIndex);
+  out.PutInt32(kept ? kept->DropDownFlag : 0);
+  out.PutExtended(item.Value);
+  for (SmallInt edge : {rect.Left, rect.Top, rect.Right, rect.Bottom}) out.PutInt16(edge);
+  if (item.WindowNo >= 0 && item.TextType != DiagTextType::ToolbarButton) {
+    out.PutUInt32(StoredFill(item.FillColor));
+    out.PutUInt32(item.TextColor);
+  } else {
+    const SmallRect& c = item.CopyRect;
+    for (SmallInt edge : {c.Left, c.Top, c.Right, c.Bottom}) out.PutInt16(edge);
+  }
+  for (SmallInt field : {item.VarNo_Left, item.VarNo_Top, item.ColorVarNo, item.SizeNo, item.FontNo,
+                         item.StyleNo, item.Justification})
+    out.PutInt16(field);
+  for (bool flag : {item.Opaque, item.Box, item.SliderShowValue, item.WithUnits, item.ShowVar})
+    out.PutBool(flag);
+  out.PutByte(static_cast<std::uint8_t>(item.Orientation));
+  for (SmallInt field : {item.VarNameWidth, item.UnitsWidth, item.Angle, item.WindowNo,
+                         item.AlignID, kept ? item.NDropDownStrings : SmallInt{0}})
+    out.PutInt16(field);
+  out.PutBool(item.Hidden);
+  out.PutBool(item.Selected);
+  out.PutInt16(item.FileNo);
+  out.PutInt16(item.HideVarNo);
+  out.PutInt16(static_cast<std::int16_t>(text.size() - 1));
+  out.PutBytes(text.data(), text.size());
+  if (kept) out.PutBytes(kept->DropDownRecords.data(), kept->DropDownRecords.size());
+}
+
+void PatchInt16(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t value) {
+  bytes[at] = static_cast<std::uint8_t>(value);
+  bytes[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
+}
+
+}  // namespace zol
