@@ -57,7 +57,7 @@ void RemoveFromNameHash(const std::string& ucName) {
   BlockRec& block = *CurrentBlock;
   const std::int32_t slot = VarNameHashSlot(ucName);
   if (block.VarNameHash[slot] > 0) block.VarNameHash[slot] = -1;
-  block.VarNameSlotCache.erase(ucName);
+  block.VarNameSlotCache.Erase(ucName);
 }
 
 void RefuseName(int message, const std::string& arg1, const std::string& arg2 = {}) {
