@@ -14,6 +14,19 @@
 
 namespace zol {
 
+class PlotCanvas;
+
+// The font settings of the text last drawn into a clipboard picture.
+struct ClipFontInfo {
+  int FontNo = 0;
+  int SizeNo = 12;
+  int StyleNo = 0;
+  int Angle = 0;
+  int ColorNo = 0;
+  int Orientation = 0;
+  bool operator==(const ClipFontInfo&) const = default;
+};
+
 // The extent of nothing drawn: the first point widens it.
 inline constexpr TRect EmptyExtent{10000, 10000, 0, 0};
 
@@ -53,6 +66,12 @@ struct DiagramWindowState {
   std::int32_t LastFrameNo = -1;
   std::int32_t CalcButtonTableID = 0;
   bool SkipCalcButtonConfirms = false;
+
+  // Drawing goes into a clipboard picture: its text is measured on the
+  // window's canvas (set by the copy while it runs) in the recorded font.
+  bool toClip = false;
+  PlotCanvas* WindowCanvas = nullptr;
+  ClipFontInfo ClipFont;
 
   DiagramTextRec* ETextPtr = nullptr;
   DiagramTextRec* SelectedText = nullptr;
