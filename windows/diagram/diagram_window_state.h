@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/types.h"
@@ -73,9 +74,28 @@ struct DiagramWindowState {
   PlotCanvas* WindowCanvas = nullptr;
   ClipFontInfo ClipFont;
 
+  // The in-place editor over an input item in use mode: the item edited,
+  // the editor's text (the view copies every change in), its place and
+  // state.  LastErrorTime is the tick of the last refusal shown.
   DiagramTextRec* ETextPtr = nullptr;
+  DiagramTextRec* LastETextPtr = nullptr;
+  std::string EditText;
+  TRect EditRect{0, 0, 0, 0};
+  bool EditVisible = false;
+  bool EditEnabled = false;
+  // The view selects the editor's whole text and gives it the focus.
+  bool EditSelectAll = false;
+  bool HasError = false;
+  std::optional<std::uint32_t> LastErrorTime;
+
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;
+
+  // The items are freed: nothing points at them, and the editor closes.
+  void ForgetItems() {
+    ETextPtr = LastETextPtr = SelectedText = FirstSelectedText = nullptr;
+    EditVisible = EditSelectAll = HasError = false;
+  }
 
   std::int32_t DiagramWindowNo() const { return Record->DiagramWindowNo; }
   // An item of window number itemWindow belongs to this window.
