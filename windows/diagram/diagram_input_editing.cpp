@@ -161,8 +161,8 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
     var.Value = value;
     PlotCanvas& canvas = Metrics(window);
     const int width = std::max(canvas.TextWidth(item->theText), 5);
-    item->theRect.Right = static_cast<SmallInt>(item->theRect.Left + width + item->VarNameWidth +
-                                                item->UnitsWidth);
+    item->theRect.Right =
+        static_cast<SmallInt>(item->theRect.Left + width + item->VarNameWidth + item->UnitsWidth);
     item->theRect.Bottom = static_cast<SmallInt>(item->theRect.Top + canvas.TextHeight("Hg"));
   }
   if (window.HasError) {
@@ -256,9 +256,8 @@ bool DiagramModel::CompilingInputs() { return CompilingDiagramInput; }
 
 std::int32_t DiagramModel::VisibleInputItems() {
   if (!IsVisible()) return 0;
-  return static_cast<std::int32_t>(
-      std::count_if(Diagram.TextList.begin(), Diagram.TextList.end(),
-                    [](const auto& item) { return IsInput(*item); }));
+  return static_cast<std::int32_t>(std::count_if(Diagram.TextList.begin(), Diagram.TextList.end(),
+                                                 [](const auto& item) { return IsInput(*item); }));
 }
 
 std::int32_t DiagramModel::ShownInputItems() { return UseDiagramInput ? VisibleInputItems() : 0; }
