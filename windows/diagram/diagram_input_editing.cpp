@@ -132,6 +132,7 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
       item->SetText(text);
     } else {
       if (!TextToNumber(text, value)) {
+        RefusedMessage = ErrIllegalInput;
         if (speak) {
           window.LastErrorTime = now;
           SetErrorArg(1, var.Name);
@@ -142,6 +143,7 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
       const bool low = IsBound(var.Lower) && value < var.Lower;
       const bool high = IsBound(var.Upper) && value > var.Upper;
       if (low || high) {
+        RefusedMessage = ErrValueBetween;
         if (speak) {
           window.LastErrorTime = now;
           SetErrorArg(1, var.Name);

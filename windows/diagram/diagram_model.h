@@ -105,6 +105,9 @@ class DiagramModel : public DiagramWindow {
   void FormDeactivate(DiagramWindowState& window) { UnloadHide(window); }
   // Every diagram window is painted anew.
   void InvalidateAllWindows();
+  // The message of the last refused input: 437 not a number, 438 beyond a
+  // bound.
+  std::int32_t RefusedMessage = 0;
 
   // A window is shown (headless the main window also when the document
   // stored it shown), and shows or hides.
