@@ -207,6 +207,15 @@ void TZOL_D::DiagramCommands::CheckShowWindow() {
 
 void TZOL_D::DiagramCommands::CheckHideWindow() { HideRequestedWindows(); }
 
+int TZOL_D::DiagramCommands::FrontSlot() { return MainWindowDocuments(main_).FrontSlot(); }
+
+void TZOL_D::DiagramCommands::BringToFront(int slot) {
+  if (TGForm* form = main_.FormInSlot(slot)) {
+    form->ShowInFront();
+    form->update();
+  }
+}
+
 void TZOL_D::DiagramCommands::RestartEquationsUndo() { main_.EquationForm()->RestartUndo(); }
 
 void TZOL_D::DoDiagramUpdate() {
