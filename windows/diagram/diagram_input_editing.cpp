@@ -31,8 +31,6 @@ namespace {
 
 // An input refused again within this time is refused silently.
 constexpr std::uint32_t QuietRefusalMs = 1000;
-// The state of a refused animation: the user typed while it ran.
-constexpr int ErrAnimationRunning = 58;
 
 // A bound exists unless it is the "no bound" code or an infinity marker.
 bool IsBound(Extended bound) {
@@ -231,23 +229,29 @@ void DiagramModel::theEditChange(DiagramWindowState& window, const std::string& 
 }
 
 void DiagramModel::theEditExit(DiagramWindowState& window) {
-  if (AnimationRunning) ErrorState = ErrAnimationRunning;
+  // Leaving the editor stops a running animation.
+  if (AnimationRunning) ErrorState = ErrUserCancelled;
   UnloadHide(window);
 }
 
 void DiagramModel::FormActivate(DiagramWindowState& window) {
   if (CalcInProgress) return;
+  bool changed = false;
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;
     if (!IsInput(item) || !window.Holds(item.WindowNo) || !ValidMainVarNo(item.VarNo)) continue;
     const VariableRec& var = *MainBlock->Variable[item.VarNo];
+    std::string text = item.theText;
     if (var.isStringVar) {
-      item.SetText(GetPoolString(static_cast<std::int32_t>(var.Value)));
+      text = GetPoolString(static_cast<std::int32_t>(var.Value));
     } else if (MainVariableHasValue(item.VarNo)) {
-      item.SetText(ValueToTextPlain(var.DisplayF, var.Value));
+      text = ValueToTextPlain(var.DisplayF, var.Value);
     }
+    if (text == item.theText) continue;
+    item.SetText(text);
+    changed = true;
   }
-  Refresh(window);
+  if (changed) Refresh(window);
 }
 
 void DiagramModel::InvalidateAllWindows() {
