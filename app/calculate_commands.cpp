@@ -51,6 +51,8 @@ bool CalculateStopRequested() {
 }
 
 bool StartSolve() {
+  // A refused pending input of the Diagram window ends the command.
+  if (!WindowOf<DiagramWindow>().UnloadHide()) return false;
   if (!BeginSolve()) return false;
   ReleaseDebugWindow();
   return true;
@@ -80,7 +82,6 @@ void FinishCheckFormat() {
 void SolveArrangingWindows(CalculateWindows& windows) {
   // With every document window closed the Equations are solved all the same.
   const int front = windows.FrontSlot();
-  // (The Diagram window commits its pending input here once it has inputs.)
 
   windows.Hide(SolutionWindowSlot);
   // A closed Residuals window lists the new solve when it opens again.
@@ -132,6 +133,7 @@ void SolveArrangingWindows(CalculateWindows& windows) {
 }
 
 void CheckFormatArrangingWindows(CalculateWindows& windows) {
+  if (!WindowOf<DiagramWindow>().UnloadHide()) return;
   StartCheckFormat();
   windows.Hide(FormattedEquationsSlot);
   FrontWindow = nullptr;
@@ -177,6 +179,7 @@ bool SolveTableAllowed() {
 }
 
 bool PrepareSolveTable() {
+  if (!WindowOf<DiagramWindow>().UnloadHide()) return false;
   TableForm* table = TableWindows[ParametricKind];
   table->DisposeUndo();
   UncertaintyActive = false;

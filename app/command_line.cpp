@@ -22,6 +22,7 @@
 #include "windows/debug/debug_listing_services.h"
 #include "compiler/directive_parser.h"
 #include "windows/residuals/residual_listing_services.h"
+#include "core/program_flags.h"
 #include "core/equations_text.h"
 #include "compiler/solve_command.h"
 #include "compiler/solve_model.h"
@@ -272,6 +273,9 @@ void StartHeadlessRun(bool check) {
   SetWindow<DebugWindow>(&DebugListingWindow);
   HiddenRun = true;
   CheckOnlyMode = check;
+  // As the Solve and Check commands: a Diagram window that the document
+  // stored shown gives its inputs.
+  UseDiagramInput = true;
   ErrorState = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/setup_pass.h"
 #include "compiler/setup_pass_state.h"
+#include "compiler/solve_model.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
@@ -95,6 +96,21 @@ void ReplaceIncludedName(const std::string& oldName, const std::string& newName)
 }
 
 }  // namespace
+
+void IncludeDiagramFile(const std::string& line) {
+  std::string name = line.size() > IncludeNameStart ? line.substr(IncludeNameStart) : "";
+  name = LeadingBlanksRemoved(name);
+  if (!LocateFile(name)) {
+    SetError(ErrFileNotFound, name + MessageTableText(MsgReferencedInInclude));
+  } else if (ExtensionOf(name) != ".TXT") {
+    SetError(ErrDiagramIncludeNotText, line);
+  } else {
+    ReadIncludedTextFile(name, LocatedFileName(name));
+    return;
+  }
+  HandleSetUpError();
+  StopReading();
+}
 
 void IncludeFile(const std::string& line) {
   std::string name = line.size() > IncludeNameStart ? line.substr(IncludeNameStart) : "";

@@ -9,6 +9,14 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/setup_pass_state.h"
+#include "compiler/variables.h"
+#include "core/alerts.h"
+#include "core/held_value.h"
+#include "core/messages.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "core/variable_services.h"
+#include "diagram/diagram_input_lines.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/model.h"
@@ -20,10 +28,57 @@ namespace zol::setup_pass {
 
 namespace {
 
+// A string variable that an input item sets is known from the start.
+class MarkStringInputs : public DiagramStringInputs {
+ public:
+  void StringVariableSet(std::int32_t varNo) override {
+    MarkVariableReferenced(varNo, "");
+    RemoveVarRef(varNo);
+  }
+};
+
+// The Diagram input lines, made before the text is read; false when they
+// stop the pass.
+bool CollectDiagramLines(bool showSummary) {
+  if (LoadingLibrary) return true;
+  MarkStringInputs strings;
+  CollectDiagramInputs(strings);
+  if (ErrorState == 0) return true;
+  if (!CheckOnlyMode || showSummary) ShowAlert(GetMessageText(ErrorState), AlertInformation, true);
+  ErrorState = 0;
+  ModelReady = false;
+  InterruptRequested = true;
+  return false;
+}
+
+// The next Diagram input line, once the main program has an equation and
+// no Module or Subprogram is open; a line whose hide variable shows more
+// than 0.9 is skipped.
+bool NextDiagramLine(std::string& line) {
+  while (!DiagramInputLines.empty() && MainEquationsSeen && CurrentModuleTag == 0) {
+    const DiagramInputLine next = DiagramInputLines.front();
+    DiagramInputLines.erase(DiagramInputLines.begin());
+    Extended hide = 0;
+    if (ShownHideValue(next.HideVarNo, hide) && hide > 0.9L) continue;
+    line = next.Statement;
+    Pass.source = LineSource::Outside;
+    Pass.place = LinePlacement{-1, {}};
+    Pass.lineEnd = -1;
+    return true;
+  }
+  return false;
+}
+
 // The next line to set up; false at the end of the text.
 bool NextSetUpLine(std::string& line) {
   if (NextVarInfoLine(line)) return true;
-  if (Pass.pos >= Pass.text.size()) return false;
+  if (NextDiagramLine(line)) return true;
+  if (Pass.pos >= Pass.text.size()) {
+    // The lines left at the end follow the text.
+    if (DiagramInputLines.empty()) return false;
+    MainEquationsSeen = true;
+    return NextDiagramLine(line);
+  }
   Pass.source = LineSource::Editor;
   const size_t end = std::min(Pass.text.find('\r', Pass.pos), Pass.text.size());
   line = Pass.text.substr(Pass.pos, end - Pass.pos);
@@ -57,7 +112,8 @@ void JoinContinuationLines(std::string& line) {
 
 }  // namespace
 
-void ReadEquationsText() {
+void ReadEquationsText(bool showSummary) {
+  if (!CollectDiagramLines(showSummary)) return;
   RecordLineStarts();
   // Comment colours of an earlier pass go; this pass colours them anew.
   if (EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor())
@@ -65,7 +121,8 @@ void ReadEquationsText() {
   Pass.text = EquationsText + '\r';
   Pass.pos = 0;
   Pass.posLine = 0;
-  while ((Pass.pos < Pass.text.size() || Pass.hasRest) && ErrorState == 0 && !InterruptRequested) {
+  while ((Pass.pos < Pass.text.size() || Pass.hasRest || !DiagramInputLines.empty()) &&
+         ErrorState == 0 && !InterruptRequested) {
     std::string fresh;
     std::string_view line;
     Pass.isRest = Pass.hasRest;
@@ -83,6 +140,8 @@ void ReadEquationsText() {
       }
       line = fresh;
     }
+    // The reporter says which Diagram input failed.
+    const Held<bool> diagramLine(CompilingDiagramInput, Pass.source == LineSource::Outside);
     if (CommentDepth == 0 && InEditor(Pass.source) &&
         StartsWithNoCase(LeadingBlanksRemoved(line), "$INCLUDE")) {
       StatementSelBeg = Pass.place.SelStart;

@@ -241,11 +241,8 @@ void HandleStatementError() {
     NeedSecondPass = true;
     return;
   }
-  if (outside) {
-    ErrorMessageText = "Diagram input error: " + Pass.statement + " " +
-                       (CurrentEquation ? CurrentEquation->PEqn : std::string());
-    StatementSelBeg = StatementSelEnd = 0;
-  }
+  // The reporter names a failed Diagram input itself.
+  if (outside) StatementSelBeg = StatementSelEnd = 0;
   HandleSetUpError();
   StopReading();
 }
@@ -337,7 +334,13 @@ void ProcessSetUpLine(std::string_view line) {
     }
     if (skipped) return;
   }
-  if (Pass.source == LineSource::Outside) Pass.place.SelStart = Pass.lineEnd = -1;
+  if (Pass.source == LineSource::Outside) {
+    Pass.place.SelStart = Pass.lineEnd = -1;
+    if (UpperCase(std::string(line)).find("$INCLUDE ") != std::string::npos) {
+      IncludeDiagramFile(std::string(line));
+      return;
+    }
+  }
   SetUpStatement(line);
 }
 
@@ -383,7 +386,7 @@ void SetUpPass(bool showSummary, bool setUpIntegrals) {
     }
     ReadDoLastLines();
   } else {
-    ReadEquationsText();
+    ReadEquationsText(showSummary);
   }
   FinishPass(showSummary, setUpIntegrals);
   CloseRoutineLeftOpen(false);

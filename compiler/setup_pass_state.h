@@ -69,9 +69,11 @@ bool NextVarInfoLine(std::string& line);
 // "$INCLUDE name": reads a text file into the pass or hands another kind of
 // file to the later parts.
 void IncludeFile(const std::string& line);
+// "$INCLUDE" in a Diagram input line: only a text file, read into the pass.
+void IncludeDiagramFile(const std::string& line);
 
 // The Equations text line by line, and the "$DOLAST" section.
-void ReadEquationsText();
+void ReadEquationsText(bool showSummary);
 void ReadDoLastLines();
 
 // The end of the pass: the open sections, then the summary or the solve step.

@@ -16,6 +16,7 @@ TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
 bool CompilingDiagramInput = false;
 bool DiagramButtonRun = false;
+bool SkipConfirmations = false;
 bool AlwaysDisplayWarnings = false;
 bool CalcInProgress = false;
 bool CompileOnlyMode = false;
@@ -45,7 +46,7 @@ static void ResetProgramFlags() {
   UseDiagramInput = CalculatorActive = CalculatorLine = false;
   UnitDependentCall = UserErrorFlag = false;
   AskBeforeAddingLookupRows = true;
-  CompilingDiagramInput = DiagramButtonRun = false;
+  CompilingDiagramInput = DiagramButtonRun = SkipConfirmations = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
 

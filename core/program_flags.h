@@ -72,6 +72,9 @@ extern bool UnitDependentCall;
 // name the input and leave the Equations window where it is.
 extern bool CompilingDiagramInput;
 extern bool DiagramButtonRun;
+// A Diagram window's Calculate button asks to run without the set-up
+// dialogs and confirmations of its command.
+extern bool SkipConfirmations;
 // An ERROR or WARNING of a user routine (not a library one) stopped or
 // warned; read by the set-up pass and table runs.
 extern bool UserErrorFlag;

@@ -16,6 +16,7 @@
 #include "core/variable_lookup.h"
 #include "macros/macro_run_state.h"
 #include "plot/plot_list.h"
+#include "windows/diagram/diagram_model.h"
 
 namespace zol {
 
@@ -110,5 +111,12 @@ std::int32_t MacroPlotNumber(const std::string& text) {
 }
 
 void MacroValueSyntaxError(const std::string& command) { SetError(ErrUnknownCommand, command); }
+
+bool DiagramInputCommitted() {
+  DiagramModel& diagram = TheDiagramModel();
+  if (diagram.UnloadHide()) return true;
+  ErrorState = diagram.RefusedMessage;
+  return false;
+}
 
 }  // namespace zol

@@ -45,4 +45,9 @@ bool IsNumberStart(char c);
 // The main-program variable of that name (0 when there is none).
 std::int32_t FindMainVariable(const std::string& name);
 
+// Commits a pending input of the Diagram window before a command acts on
+// the model; a refused input ends the command with its message (437 or
+// 438) as the error.
+bool DiagramInputCommitted();
+
 }  // namespace zol

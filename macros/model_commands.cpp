@@ -60,6 +60,7 @@ void SolveMacroCommand(const std::string& command, bool& handled) {
   if (!UpperCase(command).starts_with("SOLVE")) return;
   handled = true;
   LogMacroLine("Solving " + DocumentFileName);
+  if (!DiagramInputCommitted()) return;
   SolveCommand();
   // The iterations that "$TRACE" recorded become the TRACE table, as after
   // the windowed Solve.

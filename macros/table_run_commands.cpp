@@ -218,6 +218,7 @@ void SolveTableCommand(const std::string& command, bool& handled) {
   std::string rest = upper;
   if (!NextMacroItem(rest).starts_with("SOLVETABLE")) return;
   handled = true;
+  if (!DiagramInputCommitted()) return;
   MinMaxActive = false;
   TableForm* table = TableWindowOf(ParametricKind);
   if (table == nullptr) {
@@ -315,6 +316,7 @@ void MinMaxCommand(const std::string& command, bool& handled) {
   const bool tableForm = keyword == "MINIMIZETABLE" || keyword == "MAXIMIZETABLE";
   if (!tableForm && keyword != "MINIMIZE" && keyword != "MAXIMIZE") return;
   handled = true;
+  if (!DiagramInputCommitted()) return;
   ReplaceAllText("= ", "=", rest);
   ReplaceAllText(" =", "=", rest);
   // Right after OPEN the model's variables do not exist yet: they come with
@@ -371,6 +373,7 @@ void UncertaintyCommand(const std::string& command, bool& handled) {
   std::string rest = UpperCase(TrimBlanks(command));
   if (NextMacroItem(rest) != "UNCERTAINTY") return;
   handled = true;
+  if (!DiagramInputCommitted()) return;
   TableRunNumber = 0;
   ReleaseDebugWindow();
   MinMaxActive = false;

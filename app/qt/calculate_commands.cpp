@@ -10,6 +10,7 @@
 #include "app/qt/main_window.h"
 #include "compiler/minmax_dialog_handler.h"
 #include "compiler/solve_command.h"
+#include "core/windows/diagram_window.h"
 #include "core/macro_recording.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
@@ -206,10 +207,19 @@ void TZOL_D::DiagramCommands::CheckShowWindow() {
 
 void TZOL_D::DiagramCommands::CheckHideWindow() { HideRequestedWindows(); }
 
+int TZOL_D::DiagramCommands::FrontSlot() { return MainWindowDocuments(main_).FrontSlot(); }
+
+void TZOL_D::DiagramCommands::BringToFront(int slot) {
+  if (TGForm* form = main_.FormInSlot(slot)) {
+    form->ShowInFront();
+    form->update();
+  }
+}
+
 void TZOL_D::DiagramCommands::RestartEquationsUndo() { main_.EquationForm()->RestartUndo(); }
 
 void TZOL_D::DoDiagramUpdate() {
-  if (ReadingModel) return;
+  if (ReadingModel || !WindowOf<DiagramWindow>().UnloadHide()) return;
   const IdleHold calculation;
   TOwnerDrawMemo& editor = *EquationForm()->Editor;
   const QTextCursor kept = editor.textCursor();

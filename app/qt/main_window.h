@@ -253,6 +253,15 @@ class TZOL_D : public QMainWindow {
     explicit DiagramCommands(TZOL_D& main) : main_(main) {}
     void DoDiagramUpdate() override { main_.DoDiagramUpdate(); }
     void Solve() override { main_.Solve1Click(); }
+    void SolveTable() override { main_.SolveTable1Click(); }
+    void MinMax() override { main_.MinMax1Click(CommandSender::Diagram); }
+    void MinMaxTable() override { main_.MinMaxTable1Click(); }
+    void UncertaintyPropagation() override {
+      main_.UncertaintyPropagation1Click(CommandSender::Diagram);
+    }
+    void UncertaintyPropagationTable() override { main_.UncertaintyPropagationTable1Click(); }
+    int FrontSlot() override;
+    void BringToFront(int slot) override;
     void CheckShowWindow() override;
     void CheckHideWindow() override;
     void RestartEquationsUndo() override;

@@ -1,5 +1,7 @@
 #include "app/qt/message_filter.h"
 
+#include "windows/diagram/qt/diagram_form.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/user_interrupt.h"
+#include "windows/diagram/qt/diagram_form.h"
 #include "windows/equations/qt/equation_editor.h"
 
 namespace zol {
@@ -66,9 +69,17 @@ bool MessageFilter::eventFilter(QObject* watched, QEvent* event) {
 
 bool MessageFilter::KeyPressHandled(QObject* watched, QKeyEvent& key) {
   if (DialogActive || CalculatorActive) return false;
-  // (The Diagram window's Tab, Enter and arrow keys, Enter in the Plot
-  // window and the keys of a print preview are handled here once those
-  // windows exist.)
+  // Tab in a Diagram window in use mode moves to its next input.
+  if (key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier) {
+    if (auto* diagram = dynamic_cast<TDiagramForm*>(main_.ClientArea().activeSubWindow());
+        diagram != nullptr && !diagram->State().DesignMode()) {
+      diagram->Model().RespondtoTabKey(diagram->State());
+      return true;
+    }
+  }
+  // (The Diagram window's Enter and arrow keys, Enter in the Plot window
+  // and the keys of a print preview are handled here once those windows
+  // exist.)
   if (key.key() == Qt::Key_Escape) {
     // An alert shown during the calculation closes with Escape as usual.
     if (!CalcInProgress && !AnimationRunning) return false;

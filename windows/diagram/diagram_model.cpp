@@ -183,7 +183,7 @@ void DiagramModel::ClearForNewModel() {
   storedShown_ = false;
   PictureExtentX = PictureExtentY = 0;
   for (DiagramWindowState* window : AllWindows()) {
-    window->ETextPtr = window->SelectedText = window->FirstSelectedText = nullptr;
+    window->ForgetItems();
     window->MinMax = EmptyExtent;
     window->ToolBarVisible = true;
   }
@@ -288,7 +288,7 @@ bool DiagramModel::Clear(DiagramWindowState& window) {
       EmptyWindow(window.DiagramWindowNo());
     }
     DisposeBackup();
-    window.ETextPtr = window.SelectedText = window.FirstSelectedText = nullptr;
+    window.ForgetItems();
     DocumentSaved = false;
     Refresh(window);
     cleared = true;

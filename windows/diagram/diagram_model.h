@@ -33,6 +33,8 @@ class DiagramView {
   virtual bool ActiveAndMaximized(const DiagramWindowState& window) = 0;
   // A child window's hot areas are gone: its state is about to be freed.
   virtual void WindowGone(DiagramWindowState& window) = 0;
+  // The in-place editor's text, place or visibility changed.
+  virtual void EditorChanged(DiagramWindowState& /*window*/) {}
 };
 
 // Keys held while a window paints.
@@ -78,6 +80,35 @@ class DiagramModel : public DiagramWindow {
   void SetStoredSize(std::int32_t width, std::int32_t height) override;
   std::optional<HeaderSettings> MainHeaderSettings() override;
   void SetMainHeaderSettings(const HeaderSettings& header) override;
+  bool CompilingInputs() override;
+  std::int32_t ShownInputItems() override;
+  std::int32_t VisibleInputItems() override;
+  // Commits the pending input of every diagram window; false when one was
+  // refused.
+  bool UnloadHide() override;
+
+  // Typed input in use mode.  LoadShow opens the editor over SelectedText;
+  // UnloadHide commits the editor's text into the item and its variable
+  // (false when refused: the editor stays open and says why);
+  // RespondtoTabKey commits and moves on to the next input item.
+  void LoadShow(DiagramWindowState& window);
+  bool UnloadHide(DiagramWindowState& window);
+  void RespondtoTabKey(DiagramWindowState& window);
+  // A click at (x, y) in use mode: commits, then opens the editor over the
+  // input item there.
+  void SelectTextAt(DiagramWindowState& window, std::int32_t x, std::int32_t y);
+  // The editor's text as typed.
+  void theEditChange(DiagramWindowState& window, const std::string& text);
+  // The editor lost the focus.
+  void theEditExit(DiagramWindowState& window);
+  // The window became active: the input items show their variables.
+  void FormActivate(DiagramWindowState& window);
+  void FormDeactivate(DiagramWindowState& window) { UnloadHide(window); }
+  // Every diagram window is painted anew.
+  void InvalidateAllWindows();
+  // The message of the last refused input: 437 not a number, 438 beyond a
+  // bound.
+  std::int32_t RefusedMessage = 0;
 
   // A window is shown (headless the main window also when the document
   // stored it shown), and shows or hides.
@@ -141,6 +172,14 @@ class DiagramModel : public DiagramWindow {
   std::map<const DiagramWindowRec*, std::unique_ptr<DiagramWindowState>> children_;
   DiagramView* view_ = nullptr;
   bool storedShown_ = false;
+  // Measures text when the window has no canvas of its own (no display).
+  std::unique_ptr<PlotCanvas> metrics_;
+
+  PlotCanvas& Metrics(DiagramWindowState& window);
+  void EditorChanged(DiagramWindowState& window);
+  void ShowInputError(DiagramWindowState& window, const std::string& text);
+  // Where an item lies: in use mode its left and top may follow variables.
+  TRect ItemPlace(const DiagramWindowState& window, const DiagramTextRec& item) const;
 
   // Frees the states of child windows whose hot areas are gone.
   void ForgetGoneChildren();

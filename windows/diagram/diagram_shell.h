@@ -15,8 +15,17 @@ class DiagramShell {
   // Compiles with the diagram's inputs and solves the single-unknown
   // equations, so that the output items show current values.
   virtual void DoDiagramUpdate() {}
-  // The Calculate menu's Solve.
+  // The Calculate menu's commands that a Calculate button runs.
   virtual void Solve() {}
+  virtual void SolveTable() {}
+  virtual void MinMax() {}
+  virtual void MinMaxTable() {}
+  virtual void UncertaintyPropagation() {}
+  virtual void UncertaintyPropagationTable() {}
+  // The document window in front (its slot, -1 none), and bringing one to
+  // the front again.
+  virtual int FrontSlot() { return -1; }
+  virtual void BringToFront(int /*slot*/) {}
   // After a calculation: shows the windows marked to be shown, then closes
   // those marked to be hidden.
   virtual void CheckShowWindow() {}

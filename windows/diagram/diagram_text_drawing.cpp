@@ -52,15 +52,56 @@ void ReplaceFirstNoCase(std::string& text, const std::string& find, const std::s
   if (at != std::string::npos) text.replace(at, find.size(), with);
 }
 
-// The item's font at a size, in grey or in its colour.
+// Text widths and heights as an item is laid out.  While the window draws
+// into a clipboard picture, text is measured on the window's own canvas in
+// the font recorded for the picture, since a picture measures text poorly.
+class TextMeter {
+ public:
+  TextMeter(DiagramWindowState& window, PlotCanvas& canvas) : window_(window), canvas_(canvas) {}
+
+  int Width(const std::string& text) { return text.empty() ? 0 : On().TextWidth(text); }
+  int Height(const std::string& text) { return text.empty() ? 0 : On().TextHeight(text); }
+  // The width of a text without its format marks: with ShowSubscripts on
+  // the accent codes and "_" take no room.
+  int MarkedWidth(const std::string& text) {
+    if (!ShowSubscripts()) return Width(text);
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\\' && i + 1 < text.size() &&
+          (text[i + 1] == '^' || text[i + 1] == '_' || text[i + 1] == '.')) {
+        ++i;
+      } else if (text[i] != '_') {
+        plain += text[i];
+      }
+    }
+    return Width(plain);
+  }
+
+ private:
+  DiagramWindowState& window_;
+  PlotCanvas& canvas_;
+
+  PlotCanvas& On() {
+    if (!window_.toClip || window_.WindowCanvas == nullptr) return canvas_;
+    const ClipFontInfo& font = window_.ClipFont;
+    window_.WindowCanvas->SelectFont(font.FontNo, 1.0, font.SizeNo, font.Angle, font.Orientation,
+                                     font.ColorNo, font.StyleNo);
+    return *window_.WindowCanvas;
+  }
+};
+
+// The item's font at a size, in grey or in its colour.  Drawing into a
+// clipboard picture records the font for measuring.
 class ItemFont {
  public:
-  ItemFont(PlotCanvas& canvas, const DiagramTextRec& item, TColor color)
-      : canvas_(canvas), item_(item), color_(color) {}
+  ItemFont(DiagramWindowState& window, PlotCanvas& canvas, const DiagramTextRec& item, TColor color)
+      : window_(window), canvas_(canvas), item_(item), color_(color) {}
 
   void Select(int fontNo, int size, bool grey, int style) {
-    canvas_.SelectFont(fontNo, static_cast<double>(DrawScale), size, item_.Angle,
-                       static_cast<int>(item_.Orientation), 0, style);
+    const int orientation = static_cast<int>(item_.Orientation);
+    canvas_.SelectFont(fontNo, static_cast<double>(DrawScale), size, item_.Angle, orientation, 0,
+                       style);
+    if (window_.toClip) window_.ClipFont = {fontNo, size, style, item_.Angle, 0, orientation};
     // A print without colour comes out black, grey text too.
     canvas_.SetTextColor(grey && !BlackPrint() ? GreyTColor : color_);
   }
@@ -69,6 +110,7 @@ class ItemFont {
   int SmallSize() const { return item_.SizeNo < 16 ? item_.SizeNo - 2 : item_.SizeNo * 3 / 4; }
 
  private:
+  DiagramWindowState& window_;
   PlotCanvas& canvas_;
   const DiagramTextRec& item_;
   TColor color_;
@@ -77,8 +119,14 @@ class ItemFont {
 // The character-by-character typesetter of step 12, and the plain writer.
 class ItemWriter {
  public:
-  ItemWriter(PlotCanvas& canvas, DiagramTextRec& item, TRect& r, TColor color)
-      : canvas_(canvas), item_(item), r_(r), color_(color), font_(canvas, item, color) {
+  ItemWriter(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item, TRect& r,
+             TColor color)
+      : canvas_(canvas),
+        meter_(window, canvas),
+        item_(item),
+        r_(r),
+        color_(color),
+        font_(window, canvas, item, color) {
     vertical_ = item.Orientation == OrientationType::Vertical;
   }
 
@@ -99,7 +147,7 @@ class ItemWriter {
     name += blanks;
     font_.Select(GreekFontNo, item_.SizeNo, false, item_.StyleNo);
     OutText(r_.Left, vertical_ ? r_.Bottom : r_.Top, name);
-    GreekWidth = canvas_.TextWidth(name);
+    GreekWidth = meter_.Width(name);
     font_.Normal(false);
     s = end == std::string::npos ? std::string() : s.substr(end);
   }
@@ -109,17 +157,17 @@ class ItemWriter {
     if (item_.Orientation == OrientationType::Inclined) return;
     if (vertical_) {
       OutText(r_.Left, r_.Bottom - GreekWidth, s);
-      r_.Top = r_.Bottom - GreekWidth - canvas_.TextWidth(s);
-      r_.Right = r_.Left + canvas_.TextHeight(s);
+      r_.Top = r_.Bottom - GreekWidth - meter_.Width(s);
+      r_.Right = r_.Left + meter_.Height(s);
       return;
     }
     if (Printing && s == " ") {
       r_.Right = r_.Left + Scaled(9);
     } else {
       OutText(r_.Left + GreekWidth, r_.Top, s);
-      r_.Right = r_.Left + GreekWidth + canvas_.TextWidth(s);
+      r_.Right = r_.Left + GreekWidth + meter_.Width(s);
     }
-    r_.Bottom = r_.Top + canvas_.TextHeight(s);
+    r_.Bottom = r_.Top + meter_.Height(s);
   }
 
   void Typeset(std::string s) {
@@ -127,7 +175,7 @@ class ItemWriter {
     ApplyPrimeSuffixes(s, MaxItemText);
     pen_ = vertical_ ? r_.Bottom - GreekWidth : r_.Left + GreekWidth;
     wordStart_ = vertical_ ? r_.Bottom : r_.Left;
-    lineHeight_ = canvas_.TextHeight("Hg");
+    lineHeight_ = meter_.Height("Hg");
     capitalStart_ =
         !item_.theText.empty() && std::isupper(static_cast<unsigned char>(item_.theText[0]));
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -164,7 +212,7 @@ class ItemWriter {
         case '/':
         case ' ':
           Flush();
-          wordStart_ = pen_ + Advance(canvas_.TextWidth(" "));
+          wordStart_ = pen_ + Advance(meter_.Width(" "));
           if (mode_ != Raised::None) EndRaised(false);
           Add(c);
           break;
@@ -188,7 +236,7 @@ class ItemWriter {
           }
           Add('=');
           Flush();
-          item_.VarNameWidth = static_cast<SmallInt>(pen_ + canvas_.TextWidth(" ") - r_.Left);
+          item_.VarNameWidth = static_cast<SmallInt>(pen_ + meter_.Width(" ") - r_.Left);
           break;
         case SymbolInfinity:
           Flush();
@@ -219,6 +267,7 @@ class ItemWriter {
       {"|STAR", "*"},  {"_DDOT", "\\:"}, {"|PLUS", "|+"}, {"|MINUS", "|-"}};
 
   PlotCanvas& canvas_;
+  TextMeter meter_;
   DiagramTextRec& item_;
   TRect& r_;
   TColor color_;
@@ -284,7 +333,7 @@ class ItemWriter {
     } else {
       OutText(pen_, r_.Top + shift_, run_);
     }
-    pen_ += Advance(canvas_.TextWidth(run_));
+    pen_ += Advance(meter_.Width(run_));
     run_.clear();
   }
 
@@ -412,21 +461,6 @@ std::string FormatUnitsForDisplay(const std::string& units) {
   return text;
 }
 
-int DiagramTextWidth(PlotCanvas& canvas, const std::string& text) {
-  if (text.empty()) return 0;
-  if (!ShowSubscripts()) return canvas.TextWidth(text);
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() &&
-        (text[i + 1] == '^' || text[i + 1] == '_' || text[i + 1] == '.')) {
-      ++i;
-    } else if (text[i] != '_') {
-      plain += text[i];
-    }
-  }
-  return canvas.TextWidth(plain);
-}
-
 void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item) {
   if (item.theText == "new text") return;
   const bool design = window.DesignMode();
@@ -454,7 +488,8 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
 
   item.VarNameWidth = 0;
   const TColor color = ItemColor(window, item);
-  ItemFont font(canvas, item, color);
+  TextMeter meter(window, canvas);
+  ItemFont font(window, canvas, item, color);
   font.Normal(false);
 
   // The text by kind.
@@ -473,22 +508,22 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     }
     case DiagTextType::inputvar: {
       s = item.theText;
-      valueWidth = DiagramTextWidth(canvas, s);
+      valueWidth = meter.MarkedWidth(s);
       if (!ValidMainVarNo(item.VarNo)) break;
       const VariableRec& var = *MainBlock->Variable[item.VarNo];
       stringInput = var.isStringVar;
-      if (stringInput) valueWidth = canvas.TextWidth(s);
+      if (stringInput) valueWidth = meter.Width(s);
       item.UnitsWidth = 0;
       if (item.WithUnits && !var.Units.empty()) {
         const std::string units = "  [" + FormatUnitsForDisplay(var.Units) + "]";
         s += units;
-        item.UnitsWidth = static_cast<SmallInt>(DiagramTextWidth(canvas, units));
+        item.UnitsWidth = static_cast<SmallInt>(meter.MarkedWidth(units));
       }
       if (item.ShowVar) {
         s = var.Name + " = " + s;
         std::string shown = var.Name;
         greekName = GreekDisplayName(shown, MaxItemText);
-        item.VarNameWidth = static_cast<SmallInt>(DiagramTextWidth(canvas, shown + " = "));
+        item.VarNameWidth = static_cast<SmallInt>(meter.MarkedWidth(shown + " = "));
       }
       break;
     }
@@ -517,10 +552,10 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   s.resize(std::min(s.size(), MaxItemText));
 
   // Measure.
-  const int w = std::max(DiagramTextWidth(canvas, s), 5);
+  const int w = std::max(meter.MarkedWidth(s), 5);
   if (item.TextType == DiagTextType::inputvar) r.Right = r.Left + w;
   int width = w;
-  const int lineHeight = canvas.TextHeight("Hg");
+  const int lineHeight = meter.Height("Hg");
   int h = lineHeight;
   if (item.Orientation == OrientationType::Vertical && h < width) std::swap(width, h);
   if (r.Right >= NotMeasured) {
@@ -546,7 +581,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
                        UpperCase(s.substr(0, 5)) == "DELTA" || greekName;
     const bool needs = !stringInput && marks;
     typeset = (needs && ShowSubscripts()) || s.find(GreyMark) != std::string::npos;
-    ItemWriter writer(canvas, item, r, color);
+    ItemWriter writer(window, canvas, item, r, color);
     writer.DrawGreekPrefix(s);
     if (typeset) {
       writer.Typeset(s);

@@ -22,8 +22,4 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
 // and exponents are raised ("m2" gives "m\u2").
 std::string FormatUnitsForDisplay(const std::string& units);
 
-// The width of a text as a Diagram item measures it: with ShowSubscripts on
-// the accent codes and "_" take no room.
-int DiagramTextWidth(PlotCanvas& canvas, const std::string& text);
-
 }  // namespace zol

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/types.h"
@@ -13,6 +14,19 @@
 #include "plot/plot_records.h"
 
 namespace zol {
+
+class PlotCanvas;
+
+// The font settings of the text last drawn into a clipboard picture.
+struct ClipFontInfo {
+  int FontNo = 0;
+  int SizeNo = 12;
+  int StyleNo = 0;
+  int Angle = 0;
+  int ColorNo = 0;
+  int Orientation = 0;
+  bool operator==(const ClipFontInfo&) const = default;
+};
 
 // The extent of nothing drawn: the first point widens it.
 inline constexpr TRect EmptyExtent{10000, 10000, 0, 0};
@@ -54,9 +68,34 @@ struct DiagramWindowState {
   std::int32_t CalcButtonTableID = 0;
   bool SkipCalcButtonConfirms = false;
 
+  // Drawing goes into a clipboard picture: its text is measured on the
+  // window's canvas (set by the copy while it runs) in the recorded font.
+  bool toClip = false;
+  PlotCanvas* WindowCanvas = nullptr;
+  ClipFontInfo ClipFont;
+
+  // The in-place editor over an input item in use mode: the item edited,
+  // the editor's text (the view copies every change in), its place and
+  // state.  LastErrorTime is the tick of the last refusal shown.
   DiagramTextRec* ETextPtr = nullptr;
+  DiagramTextRec* LastETextPtr = nullptr;
+  std::string EditText;
+  TRect EditRect{0, 0, 0, 0};
+  bool EditVisible = false;
+  bool EditEnabled = false;
+  // The view selects the editor's whole text and gives it the focus.
+  bool EditSelectAll = false;
+  bool HasError = false;
+  std::optional<std::uint32_t> LastErrorTime;
+
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;
+
+  // The items are freed: nothing points at them, and the editor closes.
+  void ForgetItems() {
+    ETextPtr = LastETextPtr = SelectedText = FirstSelectedText = nullptr;
+    EditVisible = EditSelectAll = HasError = false;
+  }
 
   std::int32_t DiagramWindowNo() const { return Record->DiagramWindowNo; }
   // An item of window number itemWindow belongs to this window.

@@ -8,11 +8,15 @@
 
 #include "app/qt/main_window.h"
 #include "app/qt/speedbar.h"
+#include "compiler/variables.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
+#include "tests/support/fixture.h"
 #include "diagram/diagram_items.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/app/qt/windowed_fixture.h"
+#include "tests/windows/diagram/diagram_fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_shell.h"
@@ -127,6 +131,34 @@ TEST_F(DiagramMenuRoad, TheDiagramOffsetIsSavedAndReadBack) {
   ASSERT_TRUE(OpenModelBytes(false, "OFFSET.ZOL", again));
   EXPECT_EQ(main.DiagramOffset.X, 12);
   EXPECT_EQ(WriteDocument(false), again);
+}
+
+// A refused pending input of the Diagram window stops the calculation
+// commands before they act.
+TEST_F(DiagramMenuRoad, CommandsCommitThePendingInputFirst) {
+  SetText("y*exp(y) = x\n");
+  DiagramModel& model = TheDiagramModel();
+  CurrentBlock = MainBlock;
+  CreateVariable("x");
+  const SmallInt x = static_cast<SmallInt>(MainBlock->NVars);
+  DiagramTextRec& input = test::AddTextItem(DiagTextType::inputvar, "1", x);
+  DiagramWindowState& window = model.MainWindow();
+  model.Show(window, true);
+  model.HideorShowToolBar(window);
+  window.SelectedText = &input;
+  model.LoadShow(window);
+  model.theEditChange(window, "abc");
+  test::FakeUI().alerts.clear();
+  main->Menu().solve->trigger();
+  ASSERT_EQ(1u, test::FakeUI().alerts.size());
+  EXPECT_EQ("Illegal input for x.", test::FakeUI().alerts[0].text);
+  EXPECT_FALSE(SolveSucceeded);
+  EXPECT_TRUE(window.EditVisible);
+  // Typed again as a number, the solve takes it.
+  model.theEditChange(window, "5");
+  main->Menu().solve->trigger();
+  EXPECT_TRUE(SolveSucceeded);
+  EXPECT_FALSE(window.EditVisible);
 }
 
 }  // namespace

@@ -190,6 +190,40 @@ TEST_F(DiagramTextDrawingTest, PrintedAndCopiedItems) {
   EXPECT_FALSE(Has(Painted(w), frame));
 }
 
+// The window's own canvas, whose text is wider than the picture's (8 pixels
+// a byte against 6).
+class WideCanvas : public RecordingCanvas {
+ public:
+  int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
+};
+
+TEST_F(DiagramTextDrawingTest, ClipboardPictureMeasuresOnWindowCanvas) {
+  const SmallInt x = AddVariable("x", 5, "m");
+  DiagramTextRec& input = AddText(DiagTextType::inputvar, "5", x);
+  input.FontNo = 2;
+  input.StyleNo = 1;
+  input.SizeNo = 14;
+  WideCanvas window;
+  Main().WindowCanvas = &window;
+  // Not copying: the drawing canvas measures, the window canvas is idle.
+  Draw(input);
+  EXPECT_EQ(24, input.VarNameWidth);
+  EXPECT_TRUE(window.Lines.empty());
+
+  Main().toClip = true;
+  const auto lines = Draw(input);
+  EXPECT_EQ(32, input.VarNameWidth);  // "x = " measured 8 a byte
+  EXPECT_EQ(40, input.UnitsWidth);    // "  [m]"
+  // The value box from left + 32 over the width of "5" (8), grown by 3.
+  EXPECT_TRUE(Has(lines, "rect 54 47 68 63"));
+  // The recorded font of the picture is the one measured with.
+  EXPECT_EQ((ClipFontInfo{2, 14, 1, 0, 0, 0}), Main().ClipFont);
+  ASSERT_FALSE(window.Lines.empty());
+  EXPECT_EQ("font 2 1 14 0 0 0 1", window.Lines.back());
+  Main().toClip = false;
+  Main().WindowCanvas = nullptr;
+}
+
 TEST_F(DiagramTextDrawingTest, UnitsForDisplay) {
   const struct {
     const char* units;

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QResizeEvent>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/qt/font_selection.h"
 #include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
 
@@ -70,6 +73,7 @@ class TDiagramForm::Views : public DiagramView {
     const QMdiArea* area = form->mdiArea();
     return area != nullptr && area->activeSubWindow() == form && form->isMaximized();
   }
+  void EditorChanged(DiagramWindowState& state) override { FormOf(state).FollowEditor(); }
   void WindowGone(DiagramWindowState& state) override {
     const auto found = children_.find(&state);
     if (found == children_.end()) return;
@@ -108,6 +112,16 @@ void DiagramCanvas::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
+  DiagramWindowState& state = form_.State();
+  if (event->button() == Qt::LeftButton && !state.DesignMode()) {
+    // The model takes client coordinates.
+    const QPoint at = mapTo(form_.scroll_->viewport(), event->position().toPoint());
+    form_.Model().SelectTextAt(state, at.x(), at.y());
+  }
+  QWidget::mousePressEvent(event);
+}
+
 TDiagramForm::TDiagramForm(QWidget* parent)
     : TGForm(DiagramWindowSlot + 1, QStringLiteral("Diagram Window"), parent),
       model_(TheDiagramModel()),
@@ -124,6 +138,7 @@ TDiagramForm::TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidg
 }
 
 TDiagramForm::~TDiagramForm() {
+  if (state_->WindowCanvas == metrics_.get()) state_->WindowCanvas = nullptr;
   if (views_) model_.SetView(nullptr);
   if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
 }
@@ -155,13 +170,28 @@ void TDiagramForm::Build() {
   layout->addWidget(statusBar_);
   setWidget(client);
 
+  // The in-place editor lies over the client; the model keeps its text.
+  theEdit_ = new QLineEdit(scroll_->viewport());
+  theEdit_->setFrame(false);
+  theEdit_->hide();
+  theEdit_->installEventFilter(this);
+  connect(theEdit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.theEditChange(*state_, FromQString(text)); });
+  metricsImage_ = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+  metricsPainter_ = std::make_unique<QPainter>(metricsImage_.get());
+  metrics_ = std::make_unique<PainterCanvas>(*metricsPainter_);
+  state_->WindowCanvas = metrics_.get();
+
   // The diagram window in front is the model's front window.
   connect(this, &QMdiSubWindow::windowStateChanged, this,
           [this](Qt::WindowStates before, Qt::WindowStates now) {
+            const bool was = before.testFlag(Qt::WindowActive);
             if (now.testFlag(Qt::WindowActive)) {
               model_.FrontWindow = state_;
-            } else if (before.testFlag(Qt::WindowActive) && model_.FrontWindow == state_) {
-              model_.FrontWindow = nullptr;
+              if (!was) model_.FormActivate(*state_);
+            } else if (was) {
+              if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
+              model_.FormDeactivate(*state_);
             }
           });
   connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -249,7 +279,36 @@ void TDiagramForm::closeEvent(QCloseEvent* event) {
   model_.FormClose(*state_);
 }
 
+void TDiagramForm::FollowEditor() {
+  const DiagramWindowState& state = *state_;
+  const TRect& r = state.EditRect;
+  theEdit_->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  if (FromQString(theEdit_->text()) != state.EditText) theEdit_->setText(ToQString(state.EditText));
+  if (state.ETextPtr) {
+    const DiagramTextRec& item = *state.ETextPtr;
+    // The item's own font, as the window draws it.
+    theEdit_->setFont(
+        SelectFontNo(*metricsPainter_, item.FontNo, 1.0, item.SizeNo, 0, 0, 0, item.StyleNo).Font);
+  }
+  theEdit_->setEnabled(state.EditEnabled);
+  theEdit_->setVisible(state.EditVisible);
+  if (!state.EditVisible) return;
+  theEdit_->raise();
+  theEdit_->setFocus();
+  if (state.EditSelectAll) {
+    theEdit_->selectAll();
+    state_->EditSelectAll = false;
+  }
+}
+
 bool TDiagramForm::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving the editor commits it.
+  if (watched == theEdit_ && event->type() == QEvent::FocusOut && theEdit_->isVisible()) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // A message box of the commit itself takes the focus for a while.
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+      model_.theEditExit(*state_);
+  }
   // The client area is the scroll area's viewport: the model answers its size.
   if (watched == scroll_->viewport() && event->type() == QEvent::Resize && sized_) {
     const QSize view = static_cast<QResizeEvent*>(event)->size();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QScrollArea>
 #include <QWidget>
 #include <map>
@@ -16,6 +17,8 @@
 #include "windows/diagram/diagram_model.h"
 
 class QLabel;
+class QLineEdit;
+class QPainter;
 class QToolButton;
 
 namespace zol {
@@ -30,6 +33,7 @@ class DiagramCanvas : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   TDiagramForm& form_;
@@ -50,6 +54,10 @@ class TDiagramForm : public TGForm {
   QFrame* ToolBar() const { return toolBar_; }
   QWidget* StatusBar() const { return statusBar_; }
   DiagramCanvas* Canvas() const { return canvas_; }
+  // The in-place editor over an input item in use mode.
+  QLineEdit* Editor() const { return theEdit_; }
+  // The editor follows the model: place, text, visibility and focus.
+  void FollowEditor();
 
  protected:
   // A child window on a hot area's state.
@@ -72,6 +80,11 @@ class TDiagramForm : public TGForm {
   QToolButton* closeToolBar_ = nullptr;
   QWidget* statusBar_ = nullptr;
   QLabel* panels_[3] = {};
+  QLineEdit* theEdit_ = nullptr;
+  // The window's own canvas for measuring text, as the model asks.
+  std::unique_ptr<QImage> metricsImage_;
+  std::unique_ptr<QPainter> metricsPainter_;
+  std::unique_ptr<PlotCanvas> metrics_;
   bool sized_ = false;
   std::unique_ptr<Views> views_;
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QWidget>
+#include <algorithm>
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include "compiler/solve_command.h"
+#include "core/equations_text.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/string_pool.h"
@@ -126,6 +130,52 @@ TEST_F(DiagramFormTest, DesignUseAndChildWindow) {
   QApplication::processEvents();
   EXPECT_FALSE(model.IsVisible());
   EXPECT_FALSE(form.IsVisible);
+}
+
+// A new user's first input: click the value, select it, type, solve.
+TEST_F(DiagramFormTest, TypedInputReachesTheSolve) {
+  const SmallInt x = test::AddMainVariable("x", 1, "");
+  const SmallInt y = test::AddMainVariable("y", 0, "");
+  DiagramTextRec& input = Text(DiagTextType::inputvar, "1", x, 20, 40);
+  Text(DiagTextType::outputvar, "", y, 20, 90);
+  area.show();
+  Show(model.MainWindow());
+  model.HideorShowToolBar(model.MainWindow());
+  model.MainWindow().Visible = true;
+  QApplication::processEvents();
+  form.Canvas()->repaint();
+
+  // The value box lies right of "x = ": the click opens the editor there.
+  const QPoint value(input.theRect.Left + input.VarNameWidth + 3, input.theRect.Top + 5);
+  QTest::mouseClick(form.Canvas(), Qt::LeftButton, {}, value);
+  ASSERT_TRUE(form.Editor()->isVisible());
+  EXPECT_EQ(&input, form.State().ETextPtr);
+  EXPECT_EQ(form.Editor(), QApplication::focusWidget());
+  QTest::keyClick(form.Editor(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form.Editor(), "5");
+  EXPECT_EQ("5", form.State().EditText);
+  EXPECT_TRUE(test::SaveScreenshot(form, "diagram-input"));
+
+  // What Solve does first, then the solve itself.
+  EXPECT_TRUE(WindowOf<DiagramWindow>().UnloadHide());
+  EXPECT_FALSE(form.Editor()->isVisible());
+  EXPECT_EQ(5, MainBlock->Variable[x]->Value);
+  EquationsText = "y*exp(y) = x";
+  ASSERT_TRUE(SolveCommand());
+  // y = W(5), the root of y*exp(y) = 5.
+  RecordingCanvas drawn;
+  model.FormPaint(model.MainWindow(), drawn);
+  EXPECT_TRUE(std::find(drawn.Lines.begin(), drawn.Lines.end(), "text 20 90 1 1 'y = 1.327'") !=
+              drawn.Lines.end());
+
+  // "abc" is refused and the editor stays open over the item.
+  QTest::mouseClick(form.Canvas(), Qt::LeftButton, {}, value);
+  QTest::keyClick(form.Editor(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form.Editor(), "abc");
+  EXPECT_FALSE(CalcsDone);
+  EXPECT_FALSE(WindowOf<DiagramWindow>().UnloadHide());
+  EXPECT_TRUE(form.Editor()->isVisible());
+  EXPECT_EQ(5, MainBlock->Variable[x]->Value);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "diagram/diagram_input_lines.h"
+
+#include <cmath>
+
+#include "core/check_summary.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "core/number_text.h"
+#include "core/program_flags.h"
+#include "core/string_pool.h"
+#include "core/text_helpers.h"
+#include "core/windows/diagram_window.h"
+#include "diagram/diagram_items.h"
+
+namespace zol {
+
+std::vector<DiagramInputLine> DiagramInputLines;
+
+namespace {
+
+void ForgetDiagramInputLines() { DiagramInputLines.clear(); }
+ZOL_RESET_HOOK(ForgetDiagramInputLines)
+
+bool HasValue(Extended value) { return value != UnsetGuess && value != UnsetValue; }
+
+// An input item takes part when its hide variable shows at most 0.001, or,
+// without a value there, when it is not hidden.
+bool TakesPart(const DiagramTextRec& item) {
+  Extended hide = 0;
+  if (ShownHideValue(item.HideVarNo, hide)) return std::fabs(hide) <= 0.001L;
+  return !item.Hidden;
+}
+
+}  // namespace
+
+bool ShownHideValue(std::int32_t varNo, long double& value) {
+  if (!ValidMainVarNo(varNo)) return false;
+  const VariableRec& var = *MainBlock->Variable[varNo];
+  if (HasValue(var.Value)) {
+    value = var.Value;
+    return true;
+  }
+  if (!HasValue(var.HoldValue)) return false;
+  value = var.HoldValue;
+  return true;
+}
+
+void AddDiagramInputLine(const std::string& statement, std::int32_t hideVarNo) {
+  if (statement.empty()) return;
+  const std::string upper = UpperCase(statement);
+  const bool hides = upper.find(".HIDE") != std::string::npos;
+  const bool candidate = upper.find('=') != std::string::npos || hides ||
+                         upper.find(".SHOW") != std::string::npos ||
+                         upper.find("CALL") != std::string::npos || upper[0] == '$';
+  if (!candidate) return;
+  if (hides && !DiagramInputLines.empty()) {
+    DiagramInputLines.insert(DiagramInputLines.begin(), {statement, hideVarNo});
+  } else {
+    DiagramInputLines.push_back({statement, hideVarNo});
+  }
+}
+
+void CollectDiagramInputs(DiagramStringInputs& strings) {
+  DiagramInputLines.clear();
+  if (!UseDiagramInput || !WindowOf<DiagramWindow>().IsVisible()) return;
+  std::int32_t stringsSet = 0;
+  for (const auto& entry : Diagram.TextList) {
+    DiagramTextRec& item = *entry;
+    if (item.TextType != DiagTextType::inputvar || !TakesPart(item)) continue;
+    // An item whose variable is not one of the main block's stays unused.
+    if (!ValidMainVarNo(item.VarNo)) continue;
+    VariableRec& var = *MainBlock->Variable[item.VarNo];
+    if (var.InUse < 0) {
+      MainBlock->LastEqnHndl = nullptr;
+      SetError(ErrDiagramResetsVariable, var.Name);
+      return;
+    }
+    if (var.isStringVar) {
+      item.Value = InternString(item.theText);
+      var.Value = item.Value;
+      strings.StringVariableSet(item.VarNo);
+      var.InUse = -1;
+      ++stringsSet;
+      continue;
+    }
+    if (!HasValue(var.HoldValue)) continue;
+    AddDiagramInputLine(var.Name + "=" + RoundTripText(var.DisplayF, var.HoldValue),
+                        item.HideVarNo);
+  }
+  DiagramInputCount = static_cast<std::int32_t>(DiagramInputLines.size()) + stringsSet;
+}
+
+}  // namespace zol

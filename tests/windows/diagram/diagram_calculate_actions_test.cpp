@@ -1,0 +1,148 @@
+// A Calculate button's actions against a recording stand-in of the main
+// window's commands, and the table runs it drives itself.
+#include "windows/diagram/diagram_calculate_actions.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/variables.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/user_interface.h"
+#include "solver/single_unknown.h"
+#include "tables/table_run_settings.h"
+#include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
+#include "tests/tables/table_fixture.h"
+#include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/diagram_shell.h"
+
+namespace zol::test {
+namespace {
+
+// The main window's commands as the button calls them.
+class RecordingShell : public DiagramShell {
+ public:
+  std::vector<std::string> calls;
+  int front = 1;
+  void Solve() override {
+    calls.push_back(std::string("Solve skip=") + (SkipConfirmations ? "1" : "0") +
+                    " button=" + (DiagramButtonRun ? "1" : "0"));
+  }
+  void SolveTable() override { calls.push_back("SolveTable"); }
+  void MinMaxTable() override { calls.push_back("MinMaxTable"); }
+  int FrontSlot() override { return front; }
+  void BringToFront(int slot) override { calls.push_back("front " + std::to_string(slot)); }
+  void CheckShowWindow() override { calls.push_back("show"); }
+  void CheckHideWindow() override { calls.push_back("hide"); }
+};
+
+class DiagramCalculateTest : public DiagramFixture {
+ protected:
+  void SetUp() override {
+    DiagramFixture::SetUp();
+    DiagramShells().Set(&shell);
+  }
+  void TearDown() override {
+    DiagramShells().Set(nullptr);
+    DiagramFixture::TearDown();
+  }
+  void Press(CalcButtonKind kind, std::int32_t tableID, bool skip) {
+    shell.calls.clear();
+    doCalcButtonSolve(model, Main(), static_cast<std::int32_t>(kind), tableID, skip);
+  }
+  RecordingShell shell;
+};
+
+TEST_F(DiagramCalculateTest, ButtonsRunTheMainWindowsCommands) {
+  // Design mode calculates nothing but restores the windows.
+  Press(CalcButtonKind::Solve, 0, true);
+  EXPECT_EQ((std::vector<std::string>{"front 1", "show", "hide"}), shell.calls);
+
+  UseMode(Main());
+  for (const bool skip : {true, false}) {
+    Press(CalcButtonKind::Solve, 0, skip);
+    EXPECT_EQ(std::string("Solve skip=") + (skip ? "1" : "0") + " button=1", shell.calls[0]);
+    EXPECT_FALSE(SkipConfirmations || DiagramButtonRun);
+  }
+  Press(CalcButtonKind::MinMaxTable, 0, false);
+  EXPECT_EQ("MinMaxTable", shell.calls[0]);
+
+  // A table run without a Parametric table: 361, and the front stays.
+  Press(CalcButtonKind::SolveTable, 0, true);
+  EXPECT_EQ(ErrSolveTableWithoutTable, ErrorState);
+  EXPECT_TRUE(shell.calls.empty());
+  ASSERT_EQ(1u, FakeUI().alerts.size());
+  EXPECT_EQ("SOLVETABLE command issued but Parametric table does not exist.",
+            FakeUI().alerts[0].text);
+
+  // Kind 6 is no calculation.
+  Press(static_cast<CalcButtonKind>(6), 0, true);
+  EXPECT_EQ((std::vector<std::string>{"front 1", "show", "hide"}), shell.calls);
+}
+
+// Y = 2*X over a table of three runs.
+class DiagramTableRunTest : public DiagramCalculateTest {
+ protected:
+  void SetUp() override {
+    DiagramCalculateTest::SetUp();
+    CheckLines({"Y = 2*X"});
+    const std::vector<SmallInt> vars{static_cast<SmallInt>(FindVariable("X")),
+                                     static_cast<SmallInt>(FindVariable("Y"))};
+    table = &MakeParametricTable(3, vars, "Table 1");
+    for (std::int32_t r = 1; r <= 3; ++r) table->SetmyCell(0, r, ParametricKind, r, 1, 1);
+    FirstRun = 1;
+    LastRun = 3;
+    UseMode(Main());
+  }
+  std::vector<std::string> YColumn() {
+    std::vector<std::string> cells;
+    for (std::int32_t r = 1; r <= 3; ++r) cells.push_back(CellText(*table, r, 2));
+    return cells;
+  }
+  TableForm* table = nullptr;
+};
+
+TEST_F(DiagramTableRunTest, SkippedConfirmationsRunTheTable) {
+  Press(CalcButtonKind::SolveTable, 0, true);
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
+  EXPECT_FALSE(UseDiagramInput);
+  // A table number past the tabs runs nothing.
+  table->SetmyCell(0, 5, ParametricKind, 1, 1, 1);
+  Press(CalcButtonKind::SolveTable, 5, true);
+  EXPECT_NE("10", YColumn()[0]);
+  // Confirmations kept: the Solve Table command opens.
+  Press(CalcButtonKind::SolveTable, 0, false);
+  EXPECT_EQ("SolveTable", shell.calls[0]);
+}
+
+TEST_F(DiagramTableRunTest, RunVariablesOutsideTheRunsAsk) {
+  const std::int32_t n1 = AddMainVariable("N1");
+  MainBlock->Variable[n1]->Value = 0;
+  table->FirstVarNo = n1;
+  // No abandons the run.
+  FakeUI().answers = {mrNo};
+  EXPECT_FALSE(RunTableFromDiagram(false));
+  ASSERT_EQ(1u, FakeUI().alerts.size());
+  EXPECT_EQ(
+      "The value of N1 must be between 1 and 3.  Its current value is 0.  Continue with "
+      "default value?",
+      FakeUI().alerts[0].text);
+  EXPECT_EQ("", YColumn()[0]);
+  // Yes runs from 1; a last run of 12 ends at the last row.
+  const std::int32_t n2 = AddMainVariable("N2");
+  MainBlock->Variable[n2]->Value = 12;
+  table->LastVarNo = n2;
+  FakeUI().alerts.clear();
+  FakeUI().answers = {mrYes, mrYes};
+  EXPECT_TRUE(RunTableFromDiagram(false));
+  EXPECT_EQ(2u, FakeUI().alerts.size());
+  EXPECT_EQ(1, FirstRun);
+  EXPECT_EQ(3, LastRun);
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
+  EXPECT_FALSE(AnimationRunning);
+}
+
+}  // namespace
+}  // namespace zol::test
