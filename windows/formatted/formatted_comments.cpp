@@ -87,7 +87,7 @@ void FormattedView::DrawCommentsBefore(std::int32_t from, std::int32_t to) {
                 : Black);
     const std::int32_t c = LineOf(comment.Start);
     const std::int32_t n = to > 999998 ? 2147483647 : LineOf(to);
-    const std::int32_t p = from < 0 ? -1 : LineOf(from - 1);
+    const std::int32_t p = from < 0 ? -1 : LineOf(from);
     if (c >= n && c != p) {
       // The comment opens the next equation's line.
       if (pending_) AdvanceY(LineStep);

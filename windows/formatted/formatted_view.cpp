@@ -10,6 +10,7 @@
 #include "core/charsets.h"
 #include "core/display_names.h"
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/model.h"
 #include "core/report_error.h"
 #include "core/string_pool.h"
@@ -20,6 +21,9 @@ namespace zol {
 bool DisplayComments = true;
 
 namespace {
+
+void ResetDisplayComments() { DisplayComments = true; }
+ZOL_RESET_HOOK(ResetDisplayComments)
 
 constexpr RgbColor Black{0, 0, 0};
 constexpr RgbColor IncludeGreen{0, 128, 0};
@@ -119,7 +123,7 @@ void FormattedView::DrawRoutineSection(std::int32_t funcNo) {
   UserFunctionRec* routine = UserFunctions[static_cast<size_t>(funcNo)];
   if (!routine) return;
   openFunction_ = funcNo;
-  DrawCommentsBefore(lastEqnEnd_, routine->HeaderSelBeg - 1);
+  DrawCommentsBefore(lastEqnEnd_, routine->HeaderSelBeg);
   if (pending_) AdvanceY(LineStep);
   pending_ = false;
   if (!toClip || routine->FormatHeaderSelected) {
@@ -190,7 +194,7 @@ void FormattedView::DrawEquationList(EquationRec* first, std::int32_t openFuncti
 
 void FormattedView::DrawOneEquation(EquationRec& eqn, EquationRec& shown,
                                     std::int32_t openFunction) {
-  DrawCommentsBefore(lastEqnEnd_, eqn.SelBeg - 1);
+  DrawCommentsBefore(lastEqnEnd_, eqn.SelBeg);
   const bool sameLine = shown.LineNo == prevLineNo_ && shown.LineNo > 0;
   if (!sameLine) {
     if (pending_) {
@@ -208,9 +212,10 @@ void FormattedView::DrawOneEquation(EquationRec& eqn, EquationRec& shown,
                       (stored.Bottom >= display_.Top && stored.Bottom <= display_.Bottom) ||
                       (stored.Top <= display_.Top && stored.Bottom >= display_.Bottom);
   if (!LayOutAll && !toClip && stored.Bottom > 0 && openFunction == 0 && !inside && !sameLine) {
-    CurrentLine = stored.Top;
+    // The stored box is the drawn bounds, one unit larger than the layout
+    // at the top and the bottom.
     prevBox_ = stored;
-    CurrentLine += stored.Bottom - stored.Top;
+    CurrentLine = stored.Bottom - VUnit;
     prevLineNo_ = shown.LineNo;
     pending_ = true;
     lastEqnEnd_ = eqn.SelEnd - 1;

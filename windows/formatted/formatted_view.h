@@ -27,7 +27,7 @@ extern bool DisplayComments;
 class FormattedView {
  public:
   FormattedView(FormattedDrawer& drawer, int lineStep)
-      : D(drawer), L(drawer.L), LineStep(lineStep) {}
+      : LineStep(lineStep), D(drawer), L(drawer.L) {}
 
   // Set by the caller before the pass.
   bool toClip = false;          // only the selected items are drawn, for a copy

@@ -295,7 +295,8 @@ void FormattedWindowModel::JumpToEquation(EquationRec* eqn) {
   CurrentEquation = eqn;
   EquationsWindow& equations = WindowOf<EquationsWindow>();
   equations.ShowFocus();
-  if (eqn) equations.SetSelection(eqn->SelBeg - 1, std::max(eqn->SelEnd - eqn->SelBeg - 1, 0));
+  // Text positions count from 0; an equation ends one before SelEnd.
+  if (eqn) equations.SetSelection(eqn->SelBeg, std::max(eqn->SelEnd - eqn->SelBeg, 0));
 }
 
 std::int32_t FormattedWindowModel::BookmarkVPos(std::int32_t lineNo) const {
@@ -309,7 +310,7 @@ std::int32_t FormattedWindowModel::JumpPosition() const {
   std::int32_t top = 0;
   if (MainBlock)
     for (const EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
-      if (eqn->SelBeg - 1 < caret) top = eqn->FormatEqnRect.Top;
+      if (eqn->SelBeg < caret) top = eqn->FormatEqnRect.Top;
   return top;
 }
 
@@ -329,13 +330,13 @@ std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
     std::string text = from->PEqn;
     // A routine's control label shows nothing.
     if (!text.empty() && text[0] == '3' && text.find(':') == 5) return {};
-    if (text.find_first_of("\xFE@\xC7") != std::string::npos) {
-      const std::int32_t start = from->SelBeg - 1;
-      const std::int32_t length = from->SelEnd - from->SelBeg - 1;
-      if (start >= 0 && length > 0 && static_cast<size_t>(start + length) <= source.size())
-        text = CutAtComment(
-            Trimmed(source.substr(static_cast<size_t>(start), static_cast<size_t>(length))));
-    }
+    // The equation as the user wrote it (the compiled text has lost its
+    // blanks and carries markers).
+    const std::int32_t start = from->SelBeg;
+    const std::int32_t length = from->SelEnd - from->SelBeg;
+    if (start >= 0 && length > 0 && static_cast<size_t>(start + length) <= source.size())
+      text = CutAtComment(
+          Trimmed(source.substr(static_cast<size_t>(start), static_cast<size_t>(length))));
     if (!text.empty() && text[0] == '~') text.erase(0, 1);
     return text + ranges;
   }
@@ -343,7 +344,7 @@ std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
     bool& flag = record.FuncNo > 0 ? routine->FormatHeaderSelected : routine->FormatFooterSelected;
     if (!flag) return {};
     flag = false;
-    return record.FuncNo > 0 ? CutAtComment(LineAt(source, routine->HeaderSelBeg - 1)) : "End \r\n";
+    return record.FuncNo > 0 ? CutAtComment(LineAt(source, routine->HeaderSelBeg)) : "End \r\n";
   }
   if (BlockRec* block = BlockOfTag(std::abs(record.BlockNo))) {
     bool& flag = record.BlockNo > 0 ? block->FormatHeaderSelected : block->FormatFooterSelected;

@@ -207,9 +207,10 @@ TEST_F(FormattedViewPass, CommentsStandWhereTheTextHasThem) {
   ASSERT_NE(t, nullptr);
   ASSERT_FALSE(canvas.Of(Kind::Circle).empty());
   EXPECT_EQ(canvas.Of(Kind::Circle)[0].X, t->X + 3);
-  const auto* two = TextCall("2");
-  const auto* m = TextCall(" and m");
-  ASSERT_TRUE(two && m);
+  const auto* m = TextCall("m");
+  ASSERT_NE(m, nullptr);
+  const auto* two = m + 1;
+  ASSERT_EQ(two->Text, "2");
   EXPECT_LT(two->Y, m->Y);
   EXPECT_LT(two->Size, 13);
   const auto* in = TextCall("in");
@@ -234,7 +235,7 @@ TEST_F(FormattedViewPass, ALongCommentWrapsAtThePageWidth) {
   Draw();
   int lines = 0, lastY = -1000;
   for (const auto& call : canvas.Of(Kind::Text)) {
-    EXPECT_LE(call.X + 6 * static_cast<int>(call.Text.size()), 600);
+    EXPECT_LE(call.X + 6 * static_cast<int>(call.Text.size()), 600) << call.X << " " << call.Text;
     if (call.Y != lastY) ++lines, lastY = call.Y;
   }
   EXPECT_GT(lines, 20);

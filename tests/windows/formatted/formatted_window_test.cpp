@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/comments.h"
 #include "core/bookmarks.h"
 #include "core/clipboard_formats.h"
 #include "core/message_ids.h"
@@ -65,7 +66,7 @@ TEST_F(FormattedWindow, AClickSelectsAndADragMovesEquationsHeadersAndComments) {
   const std::vector<FormatRec> records = FirstFormatHndl;
   ASSERT_GE(records.size(), 4u);
   const auto eqnRecord = std::find_if(records.begin(), records.end(), [](const FormatRec& r) {
-    return r.theEqn && r.theEqn->PEqn.find("Y") != std::string::npos;
+    return r.theEqn && r.theEqn->PEqn.find("y=") != std::string::npos;
   });
   ASSERT_NE(eqnRecord, records.end());
   EquationRec& eqn = *eqnRecord->theEqn;
@@ -122,7 +123,8 @@ TEST_F(FormattedWindow, DragOffsetsStopAtTheirSixteenBitLimit) {
   Open({"x = 1"});
   EquationRec& eqn = *MainBlock->FirstEqnHndl;
   eqn.OffsetX = 32760;
-  Click(Inside(FirstFormatHndl[0]), 30, 0);
+  const FormattedPoint at = Inside(FirstFormatHndl[0]);
+  Click({at.X + 32760, at.Y}, 30, 0);
   EXPECT_EQ(eqn.OffsetX, 32767);
 }
 
@@ -137,8 +139,8 @@ TEST_F(FormattedWindow, ThePopupMenuFollowsTheSelectionAndThePlace) {
   EXPECT_TRUE(popup.unitsForConstants);
   EXPECT_FALSE(popup.unitsForVariables);
   ASSERT_EQ(popup.bookmarks.size(), 2u);
-  EXPECT_EQ(popup.bookmarks[0].first, "Alpha");
-  EXPECT_EQ(popup.bookmarks[1].first, "Zeta");
+  EXPECT_EQ(popup.bookmarks[0].first, "ALPHA");
+  EXPECT_EQ(popup.bookmarks[1].first, "ZETA");
   EXPECT_GT(model.BookmarkVPos(popup.bookmarks[0].second), 0);
   EXPECT_FALSE(model.OpenPopup({5000, 5000}).jumpEnabled);
   first.theEqn->FormatEqnSelected = true;
@@ -156,7 +158,9 @@ TEST_F(FormattedWindow, SelectAllTakesEquationsAndHeadersButNoComment) {
   Open({"FUNCTION f(a)", "f := 2*a", "END", "\"note\"", "y = f(3)"});
   model.SelectAll(canvas);
   for (const FormatRec& record : FirstFormatHndl) {
-    if (record.theEqn) EXPECT_TRUE(record.theEqn->FormatEqnSelected);
+    if (record.theEqn) {
+      EXPECT_TRUE(record.theEqn->FormatEqnSelected);
+    }
   }
   EXPECT_TRUE(UserFunctions[1]->FormatHeaderSelected);
   EXPECT_TRUE(UserFunctions[1]->FormatFooterSelected);

@@ -119,7 +119,7 @@ TEST_F(FormattedForm, SelectsDragsAndOffersItsMenu) {
             (std::vector<std::string>{"Jump to Equation Window", "-", "Display Comments",
                                       "Display Units for Constants", "Display Units for Variables",
                                       "-", "Copy as ZOL picture", "Copy as LaTeX",
-                                      "Copy as MathType", "-", "Alpha", "Zeta"}));
+                                      "Copy as MathType", "-", "ALPHA", "ZETA"}));
   EXPECT_TRUE(form.JumptoEquationWindow1->isEnabled());
   EXPECT_TRUE(form.CopyPic->isEnabled());  // y stays selected
   EXPECT_TRUE(form.DisplayComments1->isChecked());
@@ -134,7 +134,7 @@ TEST_F(FormattedForm, SelectsDragsAndOffersItsMenu) {
   form.resize(640, 120);
   QApplication::processEvents();
   form.Canvas->viewport()->repaint();
-  form.PopupMenu1->actions()[11]->trigger();  // "Zeta"
+  form.PopupMenu1->actions()[11]->trigger();  // "ZETA"
   EXPECT_EQ(form.Canvas->verticalScrollBar()->value(),
             std::min(form.Model.BookmarkVPos(BookMarkList[0].LineNo),
                      form.Canvas->verticalScrollBar()->maximum()));
