@@ -21,6 +21,7 @@
 #include "compiler/compile_state.h"
 #include "windows/debug/debug_listing_services.h"
 #include "windows/formatted/formatted_picture_writer.h"
+#include "windows/formatted/formatted_headless_window.h"
 #include "compiler/directive_parser.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "core/equations_text.h"
@@ -529,6 +530,8 @@ void StartHeadlessProgram() {
   InstallTablePrinter();
   // The Diagram answers the core without a display too.
   InstallDiagramModel();
+  // "/PRINT ... FOR" prints the formatted view without its window.
+  InstallHeadlessFormattedWindow();
   ResetModel();
 }
 

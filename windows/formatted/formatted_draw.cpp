@@ -246,8 +246,8 @@ void FormattedDrawer::DrawUnderScoreString(std::string s, const SItemRec& item) 
             separatorDrawn = true;
           }
         } else if (more && s[i + 1] == '@') {
-          std::string rest = s.substr(i + 2, MaxItemText);
-          if (GreekDisplayName(rest, MaxItemText)) {
+          std::string rest = s.substr(i + 2, MaxFormattedItemText);
+          if (GreekDisplayName(rest, MaxFormattedItemText)) {
             Select(size + 2, item_style::Symbol);
             DrawString(rest.substr(0, 1));
             Select(size, style);

@@ -45,7 +45,15 @@ BlockRec* BlockOfTag(std::int32_t tag) {
 
 }  // namespace
 
-void FormattedView::AdvanceY(int h) { CurrentLine += h; }
+void FormattedView::AdvanceY(int h) {
+  if (Pages) {
+    // Printed lines advance by whole half lines.
+    const int even = (h + 1) / 2 * 2;
+    h = (2 * even + LineStep - 1) / LineStep * LineStep / 2;
+  }
+  CurrentLine += h;
+  if (Pages && CurrentLine >= PageHeight - 3 * LineStep / 2) CurrentLine = Pages->NewPage() + h;
+}
 
 std::int32_t FormattedView::LineOf(std::int32_t position) const {
   const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
@@ -237,6 +245,9 @@ void FormattedView::DrawOneEquation(EquationRec& eqn, EquationRec& shown,
     return;
   }
   const TRect bounds = ListBounds(list);
+  // A printed equation that would cross the page's end goes to the next page.
+  if (Pages && !sameLine && CurrentLine + bounds.Bottom - bounds.Top > PageHeight - LineStep)
+    CurrentLine = Pages->NewPage();
   ShiftV(list, CurrentLine - bounds.Top);
   if (sameLine) {
     const int bottom = ListBounds(list).Bottom;
@@ -286,7 +297,7 @@ void FormattedView::AttachBookmark(FormatRec& record, std::int32_t lineNo) {
 
 void FormattedView::DrawName(const std::string& name) {
   std::string shown = name;
-  const bool greek = GreekDisplayName(shown, MaxItemText);
+  const bool greek = GreekDisplayName(shown, MaxFormattedItemText);
   SItemRec item;
   item.S = shown;
   item.Size = L.FontSize;

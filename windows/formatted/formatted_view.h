@@ -24,6 +24,14 @@ struct EquationRec;
 // The window option "Display Comments" (program-wide, initially on).
 extern bool DisplayComments;
 
+// The printed pages a pass runs over: a new page begins, and the view goes
+// on at the returned line of it.
+class FormattedPrintPages {
+ public:
+  virtual ~FormattedPrintPages() = default;
+  virtual int NewPage() = 0;
+};
+
 class FormattedView {
  public:
   FormattedView(FormattedDrawer& drawer, int lineStep)
@@ -39,6 +47,9 @@ class FormattedView {
   int LineStep;
   int CurrentLine = 5;    // the running vertical position; the view's height after the pass
   std::string TxtBuffer;  // the Equations text (comments are read from it)
+  // Printing: the pages, and the page's height in the view's units.
+  FormattedPrintPages* Pages = nullptr;
+  int PageHeight = 32000;
 
   // Results of the pass.
   bool LayoutFailed = false;  // a layout error was reported; the window closes

@@ -11,6 +11,7 @@
 #include "core/qt/window_bases.h"
 #include "core/windows/formatted_equations_window.h"
 #include "windows/formatted/formatted_command.h"
+#include "windows/formatted/formatted_print.h"
 #include "windows/formatted/formatted_window.h"
 #include "windows/pending_dialogs.h"
 
@@ -58,6 +59,7 @@ class TFormattedForm : public TGForm {
     using FormModel::FormModel;
     TFormattedForm& Form() { return static_cast<TFormattedForm&>(form_); }
     void Repaint() override { Form().Repaint(); }
+    void Print() override { PrintFormattedView(); }
     // Hides the window; the next document window comes to the front when
     // this one was there.
     void Hide() override;
