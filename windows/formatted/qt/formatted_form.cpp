@@ -14,6 +14,7 @@
 #include "core/clipboard_formats.h"
 #include "core/equation_fonts.h"
 #include "core/model.h"
+#include "core/qt/scroll_keys.h"
 #include "core/program_flags.h"
 #include "core/user_interface.h"
 #include "core/window_commands.h"
@@ -29,8 +30,6 @@ namespace {
 inline constexpr int ActivationPause = 100;  // ms in which clicks are ignored
 // The items before the bookmarks in the pop-up menu.
 inline constexpr int FixedPopupItems = 9;
-
-int LineStepOf(const QAbstractScrollArea&) { return std::max(EquationLineHeight, 1); }
 
 std::string PngBytes(const QImage& image) {
   QByteArray png;
@@ -124,27 +123,12 @@ class TFormattedForm::Area : public QAbstractScrollArea {
     }
   }
   void keyPressEvent(QKeyEvent* event) override {
-    QScrollBar* v = verticalScrollBar();
-    QScrollBar* h = horizontalScrollBar();
-    const int line = LineStepOf(*this);
-    const int page = viewport()->height() - line;
-    switch (event->key()) {
-      case Qt::Key_PageUp: v->setValue(v->value() - page); break;
-      case Qt::Key_PageDown: v->setValue(v->value() + page); break;
-      case Qt::Key_End: v->setValue(v->maximum()); break;
-      case Qt::Key_Home: v->setValue(0), h->setValue(0); break;
-      case Qt::Key_Up: v->setValue(v->value() - line); break;
-      case Qt::Key_Down: v->setValue(v->value() + line); break;
-      case Qt::Key_Left: h->setValue(h->value() - std::max(EquationCharWidth, 1)); break;
-      case Qt::Key_Right: h->setValue(h->value() + std::max(EquationCharWidth, 1)); break;
-      default: QAbstractScrollArea::keyPressEvent(event); return;
-    }
-    viewport()->update();
+    if (!ScrollByKey(*this, event->key(), std::max(EquationLineHeight, 1),
+                     std::max(EquationCharWidth, 1)))
+      QAbstractScrollArea::keyPressEvent(event);
   }
   void wheelEvent(QWheelEvent* event) override {
-    QScrollBar* v = verticalScrollBar();
-    v->setValue(v->value() - event->angleDelta().y());
-    viewport()->update();
+    ScrollByWheel(*this, *event);
     event->accept();
   }
 
