@@ -17,9 +17,9 @@ namespace {
 
 TEST(FormattedPrint, TheViewRunsOverPagesWithItsHeadersAndComments) {
   test::LoadShippedUnitsTable();
-  std::vector<std::string> lines = {"PROCEDURE p(a : b)", "b := 2*a", "END",
-                                    "MODULE m(c : d)", "d = 3*c", "END", "\"a printed note\"",
-                                    "CALL p(1 : u)", "CALL m(2 : w)"};
+  std::vector<std::string> lines = {"PROCEDURE p(a : b)", "b := 2*a",      "END",
+                                    "MODULE m(c : d)",    "d = 3*c",       "END",
+                                    "\"a printed note\"", "CALL p(1 : u)", "CALL m(2 : w)"};
   for (int k = 1; k <= 120; ++k)
     lines.push_back("x" + std::to_string(k) + " = " + std::to_string(k) + "*u");
   test::CheckLines(lines);
