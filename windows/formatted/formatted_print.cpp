@@ -108,6 +108,8 @@ void PrintFormattedView() {
   view.CurrentLine = 0;
   view.LeftMargin = static_cast<int>(PrintLeftMargin / scale);
   view.CommentPageWidth = static_cast<int>((PrintPageWidth - PrintRightMargin) / scale);
+  view.PageWidth = static_cast<int>(PrintPageWidth / scale);
+  view.RightMargin = static_cast<int>(PrintRightMargin / scale);
   layout.TextSizeStyle(fonts.FontSize, item_style::Normal);
   view.DrawFormatEqns({0, 0, 32766, 32766});
   // The job's line follows the view, in whole lines.

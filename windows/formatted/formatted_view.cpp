@@ -1,6 +1,7 @@
 #include "windows/formatted/formatted_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "compiler/comments.h"
@@ -259,9 +260,23 @@ void FormattedView::DrawOneEquation(EquationRec& eqn, EquationRec& shown,
   int x = LeftMargin + commentWidth_;
   if (openFunction != 0 || (block && block->Tag > 0)) x += 15 * HUnit + list.front().IFIndent;
   if (sameLine) x = prevBox_.Right + LeftMargin + 10 * HUnit + commentWidth_;
+  // Printed, an equation that does not fit beside the previous one goes
+  // below it at the margin.
+  if (Pages && sameLine && x + GetWidth(list) > PageWidth - LeftMargin - RightMargin) {
+    const int down = prevBox_.Bottom - prevBox_.Top + LineStep;
+    ShiftV(list, down);
+    CurrentLine += down;
+    x = LeftMargin;
+  }
 
-  int parens = 0;
-  TRect drawn = D.DrawFormattedEqn(list, x, &shown, parens, 0);
+  const int room = PageWidth - LeftMargin - RightMargin / 2;
+  TRect drawn;
+  if (Pages && x + GetWidth(list) - bounds.Left > room) {
+    drawn = DrawBrokenEquation(list, x, shown, room);
+  } else {
+    int parens = 0;
+    drawn = D.DrawFormattedEqn(list, x, &shown, parens, 0);
+  }
   if (!toClip) shown.FormatEqnRect = Moved(drawn, x);
 
   FormatRec record;
@@ -278,6 +293,42 @@ void FormattedView::DrawOneEquation(EquationRec& eqn, EquationRec& shown,
   pending_ = true;
   lastEqn_ = &shown;
   lastEqnEnd_ = eqn.SelEnd - 1;
+}
+
+TRect FormattedView::DrawBrokenEquation(ItemList& list, int x, const EquationRec& eqn, int room) {
+  const TRect whole = ListBounds(list);
+  const int height = whole.Bottom - whole.Top;
+  const int step = static_cast<int>(std::lround(1.2 * height));
+  int parens = 0;
+  int lowered = 0;
+  int shiftLeft = whole.Left;  // the layout's x at the part's start
+  int partX = x;
+  size_t first = 1;  // after the head
+  while (first < list.size()) {
+    // The part ends after its last operator (or the last item) that fits.
+    size_t cut = list.size() - 1;
+    bool found = false;
+    for (size_t k = first; k < list.size(); ++k) {
+      if (list[k].SpecialChar != item_kind::BreakOperator && k + 1 != list.size()) continue;
+      const int right = list[k].Box.Left + list[k].Width - shiftLeft;
+      if (found && partX + right > room) break;
+      cut = k;
+      found = true;
+    }
+    ItemList part{list.front()};
+    part.insert(part.end(), list.begin() + static_cast<std::ptrdiff_t>(first),
+                list.begin() + static_cast<std::ptrdiff_t>(cut) + 1);
+    ShiftV(part, lowered);
+    D.DrawFormattedEqn(part, partX - (shiftLeft - whole.Left), &eqn, parens, 0);
+    first = cut + 1;
+    if (first < list.size()) {
+      shiftLeft = list[first].Box.Left;
+      partX = LeftMargin * 4 / 3;
+      lowered += step;
+    }
+  }
+  CurrentLine += lowered;
+  return Inflated(whole, 3 * HUnit, 1 * VUnit);
 }
 
 void FormattedView::AttachBookmark(FormatRec& record, std::int32_t lineNo) {

@@ -50,6 +50,8 @@ class FormattedView {
   // Printing: the pages, and the page's height in the view's units.
   FormattedPrintPages* Pages = nullptr;
   int PageHeight = 32000;
+  int PageWidth = 999999;
+  int RightMargin = 0;
 
   // Results of the pass.
   bool LayoutFailed = false;  // a layout error was reported; the window closes
@@ -67,6 +69,9 @@ class FormattedView {
   void DrawBlockSection(BlockRec& block);
   void DrawEquationList(EquationRec* first, std::int32_t openFunction);
   void DrawOneEquation(EquationRec& eqn, EquationRec& shown, std::int32_t openFunction);
+  // A printed equation wider than the page: cut after its last operator
+  // that fits, each further part lowered and started at 4/3 of the margin.
+  TRect DrawBrokenEquation(ItemList& list, int x, const EquationRec& eqn, int room);
   void DrawFuncHeader(bool doHeader, int startX, std::int32_t funcNo);
   void DrawBlockHeader(bool doHeader, int startX, int yPos, BlockRec& block);
   // The parameter list of a header: " (", the inputs, " : " (or a

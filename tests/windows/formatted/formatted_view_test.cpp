@@ -248,5 +248,43 @@ TEST_F(FormattedViewPass, ALongCommentWrapsAtThePageWidth) {
     EXPECT_LE(call.X + 6 * static_cast<int>(call.Text.size()), 600);
 }
 
+// Printed on a page 600 wide: pairs that do not fit go below each other,
+// and a wider equation is cut after an operator.
+TEST_F(FormattedViewPass, PrintedEquationsStayOnThePage) {
+  struct Pages : FormattedPrintPages {
+    int pages = 1;
+    int NewPage() override { return ++pages, 0; }
+  } pages;
+  std::string sum = "w = x1";
+  for (int k = 2; k <= 40; ++k) sum += " + x" + std::to_string(k);
+  test::CheckLines(
+      {"a = 100000000000000000000000000 + 2000000000000000000000000000 + 3*u; "
+       "b = 4000000000000000000000000000 + 500000000000000000000000000 + 6*u",
+       sum});
+  ASSERT_EQ(ErrorState, 0);
+  drawer.Target = DrawTarget::Printer;
+  view.Pages = &pages;
+  view.PageWidth = 600;
+  view.PageHeight = 800;
+  view.LeftMargin = 30;
+  Draw();
+  ASSERT_GE(FirstFormatHndl.size(), 3u);
+  const FormatRec& a = FirstFormatHndl[0];
+  const FormatRec& b = FirstFormatHndl[1];
+  EXPECT_EQ(b.theBox.Left + 3, 30);
+  EXPECT_GT(b.theBox.Top, a.theBox.Bottom);
+  // Every piece of the long sum stays inside the page; the later pieces
+  // start at 4/3 of the margin.
+  int pieces = 0;
+  for (const auto& call : canvas.Of(Kind::Text)) {
+    EXPECT_LE(call.X + 6 * static_cast<int>(call.Text.size()), 600) << call.Text;
+    if (call.Text == "w") ++pieces;
+  }
+  EXPECT_EQ(pieces, 1);
+  bool restarted = false;
+  for (const auto& call : canvas.Of(Kind::Text)) restarted = restarted || call.X == 40;
+  EXPECT_TRUE(restarted);
+}
+
 }  // namespace
 }  // namespace zol

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QPainter>
 #include <QTest>
 
 #include "core/clipboard_formats.h"
@@ -14,7 +15,10 @@
 #include "core/model.h"
 #include "core/recording_user_interface.h"
 #include "core/windows/equations_window.h"
+#include "windows/formatted/qt/formatted_painter.h"
+#include "tests/support/fake_property_family.h"
 #include "tests/support/fixture.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/units_table.h"
@@ -200,6 +204,41 @@ TEST_F(FormattedForm, CopiesOneEquationAsPicturesAndSeveralAsADocument) {
   EXPECT_NE(Data(TextClipboardFormat).find("FUNCTION f(a) "), std::string::npos);
   EXPECT_EQ(Data(TextClipboardFormat).find("the header"), std::string::npos);
   EXPECT_FALSE(form.Model.IsSelected(false));
+}
+
+// Each equation drawn alone in picture mode with the fonts of the set-up,
+// compared with its golden picture within the plots' tolerance.
+TEST(FormattedGolden, EquationsLookAsTheyDid) {
+  test::EnsureQtApplication();
+  test::LoadShippedUnitsTable();
+  test::InstallFakeFluid(1);
+  const struct {
+    const char* name;
+    const char* equation;
+  } cases[] = {
+      {"formatted-fraction-root", "y = sqrt((a + b)/(c - d))"},
+      {"formatted-sum", "s = sum(x[i]^2, i=1, 10)"},
+      {"formatted-integral", "z = integral(t^2, t, 0, 1)"},
+      {"formatted-property", "h = enthalpy(Steam, T=300, P=100)"},
+      {"formatted-greek", "alpha_dot = DELTAT_bar*omega_2"},
+      {"formatted-exponent", "q = 1.5E-07 [W]*k"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::CheckLines({c.equation});
+    ASSERT_EQ(ErrorState, 0);
+    FormattedWindowModel model;
+    QImage image(360, 90, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PainterFormattedCanvas canvas(painter);
+      model.DrawWhole(canvas, DrawTarget::Picture);
+    }
+    EXPECT_LT(model.MaxXPos, 360);
+    test::SaveScreenshot(image, c.name);
+    EXPECT_TRUE(test::MatchesGolden(image, c.name, 0.005, 48));
+  }
 }
 
 }  // namespace
