@@ -73,19 +73,26 @@ void PageFormattedCanvas::DrawHatAccent(std::string_view, int x, int, int width,
 namespace {
 
 // New pages of the job for the view: the canvas's origin moves to the new
-// page's current line.
+// page's current line, and the view's page ends where the paper does.
 class JobPages : public FormattedPrintPages {
  public:
-  explicit JobPages(PageFormattedCanvas& canvas) : canvas_(canvas) {}
+  JobPages(PageFormattedCanvas& canvas, FormattedView& view, double scale)
+      : canvas_(canvas), view_(view), scale_(scale) {}
   int NewPage() override {
     PrintNewPage();
+    Start();
+    return 0;
+  }
+  void Start() {
     const int top = CurrentLine * PrintLineHeight;
     canvas_.SetTop(top);
-    return 0;
+    view_.PageHeight = static_cast<int>((PrintPageHeight - top) / scale_);
   }
 
  private:
   PageFormattedCanvas& canvas_;
+  FormattedView& view_;
+  double scale_;
 };
 
 }  // namespace
@@ -99,9 +106,9 @@ void PrintFormattedView() {
   FormattedLayout layout(canvas, fonts);
   FormattedDrawer drawer(layout, canvas, DrawTarget::Printer);
   FormattedView view(drawer, fonts.LineStep);
-  JobPages pages(canvas);
+  JobPages pages(canvas, view, scale);
   view.Pages = &pages;
-  view.PageHeight = static_cast<int>(PrintPageHeight / scale);
+  pages.Start();
   view.TxtBuffer = EquationsText;
   view.LayOutAll = true;
   view.doColor = FormatInfo.PrintColor;

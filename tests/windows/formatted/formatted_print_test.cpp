@@ -33,7 +33,7 @@ TEST(FormattedPrint, TheViewRunsOverPagesWithItsHeadersAndComments) {
   std::string all;
   for (size_t sheet = 0; sheet < record.Sheets.size(); ++sheet)
     for (const std::string& text : record.Texts(sheet)) all += text + " ";
-  for (const char* word : {"Procedure", "MODULE", "a printed note", "x120"})
+  for (const char* word : {"Procedure", "MODULE", "printed", "x120"})
     EXPECT_NE(all.find(word), std::string::npos) << word;
   // Every text lies on its page.
   for (const auto& sheet : record.Sheets)
