@@ -51,6 +51,32 @@ if command -v pdftotext > /dev/null; then
   done
 fi
 
+# "/PRINT FILE.pdf FOR" prints the view through the print job: a model of
+# 120 equations with a Procedure, a Module, a comment and an equation wider
+# than the page.
+if command -v pdftotext > /dev/null; then
+  {
+    printf 'PROCEDURE p(a, b : c)\r\nc := a/b\r\nEND\r\nMODULE m(u : v)\r\nv = 2*u\r\nEND\r\n'
+    printf '"A printed comment"\r\nCALL p(1, 2 : z)\r\nCALL m(3 : w)\r\n'
+    for k in $(seq 1 120); do printf 'x%d = %d*z\r\n' "$k" "$k"; done
+    printf 'long = x1'
+    for k in $(seq 2 60); do printf ' + x%d' "$k"; done
+    printf '\r\n'
+  } > "$work/print.txt"
+  run print "$work/print.txt" /PRINT print.pdf FOR
+  expect "$work/print.out" "exit 0"
+  pdftotext "$work/print.pdf" "$work/print.text"
+  for word in Procedure MODULE "A printed comment" "x120"; do
+    grep -q "$word" "$work/print.text" || fail "print.pdf lacks $word"
+  done
+  # The long sum is broken: its last term stands on a line of its own.
+  grep -q "^long" "$work/print.text" || fail "print.pdf lacks the long sum"
+  if command -v pdftoppm > /dev/null; then
+    mkdir -p "$build_dir/screenshots"
+    pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/print.pdf" "$build_dir/screenshots/formatted-print"
+  fi
+fi
+
 run other "$src/tests/fixtures/latex/names.txt" /FORMATTED names.doc
 expect "$work/other.out" "exit 1"
 expect "$work/other.err" "ZOL cannot write a picture of type DOC"

@@ -70,16 +70,15 @@ void PainterFormattedCanvas::FillCircle(int centreX, int centreY, int radius) {
   painter_.restore();
 }
 
-void PainterFormattedCanvas::DrawOverBar(std::string_view letter, int x, int size, int width,
-                                         int y) {
+void PainterFormattedCanvas::DrawOverBar(std::string_view letter, int x, int, int width, int y) {
   painter_.setPen(color_);
-  zol::DrawOverBar(painter_, Shown(letter), x, size, width, y);
+  // The stroke's scale: one screen pixel.
+  zol::DrawOverBar(painter_, Shown(letter), x, 1.0, width, y);
 }
 
-void PainterFormattedCanvas::DrawHatAccent(std::string_view letter, int x, int size, int width,
-                                           int y) {
+void PainterFormattedCanvas::DrawHatAccent(std::string_view letter, int x, int, int width, int y) {
   painter_.setPen(color_);
-  zol::DrawHatAccent(painter_, Shown(letter), x, size, width, y);
+  zol::DrawHatAccent(painter_, Shown(letter), x, 1.0, width, y);
 }
 
 void PainterFormattedCanvas::InvertRect(const TRect& rect) {

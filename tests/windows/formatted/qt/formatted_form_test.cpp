@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "compiler/comments.h"
+#include "core/bookmarks.h"
 #include "core/clipboard_formats.h"
 #include "core/equation_fonts.h"
 #include "core/model.h"
@@ -68,6 +70,10 @@ class FormattedForm : public ::testing::Test {
     return {};
   }
 
+  // The application exists before the window is made.
+  struct Application {
+    Application() { test::EnsureQtApplication(); }
+  } application_;
   TFormattedForm form;
 };
 
@@ -91,7 +97,7 @@ TEST_F(FormattedForm, SelectsDragsAndOffersItsMenu) {
       if (record.theEqn == eqn) return record;
     return FormatRec{};
   };
-  EquationRec* y = recordOf("2*X");
+  EquationRec* y = recordOf("y=2*x");
   ASSERT_NE(y, nullptr);
 
   // A click selects, a drag of (30, 12) moves.
@@ -115,7 +121,7 @@ TEST_F(FormattedForm, SelectsDragsAndOffersItsMenu) {
   test::SaveScreenshot(form, "formatted-equations");
 
   // The pop-up menu over an equation.
-  form.PreparePopup(Middle(boxOf(recordOf("SQRT"))));
+  form.PreparePopup(Middle(boxOf(recordOf("sqrt"))));
   std::vector<std::string> captions;
   for (QAction* action : form.PopupMenu1->actions())
     captions.push_back(action->isSeparator() ? "-" : action->text().toStdString());
@@ -220,7 +226,7 @@ TEST(FormattedGolden, EquationsLookAsTheyDid) {
       {"formatted-sum", "s = sum(x[i]^2, i=1, 10)"},
       {"formatted-integral", "z = integral(t^2, t, 0, 1)"},
       {"formatted-property", "h = enthalpy(Steam, T=300, P=100)"},
-      {"formatted-greek", "alpha_dot = DELTAT_bar*omega_2"},
+      {"formatted-greek", "alpha_dot = DELTA*omega_2 + theta_bar"},
       {"formatted-exponent", "q = 1.5E-07 [W]*k"},
   };
   for (const auto& c : cases) {
