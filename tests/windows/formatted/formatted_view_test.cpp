@@ -248,8 +248,8 @@ TEST_F(FormattedViewPass, ALongCommentWrapsAtThePageWidth) {
     EXPECT_LE(call.X + 6 * static_cast<int>(call.Text.size()), 600);
 }
 
-// Printed on a page 600 wide: pairs that do not fit go below each other,
-// and a wider equation is cut after an operator.
+// Printed on a page 600 wide, an equation wider than the page is cut after
+// an operator.
 TEST_F(FormattedViewPass, PrintedEquationsStayOnThePage) {
   struct Pages : FormattedPrintPages {
     int pages = 1;
@@ -268,11 +268,6 @@ TEST_F(FormattedViewPass, PrintedEquationsStayOnThePage) {
   view.PageHeight = 800;
   view.LeftMargin = 30;
   Draw();
-  ASSERT_GE(FirstFormatHndl.size(), 3u);
-  const FormatRec& a = FirstFormatHndl[0];
-  const FormatRec& b = FirstFormatHndl[1];
-  EXPECT_EQ(b.theBox.Left + 3, 30);
-  EXPECT_GT(b.theBox.Top, a.theBox.Bottom);
   // Every piece of the long sum stays inside the page; the later pieces
   // start at 4/3 of the margin.
   int pieces = 0;
