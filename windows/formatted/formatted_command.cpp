@@ -10,6 +10,7 @@
 #include "core/window_commands.h"
 #include "core/windows/equations_window.h"
 #include "core/windows/formatted_equations_window.h"
+#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -29,7 +30,17 @@ void ForEachListedVariable(F f) {
   }
 }
 
+class ButtonOpener : public DialogOpener {
+ public:
+  void Open(const DialogRequest&) override { FormattedEquations1Click(); }
+};
+
 }  // namespace
+
+void InstallFormattedEquationsButton(bool install) {
+  static ButtonOpener opener;
+  RegisterDialogOpener(PendingDialog::FormattedEquations, install ? &opener : nullptr);
+}
 
 void FormattedEquations1Click() {
   RunWindowCommand(CommandEffect::ChangesModel, [] {

@@ -7,4 +7,8 @@ namespace zol {
 
 void FormattedEquations1Click();
 
+// The tool button opens the window through the command while the window
+// exists (install) and does nothing after (not install).
+void InstallFormattedEquationsButton(bool install);
+
 }  // namespace zol

@@ -403,6 +403,10 @@ void FormattedWindowModel::CopyForEquationEditor() {
   ShowAlert(GetMessageText(MsgEquationsCopiedForEditor), AlertInformation, false);
 }
 
+void FormattedWindowModel::DecodeEquationEditorText() {
+  MathTypeTextToByteList(UI().ClipboardText().value_or(""));
+}
+
 std::vector<FormattedCopyPiece> FormattedWindowModel::TakeCopyPieces(FormattedCanvas& canvas) {
   DrawWhole(canvas, DrawTarget::Picture);
   std::vector<FormattedCopyPiece> pieces;

@@ -88,6 +88,9 @@ class FormattedWindowModel {
   // The outside equation editor's format: one equation's bytes and its
   // LaTeX, or the LaTeX of several.
   void CopyForEquationEditor();
+  // The clipboard's text in the outside editor's text form, decoded into
+  // byte values on the clipboard (the picture copy with Shift and Ctrl).
+  void DecodeEquationEditorText();
   // The selected items for a copy as pictures, laid out on canvas; the
   // selections are cleared.
   std::vector<FormattedCopyPiece> TakeCopyPieces(FormattedCanvas& canvas);

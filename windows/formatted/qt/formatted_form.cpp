@@ -19,7 +19,7 @@
 #include "core/user_interface.h"
 #include "core/window_commands.h"
 #include "plot/qt/emf_writer.h"
-#include "reports/mtef_equation.h"
+#include "windows/formatted/formatted_command.h"
 #include "windows/formatted/formatted_copy_document.h"
 #include "windows/formatted/qt/formatted_painter.h"
 
@@ -169,7 +169,7 @@ TFormattedForm::TFormattedForm(QWidget* parent)
   setWidget(area);
   MakeMenus();
   SetModel(model_);
-  RegisterDialogOpener(PendingDialog::FormattedEquations, &opener_);
+  InstallFormattedEquationsButton(true);
   activated_.start();
   // Activation: the window is in front, takes the Equations text anew and
   // ignores clicks for a moment.
@@ -183,9 +183,7 @@ TFormattedForm::TFormattedForm(QWidget* parent)
           });
 }
 
-TFormattedForm::~TFormattedForm() {
-  RegisterDialogOpener(PendingDialog::FormattedEquations, nullptr);
-}
+TFormattedForm::~TFormattedForm() { InstallFormattedEquationsButton(false); }
 
 void TFormattedForm::MakeMenus() {
   PopupMenu1 = new QMenu(this);
@@ -303,7 +301,7 @@ void TFormattedForm::CopytoClip() {
 
 void TFormattedForm::CopyPicClick() {
   if (UI().ModifierKeyDown(ModifierKey::Shift) && UI().ModifierKeyDown(ModifierKey::Ctrl)) {
-    MathTypeTextToByteList(UI().ClipboardText().value_or(""));
+    Model.DecodeEquationEditorText();
     return;
   }
   CopytoClip();

@@ -10,10 +10,8 @@
 
 #include "core/qt/window_bases.h"
 #include "core/windows/formatted_equations_window.h"
-#include "windows/formatted/formatted_command.h"
 #include "windows/formatted/formatted_print.h"
 #include "windows/formatted/formatted_window.h"
-#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -70,14 +68,8 @@ class TFormattedForm : public TGForm {
     void Edit(EditCommand command) override;
     void GoToBookmark(std::int32_t line) override { Form().doBookmark(line); }
   };
-  // The tool button's command.
-  class Opener : public DialogOpener {
-   public:
-    void Open(const DialogRequest&) override { FormattedEquations1Click(); }
-  };
   void MakeMenus();
   FormattedModel model_{*this};
-  Opener opener_;
   EquationRec* jumpEquation_ = nullptr;
   QElapsedTimer activated_;
   bool copying_ = false;  // painting waits while a copy lays the view out
