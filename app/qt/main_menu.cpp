@@ -301,7 +301,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.overlayContour->setEnabled(false);
   QMenu* windows = menu.windows = AddMenu(bar, nullptr, "&Windows", 77,
                                           {{"&Equations", 0, true},
-                                           {"&Formatted Equations", 0},
+                                           {"&Formatted Equations", 0, true},
                                            {"Sol&ution", 0},
                                            {"Arra&ys", 0},
                                            {"&Residuals", 0},

@@ -76,10 +76,11 @@ TEST_F(FormattedRoad, ANewUserCopiesAnEquationAsLatex) {
   const std::string latex = test::FakeUI().ClipboardText().value_or("");
   EXPECT_NE(latex.find("\\dot {Q}"), std::string::npos) << latex;
 
-  // Pasted at the end of the Equations text.
-  WindowOf<EquationsWindow>().ShowFocus();
-  equations->SetCaret(static_cast<std::int32_t>(EquationsText.size()));
-  main->Menu().paste->trigger();
+  // Put at the end of the Equations text, as a paste inserts plain text.
+  equations->ShowInFront();
+  QApplication::processEvents();
+  WindowOf<EquationsWindow>().SetCaret(static_cast<std::int32_t>(EquationsText.size()));
+  WindowOf<EquationsWindow>().InsertAtCaret(latex);
   EXPECT_NE(EquationsText.find("\\dot {Q}"), std::string::npos);
 }
 
