@@ -20,6 +20,8 @@
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "windows/debug/debug_listing_services.h"
+#include "windows/formatted/formatted_picture_writer.h"
+#include "windows/formatted/formatted_headless_window.h"
 #include "compiler/directive_parser.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "core/program_flags.h"
@@ -447,6 +449,30 @@ int SavePlotPicture(const SavePlotRequest& request) {
   return 1;
 }
 
+// "/FORMATTED": the model compiled as the Formatted Equations command does
+// (not solved) and its whole view written as a picture; the file's path is
+// printed.
+int SaveFormattedPicture(const std::string& file) {
+  {
+    CommandLineUI ui;
+    SetUserInterface(&ui);
+    ErrorState = 0;
+    CompileIfChanged(false);
+    SetUserInterface(nullptr);
+    if (ErrorState != 0 || ui.errorShown) return 1;
+  }
+  HeadlessUserInterface ui;
+  SetUserInterface(&ui);
+  const int message = FormattedPictureWriters().Get().WriteFormattedPicture(Utf8ToCp1252(file));
+  SetUserInterface(nullptr);
+  if (message != 0) {
+    PrintMessage(GetMessageText(message));
+    return 1;
+  }
+  std::printf("%s\n", file.c_str());
+  return 0;
+}
+
 // The switches of the command line; every other argument is (part of) the
 // model's file name.  Without windows "/HIDE", "/NOSPLASH" and "/MULT" change
 // nothing.
@@ -481,7 +507,8 @@ bool RunsHeadless(const std::vector<std::string>& args) {
   return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
     const std::string upper = UpperCase(arg);
     return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF" ||
-           upper == "/PRINT" || upper == "/VERSION" || upper == "/SAVEPLOT";
+           upper == "/PRINT" || upper == "/VERSION" || upper == "/SAVEPLOT" ||
+           upper == "/FORMATTED";
   });
 }
 
@@ -507,6 +534,8 @@ void StartHeadlessProgram() {
   InstallTablePrinter();
   // The Diagram answers the core without a display too.
   InstallDiagramModel();
+  // "/PRINT ... FOR" prints the formatted view without its window.
+  InstallHeadlessFormattedWindow();
   ResetModel();
 }
 
@@ -537,6 +566,12 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
   }
   // The picture's name counts from the folder the program was started in.
   if (savePlot) savePlot->File = std::filesystem::absolute(savePlot->File).string();
+  std::optional<std::string> formatted = TakeFormattedRequest(args);
+  if (formatted && formatted->empty()) {
+    std::fprintf(stderr, "usage: zol MODEL /FORMATTED FILE\n");
+    return 2;
+  }
+  if (formatted) *formatted = std::filesystem::absolute(*formatted).string();
   // A macro file takes the headless road of its own; "/SOLVE" beside it
   // only chose that road.
   if (const std::string macro = MacroFileArgument(args); !macro.empty())
@@ -588,6 +623,7 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
   }
   OpenAsDocument(name);
   if (savePlot) return SavePlotPicture(*savePlot);
+  if (formatted) return SaveFormattedPicture(*formatted);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable(true);
   // The table's runs, then the report of what they left.
   if (solveTable && !solve && !check) {

@@ -145,4 +145,24 @@ bool AsksToSavePlot(const std::vector<std::string>& args) {
   return TakeSavePlotRequest(copy).has_value();
 }
 
+std::optional<std::string> TakeFormattedRequest(std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (UpperCase(args[i]) != "/FORMATTED") continue;
+    std::string file;
+    std::size_t end = i + 1;
+    if (end < args.size() &&
+        !(args[end].starts_with("/") && args[end].find_first_of("/.", 1) == std::string::npos))
+      file = args[end++];
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(end));
+    return file;
+  }
+  return std::nullopt;
+}
+
+bool AsksForFormattedPicture(const std::vector<std::string>& args) {
+  std::vector<std::string> copy = args;
+  return TakeFormattedRequest(copy).has_value();
+}
+
 }  // namespace zol

@@ -54,4 +54,10 @@ struct SavePlotRequest {
 std::optional<SavePlotRequest> TakeSavePlotRequest(std::vector<std::string>& args);
 bool AsksToSavePlot(const std::vector<std::string>& args);
 
+// "/FORMATTED FILE": the Formatted Equations view of the compiled model
+// written as the picture FILE's extension asks for.  Takes the switch and
+// its argument out of args; an empty name when the argument is missing.
+std::optional<std::string> TakeFormattedRequest(std::vector<std::string>& args);
+bool AsksForFormattedPicture(const std::vector<std::string>& args);
+
 }  // namespace zol

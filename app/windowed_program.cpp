@@ -40,6 +40,8 @@ bool NeedsWindowedProgram(const std::vector<std::string>& args) {
   // Pictures of plots are drawn by the windowed program's picture writer:
   // /SAVEPLOT, and the report of a document, which may hold plots.
   if (AsksToSavePlot(args) || ReportsDocument(args)) return true;
+  // The formatted view is drawn by the windowed program's writer too.
+  if (AsksForFormattedPicture(args)) return true;
   // A macro that prints goes to the system's printer when one is installed.
   const std::string macro = MacroFileArgument(args);
   return !macro.empty() && (MacroFilePrints(macro) || MacroFileSavesPlots(macro));

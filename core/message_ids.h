@@ -615,6 +615,7 @@ inline constexpr int ErrMinMaxNotVariables = 2600;
 inline constexpr int ErrGeneticSizesTooLarge = 3110;
 inline constexpr int ErrPrintNotPdf = 2504;
 inline constexpr int MsgNoPdfLatexSetup = 2505;
+inline constexpr int MsgEquationsCopiedForEditor = 2501;
 inline constexpr int MsgWindowsHelpFile = 2502;
 inline constexpr int ErrMessageDialogHeadless = 2503;
 inline constexpr int ErrMacroCommandUnavailable = 2520;

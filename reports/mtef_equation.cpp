@@ -117,10 +117,12 @@ class MtefTranslator {
  public:
   MtefTranslator(const std::string& tex, Bytes& out) : tex_(tex), out_(out) {}
 
-  void Run() {
+  // False when the translation stopped at a "\right" without its "\left".
+  bool Run() {
     Append(out_, {FullSize, 0x01, 0x00});
     while (pos_ < tex_.size() && !stopped_) Step();
     if (!stopped_) Append(out_, {0x00, 0x00});
+    return !stopped_;
   }
 
  private:
@@ -509,7 +511,7 @@ std::vector<std::uint8_t> MtefPreamble() {
   return out;
 }
 
-void TeXToMTEF(const std::string& tex, std::vector<std::uint8_t>& buffer) {
+bool TeXToMTEF(const std::string& tex, std::vector<std::uint8_t>& buffer) {
   std::string text = tex.size() > 22 ? tex.substr(22) : std::string();
   text = TrimBlanks(text);
   const std::size_t differential = text.find("\\mbox{\\ d}");
@@ -520,7 +522,13 @@ void TeXToMTEF(const std::string& tex, std::vector<std::uint8_t>& buffer) {
   }
   ReplaceAllText("\\leq", std::string(1, LeqMark), text);
   ReplaceAllText("\\geq", std::string(1, GeqMark), text);
-  MtefTranslator(text, buffer).Run();
+  return MtefTranslator(text, buffer).Run();
+}
+
+std::optional<std::string> EquationEditorBytes(const std::string& tex) {
+  std::vector<std::uint8_t> bytes = MtefPreamble();
+  if (!TeXToMTEF(tex, bytes) || bytes.size() > MaxMtefBytes) return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
 }
 
 void SendToMathType(const std::string& tex) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,12 @@ std::vector<std::uint8_t> MtefPreamble();
 
 // Appends the records of the equation.  The TeX begins with the
 // "\begin{displaymath} " line and its CR LF; a "\right" without its "\left"
-// ends the translation there (with the Unexpected sound).
-void TeXToMTEF(const std::string& tex, std::vector<std::uint8_t>& buffer);
+// ends the translation there (with the Unexpected sound) and answers false.
+bool TeXToMTEF(const std::string& tex, std::vector<std::uint8_t>& buffer);
+
+// The equation's bytes as the clipboard takes them (the preamble and the
+// records); nothing when they pass MaxMtefBytes or the translation stopped.
+std::optional<std::string> EquationEditorBytes(const std::string& tex);
 
 // Puts the equation's bytes on the clipboard under the equation-picture
 // format (core/clipboard_formats.h) and shows message 155, since no editor window

@@ -301,6 +301,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.overlayContour->setEnabled(false);
   QMenu* windows = menu.windows = AddMenu(bar, nullptr, "&Windows", 77,
                                           {{"&Equations", 0, true},
+                                           {"&Formatted Equations", 0, true},
                                            {"Sol&ution", 0},
                                            {"Arra&ys", 0},
                                            {"&Residuals", 0},
@@ -324,6 +325,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
     return item;
   };
   menu.equations = windowItem("&Equations", QKeySequence(Qt::CTRL | Qt::Key_E));
+  menu.formattedEquations = windowItem("&Formatted Equations", QKeySequence(Qt::CTRL | Qt::Key_F));
   menu.solution = windowItem("Sol&ution", QKeySequence(Qt::CTRL | Qt::Key_U));
   menu.arrays = windowItem("Arra&ys", QKeySequence(Qt::CTRL | Qt::Key_Y));
   menu.residuals = windowItem("&Residuals", QKeySequence(Qt::CTRL | Qt::Key_R));

@@ -100,6 +100,7 @@ struct MainMenu {
   // sub-menus made as the menu opens.
   QMenu* windows = nullptr;
   QAction* equations = nullptr;
+  QAction* formattedEquations = nullptr;
   QAction* solution = nullptr;
   QAction* arrays = nullptr;
   QAction* residuals = nullptr;

@@ -16,6 +16,7 @@
 #include "app/table_plot_menus.h"
 #include "app/variable_info_command.h"
 #include "app/windows_menu.h"
+#include "windows/formatted/formatted_command.h"
 #include "compiler/compile_state.h"
 #include "plot/plot_list.h"
 #include "windows/diagram/diagram_window_menu.h"
@@ -336,6 +337,7 @@ void TZOL_D::ConnectWindowsCommands() {
     connect(action, &QAction::triggered, this, [window] { ShowWindowItem(window); });
   };
   item(menu_.equations, WindowItem::Equations);
+  connect(menu_.formattedEquations, &QAction::triggered, this, [] { FormattedEquations1Click(); });
   item(menu_.solution, WindowItem::Solution);
   item(menu_.arrays, WindowItem::Arrays);
   item(menu_.residuals, WindowItem::Residuals);

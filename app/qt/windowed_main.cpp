@@ -12,6 +12,7 @@
 #include "core/qt/print_targets.h"
 #include "core/qt/qt_printer_orientation.h"
 #include "plot/qt/plot_picture_export.h"
+#include "windows/formatted/qt/formatted_picture_export.h"
 #include "windows/plot/plot_picture_writing.h"
 
 extern "C" int ZolWindowedMain(int argc, char** argv) {
@@ -21,6 +22,8 @@ extern "C" int ZolWindowedMain(int argc, char** argv) {
   zol::PlotPictureRenderers().Set(&renderer);
   static zol::WindowPlotPictureWriter pictures;
   zol::PlotPictureWriters().Set(&pictures);
+  static zol::QtFormattedPictureWriter formattedPictures;
+  zol::FormattedPictureWriters().Set(&formattedPictures);
   if (zol::IsAutomationCommandLine(args)) return zol::RunAutomationCommandLine(argc, argv, args);
   if (zol::RunsHeadless(args)) {
     // "/PRINT" draws into a PDF file without a window; a macro's PRINT goes

@@ -12,6 +12,9 @@ class FormattedEquationsWindow : public WindowModel {
   virtual void Print() {}
   // Draws the equations anew (the display settings changed).
   virtual void Repaint() {}
+  // Shows the window in front; its next paint scrolls to the equation at
+  // the Equations editor's caret.
+  virtual void ShowAtCaret() {}
 };
 
 }  // namespace zol

@@ -9,7 +9,9 @@
 
 namespace zol::test {
 
-class FakeFormattedMetrics : public FormattedMetrics {
+// Base: FormattedMetrics, or an interface that extends it (the drawing canvas).
+template <class Base = FormattedMetrics>
+class FakeMetricsOf : public Base {
  public:
   void TextSizeStyle(int size, int style) override {
     Size = size;
@@ -23,5 +25,7 @@ class FakeFormattedMetrics : public FormattedMetrics {
   int Size = 13;
   int Style = 0;
 };
+
+using FakeFormattedMetrics = FakeMetricsOf<>;
 
 }  // namespace zol::test

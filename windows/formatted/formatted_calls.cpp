@@ -191,7 +191,7 @@ void FixArrayDotDot(FormattedLayout& layout, ItemList& list, std::int32_t arrayS
     return;
   }
   std::string text = GetPoolString(arrayStrInd);
-  GreekDisplayName(text, MaxItemText);
+  GreekDisplayName(text, MaxFormattedItemText);
   const TRect box = ListBounds(list);
   SItemRec item = MakeItem(layout, text, layout.FontSize);
   const size_t bar = text.find('_');
@@ -1126,7 +1126,7 @@ void CallLayouts::Integral() {
   MoveLeftTo(d, GetWidth(blank));
   AlignAxis(integrand, d);
   std::string shownVariable = variable;
-  const bool greek = GreekDisplayName(shownVariable, MaxItemText);
+  const bool greek = GreekDisplayName(shownVariable, MaxFormattedItemText);
   ItemList var{
       MakeItem(L, shownVariable, L.FontSize, greek ? item_style::Symbol : item_style::Normal)};
   MoveLeftTo(var, d[0].Box.Left + d[0].Width + HUnit);
@@ -1296,7 +1296,7 @@ void CallLayouts::SumProduct(std::int32_t code) {
       ++i;
     }
     std::string shownName = name;
-    const bool greek = GreekDisplayName(shownName, MaxItemText);
+    const bool greek = GreekDisplayName(shownName, MaxFormattedItemText);
     SItemRec item =
         MakeItem(L, shownName, L.FontSize, greek ? item_style::Symbol : item_style::Normal);
     item.OperatorisSubscript = operatorInside;

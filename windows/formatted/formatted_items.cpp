@@ -50,7 +50,7 @@ void ForEachOutsideExponents(ItemList& list, F f) {
 
 SItemRec MakeItem(FormattedLayout& layout, const std::string& text, int size, int style) {
   SItemRec item;
-  item.S = text.substr(0, MaxItemText);
+  item.S = text.substr(0, MaxFormattedItemText);
   int minusCount = 0;
   if (item.S.empty() || item.S[0] != '\x18') {
     for (char& c : item.S) {
@@ -61,7 +61,7 @@ SItemRec MakeItem(FormattedLayout& layout, const std::string& text, int size, in
     }
   }
   // Prime suffixes all start with "_".
-  if (item.S.find('_') != std::string::npos) ApplyPrimeSuffixes(item.S, MaxItemText);
+  if (item.S.find('_') != std::string::npos) ApplyPrimeSuffixes(item.S, MaxFormattedItemText);
   item.Size = size;
   item.Style = style;
   item.Font = layout.FontNo;

@@ -64,7 +64,7 @@ inline constexpr int Symbol = 5;
 inline constexpr int BoldSymbol = 55;
 }  // namespace item_style
 
-inline constexpr int MaxItemText = 30;
+inline constexpr int MaxFormattedItemText = 30;
 inline constexpr char EnDash = '\x96';
 
 // One laid-out item.

@@ -467,7 +467,7 @@ ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::strin
     name[name.find('[')] = '_';
     name.pop_back();
   }
-  const bool greek = GreekDisplayName(name, MaxItemText);
+  const bool greek = GreekDisplayName(name, MaxFormattedItemText);
   bool greek1 = false, greek2 = false;
   const size_t bar = name.find('_');
   if (FormatInfo.ShowSubscripts && bar != std::string::npos && bar + 1 < name.size() &&
@@ -476,8 +476,8 @@ ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::strin
     const size_t second = rest.find('_');
     std::string sub1 = rest.substr(0, second);
     std::string sub2 = second == std::string::npos ? "" : rest.substr(second + 1);
-    greek1 = GreekDisplayName(sub1, MaxItemText);
-    if (!sub2.empty()) greek2 = GreekDisplayName(sub2, MaxItemText);
+    greek1 = GreekDisplayName(sub1, MaxFormattedItemText);
+    if (!sub2.empty()) greek2 = GreekDisplayName(sub2, MaxFormattedItemText);
     name = name.substr(0, bar + 1) + sub1 + (second == std::string::npos ? "" : "_" + sub2);
   }
   SItemRec item = Item(name, L.FontSize, greek ? item_style::Symbol : item_style::Normal);
@@ -632,7 +632,7 @@ void EquationWalk::Operand(std::int32_t element) {
         if (item.IsDrawn()) top = &item;
       if (!top) return;
       const std::string mark = element == -13 ? "\xB0" : "rad";
-      top->S = (top->S + mark).substr(0, MaxItemText);
+      top->S = (top->S + mark).substr(0, MaxFormattedItemText);
       L.TextSizeStyle(top->Size, top->Style);
       top->Width += L.Metrics.StringWidth(mark);
       top->Box.Right = top->Box.Left + top->Width;

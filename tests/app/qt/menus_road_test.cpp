@@ -180,8 +180,8 @@ TEST_F(MenusRoad, TheIdlePassKeepsTheButtonsInStepWithTheProgram) {
   EXPECT_FALSE(Button(ToolButton::NewPlot)->isEnabled());
   EXPECT_FALSE(Button(ToolButton::PlotWindow)->isEnabled());
   EXPECT_TRUE(Button(ToolButton::LookupTable)->isEnabled());
-  EXPECT_TRUE(Button(ToolButton::VariableInfo)->isEnabled());  // its dialog is built
-  EXPECT_FALSE(Button(ToolButton::FormattedEquations)->isEnabled());
+  EXPECT_TRUE(Button(ToolButton::VariableInfo)->isEnabled());        // its dialog is built
+  EXPECT_TRUE(Button(ToolButton::FormattedEquations)->isEnabled());  // its window is built
   EXPECT_FALSE(Button(ToolButton::PlayMacro)->isVisible());
   // The highlight button colours a selection.
   EXPECT_FALSE(main->HiliteButton->isEnabled());

@@ -10,6 +10,7 @@
 #include "core/help_topic.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/qt/scroll_keys.h"
 #include "core/settings.h"
 #include "core/ticks.h"
 #include "core/windows/debug_window.h"
@@ -69,26 +70,11 @@ class TDebugForm::Area : public QAbstractScrollArea {
     for (const DebugRule& rule : listing.Rules) painter.drawLine(rule.X1, rule.Y, rule.X2, rule.Y);
   }
   void keyPressEvent(QKeyEvent* event) override {
-    QScrollBar* v = verticalScrollBar();
-    QScrollBar* h = horizontalScrollBar();
-    const int page = viewport()->height() - form_.Listing.LineHeight;
-    switch (event->key()) {
-      case Qt::Key_PageUp: v->setValue(v->value() - page); break;
-      case Qt::Key_PageDown: v->setValue(v->value() + page); break;
-      case Qt::Key_End: v->setValue(v->maximum()); break;
-      case Qt::Key_Home: v->setValue(0), h->setValue(0); break;
-      case Qt::Key_Up: v->setValue(v->value() - form_.Listing.LineHeight); break;
-      case Qt::Key_Down: v->setValue(v->value() + form_.Listing.LineHeight); break;
-      case Qt::Key_Left: h->setValue(h->value() - form_.Listing.CharWidth); break;
-      case Qt::Key_Right: h->setValue(h->value() + form_.Listing.CharWidth); break;
-      default: QAbstractScrollArea::keyPressEvent(event); return;
-    }
-    viewport()->update();
+    if (!ScrollByKey(*this, event->key(), form_.Listing.LineHeight, form_.Listing.CharWidth))
+      QAbstractScrollArea::keyPressEvent(event);
   }
   void wheelEvent(QWheelEvent* event) override {
-    QScrollBar* v = verticalScrollBar();
-    v->setValue(v->value() - event->angleDelta().y());
-    viewport()->update();
+    ScrollByWheel(*this, *event);
     event->accept();
   }
   void mousePressEvent(QMouseEvent* event) override {

@@ -1,0 +1,10 @@
+#include "windows/formatted/formatted_picture_writer.h"
+
+namespace zol {
+
+HandlerSlot<FormattedPictureWriter>& FormattedPictureWriters() {
+  static HandlerSlot<FormattedPictureWriter> slot;
+  return slot;
+}
+
+}  // namespace zol
