@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/clipboard_formats.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -101,8 +102,8 @@ std::string CopyDocumentHtml(const std::vector<CopyDocumentPart>& parts) {
       out += "<p>" + HtmlEscaped(part.text) + "</p>\n";
     } else {
       out += "<p><img width=\"" + std::to_string(part.width) + "\" height=\"" +
-             std::to_string(part.height) + "\" src=\"data:image/png;base64," + Base64(part.png) +
-             "\"></p>\n";
+             std::to_string(part.height) + "\" src=\"data:" + BitmapClipboardFormat + ";base64," +
+             Base64(part.png) + "\"></p>\n";
     }
   }
   return out + "</body></html>\n";
