@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/file_names.h"
+#include "core/folders.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
@@ -39,6 +40,9 @@ void ScanFolder(const fs::path& folder, const std::vector<std::string>& managerL
   std::error_code error;
   const fs::path resolved = fs::canonical(folder, error);
   if (error || !fs::is_directory(resolved, error) || !scanned.insert(resolved).second) return;
+  // A scanned folder joins the file search, so a library's files are found
+  // by their plain names.
+  RememberFolder(PathText(folder));
   AddTocFilesOfFolder(PathText(folder), managerLines, found);
   std::vector<fs::path> links;
   for (const fs::path& entry : SortedEntries(folder)) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -83,6 +84,7 @@ TEST_F(PictureLibraries, TheScanFindsEachLibraryWithItsKindAndFolder) {
   EXPECT_EQ(found[2].name, "T");
   EXPECT_EQ(found[2].type, 2003);
   EXPECT_EQ(found[2].folder, PathText(userlib));
+  EXPECT_NE(std::find(FolderList.begin(), FolderList.end(), PathText(userlib)), FolderList.end());
   // The same folder twice, or through a link, is scanned once.
   std::filesystem::create_directory_symlink(userlib, root.Path() / "link");
   EXPECT_EQ(ScanTocLibraries({PathText(userlib), PathText(root.Path() / "link")}, {}).size(), 3u);
