@@ -246,6 +246,33 @@ void StoreLatexOptionsFile(const LatexReportOptions& options) {
   ReplaceFile(UserConfigFolder() + "/" + LatexOptionsFileName, text);
 }
 
+bool SeveralSolutionTabs() {
+  return FormatInfo.ShowLocal && WindowOf<SolutionWindow>().ReportTabs().size() > 1;
+}
+
+int ChosenSolutionTabs() {
+  const std::vector<SolutionTabChoice> tabs = WindowOf<SolutionWindow>().ReportTabs();
+  return static_cast<int>(
+      std::count_if(tabs.begin(), tabs.end(), [](const auto& tab) { return tab.PrintSelected; }));
+}
+
+const TableForm* IntegralWithRunTabs() {
+  const TableForm* integral = TableWindows[IntegralKind];
+  if (integral == nullptr || integral->FirstDataLink == nullptr ||
+      integral->FirstDataLink->IntegralDataList.empty() || integral->Tabs.empty())
+    return nullptr;
+  return integral;
+}
+
+int ChosenIntegralTables() {
+  const TableForm* integral = IntegralWithRunTabs();
+  if (integral == nullptr) return TableWindows[IntegralKind] != nullptr && IntegralPrintSelected[1];
+  const int tabs = std::min<int>(static_cast<int>(integral->Tabs.size()), MaxIntegralPrintTabs);
+  int chosen = 0;
+  for (int i = 1; i <= tabs; ++i) chosen += IntegralPrintSelected[static_cast<std::size_t>(i)];
+  return chosen;
+}
+
 void PrepareReportChoices(const std::string& modelFileName, LatexReportOptions& options) {
   options.LatexFileName =
       modelFileName.empty()
@@ -253,30 +280,10 @@ void PrepareReportChoices(const std::string& modelFileName, LatexReportOptions& 
           : PathText(std::filesystem::path(modelFileName).replace_extension(".tex"));
   options.Title = ReportTitle(modelFileName);
   options.doEquations = true;
-  options.NSolnWindows = 0;
-  if (SolveSucceeded) {
-    options.NSolnWindows = 1;
-    const std::vector<SolutionTabChoice> tabs = WindowOf<SolutionWindow>().ReportTabs();
-    if (FormatInfo.ShowLocal && tabs.size() > 1)
-      options.NSolnWindows = static_cast<int>(
-          std::count_if(tabs.begin(), tabs.end(), [](const auto& t) { return t.PrintSelected; }));
-  }
+  options.NSolnWindows = !SolveSucceeded ? 0 : SeveralSolutionTabs() ? ChosenSolutionTabs() : 1;
   for (int kind : {ArraysKind, ParametricKind, LookupKind})
     for (auto& record : TableLists[kind]) record->PrintSelected = record->HoldPrintSelected;
-  options.doIntegralTable = false;
-  if (const TableForm* integral = TableWindows[IntegralKind]) {
-    int chosen = 0;
-    const bool runTabs = integral->FirstDataLink != nullptr &&
-                         !integral->FirstDataLink->IntegralDataList.empty() &&
-                         !integral->Tabs.empty();
-    if (runTabs) {
-      const int tabs = std::min<int>(static_cast<int>(integral->Tabs.size()), MaxIntegralPrintTabs);
-      for (int i = 1; i <= tabs; ++i) chosen += IntegralPrintSelected[static_cast<std::size_t>(i)];
-    } else if (IntegralPrintSelected[1]) {
-      chosen = 1;
-    }
-    options.doIntegralTable = chosen > 0;
-  }
+  options.doIntegralTable = ChosenIntegralTables() > 0;
   LoadLatexOptionsFile(options);
 }
 

@@ -10,6 +10,8 @@
 
 namespace zol {
 
+class TableForm;
+
 inline constexpr const char* LatexOptionsFileName = "ZOL_TEX.ini";
 
 // The fifteen lines as the file holds them.
@@ -36,6 +38,18 @@ void LoadLatexOptionsFile(LatexReportOptions& options);
 // Writes the options file (CR LF lines) to the user's configuration folder;
 // a file that cannot be written is left as it is.
 void StoreLatexOptionsFile(const LatexReportOptions& options);
+
+// The Solution tabs are chosen one by one (local values on several tabs).
+bool SeveralSolutionTabs();
+// The Solution tabs chosen for the report.
+int ChosenSolutionTabs();
+
+// The Integral table when its runs are on tabs, each chosen on its own;
+// nullptr otherwise.
+const TableForm* IntegralWithRunTabs();
+// The Integral tables chosen for the report: the chosen run tabs, else 1
+// when the one table is chosen; 0 without the table.
+int ChosenIntegralTables();
 
 // The choices of the report dialog as it opens, for the open model: the
 // report's file name and title, the Solution tabs, the tables chosen for

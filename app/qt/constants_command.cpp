@@ -1,26 +1,13 @@
 #include "app/qt/constants_command.h"
 
-#include <QPointer>
-
+#include "app/qt/main_window_opener.h"
 #include "windows/dialogs/constants/qt/constants_dialog.h"
-#include "windows/pending_dialogs.h"
 
 namespace zol {
 
-namespace {
-
-class ConstantsOpener : public DialogOpener {
- public:
-  void Open(const DialogRequest& /*request*/) override { OpenConstantsDialog(mainWindow_); }
-  QPointer<QWidget> mainWindow_;
-};
-
-}  // namespace
-
 void InstallConstantsDialog(QWidget* mainWindow) {
-  static ConstantsOpener opener;
-  opener.mainWindow_ = mainWindow;
-  RegisterDialogOpener(PendingDialog::Constants, &opener);
+  static MainWindowOpener opener(OpenConstantsDialog);
+  opener.Install(PendingDialog::Constants, mainWindow);
 }
 
 }  // namespace zol

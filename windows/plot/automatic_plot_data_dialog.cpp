@@ -189,7 +189,9 @@ bool HotWirePropForm::TakeColumn(int axis) {
       return CheckMissing(*link, AxisName[a]);
     }
     case IntegralKind:
-      if (window && axis == 1) TableID = window->TabIndex + window->FirstPRun;
+      // The run the shown tab holds; 0 (no run) while the runs have no tabs.
+      if (window && axis == 1)
+        TableID = window->Tabs.empty() ? 0 : window->TabIndex + window->FirstPRun;
       AxisVar[a] = static_cast<SmallInt>(chosen ? chosen->VarNo : 0);
       return true;
     default: return true;

@@ -159,7 +159,11 @@ void ModifyPlotForm::HotWirePropsBClick() {
                                 ? TableWindows[c->TableNo]
                                 : nullptr;
   const auto tabs = window ? static_cast<std::int32_t>(window->Tabs.size()) : 0;
-  dialog.TableID = c->PlotTableID >= 1 && c->PlotTableID <= tabs ? c->PlotTableID : 0;
+  // An Integral curve names its run; the dialog chooses among the run tabs.
+  const std::int32_t tab = c->TableNo == IntegralKind && window
+                               ? c->PlotTableID - window->FirstPRun + 1
+                               : c->PlotTableID;
+  dialog.TableID = tab >= 1 && tab <= tabs ? tab : 0;
   dialog.NoTable = c->NoTable;
   dialog.AxisVar = c->AxisVar;
   dialog.AxisName = c->AxisName;

@@ -8,6 +8,7 @@
 
 #include "core/recording_user_interface.h"
 #include "core/user_interface.h"
+#include "plot/hot_wire.h"
 #include "plot/plot_list.h"
 #include "plot/plot_undo.h"
 #include "tests/support/recording_plot_view.h"
@@ -201,6 +202,78 @@ TEST_F(AutomaticPlotDataTest, ArraysRowsAreShownAsIndices) {
   ASSERT_EQ(ui().alerts.size(), 1u);
   EXPECT_EQ(ui().alerts[0].text,
             "Missing data in row 3 for B.  Continue plotting all remaining data? ");
+
+  // An X column the table lacks: "Missing data", and the dialog stays open.
+  ui().alerts.clear();
+  d.ListBoxX.Items[0] = "Z";
+  d.OKBtnClick();
+  EXPECT_EQ(d.ModalResult, HotWirePropForm::Result::None);
+  ASSERT_EQ(ui().alerts.size(), 1u);
+  EXPECT_EQ(ui().alerts[0].text, "Missing data");
+}
+
+// The Integral table as a calculation leaves it: a hidden window without
+// run tabs.  The dialog hides its tab box, and the moved curve still names
+// no run, so later calculations go on updating it.
+TEST_F(AutomaticPlotDataTest, AnIntegralTableWithoutRunTabs) {
+  TableNR[IntegralKind] = 5;
+  TableNC[IntegralKind] = 2;
+  TableForm& integral = NewTable(IntegralKind);
+  ASSERT_TRUE(integral.Tabs.empty());
+  integral.FirstDataLink->VarNo = x;
+  integral.FirstDataLink->Data = {U, 0, 1, 2, 3, 4, U};
+  integral.FirstDataLink->Next->VarNo = y;
+  integral.FirstDataLink->Next->Data = {U, 0, 10, 20, 30, 40, U};
+  MakePlot(1);
+  PlotInfoRec& c = Curve(1);
+  c.TableNo = IntegralKind;
+  c.NoTable = true;
+  c.PlotTableID = 0;
+  c.LastRun = 5;
+  ModifyPlotForm form;
+  form.ShowAutomaticPlotData = [](HotWirePropForm& d) {
+    d.FormActivate();
+    EXPECT_EQ(d.Table.Kind(), IntegralKind);
+    EXPECT_FALSE(d.Table.TableIDBox.Visible);
+    EXPECT_EQ(d.ListBoxX.Items, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(d.ListBoxY.ItemIndex, 1);
+    EXPECT_EQ(d.SpinLast.MaxValue, 5);
+    Rows(d, 2, 4);
+    d.OKBtnClick();
+    EXPECT_EQ(d.TableID, 0) << "no run";
+    return d.ModalResult == HotWirePropForm::Result::OK;
+  };
+  form.FormActivate();
+  form.HotWirePropsBClick();
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, ModifyPlotForm::Result::OK);
+  EXPECT_EQ(*Curve(1).XYData[2], (std::vector<Extended>{10, 20, 30}));
+  EXPECT_EQ(Curve(1).PlotTableID, 0);
+  EXPECT_TRUE(Curve(1).HotWire);
+
+  // A later calculation's values reach the curve.
+  integral.FirstDataLink->Next->Data[3] = 25;
+  CheckHotWire();
+  EXPECT_EQ(*Curve(1).XYData[2], (std::vector<Extended>{10, 25, 30}));
+
+  // With run tabs the dialog opens on the tab of the curve's run.
+  for (TDataLink* l = integral.FirstDataLink; l; l = l->Next)
+    l->IntegralDataList = {l->Data, l->Data};
+  integral.Tabs = {"Run 3", "Run 4"};
+  integral.FirstPRun = 3;
+  Curve(1).PlotTableID = 4;
+  ModifyPlotForm tabbed;
+  tabbed.ShowAutomaticPlotData = [](HotWirePropForm& d) {
+    d.FormActivate();
+    EXPECT_TRUE(d.Table.TableIDBox.Visible);
+    EXPECT_EQ(d.Table.TableIDBox.ItemIndex, 1);
+    d.OKBtnClick();
+    EXPECT_EQ(d.TableID, 4);
+    return false;
+  };
+  tabbed.FormActivate();
+  tabbed.HotWirePropsBClick();
+  tabbed.CancelBtnClick();
 }
 
 TEST_F(AutomaticPlotDataTest, SeveralCurvesChangeOnlyTheirRows) {

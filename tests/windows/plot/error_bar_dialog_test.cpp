@@ -231,14 +231,18 @@ TEST_F(ErrorBarDialogTest, AParametricSourceTakesTheHeldUncertainty) {
   EXPECT_EQ(*curve.Uncertainty[2], expected);
 }
 
-// Reopening shows what was chosen: the kinds, the values, the table and its
-// column.
+// Reopening shows what was chosen: the kinds, the values, the table with
+// its tab, and the column.
 TEST_F(ErrorBarDialogTest, ReopeningShowsTheChoicesMade) {
   Lookup({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  TableForm& lookup = Lookup({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  ASSERT_EQ(lookup.Tabs.size(), 2u);
+  lookup.TabIndex = 0;
+  lookup.TabControl1Change();
   curve.ErrorBarButtonNo = {0, 0, 2, 0, 3};
   curve.UncertValueConst = {0, 0, 0.125L, 0, 0};
   curve.ErrorBarTableNo = {0, 0, 0, 0, LookupKind};
-  curve.ErrorBarTableIDNo = {0, 0, 0, 0, 1};
+  curve.ErrorBarTableIDNo = {0, 0, 0, 0, 2};
   curve.ErrorBarColumnNo = {0, 0, 0, 0, 1};
   curve.IdenticalUpperandLowerUncertainty = false;
   ErrorBarForm form;
@@ -251,7 +255,8 @@ TEST_F(ErrorBarDialogTest, ReopeningShowsTheChoicesMade) {
   EXPECT_TRUE(form.LowerGB.Visible);
   EXPECT_EQ(form.Lower.Table.Kind(), LookupKind);
   EXPECT_TRUE(form.Lower.Table.TableIDBox.Visible);
-  EXPECT_EQ(form.Lower.Table.TableIDBox.ItemIndex, 0);
+  EXPECT_EQ(form.Lower.Table.TableIDBox.ItemIndex, 1);
+  EXPECT_EQ(lookup.TabIndex, 1) << "the window shows the chosen tab";
   EXPECT_EQ(form.Lower.Columns.ItemIndex, 0);
 }
 

@@ -55,32 +55,6 @@ std::string DisabledTableCaption(int kind) {
 
 std::string Mark(bool on) { return on ? "X" : " "; }
 
-int ChosenSolutionTabs() {
-  const std::vector<SolutionTabChoice> tabs = WindowOf<SolutionWindow>().ReportTabs();
-  return static_cast<int>(
-      std::count_if(tabs.begin(), tabs.end(), [](const auto& tab) { return tab.PrintSelected; }));
-}
-
-// The Solution tabs are chosen one by one.
-bool SeveralSolutionTabs() {
-  return FormatInfo.ShowLocal && WindowOf<SolutionWindow>().ReportTabs().size() > 1;
-}
-
-const TableForm* IntegralWithRunTabs() {
-  const TableForm* integral = TableWindows[IntegralKind];
-  if (integral == nullptr || integral->FirstDataLink == nullptr ||
-      integral->FirstDataLink->IntegralDataList.empty() || integral->Tabs.empty())
-    return nullptr;
-  return integral;
-}
-
-int ChosenIntegralTables(const TableForm& integral) {
-  const int tabs = std::min<int>(static_cast<int>(integral.Tabs.size()), MaxIntegralPrintTabs);
-  int chosen = 0;
-  for (int i = 1; i <= tabs; ++i) chosen += IntegralPrintSelected[static_cast<std::size_t>(i)];
-  return chosen;
-}
-
 void RemoveIfExists(const std::string& name) {
   std::error_code error;
   fs::remove(fs::path(name), error);
@@ -129,15 +103,10 @@ void LatexDialogModel::Open(const std::string& modelFileName) {
     }
   }
 
-  int integralChosen = 0;
-  if (const TableForm* integral = IntegralWithRunTabs()) {
-    integralChosen = ChosenIntegralTables(*integral);
-    Groups[LatexIntegralGroup].Caption =
-        GroupCaption(std::to_string(integralChosen), "Integral Table");
-  } else {
-    integralChosen = TableWindows[IntegralKind] != nullptr && IntegralPrintSelected[1];
-    Groups[LatexIntegralGroup].Caption = GroupCaption(Mark(integralChosen > 0), "Integral Table");
-  }
+  const int integralChosen = ChosenIntegralTables();
+  Groups[LatexIntegralGroup].Caption = GroupCaption(
+      IntegralWithRunTabs() ? std::to_string(integralChosen) : Mark(integralChosen > 0),
+      "Integral Table");
   Options.doIntegralTable = integralChosen > 0;
   Groups[LatexIntegralGroup].Enabled = TableWindows[IntegralKind] != nullptr;
 
@@ -252,7 +221,7 @@ void LatexDialogModel::Click(LatexGroup group, const PrintSelectionDialog& choos
         PrintSelection selection(SelectIntegralTables);
         choose(selection);
         // The tables chosen now; none chosen leaves the group off.
-        const int chosen = ChosenIntegralTables(*integral);
+        const int chosen = ChosenIntegralTables();
         Options.doIntegralTable = chosen > 0;
         SetIntegralCaption(chosen);
       }

@@ -77,7 +77,7 @@ THotWirePropDlg::THotWirePropDlg(HotWirePropForm& form, QWidget* parent)
 }
 
 void THotWirePropDlg::Reload() {
-  loading_ = true;
+  Act.Loading = true;
   setWindowTitle(ToQString(form_.Caption));
   for (auto [group, control] :
        {std::pair{GroupBox1, &form_.GroupBox1}, std::pair{GroupBox2, &form_.GroupBox2},
@@ -92,7 +92,7 @@ void THotWirePropDlg::Reload() {
   AllRowsCB->setChecked(form_.AllRowsCB.Checked);
   ShowSpin(SpinFirst, form_.SpinFirst);
   ShowSpin(SpinLast, form_.SpinLast);
-  loading_ = false;
+  Act.Loading = false;
 }
 
 void THotWirePropDlg::ReadControls() {

@@ -12,6 +12,7 @@
 
 #include "core/qt/window_bases.h"
 #include "windows/plot/automatic_plot_data_dialog.h"
+#include "windows/plot/qt/model_step.h"
 
 namespace zol {
 
@@ -32,16 +33,9 @@ class THotWirePropDlg : public TDlgForm {
  private:
   void Reload();
   void ReadControls();
-  template <class Change>
-  void Act(Change change) {
-    if (loading_) return;
-    ReadControls();
-    change();
-    Reload();
-  }
+  ModelStep Act{[this] { ReadControls(); }, [this] { Reload(); }};
 
   HotWirePropForm& form_;
-  bool loading_ = false;
 };
 
 // The dialog over form, modally: true when it ended with OK.

@@ -18,6 +18,7 @@
 #include "core/qt/window_bases.h"
 #include "windows/plot/curve_fit_dialog.h"
 #include "windows/plot/curve_fit_tables.h"
+#include "windows/plot/qt/model_step.h"
 
 namespace zol {
 
@@ -66,13 +67,11 @@ class TCurveFitDlg : public TDlgForm {
   void reject() override;
 
  private:
-  template <class Change>
-  void Act(Change change) {
-    Form.LegendChecked = LegendBox->isChecked();
-    Form.CopyChecked = CopyBox->isChecked();
-    change();
-    Reload();
-  }
+  ModelStep Act{[this] {
+                  Form.LegendChecked = LegendBox->isChecked();
+                  Form.CopyChecked = CopyBox->isChecked();
+                },
+                [this] { Reload(); }};
   void OKBtnClick();
 };
 

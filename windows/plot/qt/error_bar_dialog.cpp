@@ -101,7 +101,7 @@ void TErrorBarDlg::ReadSide(const SideView& view, ErrorBarForm::Side& side) {
 }
 
 void TErrorBarDlg::Reload() {
-  loading_ = true;
+  Act.Loading = true;
   setWindowTitle(ToQString(form_.Caption));
   Upper.Group->setTitle(ToQString(form_.UpperGB.Text));
   ShowSide(Upper, form_.Upper);
@@ -110,7 +110,7 @@ void TErrorBarDlg::Reload() {
   IdenticalCB->setChecked(form_.IdenticalCB.Checked);
   layout()->activate();
   adjustSize();
-  loading_ = false;
+  Act.Loading = false;
 }
 
 void TErrorBarDlg::ReadControls() {

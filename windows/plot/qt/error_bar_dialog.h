@@ -13,6 +13,7 @@
 
 #include "core/qt/window_bases.h"
 #include "windows/plot/error_bar_dialog.h"
+#include "windows/plot/qt/model_step.h"
 
 namespace zol {
 
@@ -43,16 +44,9 @@ class TErrorBarDlg : public TDlgForm {
   void ReadSide(const SideView& view, ErrorBarForm::Side& side);
   void Reload();
   void ReadControls();
-  template <class Change>
-  void Act(Change change) {
-    if (loading_) return;
-    ReadControls();
-    change();
-    Reload();
-  }
+  ModelStep Act{[this] { ReadControls(); }, [this] { Reload(); }};
 
   ErrorBarForm& form_;
-  bool loading_ = false;
 };
 
 // The dialog over form, modally: true when it ended with OK.

@@ -15,6 +15,7 @@
 
 #include "core/qt/window_bases.h"
 #include "windows/plot/modify_axis_dialog.h"
+#include "windows/plot/qt/model_step.h"
 
 namespace zol {
 
@@ -68,12 +69,7 @@ class TModAxisDlg : public TDlgForm {
   void Reload();
   void ReadControls();
   // Reads the widgets, runs a handler of the model and shows the result.
-  template <class Change>
-  void Act(Change change) {
-    ReadControls();
-    change();
-    Reload();
-  }
+  ModelStep Act{[this] { ReadControls(); }, [this] { Reload(); }};
   QLineEdit* EditOf(const AxisDialogControl* control);
   ModifyAxisForm& form_;
 };

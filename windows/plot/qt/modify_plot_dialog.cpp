@@ -431,7 +431,7 @@ void TModPlot::DrawSamples() {
 }
 
 void TModPlot::Reload() {
-  loading_ = true;
+  Act.Loading = true;
   setWindowTitle(ToQString(form_.Caption));
   TitleEdit->setText(ToQString(form_.TitleEdit.Text));
   const SetupList& list = form_.PlotListBox;
@@ -516,7 +516,7 @@ void TModPlot::Reload() {
     setFixedSize(wanted);
   else
     resize(wanted);
-  loading_ = false;
+  Act.Loading = false;
 }
 
 void TModPlot::ReadControls() {

@@ -16,6 +16,7 @@
 
 #include "core/qt/window_bases.h"
 #include "windows/plot/modify_plot_dialog.h"
+#include "windows/plot/qt/model_step.h"
 
 namespace zol {
 
@@ -72,17 +73,10 @@ class TModPlot : public TDlgForm {
   void FillSymbolBox();
   void DrawSamples();
   // Reads the widgets, runs a handler of the model and shows the result.
-  template <class Change>
-  void Act(Change change) {
-    if (loading_) return;
-    ReadControls();
-    change();
-    Reload();
-  }
+  ModelStep Act{[this] { ReadControls(); }, [this] { Reload(); }};
   void FocusRefused();
 
   ModifyPlotForm& form_;
-  bool loading_ = false;
 };
 
 // The dialog on the shown plot, modally: true when it ended with OK.

@@ -285,7 +285,7 @@ TPlotSetupDlg::~TPlotSetupDlg() {
 }
 
 void TPlotSetupDlg::Reload() {
-  reloading_ = true;
+  Act.Loading = true;
   const PlotSetupForm& f = form_;
   const QSignalBlocker blockX(ListBoxX), blockY(ListBoxY);
   ShowSharedControls(*this, f);
@@ -325,7 +325,7 @@ void TPlotSetupDlg::Reload() {
   ShowBox(ErrorBarsCB, f.ErrorBarsCB);
   ShowBox(LabelPointCB, f.LabelPointCB);
   OKBtn->setEnabled(f.OKBtn.Enabled);
-  reloading_ = false;
+  Act.Loading = false;
 }
 
 void TPlotSetupDlg::ReadControls() {

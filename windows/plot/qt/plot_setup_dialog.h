@@ -17,6 +17,7 @@
 
 #include "core/qt/window_bases.h"
 #include "windows/plot/plot_setup.h"
+#include "windows/plot/qt/model_step.h"
 
 class QPainter;
 class QPixmap;
@@ -89,16 +90,9 @@ class TPlotSetupDlg : public TDlgForm {
  private:
   void Reload();
   void ReadControls();
-  template <class Change>
-  void Act(Change change) {
-    if (reloading_) return;
-    ReadControls();
-    change();
-    Reload();
-  }
+  ModelStep Act{[this] { ReadControls(); }, [this] { Reload(); }};
   QWidget* WidgetOf(const void* control);
   PlotSetupForm& form_;
-  bool reloading_ = false;
   // Label widths are measured in the fonts that plots are drawn with.
   std::unique_ptr<QPixmap> measurePixmap_;
   std::unique_ptr<QPainter> measurePainter_;

@@ -293,7 +293,7 @@ void TContourSetupDlg::ShowSymbols() {
 }
 
 void TContourSetupDlg::Reload() {
-  reloading_ = true;
+  Act.Loading = true;
   const ContourSetupForm& f = form_;
   const QSignalBlocker blockX(ListBoxX), blockY(ListBoxY), blockZ(ListBoxZ), blockSize(SizeTrack);
   setWindowTitle(ToQString(f.Caption));
@@ -333,7 +333,7 @@ void TContourSetupDlg::Reload() {
   ProgressPanel->setVisible(f.ProgressPanel.Visible);
   ProgressBar1->setValue(f.ProgressPanel.Value);
   OKBtn->setEnabled(f.OKBtn.Enabled);
-  reloading_ = false;
+  Act.Loading = false;
 }
 
 void TContourSetupDlg::ReadControls() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/qt/window_bases.h"
+#include "windows/plot/qt/model_step.h"
 #include "windows/plot/xyz_plot_setup.h"
 
 namespace zol {
@@ -60,20 +61,13 @@ class TContourSetupDlg : public TDlgForm {
  private:
   void Reload();
   void ReadControls();
-  template <class Change>
-  void Act(Change change) {
-    if (reloading_) return;
-    ReadControls();
-    change();
-    Reload();
-  }
+  ModelStep Act{[this] { ReadControls(); }, [this] { Reload(); }};
   void ConnectEdit(QLineEdit* edit, int axis, int which);
   void ShowSymbols();
   // The limit and range edits with the controls they show.
   std::vector<std::pair<QLineEdit*, SetupControl*>> Edits();
   QWidget* WidgetOf(const void* control);
   ContourSetupForm& form_;
-  bool reloading_ = false;
   bool building_ = false;  // OK's build runs and lets window messages through
 };
 

@@ -51,6 +51,9 @@ TEST(PlotDataDialogsOnScreen, ErrorBarsAndNewRowsFromTheModifyPlotDialog) {
   test::EnterColumn(table, 2, ys);
   TPlotForm window;
   test::MakeAxisPlot(1);
+  // The window draws the plot rectangle where its clip rectangle says:
+  // margins for the axes' numbers.
+  WorkingPlot.PlotWInfo.PlotClipRect = {50, 50, 450, 350};
   PlotInfoRec& curve = *WorkingPlot.PlotWInfo.FirstPlotInfo;
   curve.TableNo = ParametricKind;
   curve.NoTable = false;
