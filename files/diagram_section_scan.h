@@ -41,13 +41,13 @@ class SectionScan {
   std::int32_t Int32() { return Has(4) ? in_.GetInt32() : 0; }
   bool Skip(std::size_t count) {
     if (!Has(count)) return false;
-    for (std::size_t i = 0; i < count; ++i) in_.GetByte();
+    in_.Skip(count);
     return true;
   }
   // Reads count bytes into a record buffer of at least that size.
   bool Take(std::uint8_t* record, std::size_t count) {
     if (!Has(count)) return false;
-    for (std::size_t i = 0; i < count; ++i) record[i] = in_.GetByte();
+    in_.GetBytes(record, count);
     return true;
   }
   // An int32 byte count followed by that many bytes; a negative count is

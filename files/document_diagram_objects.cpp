@@ -90,6 +90,19 @@ void WriteCounted(ByteWriter& out, const std::vector<std::uint8_t>& bytes) {
   out.PutBytes(bytes.data(), bytes.size());
 }
 
+// About the bytes the objects take stored, so that the buffer grows once.
+std::size_t StoredSize(const ObjectItemList& objects) {
+  std::size_t size = 0;
+  for (const auto& o : objects) {
+    size += PlotObjectStoredSize;
+    if (IsType(*o, PlotObjecttype::PPolyLine)) size += 4 + PtArrayTypeSize;
+    if (o->aMeta) size += 4 + o->aMeta->size();
+    if (o->RichText) size += 4 + o->RichText->size();
+    if (o->Group) size += 2 + StoredSize(o->Group->Objects);
+  }
+  return size;
+}
+
 void WriteDiagramObjects(ByteWriter& out, const ObjectItemList& objects,
                          const std::vector<std::vector<std::uint8_t>>& textRecords,
                          const VariableRenumbering& numbers, std::int32_t extraCount) {
@@ -359,6 +372,7 @@ void CollectVariables(const ObjectItemList& objects, std::vector<int>& numbers) 
 }  // namespace
 
 void WriteDiagramObjectsSection(ByteWriter& out, const VariableRenumbering& renumbering) {
+  out.Reserve(StoredSize(DiagramObjects.ObjectList));
   WriteDiagramObjects(out, DiagramObjects.ObjectList, {}, renumbering,
                       1 + KeptDiagramRecords.ControlCount);
   WriteReportObject(out,

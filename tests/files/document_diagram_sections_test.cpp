@@ -816,8 +816,11 @@ TEST_F(DiagramSections, PrefixesAndRandomDamageNeverReadOutsideTheFile) {
 }
 
 // The corpus documents of y·e^y = x: an input item for x holding 2 and an
-// output item for y, the Diagram window stored shown in use mode, and a
-// copy stored with the window closed.  ZOL_UPDATE_DOCUMENTS=1 writes them.
+// output item for y, the Diagram window stored shown in use mode (solved,
+// checked and opened by a macro, each from a copy of its own), and a copy
+// stored with the window closed.  Solved, y = W(2) = 0.852606 (Newton's
+// method on y*exp(y) = 2, checked with Python).  ZOL_UPDATE_DOCUMENTS=1
+// writes them.
 std::vector<std::uint8_t> LambertDocument(bool shown) {
   ResetAllGlobalState();
   ResetModel();
@@ -830,6 +833,7 @@ std::vector<std::uint8_t> LambertDocument(bool shown) {
   input->TextType = DiagTextType::inputvar;
   input->VarNo = x;
   input->theRect = {40, 40, 140, 60};
+  input->Hidden = false;
   input->SetText("2");
   auto output = std::make_unique<DiagramTextRec>(OutputItem());
   output->VarNo = y;
@@ -844,21 +848,28 @@ std::vector<std::uint8_t> LambertDocument(bool shown) {
 
 TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
   for (const auto& [name, shown] :
-       {std::pair{"diagram-lambert", true}, std::pair{"diagram-lambert-closed", false}}) {
+       {std::pair{"diagram-lambert", true}, std::pair{"diagram-lambert-check", true},
+        std::pair{"diagram_lambert_macro.files/diagram-lambert", true},
+        std::pair{"diagram-lambert-closed", false}}) {
     const std::vector<std::uint8_t> document = LambertDocument(shown);
-    // The shown one joins the corpus once the Diagram's inputs take part in
-    // a solve; until then it is a fixture.
-    const std::string path =
-        std::string(ZOL_FIXTURES_DIR) + (shown ? "/documents/" : "/../models/") + name + ".zol";
+    const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/" + name + ".zol";
     if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
       std::ofstream(path, std::ios::binary)
           .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
     }
+    if (std::getenv("ZOL_UPDATE_DOCUMENTS") && shown) {
+      std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
+      seed.insert(seed.end(), document.begin(), document.end());
+      std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/diagram_lambert",
+                    std::ios::binary)
+          .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
+    }
     const std::string stored = test::ReadFileBytes(path);
     EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document) << name;
     ASSERT_TRUE(Open(document));
-    EXPECT_EQ(Diagram.TextList.size(), 2u);
+    ASSERT_EQ(Diagram.TextList.size(), 2u);
     EXPECT_EQ(Diagram.TextList.at(0)->theText, "2");
+    EXPECT_FALSE(Diagram.TextList.at(0)->Hidden) << "the input takes part in a solve";
     EXPECT_EQ(WriteDocument(false), document) << name;
   }
 }

@@ -1,26 +1,40 @@
 // Model documents with a Diagram in the windowed program: one with every
 // kind of Diagram item and object opens and saves the same Diagram sections,
 // and one stored with its Diagram window shown opens with that window in
-// front, its items drawn.
+// front, takes a typed input and solves with it.
+#include <QLineEdit>
+#include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "app/qt/main_window.h"
+#include "core/model_status.h"
 #include "core/windows/window_slots.h"
 #include "diagram/diagram_items.h"
 #include "files/document_layout.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "plot/recording_canvas.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/qt/diagram_form.h"
 
 namespace zol {
 namespace {
 
-std::string FixtureText(const std::string& name) {
-  std::ifstream in(std::string(ZOL_FIXTURES_DIR) + "/documents/" + name, std::ios::binary);
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FixtureText(const std::string& name) {
+  return FileText(std::string(ZOL_FIXTURES_DIR) + "/documents/" + name);
+}
+
+std::string CorpusText(const std::string& name) {
+  return FileText(std::string(ZOL_SOURCE_DIR) + "/tests/models/" + name);
 }
 
 // The Diagram sections of a document (the Diagram windows to the Diagram
@@ -53,21 +67,58 @@ TEST_F(DiagramDocumentRoad, EveryKindOpensAndSavesTheSameBytesWithTheWindows) {
   EXPECT_EQ(DiagramSections(written), sections);
 }
 
-TEST_F(DiagramDocumentRoad, StoredShownDiagramOpensInFront) {
-  const std::string document = FixtureText("diagram-lambert.zol");
-  ASSERT_FALSE(document.empty());
-  ASSERT_TRUE(OpenModelFile(false, root.Write("diagram-lambert.zol", document)));
+// Tried as a new user would: the document of y*exp(y) = x opens with its
+// Diagram window in front; a click on x's value, 5 and F2 solve it, and
+// the saved document solves without a display with the typed value.
+TEST_F(DiagramDocumentRoad, TypedInputSolvesAndIsSaved) {
+  const std::string path = root.Write("diagram-lambert.zol", CorpusText("diagram-lambert.zol"));
+  ASSERT_TRUE(OpenModelFile(false, path));
   QTest::qWait(20);
   main->Idle();
-  TGForm& diagram = *main->FormInSlot(DiagramWindowSlot);
-  EXPECT_TRUE(diagram.IsVisible);
-  EXPECT_EQ(main->ClientArea().activeSubWindow(), &diagram);
-  EXPECT_TRUE(test::SaveScreenshot(*main, "diagram-document"));
-  EXPECT_FALSE(TheDiagramModel().MainWindow().DesignMode()) << "stored in use mode";
+  auto& form = static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot));
+  EXPECT_TRUE(form.IsVisible);
+  EXPECT_EQ(main->ClientArea().activeSubWindow(), &form);
+  DiagramModel& model = TheDiagramModel();
+  EXPECT_FALSE(model.MainWindow().DesignMode()) << "stored in use mode";
   ASSERT_EQ(Diagram.TextList.size(), 2u);
-  EXPECT_EQ(Diagram.TextList[0]->theText, "2");
+  const DiagramTextRec& input = *Diagram.TextList[0];
+  EXPECT_EQ(input.theText, "2");
+  form.Canvas()->repaint();
   // The drawing measured the output item, which a save then stores.
   EXPECT_NE(Diagram.TextList[1]->theRect.Right, NotMeasured);
+
+  // The value box lies right of "x = ".
+  const QPoint value(input.theRect.Left + input.VarNameWidth + 3, input.theRect.Top + 5);
+  QTest::mouseClick(form.Canvas(), Qt::LeftButton, {}, value);
+  ASSERT_TRUE(form.Editor()->isVisible());
+  QTest::keyClick(form.Editor(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form.Editor(), "5");
+  QTest::keyClick(form.Editor(), Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_TRUE(SolveSucceeded);
+  // y = W(5), the root of y*exp(y) = 5 (Newton's method: 1.32672466524).
+  RecordingCanvas drawn;
+  model.FormPaint(model.MainWindow(), drawn);
+  const bool shown = std::any_of(drawn.Lines.begin(), drawn.Lines.end(), [](const std::string& l) {
+    return l.find("'y = 1.327'") != std::string::npos;
+  });
+  EXPECT_TRUE(shown);
+  main->ClientArea().setActiveSubWindow(&form);
+  form.Canvas()->repaint();
+  EXPECT_TRUE(test::SaveScreenshot(*main, "diagram-document"));
+
+  QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  QProcess zol;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(root.MakeFolder("headless")));
+  environment.remove("QT_QPA_PLATFORM");
+  environment.remove("DISPLAY");
+  zol.setProcessEnvironment(environment);
+  zol.start(ZOL_BINARY_DIR "/zol", {QString::fromStdString(path), "/SOLVE"});
+  ASSERT_TRUE(zol.waitForFinished(60000));
+  EXPECT_EQ(zol.exitCode(), 0);
+  EXPECT_EQ(zol.readAllStandardOutput().toStdString(), "x=5 \ny=1.327 \n\n");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(DiagramDocument, StoredShownFlagAnswersIsVisible) {
   DiagramModel model;
   SetWindow<DiagramWindow>(&model);
   for (const auto& [path, shown] :
-       {std::pair{ZOL_FIXTURES_DIR "/documents/diagram-lambert.zol", true},
+       {std::pair{ZOL_FIXTURES_DIR "/../models/diagram-lambert.zol", true},
         std::pair{ZOL_FIXTURES_DIR "/../models/diagram-lambert-closed.zol", false}}) {
     SCOPED_TRACE(path);
     const std::vector<std::uint8_t> document = FileBytes(path);
