@@ -104,6 +104,7 @@ class IncidenceBuilder {
     for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
       PollUserInterrupt();
       if (ErrorState > 0) return -1;
+      PrefetchFollowing(eqn);
       if (eqn->Skip) continue;
       if (++row >= static_cast<int>(block_.RowHead.size())) {
         if (row > MaxVariables) {
@@ -118,6 +119,16 @@ class IncidenceBuilder {
       AddEquation(eqn, row);
     }
     return row;
+  }
+
+  // The records and their code lie scattered over the heap: asking for the
+  // next equation's code and the record after it while this row is built
+  // hides most of the memory latency of a large model.
+  static void PrefetchFollowing(const EquationRec* eqn) {
+    const EquationRec* next = eqn->NextEqn;
+    if (!next) return;
+    __builtin_prefetch(next->PolArray.data());
+    if (next->NextEqn) __builtin_prefetch(next->NextEqn);
   }
 
   void AddEquation(EquationRec* eqn, int row) {
