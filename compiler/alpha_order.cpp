@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,12 +61,21 @@ void SortAlphaVar(std::int32_t first, std::int32_t last) {
   BlockRec& block = *CurrentBlock;
   if (first < 1 || last <= first || last >= static_cast<std::int32_t>(block.AlphaVar.size()))
     return;
-  std::vector<std::pair<NameKey, SmallInt>> entries;
+  // The keys stay in place and the sort moves their indices: the same
+  // comparisons give the same order, without moving the keys' strings.
+  const auto count = static_cast<std::size_t>(last - first + 1);
+  std::vector<NameKey> keys;
+  keys.reserve(count);
   for (std::int32_t k = first; k <= last; ++k)
-    entries.push_back({KeyOf(block.Variable[block.AlphaVar[k]]->UCName), block.AlphaVar[k]});
-  std::sort(entries.begin(), entries.end(),
-            [](const auto& x, const auto& y) { return NameBefore(x.first, y.first); });
-  for (std::int32_t k = first; k <= last; ++k) block.AlphaVar[k] = entries[k - first].second;
+    keys.push_back(KeyOf(block.Variable[block.AlphaVar[k]]->UCName));
+  std::vector<std::int32_t> order(count);
+  std::iota(order.begin(), order.end(), first);
+  std::sort(order.begin(), order.end(), [&](std::int32_t x, std::int32_t y) {
+    return NameBefore(keys[x - first], keys[y - first]);
+  });
+  std::vector<SmallInt> sorted(count);
+  for (std::size_t k = 0; k < count; ++k) sorted[k] = block.AlphaVar[order[k]];
+  std::copy(sorted.begin(), sorted.end(), block.AlphaVar.begin() + first);
 }
 
 }  // namespace zol

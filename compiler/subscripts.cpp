@@ -22,6 +22,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
+#include "core/whole_number.h"
 #include "core/windows/warnings_window.h"
 
 namespace zol {
@@ -120,7 +121,8 @@ bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
     const size_t start = i;
     while (i < part.size() && (IsDigit(part[i]) || part[i] == '.') && part.compare(i, 2, "..") != 0)
       ++i;
-    value = std::strtold(part.substr(start, i - start).c_str(), nullptr);
+    const std::string digits = part.substr(start, i - start);
+    if (!ReadWholeNumber(digits, value)) value = std::strtold(digits.c_str(), nullptr);
     return true;
   }
   if (c == '(' || c == ')') {

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
+#include "core/whole_number.h"
 
 namespace zol {
 
@@ -242,6 +243,7 @@ int ScanDecimalNumber(const std::string& text, Extended& value) {
     while (isDigit(i)) ++i;
   }
   if (i < n) return static_cast<int>(i) + 1;
+  if (ReadWholeNumber(text, value)) return 0;
   Extended v = std::strtold(text.c_str(), nullptr);
   if (!std::isfinite(v)) return static_cast<int>(n);  // beyond the 80-bit range
   value = v;

@@ -36,16 +36,18 @@ bool LineHasTextBefore(const std::string& t, size_t i) {
 std::string WithCrLf(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r') {
-      out += "\r\n";
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      out += "\r\n";
-    } else {
-      out += c;
-    }
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // The text up to the next line break is copied in one append.
+    std::size_t lineEnd = i;
+    while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n') ++lineEnd;
+    out.append(text, i, lineEnd - i);
+    if (lineEnd == text.size()) break;
+    // CR LF, a lone CR and a lone LF each end one line.
+    out += "\r\n";
+    const bool crLf =
+        text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
+    i = lineEnd + (crLf ? 2 : 1);
   }
   return out;
 }

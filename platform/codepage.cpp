@@ -48,6 +48,14 @@ std::string Utf8ToCp1252(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    // A run of plain ASCII is copied as it stands, in one append.
+    size_t ascii = i;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    if (ascii > i) {
+      out.append(text, i, ascii - i);
+      i = ascii;
+      continue;
+    }
     auto c = static_cast<unsigned char>(text[i]);
     int length = c < 0x80           ? 1
                  : (c >> 5) == 0x6  ? 2

@@ -72,6 +72,8 @@ struct BlockingWork {
   std::vector<std::int32_t> stack, path, representatives;
   std::vector<std::int32_t> place;
   std::vector<Element*> cursor;
+  // The renumbering of the columns.
+  std::vector<std::int32_t> newColumn;
 };
 
 BlockingWork& Work() {
@@ -104,6 +106,7 @@ class IncidenceBuilder {
     for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
       PollUserInterrupt();
       if (ErrorState > 0) return -1;
+      PrefetchFollowing(eqn);
       if (eqn->Skip) continue;
       if (++row >= static_cast<int>(block_.RowHead.size())) {
         if (row > MaxVariables) {
@@ -118,6 +121,16 @@ class IncidenceBuilder {
       AddEquation(eqn, row);
     }
     return row;
+  }
+
+  // The records and their code lie scattered over the heap: asking for the
+  // next equation's code and the record after it while this row is built
+  // hides most of the memory latency of a large model.
+  static void PrefetchFollowing(const EquationRec* eqn) {
+    const EquationRec* next = eqn->NextEqn;
+    if (!next) return;
+    __builtin_prefetch(next->PolArray.data());
+    if (next->NextEqn) __builtin_prefetch(next->NextEqn);
   }
 
   void AddEquation(EquationRec* eqn, int row) {
@@ -471,6 +484,22 @@ void PruneKnownColumns(BlockRec& block) {
   }
 }
 
+// Column i takes the place of column order[i], as row i did.  The column
+// lists are rebuilt from the rows after this, so only the elements change
+// their numbers here, found row by row, where they lie close together in
+// memory.
+bool RenumberColumns(BlockRec& block, int n, const std::vector<std::int32_t>& order) {
+  std::vector<std::int32_t>& newColumn = Work().newColumn;
+  if (!AllocateWorkArray(newColumn, n + 1)) return false;
+  for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
+  for (std::size_t r = 1; r < block.RowHead.size(); ++r) {
+    for (Element* e = block.RowHead[r]; e; e = e->RowNext) {
+      if (e->Col >= 1 && e->Col <= n) e->Col = newColumn[e->Col];
+    }
+  }
+  return true;
+}
+
 void BlockOne(BlockRec& block) {
   if (block.RowHead.empty()) return;  // a Module: its equations join its caller's
   const int n = block.NVarRefNo;
@@ -493,8 +522,8 @@ void BlockOne(BlockRec& block) {
   AssignOutputs(n, failed);
   if (!FindComponents(block, n, order)) return;
   NumberBlocks(block, order);
-  PermuteRowsAndColumns(order);
-  if (ErrorState > 0) return;
+  PermuteRows(order);
+  if (ErrorState > 0 || !RenumberColumns(block, n, order)) return;
   if (block.NEqns == block.NVarRefNo) PruneKnownColumns(block);
   block.N = n;
   // Rows beyond the unknowns (more equations than unknowns) are rebuilt too.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/equations_text.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "files/document_reader.h"
+#include "platform/codepage.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -42,6 +46,39 @@ TEST(ConvertEquationsTextSeparators, FromPointToComma) {
   EXPECT_EQ(Converted("x = 1.5 * f(2.5, 3); y = a.b", '.'), "x = 1,5 * f(2,5; 3): y = a.b");
   EXPECT_EQ(Converted("$INTEGRALTABLE t: 0.5\r\n$TABWIDTH 2.5", '.'),
             "$INTEGRALTABLE t: 0,5\r\n$TABWIDTH 2.5");
+}
+
+TEST(WithCrLf, EveryKindOfLineBreakBecomesCrLf) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"x = 1", "x = 1"},
+      {"a\nb\rc\r\nd", "a\r\nb\r\nc\r\nd"},
+      {"\n\r\r\n\r", "\r\n\r\n\r\n\r\n"},
+      {"end\r", "end\r\n"},
+      {"\r\r\n\n", "\r\n\r\n\r\n"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(WithCrLf(text), expected) << text;
+}
+
+// Runs of plain ASCII around the converted characters, and bytes that are no
+// UTF-8, which pass as they stand.
+TEST(Utf8ToCp1252, AsciiRunsAroundConvertedAndStrayBytes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"plain text", "plain text"},
+      {"T = 3 \xC2\xB0"
+       "C, \xE2\x82\xAC 5",
+       "T = 3 \xB0"
+       "C, \x80 5"},
+      {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},
+      {"x\xE4\xB8\xADy", "x?y"},
+      {"a\xFF"
+       "b",
+       "a\xFF"
+       "b"},
+      {"end\xC3", "end\xC3"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(Utf8ToCp1252(text), expected) << text;
 }
 
 TEST(OpenModelFileText, ReadsLinesAsCrLfAndHonoursTheSeparatorMark) {
