@@ -39,9 +39,6 @@ void NoParametricTable() {
   ShowAlert(GetMessageText(ErrSolveTableWithoutTable), AlertError, true);
 }
 
-// Selects each tab that the button names (every tab for 0) in tab order,
-// running run after each when given; stops at an error.  False when there
-// is no table to run.
 // One table run of the selected tab with the Diagram's inputs taking part,
 // as in the menu's table commands.
 bool RunTabWithInputs(bool minMax) {
@@ -49,6 +46,9 @@ bool RunTabWithInputs(bool minMax) {
   return RunTableFromDiagram(minMax);
 }
 
+// Selects each tab that the button names (every tab for 0) in tab order,
+// running run after each when given; stops at an error.  False when there
+// is no table to run.
 template <typename Run>
 bool WalkTabs(std::int32_t tableID, Run run) {
   TableForm* table = ParametricTable();
