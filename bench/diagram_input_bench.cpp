@@ -53,6 +53,10 @@ void Prepare(bool fromDiagram) {
   }
   TheDiagramModel().MainWindow().Visible = true;
   EquationsText = ModelText(false);
+  // Once untimed, as the text's case was: a compile takes over the records
+  // of the equations the last one made, in their order.
+  UseDiagramInput = true;
+  SetUpEquations(false, false);
 }
 
 void Solve(benchmark::State& state, bool fromDiagram) {
