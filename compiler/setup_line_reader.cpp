@@ -4,6 +4,7 @@
 // "$DOLAST" section's lines at the end.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "compiler/compile_state.h"
 #include "compiler/conditional_text.h"
@@ -56,8 +57,8 @@ bool CollectDiagramLines(bool showSummary) {
 // than 0.9 is skipped.
 bool NextDiagramLine(std::string& line) {
   while (!DiagramInputLines.empty() && MainEquationsSeen && CurrentModuleTag == 0) {
-    const DiagramInputLine next = DiagramInputLines.front();
-    DiagramInputLines.erase(DiagramInputLines.begin());
+    const DiagramInputLine next = std::move(DiagramInputLines.front());
+    DiagramInputLines.pop_front();
     Extended hide = 0;
     if (ShownHideValue(next.HideVarNo, hide) && hide > 0.9L) continue;
     line = next.Statement;

@@ -60,8 +60,9 @@ void OfferResiduals() {
     failure = TrimBlanks(text);
     ErrorHelpContext = 0;
     ShowAlert(text, AlertError, true);
-  } else if (HiddenRun) {
-    // Nobody to ask: the message without its question, then the listing.
+  } else if (HiddenRun || SkipConfirmations) {
+    // Nobody to ask, or a Diagram button that asks nothing: the message
+    // without its question, then the listing.
     ShowAlert(failure, AlertError, true);
     WindowOf<ResidualsWindow>().Show();
   } else if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {

@@ -136,7 +136,9 @@ void TProgressDlg::AbortClick() {
 void TProgressDlg::WaitEvent() {
   timerRunning = false;
   StopCalcClock();
-  if (!ProgressDrawAllowed() || MacroWindowRun || SkipProgressWait) return;
+  // A calculation started from a Diagram button that skips confirmations
+  // does not stop for the summary either.
+  if (!ProgressDrawAllowed() || MacroWindowRun || SkipProgressWait || SkipConfirmations) return;
   // With a "$DOLAST" section the summary waits for that section's solve.
   if (DoLastPresent && !DoLastPassRunning) return;
   ShowIt = true;

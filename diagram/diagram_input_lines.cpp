@@ -15,7 +15,7 @@
 
 namespace zol {
 
-std::vector<DiagramInputLine> DiagramInputLines;
+std::deque<DiagramInputLine> DiagramInputLines;
 
 namespace {
 
@@ -55,7 +55,7 @@ void AddDiagramInputLine(const std::string& statement, std::int32_t hideVarNo) {
                          upper.find("CALL") != std::string::npos || upper[0] == '$';
   if (!candidate) return;
   if (hides && !DiagramInputLines.empty()) {
-    DiagramInputLines.insert(DiagramInputLines.begin(), {statement, hideVarNo});
+    DiagramInputLines.push_front({statement, hideVarNo});
   } else {
     DiagramInputLines.push_back({statement, hideVarNo});
   }

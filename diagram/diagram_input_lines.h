@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace zol {
 
@@ -17,7 +17,8 @@ struct DiagramInputLine {
   std::int32_t HideVarNo = -1;
 };
 
-extern std::vector<DiagramInputLine> DiagramInputLines;
+// A deque: the set-up pass takes the lines from the front.
+extern std::deque<DiagramInputLine> DiagramInputLines;
 
 // Adds a statement when it may be one: it holds "=", ".HIDE", ".SHOW" or
 // "CALL", or begins with "$".  A ".HIDE" line goes in front of a list that

@@ -294,8 +294,9 @@ void AskMoreCalls() {
     ProgressDlg->ShowIt = true;
     ProgressDlg->ForceDraw();
   }
-  if (ShowAlert(GetMessageText(MsgDoubleIterationLimit), AlertInformationYesNoDefaultNo, true) ==
-      mrYes) {
+  // Without confirmations the question takes its default answer, No.
+  if (!SkipConfirmations && ShowAlert(GetMessageText(MsgDoubleIterationLimit),
+                                      AlertInformationYesNoDefaultNo, true) == mrYes) {
     // The limit is 16 bits wide: it stops doubling at its largest value.
     const int doubled = 2 * MinMaxSettings.MaxFunctionCalls;
     MinMaxSettings.MaxFunctionCalls = static_cast<std::uint16_t>(std::min(doubled, 0xFFFF));

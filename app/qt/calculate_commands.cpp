@@ -72,7 +72,8 @@ class MainWindowDocuments : public CalculateWindows {
 };
 
 // The solve step's Min/Max dialog, while the Min/Max command runs: macros,
-// clients, animations and distributable programs use the stored settings.
+// clients, animations, Diagram buttons that skip confirmations and
+// distributable programs use the stored settings.
 class MinMaxDialogShown : public MinMaxDialogHandler {
  public:
   explicit MinMaxDialogShown(QWidget* parent) : parent_(parent) { SetMinMaxDialogHandler(this); }
@@ -81,7 +82,7 @@ class MinMaxDialogShown : public MinMaxDialogHandler {
   MinMaxDialogShown& operator=(const MinMaxDialogShown&) = delete;
   MinMaxDialogResult ChooseMinMaxSettings() override {
     if (MacroRunning || MacroWindowRun || DDECommandRunning || AnimationRunning ||
-        DistributableMode || HiddenRun)
+        SkipConfirmations || DistributableMode || HiddenRun)
       return MinMaxDialogResult::NoDialog;
     return ShowMinMaxDialog(false, parent_) ? MinMaxDialogResult::Chosen
                                             : MinMaxDialogResult::Cancelled;

@@ -279,18 +279,21 @@ TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   EXPECT_EQ(unsigned(ButtonOK), ui.alerts[0].buttons & (ButtonOK | ButtonYes));
   EXPECT_EQ(1, residuals.shown);
 
-  // A run nobody watches (/SOLVE, /HIDE) asks nothing: the message without
-  // its question, then the listing.
-  ui.alerts.clear();
+  // A run nobody watches (/SOLVE, /HIDE), and one from a Diagram button
+  // that skips confirmations, asks nothing: the message without its
+  // question, then the listing.
   DistributableMode = false;
-  HiddenRun = true;
-  Solve(noRealSolution);
-  HiddenRun = false;
-  ASSERT_EQ(1u, ui.alerts.size());
-  EXPECT_TRUE(ui.alerts[0].text.ends_with("The Residuals window may provide useful information."))
-      << ui.alerts[0].text;
-  EXPECT_EQ(unsigned(ButtonOK), ui.alerts[0].buttons & (ButtonOK | ButtonYes));
-  EXPECT_EQ(2, residuals.shown);
+  for (bool* quiet : {&HiddenRun, &SkipConfirmations}) {
+    ui.alerts.clear();
+    *quiet = true;
+    Solve(noRealSolution);
+    *quiet = false;
+    ASSERT_EQ(1u, ui.alerts.size());
+    EXPECT_TRUE(ui.alerts[0].text.ends_with("The Residuals window may provide useful information."))
+        << ui.alerts[0].text;
+    EXPECT_EQ(unsigned(ButtonOK), ui.alerts[0].buttons & (ButtonOK | ButtonYes));
+  }
+  EXPECT_EQ(3, residuals.shown);
 }
 
 }  // namespace

@@ -228,6 +228,12 @@ TEST_F(ProgressTest, SummaryWaitsForContinueOrTenSeconds) {
   SkipProgressWait = true;
   ProgressDlg->WaitEvent();
   EXPECT_EQ(0, ui.waits);
+  // Nor for a Diagram button that skips confirmations.
+  SkipProgressWait = false;
+  SkipConfirmations = true;
+  ProgressDlg->WaitEvent();
+  EXPECT_EQ(0, ui.waits);
+  SkipConfirmations = false;
 }
 
 TEST_F(ProgressTest, AbortRequestsTheStop) {

@@ -39,6 +39,13 @@ void NoParametricTable() {
   ShowAlert(GetMessageText(ErrSolveTableWithoutTable), AlertError, true);
 }
 
+// One table run of the selected tab with the Diagram's inputs taking part,
+// as in the menu's table commands.
+bool RunTabWithInputs(bool minMax) {
+  const Held<bool> inputs(UseDiagramInput, true);
+  return RunTableFromDiagram(minMax);
+}
+
 // Selects each tab that the button names (every tab for 0) in tab order,
 // running run after each when given; stops at an error.  False when there
 // is no table to run.
@@ -132,11 +139,7 @@ void doCalcButtonSolve(DiagramModel& model, DiagramWindowState& window, std::int
           shell.SolveTable();
         } else {
           const Held<bool> skip(SkipConfirmations, true);
-          if (!walk([] {
-                const Held<bool> inputs(UseDiagramInput, true);
-                return RunTableFromDiagram(false);
-              }))
-            return;
+          if (!walk([] { return RunTabWithInputs(false); })) return;
         }
         break;
       case CalcButtonKind::MinMaxTable:
@@ -155,7 +158,7 @@ void doCalcButtonSolve(DiagramModel& model, DiagramWindowState& window, std::int
         MinMaxActive = minMax;
         UncertaintyActive = !minMax;
         UncertaintyTableRun = !minMax;
-        if (!walk([minMax] { return RunTableFromDiagram(minMax); })) return;
+        if (!walk([minMax] { return RunTabWithInputs(minMax); })) return;
         break;
       }
       default: break;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "compiler/variables.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/user_interface.h"
+#include "solver/minmax_settings.h"
 #include "solver/single_unknown.h"
 #include "tables/table_run_settings.h"
 #include "tests/support/fixture.h"
@@ -29,7 +31,11 @@ class RecordingShell : public DiagramShell {
     calls.push_back(std::string("Solve skip=") + (SkipConfirmations ? "1" : "0") +
                     " button=" + (DiagramButtonRun ? "1" : "0"));
   }
-  void SolveTable() override { calls.push_back("SolveTable"); }
+  void SolveTable() override {
+    // The command opens on the tab the walk left selected.
+    const TableForm* table = TableWindows[ParametricKind];
+    calls.push_back("SolveTable on " + std::to_string(table ? table->TabIndex + 1 : 0));
+  }
   void MinMaxTable() override { calls.push_back("MinMaxTable"); }
   int FrontSlot() override { return front; }
   void BringToFront(int slot) override { calls.push_back("front " + std::to_string(slot)); }
@@ -114,7 +120,7 @@ TEST_F(DiagramTableRunTest, SkippedConfirmationsRunTheTable) {
   EXPECT_NE("10", YColumn()[0]);
   // Confirmations kept: the Solve Table command opens.
   Press(CalcButtonKind::SolveTable, 0, false);
-  EXPECT_EQ("SolveTable", shell.calls[0]);
+  EXPECT_EQ("SolveTable on 1", shell.calls[0]);
 }
 
 TEST_F(DiagramTableRunTest, RunVariablesOutsideTheRunsAsk) {
@@ -142,6 +148,114 @@ TEST_F(DiagramTableRunTest, RunVariablesOutsideTheRunsAsk) {
   EXPECT_EQ(3, LastRun);
   EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
   EXPECT_FALSE(AnimationRunning);
+}
+
+// Three Parametric tables of Y = k*X, with k typed into the Diagram: a
+// table run sees k only when the Diagram's inputs take part.
+class DiagramTabWalkTest : public DiagramCalculateTest {
+ protected:
+  void SetUp() override {
+    DiagramCalculateTest::SetUp();
+    CheckLines({"Y = k*X"});
+    const SmallInt x = static_cast<SmallInt>(FindVariable("X"));
+    const SmallInt y = static_cast<SmallInt>(FindVariable("Y"));
+    for (std::int32_t n = 1; n <= 3; ++n) {
+      TableForm& made = MakeParametricTable(1, {x, y}, "Table " + std::to_string(n));
+      made.SetmyCell(0, n, ParametricKind, 1, 1, 1);
+    }
+    const SmallInt k = static_cast<SmallInt>(FindVariable("k"));
+    MainBlock->Variable[k]->Value = 2;
+    AddText(DiagTextType::inputvar, "2", k);
+    Main().Visible = true;
+    UseMode(Main());
+  }
+  // Y of each table, "" where it was not run.
+  std::vector<std::string> Results() {
+    std::vector<std::string> ys;
+    for (std::int32_t n = 1; n <= 3; ++n) ys.push_back(CellText(Parametric(), 1, 2, n));
+    return ys;
+  }
+  void ClearResults() {
+    for (std::int32_t n = 1; n <= 3; ++n) {
+      Parametric().ShowTable(n);
+      Parametric().ClearTableRun(1);
+    }
+  }
+  TableForm& Parametric() { return *TableWindows[ParametricKind]; }
+};
+
+TEST_F(DiagramTabWalkTest, ButtonWalksTheParametricTabs) {
+  const struct {
+    std::int32_t tableID;
+    std::vector<std::string> ys;
+  } cases[] = {
+      {0, {"2", "4", "6"}},
+      {2, {"", "4", ""}},
+      {5, {"", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tableID);
+    ClearResults();
+    Press(CalcButtonKind::SolveTable, c.tableID, true);
+    EXPECT_EQ(0, ErrorState);
+    EXPECT_TRUE(FakeUI().alerts.empty()) << FakeUI().alerts[0].text;
+    EXPECT_EQ(c.ys, Results());
+    EXPECT_FALSE(UseDiagramInput || SkipConfirmations);
+  }
+  // Confirmations kept: the Solve Table command opens on the last tab walked.
+  Parametric().ShowTable(1);
+  Press(CalcButtonKind::SolveTable, 0, false);
+  EXPECT_EQ("SolveTable on 3", shell.calls[0]);
+  Press(CalcButtonKind::SolveTable, 2, false);
+  EXPECT_EQ("SolveTable on 2", shell.calls[0]);
+}
+
+// Uncertainty Propagation Table with confirmations skipped runs the table
+// itself, in the uncertainty mode and with the Diagram's k.
+TEST_F(DiagramTabWalkTest, SkippedUncertaintyTableRunsWithTheInputs) {
+  Press(CalcButtonKind::UncertaintyTable, 3, true);
+  EXPECT_EQ(0, ErrorState);
+  for (const auto& a : FakeUI().alerts) ADD_FAILURE() << a.text;
+  EXPECT_TRUE(UncertaintyActive && UncertaintyTableRun);
+  EXPECT_FALSE(MinMaxActive || UseDiagramInput || SkipConfirmations);
+  EXPECT_EQ((std::vector<std::string>{"", "", "6"}), Results());
+  EXPECT_EQ((std::vector<std::string>{"front 1", "show", "hide"}), shell.calls);
+}
+
+// f = (x - a)^2 + a over a table of a = 1, 2, 3, minimised in x with too
+// few function calls: the search stops at its limit and asks to go on.
+TEST_F(DiagramCalculateTest, SkippedMinMaxTableAsksNothing) {
+  CheckLines({"f = (x - a)^2 + a"});
+  VariableRec& x = *MainBlock->Variable[FindVariable("x")];
+  x.Lower = -10;
+  x.Upper = 10;
+  MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
+  MinMaxSettings.NIndependent = 1;
+  MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
+  MinMaxSettings.Method = GoldenSectionMethod;
+  MinMaxSettings.MaxFunctionCalls = 3;
+  TableForm& table = MakeParametricTable(
+      3, {SmallInt(FindVariable("a")), SmallInt(FindVariable("x")), SmallInt(FindVariable("f"))},
+      "Table 1");
+  for (std::int32_t r = 1; r <= 3; ++r) table.SetmyCell(0, r, ParametricKind, r, 1, 1);
+  UseMode(Main());
+  const std::string moreCalls = GetMessageText(MsgDoubleIterationLimit);
+  const auto asked = [&] {
+    for (const auto& alert : FakeUI().alerts)
+      if (alert.text == moreCalls) return true;
+    return false;
+  };
+
+  Press(CalcButtonKind::MinMaxTable, 0, true);
+  EXPECT_FALSE(asked());
+  EXPECT_TRUE(MinMaxActive);
+  EXPECT_FALSE(UncertaintyActive || UncertaintyTableRun || SkipConfirmations);
+  EXPECT_NE("", CellText(table, 3, 3));
+
+  // The same run from elsewhere asks.
+  FakeUI().answers = {mrNo, mrNo, mrNo};
+  RunTableFromDiagram(true);
+  EXPECT_TRUE(asked());
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "core/held_value.h"
 #include "core/model_status.h"
 #include "core/user_interrupt.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/string_pool.h"
 #include "diagram/diagram_input_lines.h"
 #include "tests/support/fixture.h"
@@ -129,6 +131,15 @@ TEST_F(DiagramInputTest, CommitChecksAndWrites) {
   EXPECT_TRUE(model.UnloadHide(Main()));
   EXPECT_EQ(InternString("Water"), MainBlock->Variable[s]->Value);
   EXPECT_EQ(InternString("Water"), MainBlock->Variable[s]->Guess);
+
+  // Leaving the editor stops a running animation, and still commits.
+  Edit(item, "4");
+  AnimationRunning = true;
+  model.theEditExit(Main());
+  EXPECT_EQ(ErrUserCancelled, ErrorState);
+  EXPECT_EQ(4, var.Value);
+  AnimationRunning = false;
+  ErrorState = 0;
 
   // No variable: nothing is written and the editor closes.
   Edit(AddText(DiagTextType::inputvar, "3", 0), "7");
@@ -279,6 +290,10 @@ TEST_F(DiagramInputLinesTest, SetUpPassCompilesTheInputs) {
   // Check/Format counts the input.
   CheckLines({"y*exp(y) = x"});
   EXPECT_EQ(1, DiagramInputCount);
+  const std::string summary =
+      "There is one equation and 2 variables with 1 set in the Diagram.  No syntax errors were "
+      "detected.  Compilation time: ";
+  EXPECT_EQ(summary, CheckSummaryText(MainBlock, 0).substr(0, summary.size()));
 }
 
 TEST_F(DiagramInputLinesTest, InputsThatCannotBeSet) {
