@@ -1,13 +1,14 @@
 // Painting the Formatted Equations window of a model of 10,000 equations
 // (bench/formatted_model.h), offscreen, in one window size: the first paint
 // lays out every equation; a repaint after scrolling to the middle lays out
-// only the equations whose stored boxes meet the visible part.  Goals: the scrolled repaint under
-// 30 ms and at least 20 times faster than the first paint (a ratio of at
-// most 0.05).
+// only the equations whose stored boxes meet the visible part.  Goals: the
+// scrolled repaint under 30 ms and at least 20 times faster than the first
+// paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QScrollBar>
+#include <cstdio>
 #include <string>
 
 #include "bench/formatted_model.h"
@@ -72,8 +73,10 @@ int main(int count, char** args) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   RatioReporter reporter([](const RatioReporter& r) {
-    r.PrintRatio("scrolled repaint / first paint, 10,000 equations", "ScrolledRepaint",
-                 "FirstPaint", 0.05);
+    const double scrolled = r.NsPerCall("ScrolledRepaint");
+    if (scrolled <= 0) return;
+    std::printf("first paint / scrolled repaint, 10,000 equations: %.1f (goal: at least 20)\n",
+                r.NsPerCall("FirstPaint") / scrolled);
   });
   return RunBenchmarks(count, args, reporter);
 }
