@@ -15,6 +15,7 @@
 #include "core/model.h"
 #include "core/print_job.h"
 #include "core/settings.h"
+#include "tests/support/compile_statement.h"
 #include "tests/support/recording_formatted_canvas.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/units_table.h"
@@ -295,6 +296,26 @@ TEST_F(FormattedViewPass, IfThenElseInRoutines) {
   EXPECT_GT(twice->theBox.Left, firstIf.theBox.Left);
   EXPECT_EQ(zero->theBox.Left, twice->theBox.Left);
   EXPECT_GT(zero->theBox.Top, twice->theBox.Top);
+}
+
+// The statement compiler keeps a one-line If's Else part off the chain of
+// equations (its Then part links past it): it shows after the Then part.
+TEST_F(FormattedViewPass, AnElseOffTheChainShowsAfterItsThenPart) {
+  test::EnterFunction();
+  ASSERT_TRUE(test::Compile("IF x>0 THEN y:=1 ELSE y:=2", 2));
+  ASSERT_TRUE(test::Compile("z := 3", 3));
+  ASSERT_TRUE(UserFunctions[1]->FirstEqnHndl->TestHndl);
+  ASSERT_TRUE(UserFunctions[1]->FirstEqnHndl->TestHndl->ElseOffChain);
+  CurrentRoutine = 0;
+  RoutineOrder = {"FuncProc 1"};
+  Draw();
+  const auto* one = TextCall("1");
+  const auto* two = TextCall("2");
+  const auto* three = TextCall("3");
+  ASSERT_TRUE(one && two && three) << AllText();
+  EXPECT_LT(one->X, two->X);
+  EXPECT_GT(three->Y, two->Y);
+  EXPECT_EQ(AllText().find("3"), AllText().rfind("3"));  // drawn once
 }
 
 TEST_F(FormattedViewPass, ALongCommentWrapsAtThePageWidth) {
