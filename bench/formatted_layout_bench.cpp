@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/formatted_model.h"
 #include "bench/ratio_reporter.h"
 #include "compiler/compile_driver.h"
 #include "core/equations_text.h"
@@ -20,21 +21,7 @@
 
 namespace {
 
-constexpr int Equations = 10000;
-
-// Five kinds of line, 2,000 of each.
-std::string Model() {
-  std::string text;
-  for (int k = 1; k <= Equations / 5; ++k) {
-    const std::string n = std::to_string(k);
-    text += "alpha_" + n + " = (T_in[" + n + "] + 2)/(3*beta_" + n + "^2 + 1)\r\n";
-    text += "T_in[" + n + "] = sqrt(" + n + " + x_a_" + n + ") + abs(sin(x_a_" + n + ")^2)\r\n";
-    text += "x_a_" + n + " = " + n + ".5 [m] * exp(-1.5E-7*" + n + ")\r\n";
-    text += "beta_" + n + " = h_" + n + "/1000 + Min(1, 2, " + n + ")\r\n";
-    text += "h_" + n + " = enthalpy(Air, T=300 + " + n + ")\r\n";
-  }
-  return text;
-}
+constexpr int Equations = FormattedBenchEquations;
 
 void Compile() {
   zol::ErrorState = 0;
@@ -47,7 +34,7 @@ void Compile() {
 }
 
 void BM_CompileModel(benchmark::State& state) {
-  const std::string text = Model();
+  const std::string text = FormattedBenchModel();
   for (auto _ : state) {
     state.PauseTiming();
     zol::ResetAllGlobalState();
@@ -61,7 +48,7 @@ BENCHMARK(BM_CompileModel)->Unit(benchmark::kMillisecond);
 
 void BM_LayOutModel(benchmark::State& state) {
   zol::ResetAllGlobalState();
-  zol::EquationsText = Model();
+  zol::EquationsText = FormattedBenchModel();
   Compile();
   zol::test::FakeFormattedMetrics metrics;
   zol::CurrentBlock = zol::MainBlock;

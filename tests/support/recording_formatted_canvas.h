@@ -19,6 +19,7 @@ struct FormattedCall {
   int X2 = 0, Y2 = 0;  // a line's end
   std::string Text;
   int Size = 0, Style = 0;
+  int Face = 1;  // the font number of the text
   RgbColor Color;
   TRect Box;  // an arc's box, an inverted rectangle
   bool LeftHalf = false;
@@ -33,6 +34,7 @@ class RecordingFormattedCanvas : public FakeMetricsOf<FormattedCanvas> {
     call.Text = std::string(text);
   }
   void SetColor(RgbColor color) override { color_ = color; }
+  void SelectFace(int fontNo) override { face_ = fontNo; }
   void DrawLine(int x1, int y1, int x2, int y2) override {
     FormattedCall& call = Add(FormattedCall::Kind::Line, x1, y1);
     call.X2 = x2;
@@ -83,10 +85,12 @@ class RecordingFormattedCanvas : public FakeMetricsOf<FormattedCanvas> {
     call.Size = Size;
     call.Style = Style;
     call.Color = color_;
+    call.Face = face_;
     Calls.push_back(call);
     return Calls.back();
   }
   RgbColor color_;
+  int face_ = 1;
 };
 
 }  // namespace zol::test

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "compiler/comments.h"
+#include "core/charsets.h"
 #include "core/model.h"
 #include "core/settings.h"
 #include "windows/formatted/formatted_view.h"
@@ -46,6 +47,27 @@ char AccentAt(const std::string& text, size_t i, size_t& length) {
   return 0;
 }
 
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Inside brackets a comment is read as units: "m2" is m squared and "s-1"
+// one over s, so a "^" goes before such a power.
+void MarkPowersInBrackets(std::string& text) {
+  bool inside = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '[' || c == ']') {
+      inside = c == '[';
+      continue;
+    }
+    if (!inside || i == 0 || !IsLetter(text[i - 1])) continue;
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    const bool power =
+        IsDigit(c) ? !IsLetter(next) : c == '-' && (IsDigit(next) || next == DecimalChar);
+    if (power) text.insert(i++, 1, '^');
+  }
+}
+
 bool EndsScript(char c) {
   return std::string_view(" \t\r)*+-/=").find(c) != std::string_view::npos;
 }
@@ -61,6 +83,7 @@ void FormattedView::SelectCommentFont(int type, bool small) {
   if (number == 2) style = screen ? item_style::Bold : item_style::Italic;
   if (number == 3) style = item_style::Underlined;
   const int size = small ? (screen ? L.FontSize * 3 / 5 : L.FontSize * 4 / 5) : L.FontSize;
+  L.Metrics.SelectFace(FormatInfo.PFontNo);
   L.TextSizeStyle(size, style);
 }
 
@@ -112,6 +135,7 @@ void FormattedView::DrawCommentsBefore(std::int32_t from, std::int32_t to) {
     if (comment.FormatSelected && !toClip)
       D.InverttheRect(comment.Box, comment.OffsetX, comment.OffsetY);
   }
+  L.Metrics.SelectFace(L.FontNo);
   L.TextSizeStyle(L.FontSize, item_style::Normal);
   if (doColor) D.Canvas.SetColor(Black);
 }
@@ -120,6 +144,11 @@ int FormattedView::DrawCommentText(CommentInfoRec& comment, const std::string& r
                                    int y) {
   const bool printing = D.Printing();
   const int scale = printing ? HUnit : 1;
+  const int askedX = x;
+  // A comment that starts on the line of the comment before it, not right
+  // of that one's end (two comments behind one equation), follows it.
+  if (y == LastCommentBox.Top && x <= LastCommentBox.Right)
+    x = LastCommentBox.Right + 25 * scale / 2;
   comment.Box.Left = x;
   comment.Box.Top = y;
   commentEndedOnBreak_ = false;
@@ -129,6 +158,7 @@ int FormattedView::DrawCommentText(CommentInfoRec& comment, const std::string& r
     const size_t close = text.find(']');
     text = close == std::string::npos ? std::string() : text.substr(close + 1);
   }
+  MarkPowersInBrackets(text);
   if (text.empty()) {
     comment.Box = {x, y, x, y};
     return 0;
@@ -293,7 +323,8 @@ int FormattedView::DrawCommentText(CommentInfoRec& comment, const std::string& r
   comment.Box.Right = maxX;
   comment.Box.Bottom = std::max(CurrentLine + LineStep + 2, comment.Box.Top + LineStep + 2);
   LastCommentBox = comment.Box;
-  return maxX - left;
+  // The room taken from where the comment was asked to start.
+  return maxX - (askedX + comment.OffsetX * scale);
 }
 
 }  // namespace zol

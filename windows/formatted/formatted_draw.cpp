@@ -88,7 +88,7 @@ void FormattedDrawer::DrawAccent(char code, int startX, const std::string& drawn
 }
 
 void FormattedDrawer::DrawUnderScoreString(std::string s, const SItemRec& item) {
-  const int startX = XPos;
+  int startX = XPos;  // accents span from here
   int size = item.Size;
   int style = item.Style;
   // A Greek letter that stands alone ("_@") is drawn two sizes larger.
@@ -251,11 +251,17 @@ void FormattedDrawer::DrawUnderScoreString(std::string s, const SItemRec& item) 
             Select(size + 2, item_style::Symbol);
             DrawString(rest.substr(0, 1));
             Select(size, style);
+            i = s.size();
           } else {
-            run = rest;
-            flush();
+            // The Greek letter is drawn; what follows it on the baseline
+            // ("DELTAT_bar": T with its bar) is ordinary text, with its
+            // accent suffixes turned into markup that belongs to it alone.
+            s.replace(i + 2, std::string::npos, rest);
+            style = item_style::Normal;
+            startX = XPos;
+            drawnSoFar.clear();
+            ++i;
           }
-          i = s.size();
         } else {
           style = item.IsGreek1 ? item_style::Symbol : item_style::Normal;
           current = size - 3;

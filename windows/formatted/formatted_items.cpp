@@ -92,8 +92,14 @@ int MeasureItemText(FormattedLayout& layout, const SItemRec& item, int minusCoun
   // Small characters (subscripts and exponents) count 8/9 of their width.
   int sum9 = 0;
   bool small = false;
-  for (char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '|') break;
+    // "_@" after a Greek letter: what follows stays on the baseline.
+    if (c == '_' && i + 1 < text.size() && text[i + 1] == '@') {
+      ++i;
+      continue;
+    }
     if (c == '\x05' || c == '\x0A' || c == '_') {
       small = true;
     } else if (c == '\x06' || c == '\x0B') {

@@ -15,6 +15,10 @@ class FormattedMetrics {
   // per inch, Style 0 normal, 1 bold, 2 italic, 4 underlined, 5 Symbol,
   // 55 bold Symbol.
   virtual void TextSizeStyle(int size, int style) = 0;
+  // The face of the fonts selected from now on, by font number
+  // (FontNoToName): comments are drawn in the face the preferences choose,
+  // equations in font 1.
+  virtual void SelectFace(int fontNo) { (void)fontNo; }
   // Width and height of a code page 1252 text in the selected font.
   virtual int StringWidth(std::string_view text) = 0;
   virtual int GetFontHeight(std::string_view text) = 0;

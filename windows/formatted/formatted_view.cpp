@@ -13,6 +13,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/print_job.h"
 #include "core/report_error.h"
 #include "core/string_pool.h"
 #include "core/windows/equations_window.h"
@@ -36,6 +37,19 @@ TRect Moved(TRect box, int dx, int dy = 0) {
 
 TRect Inflated(TRect box, int dx, int dy) {
   return {box.Left - dx, box.Top - dy, box.Right + dx, box.Bottom + dy};
+}
+
+// Parameter k (from 1) of a header as its argument list describes it: shown
+// by its own name, by the text the header wrote in its place (an id above
+// 0: an array range such as "x[1..3]", kept once), or not at all (an id
+// below 0: a further element of that range).
+bool ShownParameter(const FunctionRefRec& arguments, std::int32_t k, std::string& name) {
+  const std::int32_t id = k <= arguments.NArgs && static_cast<size_t>(k) < arguments.ArgArray.size()
+                              ? arguments.ArgArray[static_cast<size_t>(k)]
+                              : 0;
+  if (id < 0) return false;
+  if (id > 0) name = GetPoolString(id);
+  return true;
 }
 
 BlockRec* BlockOfTag(std::int32_t tag) {
@@ -70,6 +84,8 @@ void FormattedView::DrawFormatEqns(const TRect& displayRect) {
   AdvanceY(LineStep);
   ErrorState = 0;
   LayoutFailed = false;
+  Cancelled = false;
+  LastCommentBox = {9999, 9999, 0, 0};
   LaidOut = 0;
   DisposeFormatRecs();
   commentCursor_ = FirstComment;
@@ -93,17 +109,17 @@ void FormattedView::DrawFormatEqns(const TRect& displayRect) {
   }
 
   for (const std::string& entry : RoutineOrder) {
-    if (LayoutFailed) return;
+    if (Stopped()) return;
     if (entry.rfind("FuncProc ", 0) == 0) {
       DrawRoutineSection(std::stoi(entry.substr(9)));
     } else if (entry.rfind("MODSUB ", 0) == 0) {
       if (BlockRec* block = BlockOfTag(std::stoi(entry.substr(7)))) DrawBlockSection(*block);
     }
   }
-  if (LayoutFailed) return;
+  if (Stopped()) return;
   CurrentBlock = MainBlock;
   if (MainBlock) DrawEquationList(MainBlock->FirstEqnHndl, 0);
-  if (LayoutFailed) return;
+  if (Stopped()) return;
   DrawCommentsBefore(lastEqnEnd_, 999999999);
   DrawTrailingLines();
 }
@@ -144,7 +160,7 @@ void FormattedView::DrawRoutineSection(std::int32_t funcNo) {
   lastEqnEnd_ = routine->HeaderSelEnd - 1;
   prevLineNo_ = -1;
   DrawEquationList(routine->FirstEqnHndl.get(), funcNo);
-  if (LayoutFailed) return;
+  if (Stopped()) return;
   if (!toClip || routine->FormatFooterSelected) DrawFuncHeader(false, LeftMargin, funcNo);
   AdvanceY(LineStep);
   AdvanceY(LineStep);
@@ -165,7 +181,7 @@ void FormattedView::DrawBlockSection(BlockRec& block) {
   lastEqnEnd_ = block.StartPos;
   prevLineNo_ = -1;
   DrawEquationList(block.FirstEqnHndl, 0);
-  if (LayoutFailed) return;
+  if (Stopped()) return;
   if (!toClip || block.FormatFooterSelected) {
     DrawBlockHeader(false, LeftMargin, CurrentLine, block);
   }
@@ -177,8 +193,32 @@ void FormattedView::DrawBlockSection(BlockRec& block) {
   CurrentBlock = MainBlock;
 }
 
+EquationRec* FormattedView::NextInList(EquationRec& eqn) {
+  // An If whose Then part links past its Else part keeps that one off the
+  // chain: it is shown after the Then part, and the list goes on after both.
+  if (const TestInfoRec* test = eqn.TestHndl.get();
+      test && test->ElseOffChain && test->ThenEqnHndl && test->ThenEqnHndl != &eqn) {
+    pendingElse_ = test->ElseOffChain.get();
+    elseAfter_ = test->ThenEqnHndl;
+  }
+  if (&eqn == elseAfter_ && pendingElse_) {
+    EquationRec* shownElse = pendingElse_;
+    resumeAfterElse_ = eqn.NextEqn;
+    pendingElse_ = nullptr;
+    elseAfter_ = nullptr;
+    elseShown_ = shownElse;
+    return shownElse;
+  }
+  if (&eqn == elseShown_) {
+    elseShown_ = nullptr;
+    return resumeAfterElse_;
+  }
+  return eqn.NextEqn;
+}
+
 void FormattedView::DrawEquationList(EquationRec* first, std::int32_t openFunction) {
-  for (EquationRec* eqn = first; eqn && !LayoutFailed; eqn = eqn->NextEqn) {
+  pendingElse_ = elseAfter_ = elseShown_ = resumeAfterElse_ = nullptr;
+  for (EquationRec* eqn = first; eqn && !Stopped(); eqn = NextInList(*eqn)) {
     if (toClip && !eqn->FormatEqnSelected) continue;
     if (toClip && DoUnselectClip) eqn->FormatEqnSelected = false;
     const BlockRec* block = CurrentBlock ? CurrentBlock : MainBlock;
@@ -189,7 +229,7 @@ void FormattedView::DrawEquationList(EquationRec* first, std::int32_t openFuncti
       DrawOneEquation(*eqn, *eqn, openFunction);
     } else {
       for (EquationRec* line : ShownLines(*eqn)) {
-        if (LayoutFailed) break;
+        if (Stopped()) break;
         DrawOneEquation(*eqn, *line, openFunction);
       }
     }
@@ -269,6 +309,11 @@ void FormattedView::DrawOneEquation(EquationRec& eqn, EquationRec& shown,
     x = LeftMargin;
   }
 
+  // A print preview sent away (Cancel or Back) ends the pass.
+  if (Pages && PreviewAction > PreviewNext) {
+    Cancelled = true;
+    return;
+  }
   const int room = PageWidth - LeftMargin - RightMargin / 2;
   TRect drawn;
   if (Pages && x + GetWidth(list) - bounds.Left > room) {
@@ -407,13 +452,9 @@ void FormattedView::DrawFuncHeader(bool doHeader, int startX, std::int32_t funcN
     if (par) par = par->next;
     for (; par && k < routine.NIns + routine.NOuts; par = par->next, ++k) {
       std::string name = par->Name;
-      const auto& args = routine.CallRef.ArgArray;
-      const std::int32_t arg =
-          static_cast<size_t>(k) < args.size() ? args[static_cast<size_t>(k)] : 0;
-      if (arg < 0) continue;
-      if (arg > 0) name = GetPoolString(arg);
       if (par->ParVarNo < 0) commons.push_back(par->Name);
-      (k < routine.NIns ? ins : outs).push_back(name);
+      if (ShownParameter(routine.CallRef, k + 1, name))
+        (k < routine.NIns ? ins : outs).push_back(name);
     }
     DrawParameterList(ins, outs, true);
     right = D.XPos;
@@ -453,10 +494,15 @@ void FormattedView::DrawBlockHeader(bool doHeader, int startX, int yPos, BlockRe
                  ? block.Variable[n]->Name
                  : std::string();
     };
-    for (int k = 1; k <= block.NIns && k <= MaxBlockArgs; ++k)
-      ins.push_back(nameOf(block.VarNoIns[k]));
-    for (int k = 1; k <= block.NOuts && k <= MaxBlockArgs; ++k)
-      outs.push_back(nameOf(block.VarNoOuts[k]));
+    const auto add = [&](std::vector<std::string>& names, int k, SmallInt varNo) {
+      std::string name = nameOf(varNo);
+      if (!block.ModuleFuncStack || ShownParameter(*block.ModuleFuncStack, k, name))
+        names.push_back(name);
+    };
+    // The argument list numbers the inputs first, then the outputs.
+    for (int k = 1; k <= block.NIns && k <= MaxBlockArgs; ++k) add(ins, k, block.VarNoIns[k]);
+    for (int k = 1; k <= block.NOuts && block.NIns + k <= MaxBlockArgs; ++k)
+      add(outs, block.NIns + k, block.VarNoOuts[k]);
     DrawParameterList(ins, outs, block.HasColon);
   }
   const TRect box{startX, top, D.XPos - offsetX, top + L.FontHeight};

@@ -55,6 +55,7 @@ class FormattedView {
 
   // Results of the pass.
   bool LayoutFailed = false;  // a layout error was reported; the window closes
+  bool Cancelled = false;     // the print preview was cancelled or sent back
   TRect LastCommentBox{9999, 9999, 0, 0};
   // Equations laid out in the pass (the rest were skipped by their stored boxes).
   int LaidOut = 0;
@@ -67,7 +68,11 @@ class FormattedView {
  private:
   void DrawRoutineSection(std::int32_t funcNo);
   void DrawBlockSection(BlockRec& block);
+  bool Stopped() const { return LayoutFailed || Cancelled; }
   void DrawEquationList(EquationRec* first, std::int32_t openFunction);
+  // The equation shown after eqn: NextEqn, but an If's Else part that is
+  // off the chain comes after its Then part.
+  EquationRec* NextInList(EquationRec& eqn);
   void DrawOneEquation(EquationRec& eqn, EquationRec& shown, std::int32_t openFunction);
   // A printed equation wider than the page: cut after its last operator
   // that fits, each further part lowered and started at 4/3 of the margin.
@@ -107,6 +112,11 @@ class FormattedView {
   size_t bookmarkIndex_ = 0;
   std::int32_t openFunction_ = 0;
   std::vector<std::int32_t> lineStarts_;
+  // The Else part waiting for its Then part, and where the list resumes.
+  EquationRec* pendingElse_ = nullptr;
+  EquationRec* elseAfter_ = nullptr;
+  EquationRec* elseShown_ = nullptr;
+  EquationRec* resumeAfterElse_ = nullptr;
 };
 
 }  // namespace zol

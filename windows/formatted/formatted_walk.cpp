@@ -468,6 +468,12 @@ ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::strin
     name.pop_back();
   }
   const bool greek = GreekDisplayName(name, MaxFormattedItemText);
+  // "DELTAT_bar": the text after the Greek letter takes its accents.
+  if (const size_t baseline = name.find("_@"); greek && baseline != std::string::npos) {
+    std::string rest = name.substr(baseline + 2);
+    if (!rest.empty() && !GreekDisplayName(rest, MaxFormattedItemText))
+      name.replace(baseline + 2, std::string::npos, rest);
+  }
   bool greek1 = false, greek2 = false;
   const size_t bar = name.find('_');
   if (FormatInfo.ShowSubscripts && bar != std::string::npos && bar + 1 < name.size() &&

@@ -76,12 +76,62 @@ TEST_F(FormattedRoad, ANewUserCopiesAnEquationAsLatex) {
   const std::string latex = test::FakeUI().ClipboardText().value_or("");
   EXPECT_NE(latex.find("\\dot {Q}"), std::string::npos) << latex;
 
-  // Put at the end of the Equations text, as a paste inserts plain text.
+  // Pasted at the end of the Equations text through the Edit menu.
   equations->ShowInFront();
   QApplication::processEvents();
-  WindowOf<EquationsWindow>().SetCaret(static_cast<std::int32_t>(EquationsText.size()));
-  WindowOf<EquationsWindow>().InsertAtCaret(latex);
+  equations->Editor->setFocus();
+  QTest::keyClick(equations->Editor, Qt::Key_End, Qt::ControlModifier);
+  // The Edit menu opened, as the user's click opens it, and its Paste chosen.
+  emit main->Menu().edit->aboutToShow();
+  ASSERT_TRUE(main->Menu().paste->isEnabled());
+  main->Menu().paste->trigger();
+  QApplication::processEvents();
   EXPECT_NE(EquationsText.find("\\dot {Q}"), std::string::npos);
+  EXPECT_GT(EquationsText.find("\\dot {Q}"), EquationsText.find("c_p = 4.18"));
+}
+
+TEST_F(FormattedRoad, CtrlFScrollsToTheEquationAtTheCaret) {
+  std::string text;
+  for (int k = 1; k <= 80; ++k) text += "x_" + std::to_string(k) + " = " + std::to_string(k) + "\n";
+  SetText(text);
+  equations->SetCaret(static_cast<std::int32_t>(EquationsText.find("x_70 =")) + 1);
+  QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
+  QApplication::processEvents();
+  auto* form = dynamic_cast<TFormattedForm*>(main->FormInSlot(FormattedEquationsSlot));
+  ASSERT_NE(form, nullptr);
+  form->Canvas->viewport()->repaint();
+  const int top = form->Canvas->verticalScrollBar()->value();
+  EXPECT_GT(top, 0);
+  const FormatRec* seventieth = nullptr;
+  for (const FormatRec& record : FirstFormatHndl)
+    if (record.theEqn && record.theEqn->PEqn.find("x_70=") != std::string::npos)
+      seventieth = &record;
+  ASSERT_NE(seventieth, nullptr);
+  EXPECT_GE(seventieth->theBox.Bottom, top);
+  EXPECT_LE(seventieth->theBox.Top, top + form->Canvas->viewport()->height());
+}
+
+TEST_F(FormattedRoad, ALayoutErrorClosesTheWindowAndShowsTheEquations) {
+  SetText("a = 1\nb = 2\nc = 3\n");
+  QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
+  QApplication::processEvents();
+  auto* form = dynamic_cast<TFormattedForm*>(main->FormInSlot(FormattedEquationsSlot));
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->IsVisible);
+  // The third equation's code is damaged.
+  EquationRec* third = MainBlock->FirstEqnHndl->NextEqn->NextEqn;
+  third->PolArray.assign(4, 0);
+  third->PolArray[0] = 199;
+  third->NPols = 1;
+  const size_t alerts = test::FakeUI().alerts.size();
+  form->Model.MaxVPos = 0;
+  form->Canvas->viewport()->repaint();
+  // Closed once the paint is over.
+  EXPECT_TRUE(form->IsVisible);
+  QApplication::processEvents();
+  EXPECT_FALSE(form->IsVisible);
+  EXPECT_GT(test::FakeUI().alerts.size(), alerts);
+  EXPECT_EQ(FrontWindow, equations);
 }
 
 }  // namespace

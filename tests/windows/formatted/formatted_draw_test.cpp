@@ -120,6 +120,22 @@ TEST_F(FormattedDraw, SymbolColourAndGreekLettersKeepTheirFaces) {
   canvas.Calls.clear();
   EXPECT_EQ(Draw("D_@", 0, item_style::Symbol), (std::vector<TextAt>{{"D", 15, 0, 0}}));
   EXPECT_EQ(canvas.Calls.back().Style, item_style::Symbol);
+
+  // A Greek letter with a letter after it on the baseline ("DELTAT_bar"):
+  // that letter is ordinary text and the bar spans it alone.
+  for (const std::string text : {"D_@T\\_", "D_@T_bar"}) {
+    SCOPED_TRACE(text);
+    canvas.Calls.clear();
+    EXPECT_EQ(Draw(text, 0, item_style::Symbol),
+              (std::vector<TextAt>{{"D", 13, 0, 0}, {"T", 13, 6, 0}}));
+    EXPECT_EQ(canvas.Of(Kind::Text)[0].Style, item_style::Symbol);
+    EXPECT_EQ(canvas.Of(Kind::Text)[1].Style, item_style::Normal);
+    const auto bars = canvas.Of(Kind::OverBar);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].Text, "T");
+    EXPECT_EQ(bars[0].X, 6);
+    EXPECT_EQ(bars[0].Width, 6);
+  }
 }
 
 TEST_F(FormattedDraw, DotsSitCentredOverTheLetterAndHigherOverCapitals) {

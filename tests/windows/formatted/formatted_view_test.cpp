@@ -13,7 +13,9 @@
 #include "core/bookmarks.h"
 #include "core/error_state.h"
 #include "core/model.h"
+#include "core/print_job.h"
 #include "core/settings.h"
+#include "tests/support/compile_statement.h"
 #include "tests/support/recording_formatted_canvas.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/units_table.h"
@@ -83,6 +85,16 @@ TEST_F(FormattedViewPass, HeadersOfRoutinesAndModules) {
       {"module without colon",
        {"MODULE m(a, b)", "b = 2*a", "END", "CALL m(1, z)"},
        "MODULEm (a, b)",
+       "ENDm"},
+      // An array range stands once in the list, as the header wrote it (its
+      // bracket shown as a subscript).
+      {"procedure with a range",
+       {"PROCEDURE p(x[1..3] : c)", "c := x[1] + x[3]", "END", "CALL p(1, 2, 3 : z)"},
+       "Procedurep (x1..3 : c)",
+       "Endp"},
+      {"module with a range",
+       {"MODULE m(x[1..2] : b)", "b = x[1] + x[2]", "END", "CALL m(1, 2 : z)"},
+       "MODULEm (x1..2 : b)",
        "ENDm"},
   };
   for (const Case& c : cases) {
@@ -227,6 +239,85 @@ TEST_F(FormattedViewPass, CommentsStandWhereTheTextHasThem) {
   EXPECT_EQ(FirstFormatHndl[1].theBox.Left, 10 - 3);
 }
 
+TEST_F(FormattedViewPass, CommentsBehindOneEquationFollowEachOtherInTheirFace) {
+  FormatInfo.PFontNo = 2;
+  Compose({"x = 1 \"one\" \"two\"", "y = 2"});
+  const auto* one = TextCall("one");
+  const auto* two = TextCall("two");
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(two->Y, one->Y);
+  EXPECT_EQ(two->X, one->X + 3 * 6 + 12);
+  // Comments in the preferences' face, equations in font 1.
+  EXPECT_EQ(one->Face, 2);
+  EXPECT_EQ(TextCall("x")->Face, 1);
+  EXPECT_EQ(TextCall("y")->Face, 1);
+}
+
+TEST_F(FormattedViewPass, BracketsInACommentReadAsUnits) {
+  Compose({"\"area [m2] and rate [s-1]\"", "x = 1"});
+  const auto* m = TextCall("m");
+  const auto* two = TextCall("2");
+  const auto* s = TextCall("s");
+  const auto* minus = TextCall("-");
+  ASSERT_TRUE(m && two && s && minus) << AllText();
+  EXPECT_LT(two->Y, m->Y);
+  EXPECT_LT(minus->Y, s->Y);
+  EXPECT_NE(TextCall("]"), nullptr);
+}
+
+// If, Then and Else in a routine: a one-line If keeps its branches beside it
+// (an IFNOT's Else part lies off the chain of equations), an If of several
+// lines indents its branches under If, Else and EndIf.
+TEST_F(FormattedViewPass, IfThenElseInRoutines) {
+  Compose({"FUNCTION g(x)", "IFNOT x >= 3 THEN g := 1 ELSE g := 2", "IF g > 1 THEN", "g := g*2",
+           "ELSE", "g := 0", "ENDIF", "END", "y = g(5)"});
+  std::vector<const FormatRec*> lines;
+  for (const FormatRec& record : FirstFormatHndl)
+    if (record.theEqn && record.FuncNo == 1) lines.push_back(&record);
+  const auto find = [&](const char* text) -> const FormatRec* {
+    for (const FormatRec* line : lines)
+      if (line->theEqn->PEqn.find(text) != std::string::npos) return line;
+    return nullptr;
+  };
+  const FormatRec* one = find("g:=1");
+  const FormatRec* two = find("g:=2");
+  const FormatRec* twice = find("g:=g*2");
+  const FormatRec* zero = find("g:=0");
+  ASSERT_TRUE(one && two && twice && zero) << AllText();
+  const FormatRec& firstIf = *lines[0];
+  EXPECT_EQ(one->theBox.Top, firstIf.theBox.Top);
+  EXPECT_EQ(two->theBox.Top, firstIf.theBox.Top);
+  EXPECT_GT(two->theBox.Left, one->theBox.Left);
+  // The second If starts at the routine's margin; its branches are indented.
+  const std::string all = AllText();
+  EXPECT_NE(all.find("Else"), std::string::npos) << all;
+  EXPECT_NE(all.find("EndIf"), std::string::npos) << all;
+  EXPECT_GT(twice->theBox.Top, two->theBox.Bottom);
+  EXPECT_GT(twice->theBox.Left, firstIf.theBox.Left);
+  EXPECT_EQ(zero->theBox.Left, twice->theBox.Left);
+  EXPECT_GT(zero->theBox.Top, twice->theBox.Top);
+}
+
+// The statement compiler keeps a one-line If's Else part off the chain of
+// equations (its Then part links past it): it shows after the Then part.
+TEST_F(FormattedViewPass, AnElseOffTheChainShowsAfterItsThenPart) {
+  test::EnterFunction();
+  ASSERT_TRUE(test::Compile("IF x>0 THEN y:=1 ELSE y:=2", 2));
+  ASSERT_TRUE(test::Compile("z := 3", 3));
+  ASSERT_TRUE(UserFunctions[1]->FirstEqnHndl->TestHndl);
+  ASSERT_TRUE(UserFunctions[1]->FirstEqnHndl->TestHndl->ElseOffChain);
+  CurrentRoutine = 0;
+  RoutineOrder = {"FuncProc 1"};
+  Draw();
+  const auto* one = TextCall("1");
+  const auto* two = TextCall("2");
+  const auto* three = TextCall("3");
+  ASSERT_TRUE(one && two && three) << AllText();
+  EXPECT_LT(one->X, two->X);
+  EXPECT_GT(three->Y, two->Y);
+  EXPECT_EQ(AllText().find("3"), AllText().rfind("3"));  // drawn once
+}
+
 TEST_F(FormattedViewPass, ALongCommentWrapsAtThePageWidth) {
   std::string words;
   while (words.size() < 2000) words += "word ";
@@ -258,8 +349,8 @@ TEST_F(FormattedViewPass, PrintedEquationsStayOnThePage) {
   std::string sum = "w = x1";
   for (int k = 2; k <= 40; ++k) sum += " + x" + std::to_string(k);
   test::CheckLines(
-      {"a = 100000000000000000000000000 + 2000000000000000000000000000 + 3*u; "
-       "b = 4000000000000000000000000000 + 500000000000000000000000000 + 6*u",
+      {"a = 123456*u + 234567*u + 345678*u + 456789*u; "
+       "b = 987654*u + 876543*u + 765432*u + 654321*u",
        sum});
   ASSERT_EQ(ErrorState, 0);
   drawer.Target = DrawTarget::Printer;
@@ -279,6 +370,21 @@ TEST_F(FormattedViewPass, PrintedEquationsStayOnThePage) {
   bool restarted = false;
   for (const auto& call : canvas.Of(Kind::Text)) restarted = restarted || call.X == 40;
   EXPECT_TRUE(restarted);
+  // The pair of one source line does not fit side by side: b goes below a,
+  // at the margin.
+  ASSERT_GE(FirstFormatHndl.size(), 2u);
+  const FormatRec& a = FirstFormatHndl[0];
+  const FormatRec& b = FirstFormatHndl[1];
+  EXPECT_EQ(b.theBox.Left, 30 - 3);
+  EXPECT_GE(b.theBox.Top, a.theBox.Bottom - 2);
+
+  // A preview sent away ends the pass before the first equation is drawn.
+  PreviewAction = PreviewCancel;
+  Draw();
+  PreviewAction = 0;
+  EXPECT_TRUE(view.Cancelled);
+  EXPECT_TRUE(FirstFormatHndl.empty());
+  EXPECT_TRUE(canvas.Of(Kind::Text).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <string>
 
+#include "core/font_numbers.h"
 #include "core/qt/accent_strokes.h"
 #include "core/qt/font_selection.h"
 
@@ -17,8 +18,14 @@ PainterFormattedCanvas::PainterFormattedCanvas(QPainter& painter) : painter_(pai
   painter_.setPen(color_);
 }
 
+void PainterFormattedCanvas::SelectFace(int fontNo) {
+  std::string name = "Arial";
+  FontNoToName(fontNo, name);
+  face_ = QString::fromStdString(name);
+}
+
 void PainterFormattedCanvas::TextSizeStyle(int size, int style) {
-  font_ = QFont(QStringLiteral("Arial"));
+  font_ = QFont(face_);
   font_.setPixelSize(std::max(size, 1));
   font_.setBold(style == item_style::Bold || style == item_style::BoldSymbol);
   font_.setItalic(style == item_style::Italic);

@@ -18,6 +18,7 @@ class PainterFormattedCanvas : public FormattedCanvas {
   explicit PainterFormattedCanvas(QPainter& painter);
 
   void TextSizeStyle(int size, int style) override;
+  void SelectFace(int fontNo) override;
   int StringWidth(std::string_view text) override;
   int GetFontHeight(std::string_view text) override;
   void DrawText(int x, int y, std::string_view text) override;
@@ -32,6 +33,7 @@ class PainterFormattedCanvas : public FormattedCanvas {
  private:
   QString Shown(std::string_view text) const;
   QPainter& painter_;
+  QString face_ = QStringLiteral("Arial");
   QFont font_;
   bool symbol_ = false;
   QColor color_ = Qt::black;

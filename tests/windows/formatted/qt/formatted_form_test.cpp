@@ -227,6 +227,8 @@ TEST(FormattedGolden, EquationsLookAsTheyDid) {
       {"formatted-integral", "z = integral(t^2, t, 0, 1)"},
       {"formatted-property", "h = enthalpy(Steam, T=300, P=100)"},
       {"formatted-greek", "alpha_dot = DELTA*omega_2 + theta_bar"},
+      // A Greek letter followed by an accented letter on the baseline.
+      {"formatted-greek-accent", "y = DELTAT_bar + DELTAT"},
       {"formatted-exponent", "q = 1.5E-07 [W]*k"},
   };
   for (const auto& c : cases) {
