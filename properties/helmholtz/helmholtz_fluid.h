@@ -222,6 +222,13 @@ class HelmholtzFluid : public PropertyObject {
   static constexpr Extended FlashTauStep = 1E-7L;  // relative
   Extended Alpha0TauTauForward(Extended tau, Extended delta, Extended alpha0Tau);
 
+  // A caloric target at a fixed pressure beyond an ancillary saturated value
+  // by this part of the difference between the two saturated values lies
+  // clear of the line: its state needs no phase equilibrium.  It must be
+  // well above the part by which the fluid's ancillaries miss the
+  // equilibrium's saturated h, u and s.
+  Extended ClearOfTheLineMargin = 0.02L;
+
   // The last point where this object's Newton iteration at a fixed pressure
   // converged (helmholtz_newton.cpp).
   LastFlashPoint LastNewtonPoint;

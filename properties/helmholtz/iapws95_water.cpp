@@ -90,6 +90,9 @@ SteamIapws95::SteamIapws95() {
   PlotTMin = 300;
   PlotTMax = 900;
   IsPseudoPure = false;
+  // The release's ancillaries miss the saturated h, u and s of the phase
+  // equilibrium by at most 3.4E-4 of the latent difference below 0.98 Tcrit.
+  ClearOfTheLineMargin = 2E-3L;
   // The formulation's own gas constant in every routine of the family, the
   // shared ones included: R M, not a molar constant of another source.
   Rmolar = w.R * w.M;
