@@ -29,7 +29,6 @@ constexpr Extended PropertyTolerance = 1E-7L;
 
 // The density of a temperature and pressure.
 constexpr Extended OnSaturationLine = 1E-7L;  // |P - Ps| / Ps
-constexpr Extended FarBelowTheLine = 0.5L;    // P / Ps of a vapour
 constexpr Extended NearCriticalTau = 0.999999L;
 constexpr Extended SecondDelta = 0.98L;
 constexpr Extended PressureTolerance = 1E-7L;  // kPa
@@ -170,16 +169,16 @@ namespace {
 
 // The saturation pressure at T as far as the two-phase tests of (T, P) need
 // it.  A state far from the line on either side (farFromLine) needs no
-// equilibrium: the ancillary pressure, whose error is a few per cent at
-// most, puts it on the same side of every test, and its state lies far from
-// both saturated ones.
+// equilibrium: the ancillary pressure, which misses by far less than the
+// fluid's margin, puts it on the same side of every test, and its state
+// lies far from both saturated ones.
 Extended SidePressure(HelmholtzFluid& fluid, Extended T, Extended P, bool& farFromLine) {
   farFromLine = false;
   if (!fluid.IsPseudoPure && ErrorState <= 0) {
     const std::int32_t pending = ErrorState;
     const Extended PsAnc = fluid.SatPressureAnc(T, 1);
-    farFromLine =
-        ErrorState == pending && (P < FarBelowTheLine * PsAnc || P > PsAnc / FarBelowTheLine);
+    farFromLine = ErrorState == pending &&
+                  (P < fluid.FarFromTheLine * PsAnc || P > PsAnc / fluid.FarFromTheLine);
     ErrorState = pending;
     if (farFromLine) return PsAnc;
   }

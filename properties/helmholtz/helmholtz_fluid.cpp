@@ -93,6 +93,11 @@ Extended HelmholtzFluid::SatTemperatureAnc(Extended P, Extended x) {
   return SatTemperatureBySecant(*this, P, x);
 }
 
+HelmholtzFluid::SaturationMemory& HelmholtzFluid::Memory() {
+  if (!memory_) memory_ = std::make_unique<SaturationMemory>();
+  return *memory_;
+}
+
 Extended HelmholtzFluid::KeptSatTemperatureAnc(Extended P, Extended x) {
   // Over a pending error the ancillary runs as it always did.
   if (ErrorState != 0) return SatTemperatureAnc(P, x);

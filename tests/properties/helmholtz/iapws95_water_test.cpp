@@ -68,6 +68,22 @@ TEST(Iapws95Water, AncillariesMissTheSaturatedValuesByFarLessThanTheMargin) {
   EXPECT_LT(5 * largestMiss, water.ClearOfTheLineMargin);
 }
 
+// A T-P state that far from the ancillary vapour pressure takes its side
+// from it, with no phase equilibrium.
+TEST(Iapws95Water, AncillaryPressureMissesTheEquilibriumByFarLessThanTheMargin) {
+  SteamIapws95 water;
+  Extended largestMiss = 0;
+  for (int i = 0; i <= 100; ++i) {
+    const Extended T = 273.16L + (0.9999L * water.Tcrit - 273.16L) * i / 100;
+    const Extended miss =
+        std::fabs(water.SatPressureAnc(T, 1) / water.SaturationPressure(T, 1) - 1);
+    largestMiss = std::max(largestMiss, miss);
+  }
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_GT(largestMiss, 0);
+  EXPECT_LT(5 * largestMiss, 1 - water.FarFromTheLine);
+}
+
 struct ConstantCase {
   const char* name;
   Extended (PropertyObject::*op)();
