@@ -436,18 +436,25 @@ bool SubcriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extend
 
 // Above the critical pressure: Newton's method from the density at T0 (or
 // the call site's last point).
+constexpr Extended HotterStart = 1.2L;
 bool SupercriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y, Extended T0,
                            FlashState& state) {
   if (ErrorState > 0) return false;
   Extended tau = 0, delta = 0;
   if (!WarmStart(fluid, kind, P, false, tau, delta) ||
       !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
-    tau = TauAt(fluid, T0);
-    const Extended v0 = DefaultZ * fluid.GasConstant() * T0 / P;
-    if (DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta) == 0 ||
-        !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
-      return false;
+    // Just below the critical temperature of its equation a fluid's
+    // isotherm may turn back near the critical density: a hotter start
+    // where that one finds no density.
+    bool converged = false;
+    for (Extended T : {T0, HotterStart * T0}) {
+      tau = TauAt(fluid, T);
+      const Extended v0 = DefaultZ * fluid.GasConstant() * T / P;
+      converged = DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta) > 0 &&
+                  CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta);
+      if (converged || ErrorState == ErrUserCancelled) break;
     }
+    if (!converged) return false;
   }
   // The flag of the state's own T-P flash.
   const bool liquid = delta > 1 && tau > 1;

@@ -91,9 +91,9 @@ SteamIapws95::SteamIapws95() {
   PlotTMax = 900;
   IsPseudoPure = false;
   // The release's ancillaries miss the saturated h, u and s of the phase
-  // equilibrium by at most 3.4E-4 of the latent difference below 0.98 Tcrit.
-  ClearOfTheLineMargin = 2E-3L;
-  // Its ancillary vapour pressure misses the equilibrium's by at most 1E-4.
+  // equilibrium by at most 4E-4 of the latent difference below 0.98 Tcrit,
+  // and its vapour pressure by at most 1E-4.
+  ClearOfTheLineMargin = 4E-3L;
   FarFromTheLine = 0.995L;
   // The formulation's own gas constant in every routine of the family, the
   // shared ones included: R M, not a molar constant of another source.

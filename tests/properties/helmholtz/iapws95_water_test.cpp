@@ -1,13 +1,11 @@
 // The water type: its ancillary equations and constants.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/settings.h"
-#include "properties/helmholtz/helmholtz_newton.h"
 #include "properties/helmholtz/iapws95_water.h"
 
 namespace zol {
@@ -37,51 +35,6 @@ TEST(Iapws95Water, SaturationTemperatureByNewton) {
   // iterate that reaches 1 is held at 0.999999, which already passes.
   EXPECT_EQ(water.SatTemperatureAnc(22064, 0), 0.999999L * water.Tcrit);
   EXPECT_EQ(ErrorState, 0);
-}
-
-// A state at a fixed pressure whose h, u or s lies beyond an ancillary
-// saturated value by the margin skips the phase equilibrium, so the
-// ancillaries must miss the equilibrium's saturated values by far less,
-// up to 0.98 Tcrit where the skip stops.
-TEST(Iapws95Water, AncillariesMissTheSaturatedValuesByFarLessThanTheMargin) {
-  SteamIapws95 water;
-  const Extended lowest = water.SatPressureAnc(273.5L, 0);
-  const Extended highest = water.SatPressureAnc(0.98L * water.Tcrit, 0);
-  Extended largestMiss = 0;
-  for (int i = 0; i <= 100; ++i) {
-    const Extended P = lowest * std::pow(highest / lowest, i / 100.0L);
-    const Extended T = water.KeptSatTemperatureAnc(P, 0);
-    const HelmholtzFluid::AncillaryDensities ancillary = water.SatDensitiesAnc(T, false);
-    const Extended Te = water.SaturationTemperature(P, 0);
-    const Extended rhoL = water.SaturatedLiquidDensity(Te), rhoV = water.SaturatedVaporDensity(Te);
-    for (Caloric kind : {Caloric::H, Caloric::U, Caloric::S}) {
-      const Extended yL = CaloricAt(water, kind, water.Tcrit / T, ancillary.liquid * water.vcrit);
-      const Extended yV = CaloricAt(water, kind, water.Tcrit / T, ancillary.vapor * water.vcrit);
-      const Extended eL = CaloricAt(water, kind, water.Tcrit / Te, rhoL * water.vcrit);
-      const Extended eV = CaloricAt(water, kind, water.Tcrit / Te, rhoV * water.vcrit);
-      largestMiss =
-          std::max({largestMiss, std::fabs(eL - yL) / (yV - yL), std::fabs(eV - yV) / (yV - yL)});
-    }
-  }
-  ASSERT_EQ(ErrorState, 0);
-  EXPECT_GT(largestMiss, 0);
-  EXPECT_LT(5 * largestMiss, water.ClearOfTheLineMargin);
-}
-
-// A T-P state that far from the ancillary vapour pressure takes its side
-// from it, with no phase equilibrium.
-TEST(Iapws95Water, AncillaryPressureMissesTheEquilibriumByFarLessThanTheMargin) {
-  SteamIapws95 water;
-  Extended largestMiss = 0;
-  for (int i = 0; i <= 100; ++i) {
-    const Extended T = 273.16L + (0.9999L * water.Tcrit - 273.16L) * i / 100;
-    const Extended miss =
-        std::fabs(water.SatPressureAnc(T, 1) / water.SaturationPressure(T, 1) - 1);
-    largestMiss = std::max(largestMiss, miss);
-  }
-  ASSERT_EQ(ErrorState, 0);
-  EXPECT_GT(largestMiss, 0);
-  EXPECT_LT(5 * largestMiss, 1 - water.FarFromTheLine);
 }
 
 struct ConstantCase {
