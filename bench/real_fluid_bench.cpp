@@ -344,6 +344,7 @@ void PrintComparedCalls(const RatioReporter& times) {
         const std::string what =
             std::string("  ") + (kind[0] == 'T' ? "T-P " : "P-h ") + fluid.name + " " + range.name;
         const std::string call = std::string("BM_Compared") + kind + range.name;
+        if (times.NsPerCall(call + fluid.name) <= 0) continue;  // not run
         std::printf("%s: %.0f ns against %.0f ns; ", what.c_str(),
                     times.NsPerCall(call + fluid.name), times.NsPerCall(call + "Steam_IAPWS"));
         times.PrintRatio("ratio", call + fluid.name, call + "Steam_IAPWS", 1.5);

@@ -60,9 +60,9 @@ HelmholtzTerms HelmholtzFluid::DerivedPropertyTerms(Extended tau, Extended delta
 HelmholtzTerms HelmholtzFluid::ResidualAlongDeltaInDouble(Extended tau, Extended delta) {
   return ResidualAlongDelta(tau, delta);
 }
-FlashTerms HelmholtzFluid::FlashTermsAt(Extended tau, Extended delta) {
+FlashTerms HelmholtzFluid::FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) {
   FlashTerms t;
-  t.alpha0 = Alpha0(tau, delta);
+  if (withAlpha0) t.alpha0 = Alpha0(tau, delta);
   t.alpha0Tau = Alpha0_tau(tau, delta);
   t.residual = ResidualAlongDelta(tau, delta);
   t.residual.tau = AlphaR_tau(tau, delta);

@@ -222,9 +222,10 @@ class HelmholtzFluid : public PropertyObject {
   // method that only approach a root (this default: ResidualAlongDelta).
   virtual HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta);
   // The terms of a Newton step of a flash at a fixed pressure, in double
-  // where the fluid can; this default takes the slots, and the derivatives
+  // where the fluid can, alpha0 itself only withAlpha0 (an entropy needs
+  // it; h and u do not); this default takes the slots, and the derivatives
   // by tau of the first ones from one more point.
-  virtual FlashTerms FlashTermsAt(Extended tau, Extended delta);
+  virtual FlashTerms FlashTermsAt(Extended tau, Extended delta, bool withAlpha0);
   // The forward step in tau of those derivatives by tau (they set only the
   // direction of a Newton step), and alpha0's second derivative by tau
   // taken forward from its first at tau, alpha0Tau.

@@ -179,11 +179,11 @@ HelmholtzTerms SteamIapws95::ResidualAlongDeltaInDouble(Extended tau, Extended d
   return ResidualTerms(tau, delta, WantValue | WantDelta | WantDeltaDelta);
 }
 
-FlashTerms SteamIapws95::FlashTermsAt(Extended tauIn, Extended deltaIn) {
+FlashTerms SteamIapws95::FlashTermsAt(Extended tauIn, Extended deltaIn, bool withAlpha0) {
   const double tau = static_cast<double>(tauIn), delta = static_cast<double>(deltaIn);
   FlashTerms t;
-  const HelmholtzTerms ideal =
-      Iapws95IdealGasInDouble(tau, delta, WantValue | WantTau | WantTauTau);
+  const HelmholtzTerms ideal = Iapws95IdealGasInDouble(
+      tau, delta, withAlpha0 ? WantValue | WantTau | WantTauTau : WantTau | WantTauTau);
   t.residual = Iapws95ResidualInDouble(tau, delta, WantAllTerms);
   t.alpha0 = ideal.value;
   t.alpha0Tau = ideal.tau;
