@@ -18,7 +18,9 @@
 // CarbonDioxide's ratios are reported).  A Pressure call at each state
 // shows what the state fix alone costs.  The saturation calls of a dozen
 // fluids of every kind (bench/saturation_calls.h) against the fluid's
-// Pressure(F, T, v) call at its gas state.
+// Pressure(F, T, v) call at its gas state.  R134a's and CarbonDioxide's T-P
+// and P-h calls against Steam_IAPWS's at states of the same reduced ranges
+// (goal: at most 1.5 times water's).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +35,7 @@
 #include "bench/compiled_call.h"
 #include "bench/ratio_reporter.h"
 #include "bench/saturation_calls.h"
+#include "core/property_units.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/iapws95_terms.h"
 #include "properties/helmholtz/real_fluid.h"
@@ -282,6 +285,74 @@ void PrintTransport(const RatioReporter& times) {
   }
 }
 
+// R134a and CarbonDioxide against Steam_IAPWS at states of the same reduced
+// ranges: compressed liquid (P = 0.5 Pcrit, T from 0.75 to 0.85 Tcrit),
+// superheated vapour (P = 0.1 Pcrit, T from 0.95 to 1.05 Tcrit) and
+// supercritical fluid (P = 1.5 Pcrit, T from 1.1 to 1.3 Tcrit).  The T-P call
+// is Enthalpy(F, T=x, P=z) and the P-h call Temperature(F, P=z, h=x) over the
+// enthalpies of the same temperatures; goals at most 1.5 times water's.
+struct ReducedRange {
+  const char* name;
+  Extended Pr, TrLow, TrHigh;
+};
+const ReducedRange kReducedRanges[] = {
+    {"Liquid", 0.5L, 0.75L, 0.85L},
+    {"Vapour", 0.1L, 0.95L, 1.05L},
+    {"Supercritical", 1.5L, 1.1L, 1.3L},
+};
+struct ComparedFluid {
+  const char* name;
+  PropertyObjectPtr (*init)();
+};
+const ComparedFluid kComparedFluids[] = {{"Steam_IAPWS", InitHelmholtzSteamIAPWS},
+                                         {"R134a", InitHelmholtzR134a},
+                                         {"CarbonDioxide", InitHelmholtzCarbonDioxide}};
+
+void RegisterComparedCalls(const ComparedFluid& fluid) {
+  PropertyObjectPtr object = fluid.init();
+  auto& f = static_cast<HelmholtzFluid&>(*object);
+  f.NInputs = 2;
+  f.Indicator = {IndicatorT, IndicatorP, 0};
+  PropUnitConversion = true;  // C and kPa in, kJ/kg out
+  const std::string name = fluid.name;
+  for (const ReducedRange& range : kReducedRanges) {
+    const Extended P = range.Pr * f.Pcrit;
+    const Extended low = range.TrLow * f.Tcrit - 273.15L, high = range.TrHigh * f.Tcrit - 273.15L;
+    const Extended hLow = f.Enthalpy({low, P, 0}), hHigh = f.Enthalpy({high, P, 0});
+    if (ErrorState != 0) {
+      std::fprintf(stderr, "no enthalpy of %s at %s states\n", fluid.name, range.name);
+      std::exit(1);
+    }
+    const std::string suffix = std::string(range.name) + name;
+    benchmark::RegisterBenchmark(("BM_ComparedTP" + suffix).c_str(), Call,
+                                 "Enthalpy(" + name + ", T=x, P=z)", low, high, P)
+        ->Iterations(Calls)
+        ->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(("BM_ComparedPh" + suffix).c_str(), Call,
+                                 "Temperature(" + name + ", P=z, h=x)", hLow, hHigh, P)
+        ->Iterations(Calls)
+        ->Unit(benchmark::kNanosecond);
+  }
+}
+
+void PrintComparedCalls(const RatioReporter& times) {
+  std::printf("T-P and P-h calls against Steam_IAPWS's at the same reduced states:\n");
+  for (const ComparedFluid& fluid : kComparedFluids) {
+    if (std::string(fluid.name) == "Steam_IAPWS") continue;
+    for (const ReducedRange& range : kReducedRanges) {
+      for (const char* kind : {"TP", "Ph"}) {
+        const std::string what =
+            std::string("  ") + (kind[0] == 'T' ? "T-P " : "P-h ") + fluid.name + " " + range.name;
+        const std::string call = std::string("BM_Compared") + kind + range.name;
+        if (times.NsPerCall(call + fluid.name) <= 0) continue;  // not run
+        std::printf("%s: %.0f ns against %.0f ns; ", what.c_str(),
+                    times.NsPerCall(call + fluid.name), times.NsPerCall(call + "Steam_IAPWS"));
+        times.PrintRatio("ratio", call + fluid.name, call + "Steam_IAPWS", 1.5);
+      }
+    }
+  }
+}
+
 // The fluids whose saturation calls are timed: analytic and numerical
 // derivatives, the short forms, the mapped equation, the instance-held
 // tables and the equations with special terms.
@@ -305,6 +376,7 @@ void RegisterFluids() {
     PropertyObjectPtr object = fluid.init();
     RegisterSaturationCalls(fluid.name, static_cast<HelmholtzFluid&>(*object), SaturationCalls);
   }
+  for (const ComparedFluid& fluid : kComparedFluids) RegisterComparedCalls(fluid);
   RegisterTransport(kWaterTransport);
   for (const TransportState& s : kTransportStates) RegisterTransport(s);
   for (const char* fluid : kFluids) {
@@ -378,6 +450,7 @@ int main(int argc, char** argv) {
       PrintFluid(times, name, TermsOf(fluid), waterPerTerm, note);
     }
     PrintTransport(times);
+    PrintComparedCalls(times);
     std::printf("Saturation calls against the gas-state Pressure(F, T, v) call:\n");
     for (const SaturatedFluid& fluid : kSaturatedFluids) {
       PrintSaturationRatios([&](const std::string& name) { return times.NsPerCall(name); },

@@ -29,7 +29,6 @@ constexpr Extended PropertyTolerance = 1E-7L;
 
 // The density of a temperature and pressure.
 constexpr Extended OnSaturationLine = 1E-7L;  // |P - Ps| / Ps
-constexpr Extended FarBelowTheLine = 0.5L;    // P / Ps of a vapour
 constexpr Extended NearCriticalTau = 0.999999L;
 constexpr Extended SecondDelta = 0.98L;
 constexpr Extended PressureTolerance = 1E-7L;  // kPa
@@ -169,19 +168,33 @@ int SolveDensity(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0, Ext
 namespace {
 
 // The saturation pressure at T as far as the two-phase tests of (T, P) need
-// it.  A vapour far below the line (farVapour) needs no equilibrium: the
-// ancillary pressure, whose error is a few per cent at most, puts it on the
-// same side of every test, and its state lies far from both saturated ones.
-Extended SidePressure(HelmholtzFluid& fluid, Extended T, Extended P, bool& farVapour) {
-  farVapour = false;
+// it.  A state far from the line on either side (farFromLine) needs no
+// equilibrium: the ancillary pressure, which misses by far less than the
+// fluid's margin, puts it on the same side of every test, and its state
+// lies far from both saturated ones.
+Extended SidePressure(HelmholtzFluid& fluid, Extended T, Extended P, bool& farFromLine) {
+  farFromLine = false;
   if (!fluid.IsPseudoPure && ErrorState <= 0) {
     const std::int32_t pending = ErrorState;
     const Extended PsAnc = fluid.SatPressureAnc(T, 1);
-    farVapour = ErrorState == pending && P < FarBelowTheLine * PsAnc;
+    farFromLine = ErrorState == pending &&
+                  (P < fluid.FarFromTheLine * PsAnc || P > PsAnc / fluid.FarFromTheLine);
     ErrorState = pending;
-    if (farVapour) return PsAnc;
+    if (farFromLine) return PsAnc;
   }
   return fluid.SaturationPressure(T, 1);
+}
+
+// A liquid far above the line, from the ancillary liquid density: false,
+// with the error as it was, where that start leads to no liquid root.
+bool FarLiquid(HelmholtzFluid& fluid, Extended T, Extended P, Extended& delta, int& steps) {
+  const std::int32_t pending = ErrorState;
+  const Extended vAnc = 1 / fluid.SatDensitiesAnc(T, false).liquid;
+  if (ErrorState <= 0) steps = SolveDensity(fluid, T, P, LiquidStart * vAnc, delta);
+  if (ErrorState == ErrUserCancelled) return false;
+  if (Solved(steps) && delta > 1) return true;
+  ErrorState = pending;
+  return false;
 }
 
 }  // namespace
@@ -202,9 +215,9 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
   const bool belowCritical = T < fluid.Tcrit;
   Extended delta = 0;
   int steps = 0;
-  bool farVapour = false;
+  bool farFromLine = false;
   if (belowCritical) {
-    const Extended Ps = SidePressure(fluid, T, P, farVapour);
+    const Extended Ps = SidePressure(fluid, T, P, farFromLine);
     if (std::fabs(P - Ps) / Ps < OnSaturationLine) {
       SaturationPressureGiven(T, P);
       return;
@@ -225,13 +238,17 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
         return;
       }
     } else {
-      const Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
-      steps = SolveDensity(fluid, T, P, LiquidStart * vL, delta);
-      if (fluid.vcrit / delta > vL && P < fluid.Pcrit) {
-        // Drifted to the vapour side: the liquid next to saturation.
-        delta = fluid.vcrit / (LiquidSide * vL);
-        steps = 0;
-        if (ErrorState != ErrUserCancelled) ErrorState = 0;
+      farFromLine = farFromLine && FarLiquid(fluid, T, P, delta, steps);
+      if (ErrorState == ErrUserCancelled) return;
+      if (!farFromLine) {
+        const Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
+        steps = SolveDensity(fluid, T, P, LiquidStart * vL, delta);
+        if (fluid.vcrit / delta > vL && P < fluid.Pcrit) {
+          // Drifted to the vapour side: the liquid next to saturation.
+          delta = fluid.vcrit / (LiquidSide * vL);
+          steps = 0;
+          if (ErrorState != ErrUserCancelled) ErrorState = 0;
+        }
       }
     }
   } else {
@@ -253,7 +270,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       return;
     }
   }
-  if (farVapour && !retried) {
+  if (farFromLine && !retried) {
     SinglePhaseFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
   } else {
     PropertiesFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
@@ -419,27 +436,34 @@ bool SubcriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extend
 
 // Above the critical pressure: Newton's method from the density at T0 (or
 // the call site's last point).
+constexpr Extended HotterStart = 1.2L;
 bool SupercriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y, Extended T0,
                            FlashState& state) {
   if (ErrorState > 0) return false;
   Extended tau = 0, delta = 0;
   if (!WarmStart(fluid, kind, P, false, tau, delta) ||
       !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
-    tau = TauAt(fluid, T0);
-    const Extended v0 = DefaultZ * fluid.GasConstant() * T0 / P;
-    if (DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta) == 0 ||
-        !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
-      return false;
+    // Just below the critical temperature of its equation a fluid's
+    // isotherm may turn back near the critical density: a hotter start
+    // where that one finds no density.
+    bool converged = false;
+    for (Extended T : {T0, HotterStart * T0}) {
+      tau = TauAt(fluid, T);
+      const Extended v0 = DefaultZ * fluid.GasConstant() * T / P;
+      converged = DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta) > 0 &&
+                  CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta);
+      if (converged || ErrorState == ErrUserCancelled) break;
     }
+    if (!converged) return false;
   }
   // The flag of the state's own T-P flash.
   const bool liquid = delta > 1 && tau > 1;
   return TakeNewtonPoint(fluid, P, tau, delta, liquid ? LiquidPhaseFlag : VaporPhaseFlag, state);
 }
 
-// A target beyond a saturated value by this part of the difference between
-// the two lies clear of the line by far more than the ancillaries miss it.
-constexpr Extended ClearOfTheLine = 0.02L;
+// Next to the critical point the ancillaries miss the saturated values by
+// more than any margin: there the phase equilibrium decides.
+constexpr Extended NearCritical = 0.98L;  // of Tcrit
 
 // Below the critical pressure, a target far from both saturated values of
 // the ancillaries: the state by Newton's method from the ancillary's
@@ -450,7 +474,7 @@ bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Ext
   if (ErrorState > 0 || fluid.IsPseudoPure) return false;
   const std::int32_t pending = ErrorState;
   const Extended T = fluid.KeptSatTemperatureAnc(P, 0);
-  const bool failed = ErrorState > 0 || !(T > 0 && T < fluid.Tcrit);
+  const bool failed = ErrorState > 0 || !(T > 0 && T < NearCritical * fluid.Tcrit);
   ErrorState = pending;
   if (failed) return false;
   const Extended tau = fluid.Tcrit / T;
@@ -463,7 +487,7 @@ bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Ext
   }
   const Extended YL = CaloricAt(fluid, kind, tau, deltaL);
   const Extended YV = CaloricAt(fluid, kind, tau, deltaV);
-  const Extended margin = ClearOfTheLine * (YV - YL);
+  const Extended margin = fluid.ClearOfTheLineMargin * (YV - YL);
   if (!(margin > 0)) return false;  // not a number among them too
   const bool liquid = Y < YL - margin;
   if (!liquid && !(Y > YV + margin)) return false;

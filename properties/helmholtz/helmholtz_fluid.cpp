@@ -60,9 +60,9 @@ HelmholtzTerms HelmholtzFluid::DerivedPropertyTerms(Extended tau, Extended delta
 HelmholtzTerms HelmholtzFluid::ResidualAlongDeltaInDouble(Extended tau, Extended delta) {
   return ResidualAlongDelta(tau, delta);
 }
-FlashTerms HelmholtzFluid::FlashTermsAt(Extended tau, Extended delta) {
+FlashTerms HelmholtzFluid::FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) {
   FlashTerms t;
-  t.alpha0 = Alpha0(tau, delta);
+  if (withAlpha0) t.alpha0 = Alpha0(tau, delta);
   t.alpha0Tau = Alpha0_tau(tau, delta);
   t.residual = ResidualAlongDelta(tau, delta);
   t.residual.tau = AlphaR_tau(tau, delta);
@@ -91,6 +91,11 @@ Extended HelmholtzFluid::DewPressureAnc(Extended T) { return SatPressureAnc(T, 1
 
 Extended HelmholtzFluid::SatTemperatureAnc(Extended P, Extended x) {
   return SatTemperatureBySecant(*this, P, x);
+}
+
+HelmholtzFluid::SaturationMemory& HelmholtzFluid::Memory() {
+  if (!memory_) memory_ = std::make_unique<SaturationMemory>();
+  return *memory_;
 }
 
 Extended HelmholtzFluid::KeptSatTemperatureAnc(Extended P, Extended x) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/property_object.h"
@@ -91,18 +92,26 @@ class HelmholtzFluid : public PropertyObject {
     std::array<RefinedDensity, 2> entries{};
     int next = 0;  // the entry the next refinement replaces
   };
-  std::array<RefinedDensities, 2> RefinedDensitiesOf{};
-  // The phase equilibria of the last few temperatures, and the entry the
-  // next one replaces: a state asks for its pressure and both densities.
-  std::array<PhaseEquilibrium, 4> Equilibria{};
-  std::size_t NextEquilibrium = 0;
-  // The saturation temperatures of the last few pressures: the state of a
-  // pressure and a caloric property starts from its boiling temperature.
   struct KeptSaturationTemperature {
     Extended P = -1, x = 0, T = 0;  // kPa, quality, K; P -1 none
   };
-  std::array<KeptSaturationTemperature, 4> SaturationTemperatures{};
-  std::size_t NextSaturationTemperature = 0;
+  // What the object keeps of the saturation line: the refined densities,
+  // the phase equilibria of the last few temperatures (a state asks for its
+  // pressure and both densities) and the saturation temperatures of the
+  // last few pressures (the state of a pressure and a caloric property
+  // starts from its boiling temperature), each with the entry the next one
+  // replaces.
+  struct SaturationMemory {
+    std::array<RefinedDensities, 2> RefinedDensitiesOf{};
+    std::array<PhaseEquilibrium, 4> Equilibria{};
+    std::size_t NextEquilibrium = 0;
+    std::array<KeptSaturationTemperature, 4> SaturationTemperatures{};
+    std::size_t NextSaturationTemperature = 0;
+  };
+  // Made on first use: most call sites of a model never reach the line,
+  // and a small object is quick to make for each of thousands of them.
+  SaturationMemory& Memory();
+  // The ancillary saturation temperature last given (KeptSatTemperatureAnc).
   KeptSaturationTemperature LastAncillaryTemperature;
   // Cleared while the phase equilibrium takes its first starting values:
   // the ancillary densities then come unrefined, which is cheaper and
@@ -213,18 +222,34 @@ class HelmholtzFluid : public PropertyObject {
   // method that only approach a root (this default: ResidualAlongDelta).
   virtual HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta);
   // The terms of a Newton step of a flash at a fixed pressure, in double
-  // where the fluid can; this default takes the slots, and the derivatives
+  // where the fluid can, alpha0 itself only withAlpha0 (an entropy needs
+  // it; h and u do not); this default takes the slots, and the derivatives
   // by tau of the first ones from one more point.
-  virtual FlashTerms FlashTermsAt(Extended tau, Extended delta);
+  virtual FlashTerms FlashTermsAt(Extended tau, Extended delta, bool withAlpha0);
   // The forward step in tau of those derivatives by tau (they set only the
   // direction of a Newton step), and alpha0's second derivative by tau
   // taken forward from its first at tau, alpha0Tau.
   static constexpr Extended FlashTauStep = 1E-7L;  // relative
   Extended Alpha0TauTauForward(Extended tau, Extended delta, Extended alpha0Tau);
 
+  // A caloric target at a fixed pressure beyond an ancillary saturated value
+  // by this part of the difference between the two saturated values lies
+  // clear of the line: its state needs no phase equilibrium.  It must be
+  // well above the part by which the fluid's ancillaries miss the
+  // equilibrium's saturated h, u and s.
+  Extended ClearOfTheLineMargin = 0.02L;
+  // A T-P state whose pressure is below this part of the ancillary vapour
+  // pressure, or above it divided by this part, lies on that side of the
+  // line: it needs no phase equilibrium.  The ancillary must miss the
+  // equilibrium's pressure by far less.
+  Extended FarFromTheLine = 0.5L;
+
   // The last point where this object's Newton iteration at a fixed pressure
   // converged (helmholtz_newton.cpp).
   LastFlashPoint LastNewtonPoint;
+
+ private:
+  std::unique_ptr<SaturationMemory> memory_;
 };
 
 // cp and cv of the fluid's equation at T (K) and rho (kg/m^3), single

@@ -40,7 +40,7 @@ struct PointValues {
 };
 
 PointValues Evaluate(HelmholtzFluid& fluid, Caloric kind, double tau, double delta) {
-  const FlashTerms t = fluid.FlashTermsAt(tau, delta);
+  const FlashTerms t = fluid.FlashTermsAt(tau, delta, kind == Caloric::S);
   const double a0 = static_cast<double>(t.alpha0);
   const double a0t = static_cast<double>(t.alpha0Tau);
   const double ar = static_cast<double>(t.residual.value);

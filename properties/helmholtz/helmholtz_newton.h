@@ -20,7 +20,7 @@ enum class Caloric { H, U, S };
 struct NewtonCount {
   std::int64_t calls = 0;
   std::int64_t steps = 0;
-  std::int64_t failures = 0;  // calls that fell back on a search
+  std::int64_t failures = 0;  // calls that gave up: another start or a search follows
 };
 extern NewtonCount FlashNewtonCount;
 

@@ -80,7 +80,7 @@ Extended RefineBySecant(HelmholtzFluid& fluid, Extended T, Extended rhoGuess, Ex
 Extended RefineSaturatedDensity(HelmholtzFluid& fluid, Extended T, Extended rhoGuess, Extended x) {
   if (!fluid.RefineAncillaryDensities) return rhoGuess;
   const Extended Ps = fluid.SatPressureAnc(T, x);
-  HelmholtzFluid::RefinedDensities& kept = fluid.RefinedDensitiesOf[x >= 1 ? 1 : 0];
+  HelmholtzFluid::RefinedDensities& kept = fluid.Memory().RefinedDensitiesOf[x >= 1 ? 1 : 0];
   for (const HelmholtzFluid::RefinedDensity& entry : kept.entries) {
     if (entry.T == T && entry.guess == rhoGuess && entry.x == x && entry.Ps == Ps) return entry.rho;
   }

@@ -90,6 +90,11 @@ SteamIapws95::SteamIapws95() {
   PlotTMin = 300;
   PlotTMax = 900;
   IsPseudoPure = false;
+  // The release's ancillaries miss the saturated h, u and s of the phase
+  // equilibrium by at most 4E-4 of the latent difference below 0.98 Tcrit,
+  // and its vapour pressure by at most 1E-4.
+  ClearOfTheLineMargin = 4E-3L;
+  FarFromTheLine = 0.995L;
   // The formulation's own gas constant in every routine of the family, the
   // shared ones included: R M, not a molar constant of another source.
   Rmolar = w.R * w.M;
@@ -174,11 +179,11 @@ HelmholtzTerms SteamIapws95::ResidualAlongDeltaInDouble(Extended tau, Extended d
   return ResidualTerms(tau, delta, WantValue | WantDelta | WantDeltaDelta);
 }
 
-FlashTerms SteamIapws95::FlashTermsAt(Extended tauIn, Extended deltaIn) {
+FlashTerms SteamIapws95::FlashTermsAt(Extended tauIn, Extended deltaIn, bool withAlpha0) {
   const double tau = static_cast<double>(tauIn), delta = static_cast<double>(deltaIn);
   FlashTerms t;
-  const HelmholtzTerms ideal =
-      Iapws95IdealGasInDouble(tau, delta, WantValue | WantTau | WantTauTau);
+  const HelmholtzTerms ideal = Iapws95IdealGasInDouble(
+      tau, delta, withAlpha0 ? WantValue | WantTau | WantTauTau : WantTau | WantTauTau);
   t.residual = Iapws95ResidualInDouble(tau, delta, WantAllTerms);
   t.alpha0 = ideal.value;
   t.alpha0Tau = ideal.tau;

@@ -29,7 +29,7 @@ class SteamIapws95 : public HelmholtzFluid {
   // In 80-bit arithmetic, and in double.
   HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta) override;
   HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta) override;
-  FlashTerms FlashTermsAt(Extended tau, Extended delta) override;
+  FlashTerms FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) override;
   Extended SatPressureAnc(Extended T, Extended x) override;
   // Newton's method on the saturation-pressure ancillary; 217 and Tcrit when
   // it does not converge.

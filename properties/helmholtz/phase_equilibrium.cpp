@@ -160,16 +160,17 @@ PhaseEquilibrium SolveByContinuation(HelmholtzFluid& fluid, Extended T) {
 }
 
 // The kept equilibrium at T, if any.
-const PhaseEquilibrium* KeptEquilibrium(const HelmholtzFluid& fluid, Extended T) {
-  for (const PhaseEquilibrium& e : fluid.Equilibria) {
+const PhaseEquilibrium* KeptEquilibrium(HelmholtzFluid& fluid, Extended T) {
+  for (const PhaseEquilibrium& e : fluid.Memory().Equilibria) {
     if (e.T == T) return &e;
   }
   return nullptr;
 }
 
 void Keep(HelmholtzFluid& fluid, const PhaseEquilibrium& e) {
-  fluid.Equilibria[fluid.NextEquilibrium] = e;
-  fluid.NextEquilibrium = (fluid.NextEquilibrium + 1) % fluid.Equilibria.size();
+  HelmholtzFluid::SaturationMemory& kept = fluid.Memory();
+  kept.Equilibria[kept.NextEquilibrium] = e;
+  kept.NextEquilibrium = (kept.NextEquilibrium + 1) % kept.Equilibria.size();
 }
 
 // The equilibrium at T, from the densities of one at a nearby temperature
@@ -267,15 +268,17 @@ Extended HelmholtzFluid::SaturatedVaporDensity(Extended T) {
 
 Extended HelmholtzFluid::SaturationTemperature(Extended P, Extended x) {
   if (IsPseudoPure) return SatTemperatureAnc(P, x);
-  for (const KeptSaturationTemperature& k : SaturationTemperatures) {
+  SaturationMemory& kept = Memory();
+  for (const KeptSaturationTemperature& k : kept.SaturationTemperatures) {
     if (k.P == P && k.x == x) return k.T;
   }
   const std::int32_t pending = ErrorState;
   const Extended T = EquilibriumTemperature(*this, P, x);
   // Only one found with no error pending or raised is kept.
   if (pending == 0 && ErrorState == 0) {
-    SaturationTemperatures[NextSaturationTemperature] = {P, x, T};
-    NextSaturationTemperature = (NextSaturationTemperature + 1) % SaturationTemperatures.size();
+    kept.SaturationTemperatures[kept.NextSaturationTemperature] = {P, x, T};
+    kept.NextSaturationTemperature =
+        (kept.NextSaturationTemperature + 1) % kept.SaturationTemperatures.size();
   }
   return T;
 }

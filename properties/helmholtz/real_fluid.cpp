@@ -272,15 +272,15 @@ HelmholtzTerms RealFluid::ResidualAlongDeltaInDouble(Extended tau, Extended delt
   return ResidualInDouble(tau, delta, WantValue | WantDelta | WantDeltaDelta);
 }
 
-FlashTerms RealFluid::FlashTermsAt(Extended tau, Extended delta) {
+FlashTerms RealFluid::FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) {
   if (NumericalFirstDerivatives || Equation == nullptr) {
-    return HelmholtzFluid::FlashTermsAt(tau, delta);
+    return HelmholtzFluid::FlashTermsAt(tau, delta, withAlpha0);
   }
   // The ideal part's second derivative by tau forward, as the family's
   // default takes it.
   FlashTerms t;
   t.residual = ResidualInDouble(tau, delta, WantAllTerms);
-  t.alpha0 = Alpha0(tau, delta);
+  if (withAlpha0) t.alpha0 = Alpha0(tau, delta);
   t.alpha0Tau = Alpha0_tau(tau, delta);
   t.tauTau = t.residual.tauTau + Alpha0TauTauForward(tau, delta, t.alpha0Tau);
   return t;

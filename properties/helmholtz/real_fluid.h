@@ -58,7 +58,7 @@ class RealFluid : public HelmholtzFluid {
   HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta) override;
   // From the evaluator in double in one pass, unless the slots are
   // numerical.
-  FlashTerms FlashTermsAt(Extended tau, Extended delta) override;
+  FlashTerms FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) override;
   // ln(P/Pr) = (Tr/T) sum N theta^k, P = Pr exp(...).
   Extended SatPressureAnc(Extended T, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/windows/warnings_window.h"
+#include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/helmholtz_flash.h"
 #include "properties/helmholtz/helmholtz_newton.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/iapws95_water.h"
@@ -250,6 +253,32 @@ TEST_F(HelmholtzRoundTrip, NewtonAndTheSearchBehindItGiveTheState) {
       EXPECT_EQ(back[IndicatorX], state[IndicatorX]) << c.what << " " << kLetter[code];
       EXPECT_EQ(FlashNewtonCount.failures > failures, c.searched) << c.what << kLetter[code];
     }
+  }
+}
+
+// Above the critical pressure Newton's method starts at the critical
+// temperature; where the fluid's isotherm turns back there (R134a's does
+// just below the critical density) it starts again hotter instead of
+// handing the state to the search, and answers the state of T and P.
+TEST(HelmholtzSupercriticalStart, AHotterStartAnswersWhereTheCriticalIsothermTurnsBack) {
+  ResetAllGlobalState();
+  PropertyObjectPtr object = InitHelmholtzR134a();
+  auto& r134a = static_cast<HelmholtzFluid&>(*object);
+  for (Extended reducedT : {1.1L, 1.2L, 1.3L}) {
+    FlashState direct;
+    direct.inputSI = {reducedT * r134a.Tcrit, 1.5L * r134a.Pcrit};
+    FlashTP(r134a, direct);
+    ASSERT_EQ(ErrorState, 0);
+    const std::int64_t calls = FlashNewtonCount.calls;
+    FlashState back;
+    back.inputSI = {direct.P, direct.h};
+    FlashPH(r134a, back);
+    ASSERT_EQ(ErrorState, 0);
+    EXPECT_NEAR(double(back.T / direct.T), 1, 1E-9) << double(reducedT);
+    EXPECT_NEAR(double(back.v / direct.v), 1, 1E-9) << double(reducedT);
+    // The failed start, the hotter start's density and its (tau, delta)
+    // iteration: no search, whose every step is a state of T and P.
+    EXPECT_LE(FlashNewtonCount.calls - calls, 3) << double(reducedT);
   }
 }
 
