@@ -9,11 +9,15 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
+#include "tables/arrays_tables.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 #include "windows/dialogs/var_info/var_info_model.h"
 
 namespace zol {
@@ -244,6 +248,27 @@ TEST(VarInfoApply, ArrayElementsFollowTheFirst) {
     EXPECT_EQ(MainVar(name).Units, "K") << name;
     EXPECT_EQ(MainVar(name).DisplayF.Style, FixedDecimal) << name;
   }
+}
+
+TEST(VarInfoApply, AFormatChangeReachesTheArraysTable) {
+  FormatInfo.UseArrayWindow = true;
+  test::SolveText("$ARRAYS ON\r\nA[1..3] = [1, 2, 3]\r\nB[1..3] = [4, 5, 6]");
+  FillArraysTables(true);
+  ASSERT_NE(TableWindows[ArraysKind], nullptr);
+  VarInfoModel model;
+  const int row = Row(model, "A[1]");
+  model.ChooseStyle(row, 2);  // fixed decimal
+  model.ChooseDigits(row, 5);
+  ASSERT_TRUE(model.ApplyChanges(false));
+  // The tables are filled again after a solve: the column keeps the format.
+  FillArraysTables(false);
+  std::vector<DecForm> forms;
+  for (const TDataLink* link = TableWindows[ArraysKind]->FirstDataLink; link != nullptr;
+       link = link->Next)
+    forms.push_back(link->LForm);
+  ASSERT_EQ(forms.size(), 2u);
+  EXPECT_EQ(forms[0], (DecForm{FixedDecimal, 5}));
+  EXPECT_EQ(forms[1], MainVar("B[1]").DisplayF);
 }
 
 TEST(VarInfoApply, MacroLines) {
