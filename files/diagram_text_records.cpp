@@ -1,5 +1,7 @@
 #include "files/diagram_text_records.h"
 
+#include <algorithm>
+
 #include "plot/plot_colors.h"
 
 namespace zol {
@@ -172,8 +174,9 @@ std::string DropDownEntryText(const std::vector<std::uint8_t>& records, int inde
 
 std::vector<std::uint8_t> ShortStringBytes(const std::string& text) {
   const std::string cut = text.substr(0, MaxItemText);
-  std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(cut.size())};
-  bytes.insert(bytes.end(), cut.begin(), cut.end());
+  std::vector<std::uint8_t> bytes(cut.size() + 1);
+  bytes[0] = static_cast<std::uint8_t>(cut.size());
+  std::copy(cut.begin(), cut.end(), bytes.begin() + 1);
   return bytes;
 }
 

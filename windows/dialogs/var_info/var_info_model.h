@@ -80,7 +80,8 @@ struct VarInfoCell {
 
 // Where the printout's columns start, in characters from the left margin:
 // the guess (the longest name, at least 9, plus 3; the limits 15 and 30 and
-// the units 45 further) and the comment (after the longest units plus 3).
+// the units 45 further) and the comment (after the longest units, at least
+// as wide as their heading, plus 3).
 struct VarInfoPrintLayout {
   int guessColumn = 12;
   int commentColumn = 0;

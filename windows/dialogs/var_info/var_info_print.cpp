@@ -22,7 +22,8 @@ constexpr DecForm LimitForm{FloatDecimal, 4};
 VarInfoPrintLayout VarInfoModel::PrintLayout() const {
   VarInfoPrintLayout layout;
   std::size_t nameWidth = 9;
-  std::size_t unitsWidth = 0;
+  // Short units must not bring the comment onto the heading "Units".
+  std::size_t unitsWidth = GetMessageText(MsgColumnUnits).size();
   for (int row = 0; row < NVarNoArray(); ++row) {
     nameWidth = std::max(nameWidth, PrintedName(row).size());
     unitsWidth = std::max(unitsWidth, Units(row).size());

@@ -62,19 +62,12 @@ class VarInfoDialogRoad : public test::WindowedEquations {
   }
   // Presses F9 and hands the dialog that opens to use, which closes it;
   // false when no dialog showed.
-  // Another modal dialog (a question the dialog asks) goes to other, when
-  // given, which must close it.
-  bool WithDialog(const std::function<void(TVarInfoDlg&)>& use,
-                  const std::function<void(QWidget&)>& other = {}) {
+  bool WithDialog(const std::function<void(TVarInfoDlg&)>& use) {
     bool shown = false;
     test::ModalAnswerer answer([&](QWidget& modal) {
       auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
       if (dialog == nullptr) {
-        if (other) {
-          other(modal);
-        } else {
-          modal.close();
-        }
+        modal.close();
         return;
       }
       shown = true;
@@ -191,25 +184,28 @@ TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
       alert.close();
     }
   };
-  ASSERT_TRUE(WithDialog(
-      [&](TVarInfoDlg& shown) {
-        TVarInfoDlg* dialog = &shown;
-        const int y = current_->RowOfVariable(FindVariable("y"));
-        ASSERT_GE(y, 0);
-        // Typing over the name opens the cell's editor with what was typed.
-        ASSERT_TRUE(dialog->Grid->SetCurrent(y, NameColumn));
-        QTest::keyClick(dialog->Grid, 'h');
-        QTest::keyClicks(dialog->Grid->Editor(), "eight");
-        ASSERT_TRUE(dialog->Grid->Editing());
-        EXPECT_EQ(dialog->Grid->Editor()->text(), "height");
-        QApplication::processEvents();
-        EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-rename-typed"));
-        QTest::keyClick(dialog->Grid->Editor(), Qt::Key_Return);
-        SetUserInterface(&qtUi);
-        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
-        SetUserInterface(test::CurrentFakeUI);
-      },
-      answerQuestion));
+  ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
+    TVarInfoDlg* dialog = &shown;
+    const int y = current_->RowOfVariable(FindVariable("y"));
+    ASSERT_GE(y, 0);
+    // Typing over the name opens the cell's editor with what was typed.
+    ASSERT_TRUE(dialog->Grid->SetCurrent(y, NameColumn));
+    QTest::keyClick(dialog->Grid, 'h');
+    QTest::keyClicks(dialog->Grid->Editor(), "eight");
+    ASSERT_TRUE(dialog->Grid->Editing());
+    EXPECT_EQ(dialog->Grid->Editor()->text(), "height");
+    QApplication::processEvents();
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-rename-typed"));
+    QTest::keyClick(dialog->Grid->Editor(), Qt::Key_Return);
+    // The question opens over the dialog, inside this answer: an answerer
+    // of its own meets it.
+    test::ModalAnswerer questions([&](QWidget& modal) {
+      if (dynamic_cast<TVarInfoDlg*>(&modal) == nullptr) answerQuestion(modal);
+    });
+    SetUserInterface(&qtUi);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    SetUserInterface(test::CurrentFakeUI);
+  }));
   EXPECT_EQ(question, "Change every occurrence of variable y to height?");
   EXPECT_EQ(buttons, (QStringList{"Yes", "No", "All"}));
   EXPECT_EQ(EquationsText, "x = 2*height\r\nheight = 3 {y is the input}");
