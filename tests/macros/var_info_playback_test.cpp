@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/model_reset.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -82,6 +83,8 @@ TEST(VarInfoPlayback, RecordedLinesRepeatTheEdits) {
   ASSERT_NE(edited, atOpening);
   ASSERT_EQ(recorded.lines.size(), 3u);
 
+  // The model as it was at opening.
+  ResetModel();
   test::SolveText(Model);
   ASSERT_EQ(States(), atOpening);
   for (const std::string& line : recorded.lines) {
