@@ -207,13 +207,16 @@ void VarInfoModel::CarryRename(const BlockRec& block, const RenameRequest& renam
   } else {
     equations.SetContent(ReplaceOccurrences(text, found, rename), highlights);
   }
-  for (const std::size_t at : found) textEdits_.push_back({static_cast<std::int32_t>(at), delta});
+  textEdits_.push_back({std::vector<std::int32_t>(found.begin(), found.end()), delta});
 }
 
 std::int32_t VarInfoModel::ShiftedPosition(std::int32_t position) const {
-  // The edits were made one after another: each moves what lies behind it.
-  for (const TextEdit& edit : textEdits_)
-    if (edit.at < position) position += edit.delta;
+  // Each rename moves what lies behind its replacements, counted in the text
+  // as it was before that rename.
+  for (const TextEdits& edits : textEdits_) {
+    const auto before = std::lower_bound(edits.at.begin(), edits.at.end(), position);
+    position += static_cast<std::int32_t>(before - edits.at.begin()) * edits.delta;
+  }
   return position;
 }
 

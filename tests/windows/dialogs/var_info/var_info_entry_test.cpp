@@ -167,6 +167,18 @@ TEST(VarInfoApply, RenameCarriedIntoTheText) {
   EXPECT_EQ(MainVar("height").Name, "height");
 }
 
+// The second rename of one OK finds the comments where the first rename's
+// longer names moved them, also past occurrences behind a comment.
+TEST(VarInfoApply, ASecondRenameKeepsOutOfMovedComments) {
+  test::SolveText("b = a {b} + a\r\na = 1");
+  VarInfoModel model;
+  model.GridSetEditText(NameColumn, Row(model, "a"), "abcdefgh");
+  model.GridSetEditText(NameColumn, Row(model, "b"), "c");
+  test::FakeUI().answers = {mrYes, mrYes};
+  ASSERT_TRUE(model.ApplyChanges(false));
+  EXPECT_EQ(EquationsText, "c = abcdefgh {b} + abcdefgh\r\nabcdefgh = 1");
+}
+
 TEST(VarInfoApply, AllRenamesTheRestOfTheBlockAndTheNextBlockAsks) {
   test::SolveText(
       "MODULE M(a : b)\r\nb = a*k\r\nk = 2\r\nEND\r\nCALL M(3 : y)\r\nk = 5\r\nw = k + y");
