@@ -10,6 +10,7 @@
 #include "compiler/variables.h"
 #include "core/error_state.h"
 #include "core/model.h"
+#include "core/variable_lookup.h"
 #include "tables/table_model_links.h"
 
 namespace zol {
@@ -49,14 +50,8 @@ class CompilerTableLinks : public TableModelLinks {
     block->NVarRefNo =
         static_cast<SmallInt>(std::min<std::int32_t>(block->NVarRefNo, mark.referenced));
     // Removed slots stay taken, so the probe runs of the other names hold.
-    for (std::int32_t v = block->NVars; v > mark.variables; --v) {
-      if (!block->Variable[v]) continue;
-      const std::string& name = block->Variable[v]->UCName;
-      const std::int32_t* known = block->VarNameSlotCache.Find(name);
-      if (!known) continue;
-      if (block->VarNameHash[*known] == v) block->VarNameHash[*known] = -1;
-      block->VarNameSlotCache.Erase(name);
-    }
+    for (std::int32_t v = block->NVars; v > mark.variables; --v)
+      if (block->Variable[v]) RemoveVariableFromHash(*block, v);
     if (block->NVars > mark.variables) {
       block->NVars = static_cast<SmallInt>(mark.variables);
       block->Variable.resize(mark.variables + 1);

@@ -107,6 +107,14 @@ void EnterVariableInHash(std::int32_t slot, std::int32_t varNo) {
   block.VarNameSlotCache.Set(block.Variable[varNo]->UCName, slot);
 }
 
+void RemoveVariableFromHash(BlockRec& block, std::int32_t varNo) {
+  const std::string& ucName = block.Variable[varNo]->UCName;
+  // Every name in the hash is in the block's slot index (see VarNameHashSlot).
+  if (const std::int32_t* known = block.VarNameSlotCache.Find(ucName))
+    if (block.VarNameHash[*known] == varNo) block.VarNameHash[*known] = -1;
+  block.VarNameSlotCache.Erase(ucName);
+}
+
 std::int32_t LocalNameHashSlot(const std::string& ucName, std::int32_t routine) {
   if (routine < 1 || routine > MaxUserFunctions || !UserFunctions[routine]) return 0;
   const UserFunctionRec& rec = *UserFunctions[routine];

@@ -10,6 +10,8 @@
 
 namespace zol {
 
+struct BlockRec;
+
 // Hash value of an upper-case name (at most 30 characters), before the
 // modulo.  The block hash and the routine hash differ only in how a
 // subscripted name's last character is taken.
@@ -25,6 +27,11 @@ std::int32_t VarNameHashSlot(const std::string& ucName);
 
 // Writes variable varNo of CurrentBlock into slot (from VarNameHashSlot).
 void EnterVariableInHash(std::int32_t slot, std::int32_t varNo);
+
+// Takes variable varNo of block out of the block's name hash, found by its
+// UCName.  Its slot is marked removed (-1), not emptied, so that the probe
+// runs of the other names hold.
+void RemoveVariableFromHash(BlockRec& block, std::int32_t varNo);
 
 // Slot of the routine's local hash that holds ucName or the first empty slot
 // on the way; 0 when the routine has no hash, fewer than 5 slots, or the

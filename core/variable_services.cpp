@@ -113,10 +113,7 @@ void ResetLimits(std::int32_t varNo) {
 void RemoveMainVariablesAbove(std::int32_t count) {
   BlockRec& block = *MainBlock;
   while (block.NVars > count) {
-    VariableRec& var = *block.Variable[block.NVars];
-    const std::int32_t slot = VarNameHashSlot(var.UCName);
-    if (slot > 0 && block.VarNameHash[slot] == block.NVars) block.VarNameHash[slot] = -1;
-    block.VarNameSlotCache.Erase(var.UCName);
+    RemoveVariableFromHash(block, block.NVars);
     block.NVars -= 1;
     block.Variable.resize(block.NVars + 1);
   }

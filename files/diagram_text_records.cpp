@@ -1,5 +1,7 @@
 #include "files/diagram_text_records.h"
 
+#include <algorithm>
+
 #include "plot/plot_colors.h"
 
 namespace zol {
@@ -143,30 +145,68 @@ DiagramTextRec DecodeTextRecord(const StoredTextRecord& r, double version) {
   return item;
 }
 
-std::string DropDownEntryText(const std::vector<std::uint8_t>& records, int index) {
-  std::vector<std::string> entries;
+// Calls visit(record offset, text offset, end) for each entry of the records.
+template <typename Visit>
+void ForEachDropDownEntry(const std::vector<std::uint8_t>& records, Visit visit) {
   for (std::size_t at = 0; at + DiagramRecordSize < records.size();) {
     const std::int16_t len = RecordInt16(records.data(), at + RecordLenAt);
     const std::size_t textAt = at + DiagramRecordSize;
     const std::size_t end = std::min(records.size(), textAt + static_cast<std::size_t>(len) + 1);
-    entries.push_back(ShortStringAt(records, textAt, end));
+    visit(at, textAt, end);
     at = end;
   }
+}
+
+std::vector<std::string> DropDownEntryTexts(const std::vector<std::uint8_t>& records) {
+  std::vector<std::string> entries;
+  ForEachDropDownEntry(records, [&](std::size_t, std::size_t textAt, std::size_t end) {
+    entries.push_back(ShortStringAt(records, textAt, end));
+  });
+  return entries;
+}
+
+std::string DropDownEntryText(const std::vector<std::uint8_t>& records, int index) {
+  const std::vector<std::string> entries = DropDownEntryTexts(records);
   if (entries.empty()) return {};
   if (index < 0 || index >= static_cast<int>(entries.size())) index = 0;
   return entries[static_cast<std::size_t>(index)];
 }
 
+std::vector<std::uint8_t> ShortStringBytes(const std::string& text) {
+  const std::string cut = text.substr(0, MaxItemText);
+  std::vector<std::uint8_t> bytes(cut.size() + 1);
+  bytes[0] = static_cast<std::uint8_t>(cut.size());
+  std::copy(cut.begin(), cut.end(), bytes.begin() + 1);
+  return bytes;
+}
+
+std::vector<std::uint8_t> DropDownRecordsWithTexts(const std::vector<std::uint8_t>& records,
+                                                   const std::vector<std::string>& texts) {
+  std::vector<std::uint8_t> out;
+  std::size_t entry = 0;
+  std::size_t copied = 0;
+  ForEachDropDownEntry(records, [&](std::size_t at, std::size_t textAt, std::size_t end) {
+    copied = end;
+    if (entry >= texts.size()) {
+      out.insert(out.end(), records.begin() + static_cast<std::ptrdiff_t>(at),
+                 records.begin() + static_cast<std::ptrdiff_t>(end));
+      return;
+    }
+    const std::vector<std::uint8_t> text = ShortStringBytes(texts[entry++]);
+    const std::size_t fieldsAt = out.size();
+    out.insert(out.end(), records.begin() + static_cast<std::ptrdiff_t>(at),
+               records.begin() + static_cast<std::ptrdiff_t>(textAt));
+    PatchInt16(out, fieldsAt + RecordLenAt, static_cast<std::int16_t>(text.size() - 1));
+    out.insert(out.end(), text.begin(), text.end());
+  });
+  // Bytes after the last whole entry stay as they were.
+  out.insert(out.end(), records.begin() + static_cast<std::ptrdiff_t>(copied), records.end());
+  return out;
+}
+
 void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   const KeptItemControl* kept = item.KeptControl.get();
-  std::vector<std::uint8_t> text;
-  if (kept) {
-    text = kept->Text;
-  } else {
-    const std::string shown = item.theText.substr(0, MaxItemText);
-    text.push_back(static_cast<std::uint8_t>(shown.size()));
-    text.insert(text.end(), shown.begin(), shown.end());
-  }
+  const std::vector<std::uint8_t> text = kept ? kept->Text : ShortStringBytes(item.theText);
   SmallRect rect = item.theRect;
   if (item.StoredRightBottom && rect.Right == NotMeasured && rect.Bottom == NotMeasured) {
     rect.Right = item.StoredRightBottom->X;

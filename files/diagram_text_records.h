@@ -86,6 +86,18 @@ DiagramTextRec DecodeTextRecord(const StoredTextRecord& record, double version);
 // index is outside them; empty when there are none).
 std::string DropDownEntryText(const std::vector<std::uint8_t>& dropDownRecords, int index);
 
+// The texts of every drop-down entry of the records, in list order.
+std::vector<std::string> DropDownEntryTexts(const std::vector<std::uint8_t>& dropDownRecords);
+
+// The records with the text of entry i replaced by texts[i] (cut to a short
+// string) and its Len set to match; the other fields are kept.  Entries
+// beyond texts stay as they are.
+std::vector<std::uint8_t> DropDownRecordsWithTexts(const std::vector<std::uint8_t>& dropDownRecords,
+                                                   const std::vector<std::string>& texts);
+
+// An item's text as a record stores it: a length byte and the text.
+std::vector<std::uint8_t> ShortStringBytes(const std::string& text);
+
 // Writes one record and what belongs to it: a text item's colours in place
 // of CopyRect, the kept bytes of a drop-down list or slider, a stored right
 // and bottom for an item not measured.  The caller gives the numbers as

@@ -33,20 +33,30 @@ struct VarInfoFields {
 };
 
 // The display word after DISPLAY: its first character chooses the style,
-// a digit after it the digits.
+// a digit after it the digits.  The Variable Information dialog records
+// "A" with its digits, and a style without a letter (a string variable's)
+// as the digits alone, which keep the style.
 void ApplyDisplayWord(const std::string& word, DecForm& form) {
   const char style = word[0];
+  const bool digitFollows =
+      word.size() >= 2 && std::isdigit(static_cast<unsigned char>(word[1])) != 0;
+  if (std::isdigit(static_cast<unsigned char>(style)) != 0) {
+    form.Digits = static_cast<SmallInt>(style - '0');
+    return;
+  }
   switch (style) {
     case 'F': form.Style = FixedDecimal; break;
     case 'E': form.Style = FloatDecimal; break;
     case 'G': form.Style = EngDecimal; break;
     case 'T': form.Style = TimeForm; break;
     case 'H': form.Style = NoShow; return;
+    case 'A':
+      form = {Auto, digitFollows ? static_cast<SmallInt>(word[1] - '0') : SmallInt{3}};
+      return;
     default: form = {Auto, 3}; return;
   }
   if (word.size() < 2) return;
-  const unsigned char digit = static_cast<unsigned char>(word[1]);
-  form.Digits = std::isdigit(digit) ? static_cast<SmallInt>(digit - '0') : SmallInt{-1};
+  form.Digits = digitFollows ? static_cast<SmallInt>(word[1] - '0') : SmallInt{-1};
 }
 
 // "INF", "-INF", "INFINITY" and "-INFINITY" in any case.

@@ -42,6 +42,9 @@ TEST_F(VariableCommands, VarLinesSetTheFieldsTheyName) {
       {"VAR X DISPLAY=F3", 0, 1, -inf, inf, {FixedDecimal, 3}, ""},
       {"VAR X DISPLAY=E", 0, 1, -inf, inf, {FloatDecimal, 4}, ""},
       {"VAR X DISPLAY=A", 0, 1, -inf, inf, {Auto, 3}, ""},
+      // As the Variable Information dialog records them.
+      {"VAR X DISPLAY=A2", 0, 1, -inf, inf, {Auto, 2}, ""},
+      {"VAR X DISPLAY=F3 DISPLAY=5", 0, 1, -inf, inf, {FixedDecimal, 5}, ""},
       {"VAR X DISPLAY=G2", 0, 1, -inf, inf, {EngDecimal, 2}, ""},
       {"VAR X DISPLAY=T2", 0, 1, -inf, inf, {TimeForm, 2}, ""},
       {"VAR X DISPLAY=Fx", 0, 1, -inf, inf, {FixedDecimal, -1}, ""},

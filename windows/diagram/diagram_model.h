@@ -86,6 +86,9 @@ class DiagramModel : public DiagramWindow {
   // Commits the pending input of every diagram window; false when one was
   // refused.
   bool UnloadHide() override;
+  // A renamed variable is renamed in the statements of the drop-down
+  // entries (diagram_rename.cpp).
+  void RenameVariableInItems(const std::string& oldName, const std::string& newName) override;
 
   // Typed input in use mode.  LoadShow opens the editor over SelectedText;
   // UnloadHide commits the editor's text into the item and its variable

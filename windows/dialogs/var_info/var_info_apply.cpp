@@ -26,6 +26,7 @@
 #include "core/windows/equations_window.h"
 #include "core/windows/plot_window.h"
 #include "tables/arrays_tables.h"
+#include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/dialogs/var_info/var_info_lines.h"
 #include "windows/dialogs/var_info/var_info_model.h"
@@ -52,12 +53,18 @@ std::string RenamePlace(const BlockRec& block) {
          (tag < BlockList.size() && BlockList[tag] != nullptr ? BlockList[tag]->Name : block.Name);
 }
 
-// Takes a name out of CurrentBlock's name hash (the slot is marked removed).
-void RemoveFromNameHash(const std::string& ucName) {
-  BlockRec& block = *CurrentBlock;
-  const std::int32_t slot = VarNameHashSlot(ucName);
-  if (block.VarNameHash[slot] > 0) block.VarNameHash[slot] = -1;
-  block.VarNameSlotCache.Erase(ucName);
+// The column of the shown Arrays table whose title names the array (prefix:
+// the upper-case array name and "[") takes the array's format.  Filling the
+// tables again keeps each column's format, so this is how a changed format
+// reaches the table.
+void SetArraysColumnForm(const std::string& prefix, const DecForm& form) {
+  TableForm* window = TableWindows[ArraysKind];
+  if (window == nullptr) return;
+  for (TDataLink* link = window->FirstDataLink; link != nullptr; link = link->Next)
+    if (UpToBracket(UpperCase(link->Title)) == prefix) {
+      link->LForm = form;
+      return;
+    }
 }
 
 void RefuseName(int message, const std::string& arg1, const std::string& arg2 = {}) {
@@ -148,7 +155,7 @@ bool VarInfoModel::ApplyBlock(Backup& backup, bool ctrl, bool& renamed) {
             allAnswer = true;
             arrayRenamed = true;
           } else {
-            RemoveFromNameHash(v.UCName);
+            RemoveVariableFromHash(block, n);
             v.UCName = UpperCase(v.Name);
             EnterVariableInHash(VarNameHashSlot(v.UCName), n);
           }
@@ -200,13 +207,16 @@ void VarInfoModel::CarryRename(const BlockRec& block, const RenameRequest& renam
   } else {
     equations.SetContent(ReplaceOccurrences(text, found, rename), highlights);
   }
-  for (const std::size_t at : found) textEdits_.push_back({static_cast<std::int32_t>(at), delta});
+  textEdits_.push_back({std::vector<std::int32_t>(found.begin(), found.end()), delta});
 }
 
 std::int32_t VarInfoModel::ShiftedPosition(std::int32_t position) const {
-  // The edits were made one after another: each moves what lies behind it.
-  for (const TextEdit& edit : textEdits_)
-    if (edit.at < position) position += edit.delta;
+  // Each rename moves what lies behind its replacements, counted in the text
+  // as it was before that rename.
+  for (const TextEdits& edits : textEdits_) {
+    const auto before = std::lower_bound(edits.at.begin(), edits.at.end(), position);
+    position += static_cast<std::int32_t>(before - edits.at.begin()) * edits.delta;
+  }
   return position;
 }
 
@@ -241,7 +251,7 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
     VariableRec& element = *block.Var(k);
     if (!IsArrayElement(element.Name) || !element.UCName.starts_with(prefix)) continue;
     if (rename) {
-      RemoveFromNameHash(element.UCName);
+      RemoveVariableFromHash(block, k);
       element.Name = newPrefix + element.UCName.substr(prefix.size());
       element.UCName = UpperCase(element.Name);
       EnterVariableInHash(VarNameHashSlot(element.UCName), k);
@@ -256,6 +266,7 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
     }
     if (display) element.Show = source.Show;
   }
+  if (block.IsMain() && (format || units)) SetArraysColumnForm(prefix, source.DisplayF);
 }
 
 void VarInfoModel::FixArrayUnits(BlockRec* block, bool ctrl) {

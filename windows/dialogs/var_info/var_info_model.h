@@ -80,7 +80,8 @@ struct VarInfoCell {
 
 // Where the printout's columns start, in characters from the left margin:
 // the guess (the longest name, at least 9, plus 3; the limits 15 and 30 and
-// the units 45 further) and the comment (after the longest units plus 3).
+// the units 45 further) and the comment (after the longest units, at least
+// as wide as their heading, plus 3).
 struct VarInfoPrintLayout {
   int guessColumn = 12;
   int commentColumn = 0;
@@ -316,13 +317,15 @@ class VarInfoModel : public VarInfoDialogPresence {
   bool stringsEnabled_ = false;
   int startRow_ = 0;
   int startColumn_ = GuessColumn;
-  // Replacements made in the Equations text by this OK: the positions the
-  // compiler gave (blocks, comments) move by them.
-  struct TextEdit {
-    std::int32_t at;
+  // Replacements made in the Equations text by this OK, one entry a rename:
+  // the positions it replaced at (ascending, in the text before it) and the
+  // length it added at each.  The positions the compiler gave (blocks,
+  // comments) move by them.
+  struct TextEdits {
+    std::vector<std::int32_t> at;
     std::int32_t delta;
   };
-  std::vector<TextEdit> textEdits_;
+  std::vector<TextEdits> textEdits_;
 };
 
 }  // namespace zol

@@ -22,7 +22,8 @@ constexpr DecForm LimitForm{FloatDecimal, 4};
 VarInfoPrintLayout VarInfoModel::PrintLayout() const {
   VarInfoPrintLayout layout;
   std::size_t nameWidth = 9;
-  std::size_t unitsWidth = 0;
+  // Short units must not bring the comment onto the heading "Units".
+  std::size_t unitsWidth = GetMessageText(MsgColumnUnits).size();
   for (int row = 0; row < NVarNoArray(); ++row) {
     nameWidth = std::max(nameWidth, PrintedName(row).size());
     unitsWidth = std::max(unitsWidth, Units(row).size());
@@ -66,7 +67,12 @@ void VarInfoModel::Print() const {
   for (int row = 0; row < NVarNoArray(); ++row) {
     y = CurrentLineY();
     JobPage().Text(x0, y, PrintedName(row), normal);
-    if (!ShowsRoutine()) {
+    if (ShowsRoutine()) {
+      // A routine's parameters have no guess or limits: as in the grid.
+      for (int col = GuessColumn; col <= UpperColumn; ++col)
+        JobPage().Text(x1 + (col - GuessColumn) * 15 * PrintCharWidth, y, Cell(col, row).text,
+                       normal);
+    } else {
       const std::int32_t n = VariableOfRow(row);
       const VariableRec& var = *block_->Var(n);
       const bool solved = block_->IsMain() && var.InUse < 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string_view>
 
 #include "core/text_helpers.h"
@@ -18,13 +19,34 @@ bool IsNameCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '\\';
 }
 
-bool InsideComment(const std::vector<CommentSpan>& comments, std::size_t first, std::size_t last) {
-  for (const CommentSpan& comment : comments)
-    if (comment.Start <= static_cast<std::int64_t>(first) &&
-        static_cast<std::int64_t>(last) <= comment.Stop)
-      return true;
-  return false;
-}
+// The comments sorted by start, each with the furthest stop among it and
+// the ones before it: whether a comment encloses a range is one binary
+// search, so that a long text with many comments is scanned in linear time.
+class CommentIndex {
+ public:
+  explicit CommentIndex(std::vector<CommentSpan> comments) : comments_(std::move(comments)) {
+    std::sort(comments_.begin(), comments_.end(),
+              [](const CommentSpan& a, const CommentSpan& b) { return a.Start < b.Start; });
+    std::int32_t furthest = std::numeric_limits<std::int32_t>::min();
+    for (const CommentSpan& comment : comments_) {
+      furthest = std::max(furthest, comment.Stop);
+      furthestStop_.push_back(furthest);
+    }
+  }
+  bool Encloses(std::size_t first, std::size_t last) const {
+    // The comments that start at or before first.
+    const auto starting = std::upper_bound(
+        comments_.begin(), comments_.end(), static_cast<std::int64_t>(first),
+        [](std::int64_t at, const CommentSpan& comment) { return at < comment.Start; });
+    if (starting == comments_.begin()) return false;
+    return furthestStop_[static_cast<std::size_t>(starting - comments_.begin()) - 1] >=
+           static_cast<std::int64_t>(last);
+  }
+
+ private:
+  std::vector<CommentSpan> comments_;
+  std::vector<std::int32_t> furthestStop_;
+};
 
 // Whether the occurrence at offset at of the (upper-case) line stands inside
 // the parentheses of a "CONVERT(" call.  A call not closed on the line takes
@@ -81,6 +103,7 @@ std::vector<std::size_t> RenameOccurrences(const std::string& text, std::int32_t
   if (old.empty() || start < 0) return found;
   const std::string upper = UpperCase(text);
   const std::string upperOld = UpperCase(old);
+  const CommentIndex inComment(comments);
   const std::size_t last =
       static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{end} + 1));
   for (std::size_t f = upper.find(upperOld, static_cast<std::size_t>(start));
@@ -89,7 +112,7 @@ std::vector<std::size_t> RenameOccurrences(const std::string& text, std::int32_t
     bool whole = f == 0 || !IsNameCharacter(text[f - 1]);
     if (!request.arrayRename && after < text.size())
       whole = whole && !IsNameCharacter(text[after]) && text[after] != '$';
-    bool replace = whole && !InsideComment(comments, f, after - 1);
+    bool replace = whole && !inComment.Encloses(f, after - 1);
     if (replace) {
       const std::size_t lineStart = upper.find_last_of("\r\n", f) + 1;  // npos + 1 == 0
       std::size_t lineEnd = upper.find_first_of("\r\n", f);

@@ -9,11 +9,15 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
+#include "tables/arrays_tables.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 #include "windows/dialogs/var_info/var_info_model.h"
 
 namespace zol {
@@ -163,6 +167,18 @@ TEST(VarInfoApply, RenameCarriedIntoTheText) {
   EXPECT_EQ(MainVar("height").Name, "height");
 }
 
+// The second rename of one OK finds the comments where the first rename's
+// longer names moved them, also past occurrences behind a comment.
+TEST(VarInfoApply, ASecondRenameKeepsOutOfMovedComments) {
+  test::SolveText("b = a {b} + a\r\na = 1");
+  VarInfoModel model;
+  model.GridSetEditText(NameColumn, Row(model, "a"), "abcdefgh");
+  model.GridSetEditText(NameColumn, Row(model, "b"), "c");
+  test::FakeUI().answers = {mrYes, mrYes};
+  ASSERT_TRUE(model.ApplyChanges(false));
+  EXPECT_EQ(EquationsText, "c = abcdefgh {b} + abcdefgh\r\nabcdefgh = 1");
+}
+
 TEST(VarInfoApply, AllRenamesTheRestOfTheBlockAndTheNextBlockAsks) {
   test::SolveText(
       "MODULE M(a : b)\r\nb = a*k\r\nk = 2\r\nEND\r\nCALL M(3 : y)\r\nk = 5\r\nw = k + y");
@@ -244,6 +260,27 @@ TEST(VarInfoApply, ArrayElementsFollowTheFirst) {
     EXPECT_EQ(MainVar(name).Units, "K") << name;
     EXPECT_EQ(MainVar(name).DisplayF.Style, FixedDecimal) << name;
   }
+}
+
+TEST(VarInfoApply, AFormatChangeReachesTheArraysTable) {
+  FormatInfo.UseArrayWindow = true;
+  test::SolveText("$ARRAYS ON\r\nA[1..3] = [1, 2, 3]\r\nB[1..3] = [4, 5, 6]");
+  FillArraysTables(true);
+  ASSERT_NE(TableWindows[ArraysKind], nullptr);
+  VarInfoModel model;
+  const int row = Row(model, "A[1]");
+  model.ChooseStyle(row, 2);  // fixed decimal
+  model.ChooseDigits(row, 5);
+  ASSERT_TRUE(model.ApplyChanges(false));
+  // The tables are filled again after a solve: the column keeps the format.
+  FillArraysTables(false);
+  std::vector<DecForm> forms;
+  for (const TDataLink* link = TableWindows[ArraysKind]->FirstDataLink; link != nullptr;
+       link = link->Next)
+    forms.push_back(link->LForm);
+  ASSERT_EQ(forms.size(), 2u);
+  EXPECT_EQ(forms[0], (DecForm{FixedDecimal, 5}));
+  EXPECT_EQ(forms[1], MainVar("B[1]").DisplayF);
 }
 
 TEST(VarInfoApply, MacroLines) {

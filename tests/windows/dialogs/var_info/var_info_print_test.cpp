@@ -62,5 +62,31 @@ TEST(VarInfoPrint, HeadingsRowsAndItalicLimits) {
   EXPECT_TRUE(italicLimits);
 }
 
+// A routine's rows print as the grid shows them: no guess or limits.
+TEST(VarInfoPrint, RoutineRowsAsTheGridShowsThem) {
+  test::SolveText("FUNCTION F(x)\r\nF = x^2\r\nEND\r\nz = F(2)");
+  VarInfoModel model;
+  ASSERT_EQ(model.Items().size(), 2u);
+  model.ChooseItem(1);
+  ASSERT_TRUE(model.ShowsRoutine());
+  model.GridSetEditText(UnitsColumn, 0, "m");
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets(record);
+  const Held<std::string> pdf(PrintFileName, "routine.pdf");
+  model.Print();
+  ASSERT_EQ(record.Sheets.size(), 1u);
+  std::vector<int> notApplicableRows;
+  std::vector<std::string> texts;
+  for (const test::PrintedItem& item : record.Sheets[0]) {
+    if (item.What != test::PrintedItem::Kind::Text) continue;
+    texts.push_back(item.Text);
+    if (item.Text == "not appl.") notApplicableRows.push_back(item.Y);
+  }
+  // Three cells on each of the routine's rows.
+  ASSERT_EQ(notApplicableRows.size(), 3u * static_cast<std::size_t>(model.NVarNoArray()));
+  EXPECT_EQ(notApplicableRows[0], notApplicableRows[2]);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "m"), texts.end());
+}
+
 }  // namespace
 }  // namespace zol

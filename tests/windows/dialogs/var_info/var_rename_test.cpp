@@ -39,6 +39,15 @@ TEST(VarRename, Occurrences) {
       {"whole names only", "X = XX + X_1 + 2*X", 0, 100, {}, {"X", "Y"}, "Y = XX + X_1 + 2*Y"},
       {"any case found, new case written", "x = 2*x", 0, 100, {}, {"X", "X"}, "X = 2*X"},
       {"comments kept", commented, 0, 100, {{6, 8}}, {"X", "Y"}, "Y = 1 {X}"},
+      // Comments in any order; one that ends before an occurrence does not
+      // hide it, a long one holding a short one hides what both hold.
+      {"comments in any order",
+       "{X} X {X {X} X} X",
+       0,
+       100,
+       {{6, 14}, {0, 2}, {9, 11}},
+       {"X", "Y"},
+       "{X} Y {X {X} X} Y"},
       {"CONVERT call kept", "X = CONVERT(X, ft)*X", 0, 100, {}, {"X", "Y"}, "Y = CONVERT(X, ft)*Y"},
       {"nested parentheses in CONVERT",
        "X = convert((X), ft) + X",

@@ -11,11 +11,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "core/model.h"
+#include "core/print_job.h"
+#include "core/qt/print_targets.h"
+#include "core/qt/qt_user_interface.h"
 #include "core/model_status.h"
 #include "core/variable_lookup.h"
 #include "files/model_document.h"
@@ -23,6 +30,7 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/golden_image.h"
+#include "tests/support/poppler.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
 #include "windows/solution/qt/solution_form.h"
@@ -156,6 +164,26 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
 
 TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
   SetText("x = 2*y\ny = 3 {y is the input}");
+  // The question is the real one, as the program shows it.
+  QtUserInterface qtUi;
+  QString question;
+  QStringList buttons;
+  auto answerQuestion = [&](QWidget& alert) {
+    for (const QLabel* label : alert.findChildren<QLabel*>())
+      if (label->text().startsWith("Change every")) question = label->text();
+    QPushButton* yes = nullptr;
+    for (QPushButton* button : alert.findChildren<QPushButton*>()) {
+      if (!button->isVisibleTo(&alert)) continue;
+      buttons << button->text();
+      if (button->text() == "Yes") yes = button;
+    }
+    EXPECT_TRUE(test::SaveScreenshot(alert, "variable-info-rename-question"));
+    if (yes != nullptr) {
+      yes->click();
+    } else {
+      alert.close();
+    }
+  };
   ASSERT_TRUE(WithDialog([&](TVarInfoDlg& shown) {
     TVarInfoDlg* dialog = &shown;
     const int y = current_->RowOfVariable(FindVariable("y"));
@@ -167,12 +195,19 @@ TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
     ASSERT_TRUE(dialog->Grid->Editing());
     EXPECT_EQ(dialog->Grid->Editor()->text(), "height");
     QApplication::processEvents();
-    EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-rename-question"));
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-rename-typed"));
     QTest::keyClick(dialog->Grid->Editor(), Qt::Key_Return);
-    test::FakeUI().answers.push_back(mrYes);
+    // The question opens over the dialog, inside this answer: an answerer
+    // of its own meets it.
+    test::ModalAnswerer questions([&](QWidget& modal) {
+      if (dynamic_cast<TVarInfoDlg*>(&modal) == nullptr) answerQuestion(modal);
+    });
+    SetUserInterface(&qtUi);
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    SetUserInterface(test::CurrentFakeUI);
   }));
-  EXPECT_EQ(test::FakeUI().alerts.back().text, "Change every occurrence of variable y to height?");
+  EXPECT_EQ(question, "Change every occurrence of variable y to height?");
+  EXPECT_EQ(buttons, (QStringList{"Yes", "No", "All"}));
   EXPECT_EQ(EquationsText, "x = 2*height\r\nheight = 3 {y is the input}");
   ReturnInputToMainWindow();
   Press(Qt::Key_F2);
@@ -235,6 +270,22 @@ TEST_F(VarInfoDialogRoad, TypedGuessesAndTheFillHandle) {
     EXPECT_EQ(grid.DragTarget(), grid.TopRow() + grid.VisibleRows() - 1);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, below);
     EXPECT_FALSE(grid.Dragging());
+    // A release before any target row: from half a row above the grid's
+    // bottom on it takes the last listed row, above that it copies nothing.
+    const int last = current_->NVarNoArray() - 1;
+    current_->SetUnits(1, "m");
+    for (const bool low : {false, true}) {
+      ASSERT_TRUE(grid.SetCurrent(1, UnitsColumn));
+      QApplication::processEvents();
+      QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, grid.FillHandleRect().center());
+      ASSERT_TRUE(grid.Dragging());
+      const int halfRow = grid.CellRect(1, UnitsColumn).height() / 2;
+      grid.FillHandleRelease({grid.FillHandleRect().center().x(),
+                              grid.viewport()->height() - halfRow + (low ? 1 : -1)});
+      EXPECT_FALSE(grid.Dragging());
+      EXPECT_EQ(current_->Units(last), low ? "m" : "") << low;
+      EXPECT_EQ(current_->Units(2), low ? "m" : "") << low;
+    }
     QTest::mouseClick(dialog->ApplyBtn, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
@@ -433,6 +484,38 @@ TEST(VarInfoGrid, DrawsLikeTheGolden) {
   EXPECT_TRUE(test::SaveScreenshot(region, "variable-info-grid"));
   EXPECT_TRUE(test::MatchesGolden(region, "variable-info-grid"));
   dialog.CancelBtn->click();
+}
+
+// Print applies the dialog and prints its list into the PDF file: the
+// headings, then every listed name in order, with its units.
+TEST(VarInfoPrintPdf, TheListReadBack) {
+  if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
+  test::EnsureQtApplication();
+  test::SolveText(test::JoinLines({"T_out = T_in + dT", "T_in = 300", "dT = 25", "flow = 2"}));
+  VarInfoModel model;
+  TVarInfoDlg dialog(model);
+  model.GridSetEditText(UnitsColumn, 0, "K");
+  QtPrintTargets targets;
+  PrintTargets().Set(&targets);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("variables.pdf");
+  PrintFileName = pdf.toStdString();
+  dialog.PrintBtn->click();
+  PrintFileName.clear();
+  PrintTargets().Set(nullptr);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+  const QString words = test::Poppler("pdftotext", {"-layout", pdf, "-"});
+  ASSERT_FALSE(words.isEmpty());
+  const QStringList headings = {"Variable", "Guess", "Lower", "Upper", "Units", "Comment"};
+  qsizetype at = words.indexOf(QRegularExpression(headings.join("\\s+")));
+  ASSERT_GE(at, 0) << words.toStdString();
+  for (const char* name : {"dT", "flow", "T_in", "T_out"}) {
+    const qsizetype next = words.indexOf(QRegularExpression(QString("\\n\\s*") + name + "\\s"), at);
+    EXPECT_GT(next, at) << name << "\n" << words.toStdString();
+    at = std::max(at, next);
+  }
+  EXPECT_TRUE(words.contains(QRegularExpression("dT\\s.*\\sK\\s*\\n"))) << words.toStdString();
 }
 
 }  // namespace

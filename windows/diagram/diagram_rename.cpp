@@ -1,0 +1,77 @@
+#include "windows/diagram/diagram_rename.h"
+
+#include <memory>
+#include <vector>
+
+#include "compiler/name_scanning.h"
+#include "core/charsets.h"
+#include "core/model.h"
+#include "core/string_pool.h"
+#include "core/text_helpers.h"
+#include "diagram/diagram_items.h"
+#include "files/diagram_text_records.h"
+#include "windows/diagram/diagram_model.h"
+
+namespace zol {
+
+namespace {
+
+bool WholeNameAt(const std::string& text, std::size_t p, const std::string& name) {
+  // An array's name is followed by its subscript.
+  if (name.ends_with('[')) return p == 0 || NameDelimiters.find(text[p - 1]) != std::string::npos;
+  return IsWholeNameAt(name, text, p, NameDelimiters);
+}
+
+}  // namespace
+
+std::string RenameInDropDownEntry(const std::string& entry, const std::string& oldText,
+                                  const std::string& newText) {
+  const std::size_t marker = entry.find("//");
+  if (marker == std::string::npos || oldText.empty()) return entry;
+  std::string statements = entry.substr(marker + 2);
+  const std::string wanted = UpperCase(oldText);
+  std::string upper = UpperCase(statements);
+  for (std::size_t at = upper.find(wanted); at != std::string::npos;) {
+    if (WholeNameAt(upper, at, wanted)) {
+      statements.replace(at, oldText.size(), newText);
+      upper.replace(at, oldText.size(), UpperCase(newText));
+      at = upper.find(wanted, at + newText.size());
+    } else {
+      at = upper.find(wanted, at + 1);
+    }
+  }
+  return entry.substr(0, marker + 2) + statements;
+}
+
+void DiagramModel::RenameVariableInItems(const std::string& oldName, const std::string& newName) {
+  for (const auto& entry : Diagram.TextList) {
+    DiagramTextRec& item = *entry;
+    if (item.TextType != DiagTextType::inputvar || !item.KeptControl ||
+        item.KeptControl->DropDownRecords.empty())
+      continue;
+    std::vector<std::string> texts = DropDownEntryTexts(item.KeptControl->DropDownRecords);
+    bool changed = false;
+    for (std::string& text : texts) {
+      std::string renamed = RenameInDropDownEntry(text, oldName, newName);
+      if (renamed != text) {
+        text = std::move(renamed);
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    auto kept = std::make_shared<KeptItemControl>(*item.KeptControl);
+    kept->DropDownRecords = DropDownRecordsWithTexts(kept->DropDownRecords, texts);
+    // The item keeps its chosen entry, now renamed.
+    const std::size_t chosen =
+        item.DropDownIndex >= 0 && static_cast<std::size_t>(item.DropDownIndex) < texts.size()
+            ? static_cast<std::size_t>(item.DropDownIndex)
+            : 0;
+    item.SetText(texts[chosen]);
+    kept->Text = ShortStringBytes(item.theText);
+    item.KeptControl = std::move(kept);
+    if (ValidMainVarNo(item.VarNo) && MainBlock->Var(item.VarNo)->isStringVar)
+      item.Value = InternString(item.theText);
+  }
+}
+
+}  // namespace zol
