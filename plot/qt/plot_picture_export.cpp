@@ -213,4 +213,10 @@ std::optional<std::string> QtPlotPictureRenderer::PictureSvg(
   return svg->toStdString();
 }
 
+RgbBitmap QtPlotPictureRenderer::FigureBitmap(int width, int height, CanvasPen pen,
+                                              BrushStyle brush, TColor brushColor,
+                                              const std::function<void(PlotCanvas&)>& draw) {
+  return zol::FigureBitmap(width, height, pen, brush, brushColor, draw);
+}
+
 }  // namespace zol

@@ -45,6 +45,8 @@ class QtPlotPictureRenderer : public PlotPictureRenderer {
   int TextWidth(int fontNo, int size, int style, const std::string& text) override;
   std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& image) override;
   std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& metafile) override;
+  RgbBitmap FigureBitmap(int width, int height, CanvasPen pen, BrushStyle brush, TColor brushColor,
+                         const std::function<void(PlotCanvas&)>& draw) override;
 };
 
 // Without an application object (a run without a display), one on the

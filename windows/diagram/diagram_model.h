@@ -123,6 +123,14 @@ class DiagramModel : public DiagramWindow {
   bool HasInput(const DiagramWindowState& window) const;
   bool HasInputorOutput(const DiagramWindowState& window) const;
 
+  // The index in the object list of the window's topmost object under
+  // MPt, or -1; sets SelectedObjectNo, ObjectID and SelectedObjectPtr.  With
+  // doClear a hit clears the selection first (a body hit only when the
+  // object is not selected and Shift is not held); a poly-line hit selects
+  // the poly-line and its vertex.
+  std::int32_t OnObject(DiagramWindowState& window, PlotPoint MPt, bool doClear,
+                        bool shift = false);
+
   // The window's Clear command: asks first; false when nothing was cleared.
   bool Clear(DiagramWindowState& window);
 

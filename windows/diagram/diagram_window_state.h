@@ -28,6 +28,26 @@ struct ClipFontInfo {
   bool operator==(const ClipFontInfo&) const = default;
 };
 
+// The part of a graphic object under the pointer.
+enum class TObjectID : std::uint8_t {
+  Line,
+  Corner1,
+  Corner2,
+  Box,
+  Box1,
+  Box2,
+  Box3,
+  Box4,
+  Box5,
+  Box6,
+  Box7,
+  Box8,
+  Circle,
+  Meta,
+  RTF,
+  PolyLinePt
+};
+
 // The extent of nothing drawn: the first point widens it.
 inline constexpr TRect EmptyExtent{10000, 10000, 0, 0};
 
@@ -88,12 +108,25 @@ struct DiagramWindowState {
   bool HasError = false;
   std::optional<std::uint32_t> LastErrorTime;
 
+  // The graphic object last hit (an index into the object list, -1 none)
+  // and its part; an object is being dragged; the two rubber frames.
+  std::int32_t SelectedObjectNo = -1;
+  TObjectID ObjectID = TObjectID::Line;
+  PlotObjectRec* SelectedObjectPtr = nullptr;
+  bool MoveObject = false;
+  TRect DiagRect{0, 0, 0, 0};
+  TRect HotArea{0, 0, 0, 0};
+  // Drawing goes into a picture file's bitmap (no selection shows).
+  bool doJPG = false;
+
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;
 
   // The items are freed: nothing points at them, and the editor closes.
   void ForgetItems() {
     ETextPtr = LastETextPtr = SelectedText = FirstSelectedText = nullptr;
+    SelectedObjectPtr = nullptr;
+    SelectedObjectNo = -1;
     EditVisible = EditSelectAll = HasError = false;
   }
 
