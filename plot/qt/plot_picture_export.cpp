@@ -36,6 +36,9 @@ void DrawPlot(QPaintDevice& device) {
   DisplayPlot(canvas);
 }
 
+
+}  // namespace
+
 TiffBitmap TiffOf(const QImage& bitmap) {
   QImage image = bitmap;
   if (image.format() != QImage::Format_Mono) image = image.convertToFormat(QImage::Format_RGB888);
@@ -65,8 +68,6 @@ TiffBitmap TiffOf(const QImage& bitmap) {
   }
   return tiff;
 }
-
-}  // namespace
 
 QImage DrawPlotBitmap(QSize size, bool color) {
   QImage image(size, QImage::Format_RGB32);

@@ -15,8 +15,13 @@
 
 #include "plot/picture_kinds.h"
 #include "plot/plot_picture_renderer.h"
+#include "plot/tiff_writer.h"
 
 namespace zol {
+
+// The bitmap as a TIFF writer's bitmap: 1 bit for a black-and-white one,
+// else 24 bits.
+TiffBitmap TiffOf(const QImage& bitmap);
 
 // The plot on a white bitmap of that size: 24-bit colour, or black and
 // white (1 bit) without colour.
