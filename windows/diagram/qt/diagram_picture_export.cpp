@@ -35,18 +35,18 @@ bool EmptyExtent(const TRect& r) { return r.Left >= r.Right || r.Top >= r.Bottom
 
 // The extent of the window's last paint, or of a paint made now when it
 // has not been painted.
-TRect PaintedExtent(DiagramWindowState& window) {
-  if (EmptyExtent(window.MinMax)) TheDiagramModel().MeasureExtent(window);
+TRect PaintedExtent(DiagramModel& model, DiagramWindowState& window) {
+  if (EmptyExtent(window.MinMax)) model.MeasureExtent(window);
   return window.MinMax;
 }
 
 // The window drawn at scale on a device of the extent times the scale.
 template <class Device>
-void PaintOn(Device& device, DiagramWindowState& window, Extended scale) {
+void PaintOn(Device& device, DiagramModel& model, DiagramWindowState& window, Extended scale) {
   QPainter painter(&device);
   PainterCanvas canvas(painter);
   const Extended kept = DrawScale;
-  TheDiagramModel().PaintPicture(window, canvas, scale);
+  model.PaintPicture(window, canvas, scale);
   DrawScale = kept;
 }
 
@@ -65,20 +65,21 @@ int WriteFailed(const std::string& fileName) {
 
 }  // namespace
 
-QImage DiagramBitmap(DiagramWindowState& window) {
+QImage DiagramBitmap(DiagramModel& model, DiagramWindowState& window) {
   const std::optional<DiagramPictureSize> size =
-      PictureSizeOf(PaintedExtent(window), AnimationRunning);
+      PictureSizeOf(PaintedExtent(model, window), AnimationRunning);
   if (!size) return {};
   QImage image(size->Width, size->Height, QImage::Format_RGB32);
   if (image.isNull()) return {};
   image.fill(Qt::white);
-  PaintOn(image, window, size->Scale);
+  PaintOn(image, model, window, size->Scale);
   return image;
 }
 
-int MakeJPG(DiagramWindowState& window, const std::string& fileName, int quality) {
+int MakeJPG(DiagramModel& model, DiagramWindowState& window, const std::string& fileName,
+            int quality) {
   EnsurePictureApplication();
-  const QImage image = DiagramBitmap(window);
+  const QImage image = DiagramBitmap(model, window);
   if (image.isNull()) {
     ShowAlert(GetMessageText(WarnPlotCopiedAsPicture), AlertWarning, true);
     return WarnPlotCopiedAsPicture;
@@ -94,7 +95,8 @@ int MakeJPG(DiagramWindowState& window, const std::string& fileName, int quality
 }
 
 int QtDiagramPictureWriter::MakeJPG(const std::string& fileName, int quality) {
-  return zol::MakeJPG(TheDiagramModel().MainWindow(), fileName, quality);
+  DiagramModel& model = TheDiagramModel();
+  return zol::MakeJPG(model, model.MainWindow(), fileName, quality);
 }
 
 int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
@@ -117,10 +119,10 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
   const QString path = ToQString(fileName);
   switch (*kind) {
     case PictureKind::Bitmap:
-    case PictureKind::Jpeg: return zol::MakeJPG(window, fileName, SavedDiagramQuality);
+    case PictureKind::Jpeg: return zol::MakeJPG(model, window, fileName, SavedDiagramQuality);
     case PictureKind::Png:
     case PictureKind::Tiff: {
-      const QImage image = DiagramBitmap(window);
+      const QImage image = DiagramBitmap(model, window);
       if (image.isNull()) {
         ShowAlert(GetMessageText(WarnPlotCopiedAsPicture), AlertWarning, true);
         return WarnPlotCopiedAsPicture;
@@ -130,7 +132,7 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
     }
     case PictureKind::Metafile: {
       EmfDevice metafile(size, PictureFudge, ScreenDpi(), "ZOL", "Diagram");
-      PaintOn(metafile, window, 1);
+      PaintOn(metafile, model, window, 1);
       const std::vector<std::uint8_t> bytes = metafile.Finish();
       std::ofstream out(fileName, std::ios::binary);
       out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -143,7 +145,7 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
       svg.setSize(size);
       svg.setViewBox(QRect(QPoint(0, 0), size));
       svg.setTitle(QStringLiteral("Diagram"));
-      PaintOn(svg, window, 1);
+      PaintOn(svg, model, window, 1);
       break;
     }
     case PictureKind::Pdf: {

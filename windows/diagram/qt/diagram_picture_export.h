@@ -10,6 +10,7 @@
 
 namespace zol {
 
+class DiagramModel;
 struct DiagramWindowState;
 
 // The window at three times the extent of its last paint (once while an
@@ -18,11 +19,12 @@ struct DiagramWindowState;
 // unless pictures are copied in colour.  When no bitmap can be had message
 // 199 is shown and nothing is written.  Answers the message number, 0 when
 // written.
-int MakeJPG(DiagramWindowState& window, const std::string& fileName, int quality);
+int MakeJPG(DiagramModel& model, DiagramWindowState& window, const std::string& fileName,
+            int quality);
 
 // The window's picture bitmap as MakeJPG draws it; a null image when no
 // bitmap can be had.
-QImage DiagramBitmap(DiagramWindowState& window);
+QImage DiagramBitmap(DiagramModel& model, DiagramWindowState& window);
 
 class QtDiagramPictureWriter : public DiagramPictureWriter {
  public:
