@@ -145,8 +145,7 @@ bool AsksToSavePlot(const std::vector<std::string>& args) {
   return TakeSavePlotRequest(copy).has_value();
 }
 
-std::optional<std::string> TakeFileSwitch(std::vector<std::string>& args,
-                                          const std::string& name) {
+std::optional<std::string> TakeFileSwitch(std::vector<std::string>& args, const std::string& name) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (UpperCase(args[i]) != name) continue;
     std::string file;

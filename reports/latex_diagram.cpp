@@ -45,8 +45,8 @@ void WriteDiagram(const LatexReportOptions& options, std::string& out) {
   std::string picture = name;
   std::replace(picture.begin(), picture.end(), '\\', '/');
   WriteLine(out, "\\begin{center}");
-  WriteLine(out, "{\\includegraphics[width=" + DiagramWidthText(options) +
-                     ",keepaspectratio]{" + picture + "}}");
+  WriteLine(out, "{\\includegraphics[width=" + DiagramWidthText(options) + ",keepaspectratio]{" +
+                     picture + "}}");
   WriteLine(out, "\\end{center}");
 }
 

@@ -36,7 +36,6 @@ void DrawPlot(QPaintDevice& device) {
   DisplayPlot(canvas);
 }
 
-
 }  // namespace
 
 TiffBitmap TiffOf(const QImage& bitmap) {

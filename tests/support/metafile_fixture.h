@@ -77,8 +77,8 @@ inline std::vector<std::uint8_t> FilledRectanglePlaceableMetafile(int width, int
   const auto w = static_cast<std::uint16_t>(width), h = static_cast<std::uint16_t>(height);
   // Placeable header: key, handle, frame, 96 units an inch, reserved.
   put32(0x9AC6CDD7);
-  for (std::uint16_t v : {std::uint16_t{0}, std::uint16_t{0}, std::uint16_t{0}, w, h,
-                          std::uint16_t{96}})
+  for (std::uint16_t v :
+       {std::uint16_t{0}, std::uint16_t{0}, std::uint16_t{0}, w, h, std::uint16_t{96}})
     words.push_back(v);
   put32(0);
   std::uint16_t checksum = 0;
@@ -97,15 +97,16 @@ inline std::vector<std::uint8_t> FilledRectanglePlaceableMetafile(int width, int
     words.push_back(function);
     for (std::uint16_t v : params) words.push_back(v);
   };
-  record(5, 0x020B, {0, 0});                      // window origin (y, x)
-  record(5, 0x020C, {h, w});                      // window extent (y, x)
-  record(8, 0x02FA, {5, 0, 0, 0, 0});             // null pen
-  record(4, 0x012D, {0});                         // select it
-  record(7, 0x02FC, {0, static_cast<std::uint16_t>(colorRef),
-                     static_cast<std::uint16_t>(colorRef >> 16), 0});  // solid brush
-  record(4, 0x012D, {1});                         // select it
-  record(7, 0x041B, {h, w, 0, 0});                // rectangle (bottom, right, top, left)
-  record(3, 0x0000, {});                          // end
+  record(5, 0x020B, {0, 0});           // window origin (y, x)
+  record(5, 0x020C, {h, w});           // window extent (y, x)
+  record(8, 0x02FA, {5, 0, 0, 0, 0});  // null pen
+  record(4, 0x012D, {0});              // select it
+  record(7, 0x02FC,
+         {0, static_cast<std::uint16_t>(colorRef), static_cast<std::uint16_t>(colorRef >> 16),
+          0});                      // solid brush
+  record(4, 0x012D, {1});           // select it
+  record(7, 0x041B, {h, w, 0, 0});  // rectangle (bottom, right, top, left)
+  record(3, 0x0000, {});            // end
   std::vector<std::uint8_t> bytes;
   for (std::uint16_t v : words) {
     bytes.push_back(static_cast<std::uint8_t>(v));

@@ -134,8 +134,10 @@ class DiagramModel : public DiagramWindow {
   // its last paint (the extent's top-left corner at the picture's origin):
   // no selection shows, and every stored place is back afterwards.
   void PaintPicture(DiagramWindowState& window, PlotCanvas& canvas, Extended scale);
-  // The extent of a paint pass: the window painted once, onto nothing.
+  // The extent of a paint pass: the window painted once onto a canvas that
+  // only measures (the window's own without one).
   TRect MeasureExtent(DiagramWindowState& window);
+  TRect MeasureExtent(DiagramWindowState& window, PlotCanvas& metrics);
   // The window holds objects, text items, check boxes or radio groups.
   bool HoldsDrawing(const DiagramWindowState& window) const;
 

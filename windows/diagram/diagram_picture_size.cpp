@@ -23,7 +23,8 @@ bool BitmapObtainable(long long width, long long height) {
 }
 
 std::optional<DiagramPictureSize> PictureSizeOf(const TRect& extent, bool animationRunning) {
-  const long long width = std::max<long long>(static_cast<long long>(extent.Right) - extent.Left, 0);
+  const long long width =
+      std::max<long long>(static_cast<long long>(extent.Right) - extent.Left, 0);
   const long long height =
       std::max<long long>(static_cast<long long>(extent.Bottom) - extent.Top, 0);
   for (const Extended scale : {animationRunning ? Extended{1} : PictureScale, Extended{1}}) {

@@ -14,7 +14,6 @@
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/print_page_canvas.h"
-#include "plot/recording_canvas.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_object_drawing.h"
 #include "windows/diagram/diagram_output_mapping.h"
@@ -109,12 +108,15 @@ bool DiagramModel::HoldsDrawing(const DiagramWindowState& window) const {
 }
 
 TRect DiagramModel::MeasureExtent(DiagramWindowState& window) {
+  return MeasureExtent(window, Metrics(window));
+}
+
+TRect DiagramModel::MeasureExtent(DiagramWindowState& window, PlotCanvas& metrics) {
   const bool printing = Printing;
   Printing = false;
   const Extended scale = DrawScale;
   DrawScale = 1;
-  RecordingCanvas nothing;
-  FormPaint(window, nothing);
+  FormPaint(window, metrics);
   DrawScale = scale;
   Printing = printing;
   return window.MinMax;

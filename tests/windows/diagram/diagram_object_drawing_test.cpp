@@ -56,9 +56,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 int Count(const std::vector<std::string>& lines, const std::string& prefix) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.rfind(prefix, 0) == 0;
-  }));
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 struct DrawCase {
@@ -81,28 +80,38 @@ TEST_F(ObjectDrawing, FollowsVariablesStylesAndTargets) {
          use(t);
          o.HideVarNo = var("h", 0.0005L);
        },
-       PlotObjecttype::PBox, {"roundrect 10 10 60 40 0 0"}, {}},
+       PlotObjecttype::PBox,
+       {"roundrect 10 10 60 40 0 0"},
+       {}},
       {"hide 0.0011 in design mode shows",
        [&](ObjectDrawing&, PlotObjectRec& o) { o.HideVarNo = var("h", 0.0011L); },
-       PlotObjecttype::PBox, {"roundrect 10 10 60 40 0 0"}, {}},
+       PlotObjecttype::PBox,
+       {"roundrect 10 10 60 40 0 0"},
+       {}},
       {"position making the box vanish",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
          o.VarNo[1] = var("x", -50);
        },
-       PlotObjecttype::PBox, {}, {"roundrect -50 10 0 40 0 0"}},
+       PlotObjecttype::PBox,
+       {},
+       {"roundrect -50 10 0 40 0 0"}},
       {"the line in that place is drawn",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
          o.VarNo[1] = var("x", -50);
        },
-       PlotObjecttype::PLine, {"line -50 10 60 40"}, {}},
+       PlotObjecttype::PLine,
+       {"line -50 10 60 40"},
+       {}},
       {"size variable of 0 keeps the stored size",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
          o.VarNo[3] = var("w", 0);
        },
-       PlotObjecttype::PBox, {"roundrect 10 10 60 40 0 0"}, {}},
+       PlotObjecttype::PBox,
+       {"roundrect 10 10 60 40 0 0"},
+       {}},
       {"size scaled, position not",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
@@ -110,48 +119,70 @@ TEST_F(ObjectDrawing, FollowsVariablesStylesAndTargets) {
          o.VarNo[1] = var("x", 30);
          o.VarNo[3] = var("w", 20);
        },
-       PlotObjecttype::PBox, {"roundrect 30 10 70 40 0 0"}, {}},
-      {"style 4 line dashed", [](ObjectDrawing&, PlotObjectRec& o) { o.LineNo = 4; },
-       PlotObjecttype::PLine, {"pen 000000FF 1 dash"}, {"line 10 10 60 40"}},
-      {"style 4 box without outline", [](ObjectDrawing&, PlotObjectRec& o) { o.LineNo = 4; },
-       PlotObjecttype::PBox, {"pen 000000FF 1 none"}, {}},
+       PlotObjecttype::PBox,
+       {"roundrect 30 10 70 40 0 0"},
+       {}},
+      {"style 4 line dashed",
+       [](ObjectDrawing&, PlotObjectRec& o) { o.LineNo = 4; },
+       PlotObjecttype::PLine,
+       {"pen 000000FF 1 dash"},
+       {"line 10 10 60 40"}},
+      {"style 4 box without outline",
+       [](ObjectDrawing&, PlotObjectRec& o) { o.LineNo = 4; },
+       PlotObjecttype::PBox,
+       {"pen 000000FF 1 none"},
+       {}},
       {"style 0 line draws only its heads",
        [](ObjectDrawing&, PlotObjectRec& o) {
          o.LineNo = 0;
          o.ArrowHead = ArrowHeadType::Filled;
          o.SingleArrow = true;
        },
-       PlotObjecttype::PLine, {"arrow 10,10 60,40 0 000000FF 1 1"}, {"line 10 10 60 40"}},
+       PlotObjecttype::PLine,
+       {"arrow 10,10 60,40 0 000000FF 1 1"},
+       {"line 10 10 60 40"}},
       {"style 2 at scale 1.5 is 4 wide",
        [](ObjectDrawing&, PlotObjectRec& o) {
          o.LineNo = 2;
          DrawScale = 1.5L;
        },
-       PlotObjecttype::PLine, {"pen 000000FF 4 solid"}, {}},
+       PlotObjecttype::PLine,
+       {"pen 000000FF 4 solid"},
+       {}},
       {"fill variable -1 fills solid",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
          o.FillStyleVarNo = var("f", -1);
        },
-       PlotObjecttype::PBox, {"brush solid 00FF0000"}, {}},
+       PlotObjecttype::PBox,
+       {"brush solid 00FF0000"},
+       {}},
       {"fill variable 12 fills solid",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
          o.FillStyleVarNo = var("f", 12);
        },
-       PlotObjecttype::PCircle, {"brush solid 00FF0000", "ellipse 10 10 60 40"}, {}},
+       PlotObjecttype::PCircle,
+       {"brush solid 00FF0000", "ellipse 10 10 60 40"},
+       {}},
       {"stored fill 12 leaves it unfilled",
-       [](ObjectDrawing&, PlotObjectRec& o) { o.FillStyleNo = 12; }, PlotObjecttype::PBox,
-       {"brush none"}, {"brush solid 00FF0000"}},
+       [](ObjectDrawing&, PlotObjectRec& o) { o.FillStyleNo = 12; },
+       PlotObjecttype::PBox,
+       {"brush none"},
+       {"brush solid 00FF0000"}},
       {"heads at both ends",
        [](ObjectDrawing&, PlotObjectRec& o) { o.ArrowHead = ArrowHeadType::Filled; },
        PlotObjecttype::PLine,
-       {"arrow 10,10 60,40 0 000000FF 1 1", "arrow 60,40 10,10 0 000000FF 1 1"}, {}},
+       {"arrow 10,10 60,40 0 000000FF 1 1", "arrow 60,40 10,10 0 000000FF 1 1"},
+       {}},
       {"clipboard corners of 1",
-       [](ObjectDrawing& t, PlotObjectRec&) { t.Main().toClip = true; }, PlotObjecttype::PBox,
-       {"roundrect 10 10 60 40 1 1"}, {}},
+       [](ObjectDrawing& t, PlotObjectRec&) { t.Main().toClip = true; },
+       PlotObjecttype::PBox,
+       {"roundrect 10 10 60 40 1 1"},
+       {}},
       {"turned box keeps its centre, corners transparent",
-       [](ObjectDrawing&, PlotObjectRec& o) { o.Angle = 30; }, PlotObjecttype::PBox,
+       [](ObjectDrawing&, PlotObjectRec& o) { o.Angle = 30; },
+       PlotObjecttype::PBox,
        {"into 50 30", "roundrect 0 0 50 30 0 0", "bitmap 6 0 58 51 transparent"},
        {"roundrect 10 10 60 40 0 0"}},
       {"black-and-white print",
@@ -161,22 +192,30 @@ TEST_F(ObjectDrawing, FollowsVariablesStylesAndTargets) {
          o.FillStyleNo = 1;
          o.Selected = true;
        },
-       PlotObjecttype::PBox, {"pen 00000000 1 solid", "brush solid 00FFFFFF"},
+       PlotObjecttype::PBox,
+       {"pen 00000000 1 solid", "brush solid 00FFFFFF"},
        {"pen 000000FF 1 solid", "rect 7 7 13 13"}},
-      {"transparent box not-xor", [](ObjectDrawing&, PlotObjectRec& o) { o.isTransparent = true; },
-       PlotObjecttype::PBox, {"mode notxor"}, {}},
+      {"transparent box not-xor",
+       [](ObjectDrawing&, PlotObjectRec& o) { o.isTransparent = true; },
+       PlotObjecttype::PBox,
+       {"mode notxor"},
+       {}},
       {"colour variable 65280 is green",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
          o.LineColorVarNo = var("c", 65280);
        },
-       PlotObjecttype::PBox, {"pen 0000FF00 1 solid"}, {}},
+       PlotObjecttype::PBox,
+       {"pen 0000FF00 1 solid"},
+       {}},
       {"colour beyond 24 bits keeps the stored one",
        [&](ObjectDrawing& t, PlotObjectRec& o) {
          use(t);
          o.LineColorVarNo = var("c", 16777216);
        },
-       PlotObjecttype::PBox, {"pen 000000FF 1 solid"}, {}},
+       PlotObjecttype::PBox,
+       {"pen 000000FF 1 solid"},
+       {}},
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,10 +248,10 @@ TEST_F(ObjectDrawing, SelectionMarksOnTheWindowOnly) {
   std::vector<std::string> rects;
   for (const std::string& line : Drawn(box))
     if (line.rfind("rect ", 0) == 0) rects.push_back(line);
-  EXPECT_EQ(rects, (std::vector<std::string>{"rect 7 7 13 13", "rect 32 7 38 13", "rect 57 7 63 13",
-                                             "rect 57 22 63 28", "rect 57 37 63 43",
-                                             "rect 32 37 38 43", "rect 7 37 13 43",
-                                             "rect 7 22 13 28"}));
+  EXPECT_EQ(rects,
+            (std::vector<std::string>{"rect 7 7 13 13", "rect 32 7 38 13", "rect 57 7 63 13",
+                                      "rect 57 22 63 28", "rect 57 37 63 43", "rect 32 37 38 43",
+                                      "rect 7 37 13 43", "rect 7 22 13 28"}));
   Main().toClip = true;
   EXPECT_EQ(Count(Drawn(box), "rect "), 0);
   Main().toClip = false;
@@ -270,8 +309,7 @@ TEST(RotateBitmap, TurnsBySizeAndLeavesUncoveredPixelsWhite) {
   EXPECT_EQ(turned.Width, 28);
   // A corner of the result lies outside the turned square: white.
   for (int byte = 0; byte < 3; ++byte) EXPECT_EQ(turned.Pixels[turned.At(0, 0) + byte], 0xFF);
-  for (int byte = 0; byte < 3; ++byte)
-    EXPECT_EQ(turned.Pixels[turned.At(14, 14) + byte], 0x00);
+  for (int byte = 0; byte < 3; ++byte) EXPECT_EQ(turned.Pixels[turned.At(14, 14) + byte], 0x00);
 }
 
 }  // namespace

@@ -33,10 +33,18 @@ constexpr int SavedDiagramQuality = 90;
 
 bool EmptyExtent(const TRect& r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
 
+// The extent of a paint made now, with the fonts of pictures.
+TRect MeasuredExtent(DiagramModel& model, DiagramWindowState& window) {
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  PainterCanvas metrics(painter);
+  return model.MeasureExtent(window, metrics);
+}
+
 // The extent of the window's last paint, or of a paint made now when it
 // has not been painted.
 TRect PaintedExtent(DiagramModel& model, DiagramWindowState& window) {
-  if (EmptyExtent(window.MinMax)) model.MeasureExtent(window);
+  if (EmptyExtent(window.MinMax)) MeasuredExtent(model, window);
   return window.MinMax;
 }
 
@@ -114,8 +122,9 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
     SetErrorArg(1, fileName);
     return ErrDiagramHoldsNothing;
   }
-  const TRect extent = model.MeasureExtent(window);
-  const QSize size(std::max(extent.Right - extent.Left, 1), std::max(extent.Bottom - extent.Top, 1));
+  const TRect extent = MeasuredExtent(model, window);
+  const QSize size(std::max(extent.Right - extent.Left, 1),
+                   std::max(extent.Bottom - extent.Top, 1));
   const QString path = ToQString(fileName);
   switch (*kind) {
     case PictureKind::Bitmap:

@@ -86,8 +86,8 @@ TEST_F(DiagramPictures, BothMetafileKindsFillTheirRectangleAndTurn) {
   };
   const Case cases[] = {
       {"enhanced metafile", test::FilledRectangleMetafile(40, 20, Red), Qt::red, false},
-      {"placeable Windows metafile", test::FilledRectanglePlaceableMetafile(40, 20, Blue),
-       Qt::blue, false},
+      {"placeable Windows metafile", test::FilledRectanglePlaceableMetafile(40, 20, Blue), Qt::blue,
+       false},
       {"group", test::FilledRectangleMetafile(40, 20, Red), Qt::red, true},
   };
   for (const Case& c : cases) {
@@ -139,8 +139,8 @@ TEST_F(DiagramPictures, EveryObjectKindOnTheWindow) {
   int x = 20;
   for (ArrowHeadType kind : {ArrowHeadType::none, ArrowHeadType::Filled, ArrowHeadType::Open,
                              ArrowHeadType::Simple, ArrowHeadType::Stick}) {
-    PlotObjectRec& line = AddObject(PlotObjecttype::PLine, {static_cast<SmallInt>(x), 20,
-                                                            static_cast<SmallInt>(x + 60), 60});
+    PlotObjectRec& line = AddObject(
+        PlotObjecttype::PLine, {static_cast<SmallInt>(x), 20, static_cast<SmallInt>(x + 60), 60});
     line.ArrowHead = kind;
     line.Curvature = 10;
     line.SingleArrow = kind == ArrowHeadType::Open;
