@@ -318,35 +318,40 @@ RgbBitmap ImageBitmap(const QImage& image) {
   return bitmap;
 }
 
-RgbBitmap FigureBitmap(int width, int height, CanvasPen pen, BrushStyle brush, TColor brushColor,
-                       const std::function<void(PlotCanvas&)>& draw) {
+namespace {
+
+// A white bitmap with what paint draws on the canvas over it.
+RgbBitmap WhiteBitmap(int width, int height, const std::function<void(PainterCanvas&)>& paint) {
   if (width <= 0 || height <= 0) return RgbBitmap(std::max(width, 0), std::max(height, 0));
   QImage image(width, height, QImage::Format_RGB888);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
     PainterCanvas canvas(painter);
-    canvas.SetPen(pen.Color, pen.Width, pen.Style);
-    canvas.SetBrush(brush, brushColor);
-    draw(canvas);
+    paint(canvas);
   }
   return ImageBitmap(image);
 }
 
+}  // namespace
+
+RgbBitmap FigureBitmap(int width, int height, CanvasPen pen, BrushStyle brush, TColor brushColor,
+                       const std::function<void(PlotCanvas&)>& draw) {
+  return WhiteBitmap(width, height, [&](PainterCanvas& canvas) {
+    canvas.SetPen(pen.Color, pen.Width, pen.Style);
+    canvas.SetBrush(brush, brushColor);
+    draw(canvas);
+  });
+}
+
 RgbBitmap PainterCanvas::DrawIntoBitmap(int width, int height,
                                         const std::function<void(PlotCanvas&)>& draw) {
-  if (width <= 0 || height <= 0) return RgbBitmap(std::max(width, 0), std::max(height, 0));
-  QImage image(width, height, QImage::Format_RGB888);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    PainterCanvas canvas(painter);
+  return WhiteBitmap(width, height, [&](PainterCanvas& canvas) {
     canvas.SetPen(state_.Canvas.Color, state_.Canvas.Width, state_.Canvas.Style);
     canvas.state_.Brush = state_.Brush;
     canvas.UseFigurePen();
     draw(canvas);
-  }
-  return ImageBitmap(image);
+  });
 }
 
 QImage BitmapImage(const RgbBitmap& bitmap, bool whiteTransparent) {
