@@ -57,6 +57,14 @@ if command -v pdftotext > /dev/null; then
   expect "$work/out.txt" "y = 0.8526"
 fi
 
+# "/PRINT FILE.pdf DIAG" prints the diagram through the print job.
+if command -v pdftotext > /dev/null; then
+  run print "$model" /PRINT printed.pdf DIAG
+  expect "$work/print.out" "exit 0"
+  pdftotext "$work/printed.pdf" "$work/printed.txt"
+  expect "$work/printed.txt" "y = 0.8526"
+fi
+
 run xyz "$model" /SAVEDIAGRAM out.xyz
 expect "$work/xyz.out" "exit 1"
 expect "$work/xyz.err" "cannot write a picture of type XYZ"

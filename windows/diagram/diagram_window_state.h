@@ -11,6 +11,7 @@
 
 #include "core/types.h"
 #include "diagram/diagram_records.h"
+#include "plot/object_part.h"
 #include "plot/plot_records.h"
 
 namespace zol {
@@ -26,26 +27,6 @@ struct ClipFontInfo {
   int ColorNo = 0;
   int Orientation = 0;
   bool operator==(const ClipFontInfo&) const = default;
-};
-
-// The part of a graphic object under the pointer.
-enum class TObjectID : std::uint8_t {
-  Line,
-  Corner1,
-  Corner2,
-  Box,
-  Box1,
-  Box2,
-  Box3,
-  Box4,
-  Box5,
-  Box6,
-  Box7,
-  Box8,
-  Circle,
-  Meta,
-  RTF,
-  PolyLinePt
 };
 
 // The extent of nothing drawn: the first point widens it.
