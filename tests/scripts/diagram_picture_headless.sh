@@ -12,8 +12,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/config" "$work/runtime"
 failures=0
+# The Lambert document with x set by an equation (the Diagram's inputs take
+# no part in a solve yet): y = W(2).
 model=diagram-lambert.zol
-cp "$src/tests/fixtures/documents/$model" "$work/"
+cp "$src/tests/models/diagram_lambert_picture.zol" "$work/$model"
 
 run() {
   local name=$1

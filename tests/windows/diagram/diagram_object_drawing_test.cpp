@@ -23,6 +23,11 @@ namespace zol::test {
 namespace {
 
 class ObjectDrawing : public DiagramFixture {
+ public:
+  // For the cases' set-up.
+  DiagramWindowState& Window() { return Main(); }
+  void Use() { UseMode(Main()); }
+
  protected:
   void SetUp() override {
     DiagramFixture::SetUp();
@@ -72,7 +77,7 @@ struct DrawCase {
 constexpr SmallRect BoxRect{10, 10, 60, 40};
 
 TEST_F(ObjectDrawing, FollowsVariablesStylesAndTargets) {
-  const auto use = [](ObjectDrawing& t) { t.UseMode(t.Main()); };
+  const auto use = [](ObjectDrawing& t) { t.Use(); };
   const auto var = [](const char* name, Extended value) { return AddMainVariable(name, value); };
   const std::vector<DrawCase> cases = {
       {"hide 0.0005 shows",
@@ -176,7 +181,7 @@ TEST_F(ObjectDrawing, FollowsVariablesStylesAndTargets) {
        {"arrow 10,10 60,40 0 000000FF 1 1", "arrow 60,40 10,10 0 000000FF 1 1"},
        {}},
       {"clipboard corners of 1",
-       [](ObjectDrawing& t, PlotObjectRec&) { t.Main().toClip = true; },
+       [](ObjectDrawing& t, PlotObjectRec&) { t.Window().toClip = true; },
        PlotObjecttype::PBox,
        {"roundrect 10 10 60 40 1 1"},
        {}},
