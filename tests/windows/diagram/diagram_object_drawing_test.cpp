@@ -224,6 +224,8 @@ TEST_F(ObjectDrawing, FollowsVariablesStylesAndTargets) {
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
+    Main().ToolBarVisible = true;
+    Main().toClip = false;
     PlotObjectRec& object = Add(c.type, BoxRect);
     c.setUp(*this, object);
     const std::vector<std::string> lines = Drawn(object);

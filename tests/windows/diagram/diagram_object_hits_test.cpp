@@ -7,6 +7,7 @@
 
 #include "core/drawing_state.h"
 #include "core/recording_user_interface.h"
+#include "core/sounds.h"
 #include "core/user_interface.h"
 #include "plot/diagram_objects.h"
 #include "tests/windows/diagram/diagram_fixture.h"
@@ -104,6 +105,8 @@ TEST_F(ObjectHits, FindsTheTopmostObjectAndItsPart) {
     SCOPED_TRACE(c.name);
     DiagramObjects.ObjectList.clear();
     ui.sounds.clear();
+    // The beep that stands in for a missing sound file sounds once a second.
+    LastBeepTime = 0;
     c.build();
     const int hit = model.OnObject(Main(), c.click, true);
     EXPECT_EQ(hit, c.object);
