@@ -295,7 +295,9 @@ TEST_F(DiagramPictures, MakeJPGWritesBitmapsAndJpegsAtItsScale) {
     if (c.format == "jpeg" && c.size.width() == 120) {
       EXPECT_EQ(image.isGrayscale(), !c.color);
       const QColor centre = image.pixelColor(60, 30);
-      if (c.color) EXPECT_GT(centre.green(), 150);
+      if (c.color) {
+        EXPECT_GT(centre.green(), 150);
+      }
     }
     EXPECT_EQ(box.theRect.Left, 10);
     EXPECT_EQ(box.theRect.Right, 50);
