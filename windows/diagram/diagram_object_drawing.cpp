@@ -28,6 +28,8 @@ constexpr Extended HiddenAbove = 0.001L;
 constexpr int MarkHalf = 3;
 // A rich-text object's text stands this far (times DrawScale) inside it.
 constexpr int RichTextInset = 5;
+// Its text's size: that of a new text item.
+constexpr int RichTextSize = 12;
 
 int ScaledPixels(Extended pixels) { return static_cast<int>(std::lround(pixels * DrawScale)); }
 int PenUnit() { return static_cast<int>(std::lround(DrawScale)); }
@@ -161,8 +163,7 @@ void DrawRichTextKind(DiagramWindowState& window, PlotCanvas& canvas, const Plot
         ReadRichText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     canvas.Save();
     canvas.SetClip({ClipKind::Rect, inside});
-    canvas.SelectFont(FormatInfo.SFontNo, static_cast<double>(DrawScale), FormatInfo.SFontSizeNo, 0,
-                      0, 0, 0);
+    canvas.SelectFont(0, static_cast<double>(DrawScale), RichTextSize, 0, 0, 0, 0);
     int y = inside.Top;
     std::string_view text = content.Text;
     while (!text.empty() && y < inside.Bottom) {

@@ -217,6 +217,8 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
   const QString pdf = folder.filePath("diagram.pdf");
   PrintFileName = pdf.toStdString();
   const SmallInt y = AddVariable("y", 1.327L);
+  // Solved: the output shows its value.
+  CalcsDone = true;
   DiagramTextRec& output = AddText(DiagTextType::outputvar, "", y);
   output.theRect = {20, 200, NotMeasured, NotMeasured};
   PlotObjectRec& wide = AddObject(PlotObjecttype::PBox, {0, 0, 800, 300});
@@ -241,14 +243,19 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
 
   // One that fits prints at 6.25; n of LinesPerPage - 7 starts a new page
   // unless printed alone.
-  wide.theRect = {0, 0, 400, static_cast<SmallInt>((LinesPerPage - 10) * PrintLineHeight / 6.25)};
+  // Its height takes LinesPerPage - 10 whole print lines and half of one.
+  wide.theRect = {
+      0, 0, 400,
+      static_cast<SmallInt>(((LinesPerPage - 10) * PrintLineHeight + PrintLineHeight / 2) / 6.25)};
   const int page = PageNumber;
   model.Print(Main(), true);
+
   EXPECT_NEAR(static_cast<double>(DrawScale), 6.25, 1e-12);
   EXPECT_EQ(PageNumber, page);
   model.Print(Main(), false);
   EXPECT_EQ(PageNumber, page + 1);
   EndPrintJob();
+  CalcsDone = false;
   PrintFileName.clear();
   PrintTargets().Set(nullptr);
 
