@@ -132,7 +132,8 @@ class DiagramModel : public DiagramWindow {
 
   // The window's paint pass into a picture of scale times the extent of
   // its last paint (the extent's top-left corner at the picture's origin):
-  // no selection shows, and every stored place is back afterwards.
+  // no selection shows, and every stored place and DrawScale are back
+  // afterwards.
   void PaintPicture(DiagramWindowState& window, PlotCanvas& canvas, Extended scale);
   // The extent of a paint pass: the window painted once onto a canvas that
   // only measures (the window's own without one).

@@ -197,6 +197,7 @@ void DiagramModel::PaintPicture(DiagramWindowState& window, PlotCanvas& canvas, 
   const TRect extent = window.MinMax;
   const PlotPoint scroll{window.ScrollX, window.ScrollY};
   window.ScrollX = window.ScrollY = 0;
+  const Extended keptScale = DrawScale;
   DrawScale = scale;
   const OutputMapping mapping{scale, {extent.Left, extent.Top}, {0, 0}};
   window.doJPG = true;
@@ -206,8 +207,10 @@ void DiagramModel::PaintPicture(DiagramWindowState& window, PlotCanvas& canvas, 
     FormPaint(window, canvas);
   }
   window.doJPG = false;
-  // The paint measured the picture: the window keeps its own extent.
+  // The paint measured the picture: the window keeps its own extent and
+  // scale.
   window.MinMax = extent;
+  DrawScale = keptScale;
   window.ScrollX = scroll.X;
   window.ScrollY = scroll.Y;
 }

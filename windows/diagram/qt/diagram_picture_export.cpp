@@ -16,8 +16,6 @@
 #include "core/progress_window.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
-#include "plot/picture_kinds.h"
-#include "plot/plot_drawing_state.h"
 #include "plot/qt/emf_writer.h"
 #include "plot/qt/painter_canvas.h"
 #include "plot/qt/plot_picture_export.h"
@@ -53,9 +51,7 @@ template <class Device>
 void PaintOn(Device& device, DiagramModel& model, DiagramWindowState& window, Extended scale) {
   QPainter painter(&device);
   PainterCanvas canvas(painter);
-  const Extended kept = DrawScale;
   model.PaintPicture(window, canvas, scale);
-  DrawScale = kept;
 }
 
 std::string UpperExtension(const std::string& fileName) {
@@ -111,8 +107,8 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
   EnsurePictureApplication();
   DiagramModel& model = TheDiagramModel();
   DiagramWindowState& window = model.MainWindow();
-  const std::optional<PictureKind> kind = PictureKindOfFileName(fileName);
-  if (!kind || *kind == PictureKind::Clipboard) {
+  const std::optional<PictureKind> kind = DiagramPictureKind(fileName);
+  if (!kind) {
     const std::string extension = UpperExtension(fileName);
     SetErrorArg(1, extension.empty() ? extension : extension.substr(1));
     SetErrorArg(2, fileName);
@@ -168,7 +164,6 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
       model.Print(window, true);
       EndPrintJob();
       PrintFileName = kept;
-      DrawScale = 1;
       break;
     }
     case PictureKind::Clipboard: break;

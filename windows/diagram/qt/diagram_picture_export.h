@@ -6,7 +6,7 @@
 #include <QImage>
 #include <string>
 
-#include "diagram/diagram_picture_writer.h"
+#include "windows/diagram/diagram_picture_files.h"
 
 namespace zol {
 
