@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "diagram/diagram_items.h"
+#include "plot/box_handles.h"
 #include "plot/diagram_objects.h"
 #include "plot/plot_canvas.h"
 #include "windows/diagram/diagram_model.h"
@@ -73,13 +74,10 @@ bool InRoundRect(const TRect& r, int corner, PlotPoint p) {
                    p.Y);
 }
 
-// A line's body: its rectangle widened when narrow or flat, then the
-// distance from the line at the point's X.  A nearly vertical line that the
-// point misses sounds the warning when sound is true.
-bool OnLineBody(PlotPoint a, PlotPoint b, PlotPoint p, bool sound) {
-  TRect r = Normalized({a.X, a.Y, b.X, b.Y});
-  const int width = r.Right - r.Left;
-  if (width < NarrowLine) {
+// A line's rectangle, widened by 3 on each side when narrower than 6 and
+// above and below when flat, so that a thin line can be hit.
+TRect Widened(TRect r) {
+  if (r.Right - r.Left < NarrowLine) {
     r.Left -= LineWiden;
     r.Right += LineWiden;
   }
@@ -87,7 +85,14 @@ bool OnLineBody(PlotPoint a, PlotPoint b, PlotPoint p, bool sound) {
     r.Top -= LineWiden;
     r.Bottom += LineWiden;
   }
-  if (!Inside(r, p)) return false;
+  return r;
+}
+
+// A line's body: its rectangle widened when narrow or flat, then the
+// distance from the line at the point's X.  A nearly vertical line that the
+// point misses sounds the warning when sound is true.
+bool OnLineBody(PlotPoint a, PlotPoint b, PlotPoint p, bool sound) {
+  if (!Inside(Widened(Normalized({a.X, a.Y, b.X, b.Y})), p)) return false;
   if (std::abs(b.X - a.X) > NearlyVertical) {
     const long long y =
         a.Y + static_cast<long long>(p.X - a.X) * (b.Y - a.Y) / static_cast<long long>(b.X - a.X);
@@ -102,16 +107,7 @@ bool OnLineBody(PlotPoint a, PlotPoint b, PlotPoint p, bool sound) {
 // smaller Y.
 bool OnSegment(PlotPoint a, PlotPoint b, PlotPoint p) {
   const TRect n = Normalized({a.X, a.Y, b.X, b.Y});
-  TRect r = n;
-  if (r.Right - r.Left < NarrowLine) {
-    r.Left -= LineWiden;
-    r.Right += LineWiden;
-  }
-  if (r.Bottom == r.Top) {
-    r.Top -= LineWiden;
-    r.Bottom += LineWiden;
-  }
-  if (!Inside(r, p)) return false;
+  if (!Inside(Widened(n), p)) return false;
   if (n.Right - n.Left <= NearlyVertical) return std::abs(p.X - n.Left) <= NearlyVertical;
   const int xa = b.Y < a.Y ? b.X : a.X;
   const long long y =
@@ -119,8 +115,9 @@ bool OnSegment(PlotPoint a, PlotPoint b, PlotPoint p) {
   return std::llabs(y - p.Y) <= LineDistance;
 }
 
-const TObjectID BoxHandles[] = {TObjectID::Box1, TObjectID::Box2, TObjectID::Box3, TObjectID::Box4,
-                                TObjectID::Box5, TObjectID::Box6, TObjectID::Box7, TObjectID::Box8};
+const TObjectID HandleParts[] = {TObjectID::Box1, TObjectID::Box2, TObjectID::Box3,
+                                 TObjectID::Box4, TObjectID::Box5, TObjectID::Box6,
+                                 TObjectID::Box7, TObjectID::Box8};
 
 void Outline(const DiagramWindowState& window, PlotCanvas& canvas, const TRect& r) {
   const int x = window.ScrollX, y = window.ScrollY;
@@ -212,15 +209,10 @@ std::int32_t DiagramModel::OnObject(DiagramWindowState& window, PlotPoint MPt, b
         TRect r = Normalized(stored);
         r.Left = std::max(r.Left, 0);
         r.Top = std::max(r.Top, 0);
-        const int midX = (stored.Left + stored.Right) / 2;
-        const int midY = (stored.Top + stored.Bottom) / 2;
-        const PlotPoint handles[] = {{stored.Left, stored.Top},     {midX, stored.Top},
-                                     {stored.Right, stored.Top},    {stored.Right, midY},
-                                     {stored.Right, stored.Bottom}, {midX, stored.Bottom},
-                                     {stored.Left, stored.Bottom},  {stored.Left, midY}};
+        const auto handles = BoxHandlePoints(stored);
         for (int k = 0; k < 8 && window.SelectedObjectNo < 0; ++k) {
           if (!OnHandle(handles[k], MPt)) continue;
-          window.ObjectID = BoxHandles[k];
+          window.ObjectID = HandleParts[k];
           clearForHandle();
           window.SelectedObjectNo = i;
         }

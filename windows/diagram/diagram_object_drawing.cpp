@@ -12,6 +12,7 @@
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_variables.h"
 #include "files/rich_text.h"
+#include "plot/box_handles.h"
 #include "plot/diagram_objects.h"
 #include "plot/line_styles.h"
 #include "plot/plot_colors.h"
@@ -255,12 +256,8 @@ void DrawSelectionMarks(DiagramWindowState& window, PlotCanvas& canvas, const Pl
     }
     return;
   }
-  const int midX = (r.Left + r.Right) / 2;
-  const int midY = (r.Top + r.Bottom) / 2;
-  const PlotPoint marks[] = {{r.Left, r.Top},    {midX, r.Top},       {r.Right, r.Top},
-                             {r.Right, midY},    {r.Right, r.Bottom}, {midX, r.Bottom},
-                             {r.Left, r.Bottom}, {r.Left, midY}};
-  for (const PlotPoint& p : marks) DrawMark(canvas, p, BlackTColor, BrushStyle::Solid, BlackTColor);
+  for (const PlotPoint& p : BoxHandlePoints(r))
+    DrawMark(canvas, p, BlackTColor, BrushStyle::Solid, BlackTColor);
 }
 
 }  // namespace
