@@ -38,6 +38,7 @@
 #include "core/global_reset.h"
 #include "core/held_value.h"
 #include "core/headless_user_interface.h"
+#include "diagram/diagram_picture_writer.h"
 #include "compiler/model_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -260,10 +261,14 @@ void ReportUnitWarnings() {
 // What a run does after its compile: print the Solution, print the Check
 // summary (no solve), write the LaTeX report (and build its PDF), or print
 // the windows into a PDF file.
-enum class RunKind { Solve, Check, Report, ReportAndPdf, PrintToPdf };
+enum class RunKind { Solve, Check, Report, ReportAndPdf, PrintToPdf, SaveDiagram };
 
 // The "/PRINT" of the command line.
 std::optional<PdfPrintRequest> PdfPrint;
+// The picture file of "/SAVEDIAGRAM".
+std::string DiagramPictureFile;
+
+int SaveDiagramPicture(const std::string& file);
 
 int WriteReport(bool buildPdf);
 
@@ -322,7 +327,8 @@ int RunModel(RunKind kind) {
   }
   ReportUnitWarnings();
   if (kind == RunKind::PrintToPdf) return PrintModelToPdf(*PdfPrint);
-  if (kind != RunKind::Solve) return WriteReport(kind == RunKind::ReportAndPdf);
+  if (kind != RunKind::Solve && kind != RunKind::SaveDiagram)
+    return WriteReport(kind == RunKind::ReportAndPdf);
   // Without a display no Arrays window shows the array elements: they stay
   // among the solution lines.
   SolutionTextFilter filter = CurrentSolutionTextFilter();
@@ -334,7 +340,21 @@ int RunModel(RunKind kind) {
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
+  if (kind == RunKind::SaveDiagram) return SaveDiagramPicture(DiagramPictureFile);
   return 0;
+}
+
+// "/SAVEDIAGRAM": the main Diagram window, showing the solved values,
+// written as a picture; its failure is printed on standard error.
+int SaveDiagramPicture(const std::string& file) {
+  std::fflush(stdout);
+  HeadlessUserInterface ui;
+  SetUserInterface(&ui);
+  const int message = DiagramPictureWriters().Get().WriteDiagramPicture(Utf8ToCp1252(file));
+  SetUserInterface(nullptr);
+  if (message == 0) return 0;
+  PrintMessage(GetMessageText(message));
+  return 1;
 }
 
 // The report and the files the PDF build replaces or deletes are named after
@@ -508,7 +528,7 @@ bool RunsHeadless(const std::vector<std::string>& args) {
     const std::string upper = UpperCase(arg);
     return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF" ||
            upper == "/PRINT" || upper == "/VERSION" || upper == "/SAVEPLOT" ||
-           upper == "/FORMATTED";
+           upper == "/FORMATTED" || upper == "/SAVEDIAGRAM";
   });
 }
 
@@ -572,6 +592,12 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
     return 2;
   }
   if (formatted) *formatted = std::filesystem::absolute(*formatted).string();
+  const std::optional<std::string> saveDiagram = TakeSaveDiagramRequest(args);
+  if (saveDiagram && saveDiagram->empty()) {
+    std::fprintf(stderr, "usage: zol MODEL /SAVEDIAGRAM FILE\n");
+    return 2;
+  }
+  if (saveDiagram) DiagramPictureFile = std::filesystem::absolute(*saveDiagram).string();
   // A macro file takes the headless road of its own; "/SOLVE" beside it
   // only chose that road.
   if (const std::string macro = MacroFileArgument(args); !macro.empty())
@@ -624,6 +650,7 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
   OpenAsDocument(name);
   if (savePlot) return SavePlotPicture(*savePlot);
   if (formatted) return SaveFormattedPicture(*formatted);
+  if (saveDiagram) return RunModel(RunKind::SaveDiagram);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable(true);
   // The table's runs, then the report of what they left.
   if (solveTable && !solve && !check) {

@@ -145,9 +145,9 @@ bool AsksToSavePlot(const std::vector<std::string>& args) {
   return TakeSavePlotRequest(copy).has_value();
 }
 
-std::optional<std::string> TakeFormattedRequest(std::vector<std::string>& args) {
+std::optional<std::string> TakeFileSwitch(std::vector<std::string>& args, const std::string& name) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (UpperCase(args[i]) != "/FORMATTED") continue;
+    if (UpperCase(args[i]) != name) continue;
     std::string file;
     std::size_t end = i + 1;
     if (end < args.size() &&
@@ -160,9 +160,22 @@ std::optional<std::string> TakeFormattedRequest(std::vector<std::string>& args) 
   return std::nullopt;
 }
 
+std::optional<std::string> TakeFormattedRequest(std::vector<std::string>& args) {
+  return TakeFileSwitch(args, "/FORMATTED");
+}
+
 bool AsksForFormattedPicture(const std::vector<std::string>& args) {
   std::vector<std::string> copy = args;
   return TakeFormattedRequest(copy).has_value();
+}
+
+std::optional<std::string> TakeSaveDiagramRequest(std::vector<std::string>& args) {
+  return TakeFileSwitch(args, "/SAVEDIAGRAM");
+}
+
+bool AsksForDiagramPicture(const std::vector<std::string>& args) {
+  std::vector<std::string> copy = args;
+  return TakeSaveDiagramRequest(copy).has_value();
 }
 
 }  // namespace zol

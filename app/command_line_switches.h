@@ -60,4 +60,13 @@ bool AsksToSavePlot(const std::vector<std::string>& args);
 std::optional<std::string> TakeFormattedRequest(std::vector<std::string>& args);
 bool AsksForFormattedPicture(const std::vector<std::string>& args);
 
+// A switch NAME (upper case) followed by a file name, taken out of args;
+// an empty name when the argument is missing.
+std::optional<std::string> TakeFileSwitch(std::vector<std::string>& args, const std::string& name);
+
+// "/SAVEDIAGRAM FILE": the model solved as "/SOLVE" solves it, then the
+// main Diagram window written as the picture FILE's extension asks for.
+std::optional<std::string> TakeSaveDiagramRequest(std::vector<std::string>& args);
+bool AsksForDiagramPicture(const std::vector<std::string>& args);
+
 }  // namespace zol

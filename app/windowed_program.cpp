@@ -42,6 +42,8 @@ bool NeedsWindowedProgram(const std::vector<std::string>& args) {
   if (AsksToSavePlot(args) || ReportsDocument(args)) return true;
   // The formatted view is drawn by the windowed program's writer too.
   if (AsksForFormattedPicture(args)) return true;
+  // So is the Diagram window's picture.
+  if (AsksForDiagramPicture(args)) return true;
   // A macro that prints goes to the system's printer when one is installed.
   const std::string macro = MacroFileArgument(args);
   return !macro.empty() && (MacroFilePrints(macro) || MacroFileSavesPlots(macro));

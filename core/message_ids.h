@@ -649,6 +649,7 @@ inline constexpr int MsgLibraryFault = 2063;
 inline constexpr int WarnPlotWithoutPoints = 2401;
 inline constexpr int MsgPlot3DNotShown = 2402;
 inline constexpr int ErrPictureTypeUnknown = 2403;
+inline constexpr int ErrDiagramHoldsNothing = 2202;
 inline constexpr int ErrPlotNeedsXAndY = 2111;
 inline constexpr int ErrPlotHasNoY2Axis = 2112;
 inline constexpr int ErrPlot3DAxesFixed = 2113;

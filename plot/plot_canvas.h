@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/arrow_head_type.h"
 #include "core/types.h"
 #include "plot/plot_records.h"
+#include "plot/rgb_bitmap.h"
 
 namespace zol {
 
@@ -132,6 +134,19 @@ class PlotCanvas {
   // A picture (the bytes of an enhanced metafile) drawn into rect; one that
   // cannot be drawn is framed in grey.
   virtual void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) = 0;
+
+  // A white bitmap of width x height with draw's figures on it, drawn with
+  // this canvas's pen and brush from (0, 0); turned shapes and pictures are
+  // drawn through it.  A canvas that cannot draw into bitmaps answers the
+  // white bitmap.
+  virtual RgbBitmap DrawIntoBitmap(int width, int height,
+                                   const std::function<void(PlotCanvas&)>& /*draw*/) {
+    return RgbBitmap(width, height);
+  }
+  // The bitmap with its top-left corner at (x, y); whiteTransparent leaves
+  // its white pixels out, so that what lies beneath shows.
+  virtual void Bitmap(int /*x*/, int /*y*/, const RgbBitmap& /*bitmap*/,
+                      bool /*whiteTransparent*/) {}
 
   virtual void SetClip(const CanvasClip& clip) = 0;
   // Save keeps pen, brush, mode, font and clip; Restore brings back the

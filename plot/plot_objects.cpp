@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_services.h"
+#include "plot/box_handles.h"
 #include "plot/line_styles.h"
 #include "plot/metafile_header.h"
 #include "plot/plot_colors.h"
@@ -73,12 +74,8 @@ void DrawSelectionMarks(PlotCanvas& canvas, const PlotObjectRec& object, TColor 
     DrawMark(canvas, r.Right, r.Bottom, color, BrushStyle::Solid, color);
     return;
   }
-  const int midX = (r.Left + r.Right) / 2;
-  const int midY = (r.Top + r.Bottom) / 2;
-  const PlotPoint marks[] = {{r.Left, r.Top},    {midX, r.Top},       {r.Right, r.Top},
-                             {r.Right, midY},    {r.Right, r.Bottom}, {midX, r.Bottom},
-                             {r.Left, r.Bottom}, {r.Left, midY}};
-  for (const PlotPoint& p : marks) DrawMark(canvas, p.X, p.Y, color, BrushStyle::Solid, color);
+  for (const PlotPoint& p : BoxHandlePoints(r))
+    DrawMark(canvas, p.X, p.Y, color, BrushStyle::Solid, color);
 }
 
 void DrawLineObject(PlotCanvas& canvas, const PlotObjectRec& object) {

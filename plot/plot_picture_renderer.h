@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
 #include "plot/picture_kinds.h"
+#include "plot/plot_canvas.h"
 
 namespace zol {
 
@@ -55,6 +57,15 @@ class PlotPictureRenderer {
   // cannot be converted.
   virtual std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& /*metafile*/) {
     return std::nullopt;
+  }
+  // A white bitmap of width x height with draw's figures on it, drawn with
+  // the pen and brush given; a device without bitmaps (a printer's page)
+  // draws turned shapes through it.  Without a renderer the bitmap stays
+  // white.
+  virtual RgbBitmap FigureBitmap(int width, int height, CanvasPen /*pen*/, BrushStyle /*brush*/,
+                                 TColor /*brushColor*/,
+                                 const std::function<void(PlotCanvas&)>& /*draw*/) {
+    return RgbBitmap(width, height);
   }
   // Width in pixels of text in plot font fontNo at pixel size and style, as
   // the screen draws it.  Without fonts to measure, the equation font's

@@ -296,6 +296,28 @@ void PrintPageCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>
   state_ = kept;
 }
 
+RgbBitmap PrintPageCanvas::DrawIntoBitmap(int width, int height,
+                                          const std::function<void(PlotCanvas&)>& draw) {
+  return PlotPictureRenderers().Get().FigureBitmap(width, height, state_.Pen, state_.Brush,
+                                                   state_.BrushColor, draw);
+}
+
+void PrintPageCanvas::Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) {
+  if (bitmap.Width <= 0 || bitmap.Height <= 0) return;
+  PrintPicture picture{bitmap.Width, bitmap.Height, {}};
+  picture.Pixels.reserve(static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
+  for (int row = 0; row < bitmap.Height; ++row) {
+    for (int column = 0; column < bitmap.Width; ++column) {
+      const std::size_t at = bitmap.At(column, row);
+      const std::uint32_t blue = bitmap.Pixels[at], green = bitmap.Pixels[at + 1],
+                          red = bitmap.Pixels[at + 2];
+      const bool clear = whiteTransparent && red == 0xFF && green == 0xFF && blue == 0xFF;
+      picture.Pixels.push_back(clear ? 0u : 0xFF000000u | red << 16 | green << 8 | blue);
+    }
+  }
+  page_.Picture({x, y, x + bitmap.Width, y + bitmap.Height}, picture);
+}
+
 void PrintPageCanvas::SetClip(const CanvasClip& clip) {
   state_.Clip = clip;
   ApplyClip();

@@ -53,6 +53,10 @@ class PrintPageCanvas : public PlotCanvas {
   void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
               double scale) override;
   void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
+  // The page draws no figures into bitmaps itself: the picture renderer does.
+  RgbBitmap DrawIntoBitmap(int width, int height,
+                           const std::function<void(PlotCanvas&)>& draw) override;
+  void Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) override;
   void SetClip(const CanvasClip& clip) override;
   void Save() override { saved_.push_back(state_); }
   void Restore() override;

@@ -122,6 +122,20 @@ void RecordingCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>
   Lines.push_back("picture " + RectText(rect) + " " + std::to_string(metafile.size()));
 }
 
+RgbBitmap RecordingCanvas::DrawIntoBitmap(int width, int height,
+                                          const std::function<void(PlotCanvas&)>& draw) {
+  Lines.push_back("into " + std::to_string(width) + " " + std::to_string(height));
+  draw(*this);
+  Lines.push_back("done");
+  return RgbBitmap(width, height);
+}
+
+void RecordingCanvas::Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) {
+  Lines.push_back("bitmap " + std::to_string(x) + " " + std::to_string(y) + " " +
+                  std::to_string(bitmap.Width) + " " + std::to_string(bitmap.Height) +
+                  (whiteTransparent ? " transparent" : ""));
+}
+
 void RecordingCanvas::SetClip(const CanvasClip& clip) {
   switch (clip.Kind) {
     case ClipKind::None: Lines.push_back("clip none"); break;

@@ -18,6 +18,9 @@
 //   arrow 1,2 3,4 1 2 1 1            (start end width colour kind scale)
 //   accent bar 10 20 30 'x' 1        (kind x y width letter scale)
 //   picture 10 20 110 70 1234        (rect and the number of bytes)
+//   into 40 20 ... done              (a bitmap's drawing: its size, then
+//                                     its calls, answering a white bitmap)
+//   bitmap 10 20 40 20 transparent   (x y width height [transparent])
 //   clip rect 10 10 50 50            clip ellipse ...         clip none
 //   save                             restore
 #pragma once
@@ -59,6 +62,9 @@ class RecordingCanvas : public PlotCanvas {
   void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
               double scale) override;
   void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
+  RgbBitmap DrawIntoBitmap(int width, int height,
+                           const std::function<void(PlotCanvas&)>& draw) override;
+  void Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) override;
   void SetClip(const CanvasClip& clip) override;
   void Save() override;
   void Restore() override;

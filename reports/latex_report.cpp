@@ -20,6 +20,7 @@
 #include "core/text_helpers.h"
 #include "core/types.h"
 #include "reports/latex_clipboard.h"
+#include "reports/latex_diagram.h"
 #include "reports/latex_line_writer.h"
 #include "reports/latex_name_passes.h"
 #include "reports/latex_plots.h"
@@ -428,8 +429,9 @@ void LatexReport(const LatexReportOptions& options, bool toClipboard,
     return;
   }
   WritePreamble(options, out);
-  // The Diagram and Report windows have nothing to report without a
-  // display; their sections stay empty here.
+  if (options.doDiagram) WriteDiagram(options, out);
+  // The Report window has nothing to report without a display; its section
+  // stays empty here.
   if (options.doEquations)
     WriteEquationsSection(equationsText, options, options.doColor, false, out);
   if (options.NSolnWindows > 0) WriteSolutionSection(options, out);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -300,6 +301,77 @@ void PainterCanvas::SetClip(const CanvasClip& clip) {
       break;
     }
   }
+}
+
+RgbBitmap ImageBitmap(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  RgbBitmap bitmap(rgb.width(), rgb.height());
+  for (int y = 0; y < bitmap.Height; ++y) {
+    const uchar* row = rgb.constScanLine(y);
+    for (int x = 0; x < bitmap.Width; ++x) {
+      const std::size_t at = bitmap.At(x, y);
+      bitmap.Pixels[at] = row[3 * x + 2];
+      bitmap.Pixels[at + 1] = row[3 * x + 1];
+      bitmap.Pixels[at + 2] = row[3 * x];
+    }
+  }
+  return bitmap;
+}
+
+namespace {
+
+// A white bitmap with what paint draws on the canvas over it.
+RgbBitmap WhiteBitmap(int width, int height, const std::function<void(PainterCanvas&)>& paint) {
+  if (width <= 0 || height <= 0) return RgbBitmap(std::max(width, 0), std::max(height, 0));
+  QImage image(width, height, QImage::Format_RGB888);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    paint(canvas);
+  }
+  return ImageBitmap(image);
+}
+
+}  // namespace
+
+RgbBitmap FigureBitmap(int width, int height, CanvasPen pen, BrushStyle brush, TColor brushColor,
+                       const std::function<void(PlotCanvas&)>& draw) {
+  return WhiteBitmap(width, height, [&](PainterCanvas& canvas) {
+    canvas.SetPen(pen.Color, pen.Width, pen.Style);
+    canvas.SetBrush(brush, brushColor);
+    draw(canvas);
+  });
+}
+
+RgbBitmap PainterCanvas::DrawIntoBitmap(int width, int height,
+                                        const std::function<void(PlotCanvas&)>& draw) {
+  return WhiteBitmap(width, height, [&](PainterCanvas& canvas) {
+    canvas.SetPen(state_.Canvas.Color, state_.Canvas.Width, state_.Canvas.Style);
+    canvas.state_.Brush = state_.Brush;
+    canvas.UseFigurePen();
+    draw(canvas);
+  });
+}
+
+QImage BitmapImage(const RgbBitmap& bitmap, bool whiteTransparent) {
+  QImage image(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
+  for (int y = 0; y < bitmap.Height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < bitmap.Width; ++x) {
+      const std::size_t at = bitmap.At(x, y);
+      const int blue = bitmap.Pixels[at], green = bitmap.Pixels[at + 1],
+                red = bitmap.Pixels[at + 2];
+      const bool white = red == 0xFF && green == 0xFF && blue == 0xFF;
+      row[x] = whiteTransparent && white ? qRgba(0, 0, 0, 0) : qRgb(red, green, blue);
+    }
+  }
+  return image;
+}
+
+void PainterCanvas::Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) {
+  if (bitmap.Width <= 0 || bitmap.Height <= 0) return;
+  painter_.drawImage(QPoint(x, y), BitmapImage(bitmap, whiteTransparent));
 }
 
 void PainterCanvas::Save() {

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPen>
 #include <QStaticText>
 #include <map>
@@ -25,6 +26,14 @@ class QPainter;
 namespace zol {
 
 class EmfDevice;
+
+// The image as a 24-bit bitmap.
+RgbBitmap ImageBitmap(const QImage& image);
+// A white bitmap with draw's figures on it, drawn with the pen and brush.
+RgbBitmap FigureBitmap(int width, int height, CanvasPen pen, BrushStyle brush, TColor brushColor,
+                       const std::function<void(PlotCanvas&)>& draw);
+// The bitmap as an image; whiteTransparent leaves its white pixels clear.
+QImage BitmapImage(const RgbBitmap& bitmap, bool whiteTransparent);
 
 class PainterCanvas : public PlotCanvas {
  public:
@@ -53,6 +62,9 @@ class PainterCanvas : public PlotCanvas {
   void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
               double scale) override;
   void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
+  RgbBitmap DrawIntoBitmap(int width, int height,
+                           const std::function<void(PlotCanvas&)>& draw) override;
+  void Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) override;
   void SetClip(const CanvasClip& clip) override;
   void Save() override;
   void Restore() override;

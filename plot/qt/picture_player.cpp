@@ -8,6 +8,7 @@
 #include <list>
 
 #include "plot/metafile_header.h"
+#include "plot/qt/wmf_to_svg.h"
 
 namespace zol {
 
@@ -77,6 +78,7 @@ void HalveRoundedCorners(std::vector<char>& records) {
 }  // namespace
 
 std::optional<QByteArray> MetafileToSvg(const std::vector<std::uint8_t>& metafile) {
+  if (IsPlaceableMetafile(metafile)) return PlaceableMetafileToSvg(metafile);
   const std::optional<MetafileHeader> header = ReadMetafileHeader(metafile);
   if (!header) return std::nullopt;
   // The library reads the buffer only, but takes it unqualified: it gets a

@@ -1,6 +1,7 @@
 // The program's one player of pictures (enhanced metafiles, as plots and the
-// Diagram window keep them): the bytes are converted to SVG by libemf2svg,
-// once a picture, and the SVG is drawn with QSvgRenderer.
+// Diagram window keep them, and placeable Windows metafiles of older
+// background pictures): the bytes are converted to SVG by libemf2svg or
+// libwmf, once a picture, and the SVG is drawn with QSvgRenderer.
 #pragma once
 
 #include <QByteArray>

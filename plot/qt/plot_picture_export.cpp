@@ -36,6 +36,8 @@ void DrawPlot(QPaintDevice& device) {
   DisplayPlot(canvas);
 }
 
+}  // namespace
+
 TiffBitmap TiffOf(const QImage& bitmap) {
   QImage image = bitmap;
   if (image.format() != QImage::Format_Mono) image = image.convertToFormat(QImage::Format_RGB888);
@@ -65,8 +67,6 @@ TiffBitmap TiffOf(const QImage& bitmap) {
   }
   return tiff;
 }
-
-}  // namespace
 
 QImage DrawPlotBitmap(QSize size, bool color) {
   QImage image(size, QImage::Format_RGB32);
@@ -211,6 +211,12 @@ std::optional<std::string> QtPlotPictureRenderer::PictureSvg(
   const std::optional<QByteArray> svg = MetafileToSvg(metafile);
   if (!svg) return std::nullopt;
   return svg->toStdString();
+}
+
+RgbBitmap QtPlotPictureRenderer::FigureBitmap(int width, int height, CanvasPen pen,
+                                              BrushStyle brush, TColor brushColor,
+                                              const std::function<void(PlotCanvas&)>& draw) {
+  return zol::FigureBitmap(width, height, pen, brush, brushColor, draw);
 }
 
 }  // namespace zol

@@ -15,8 +15,13 @@
 
 #include "plot/picture_kinds.h"
 #include "plot/plot_picture_renderer.h"
+#include "plot/tiff_writer.h"
 
 namespace zol {
+
+// The bitmap as a TIFF writer's bitmap: 1 bit for a black-and-white one,
+// else 24 bits.
+TiffBitmap TiffOf(const QImage& bitmap);
 
 // The plot on a white bitmap of that size: 24-bit colour, or black and
 // white (1 bit) without colour.
@@ -45,6 +50,8 @@ class QtPlotPictureRenderer : public PlotPictureRenderer {
   int TextWidth(int fontNo, int size, int style, const std::string& text) override;
   std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& image) override;
   std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& metafile) override;
+  RgbBitmap FigureBitmap(int width, int height, CanvasPen pen, BrushStyle brush, TColor brushColor,
+                         const std::function<void(PlotCanvas&)>& draw) override;
 };
 
 // Without an application object (a run without a display), one on the

@@ -37,7 +37,7 @@ args=/SOLVE
 [ $macro = 1 ] && args=
 [ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
 isolated=$macro
-case " $args " in *" /LATEX "* | *" /PDF "*) isolated=1 ;; esac
+case " $args " in *" /LATEX "* | *" /PDF "* | *" /SAVEDIAGRAM "*) isolated=1 ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rundir=$dir

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace zol::test {
@@ -61,6 +62,57 @@ inline std::vector<std::uint8_t> FilledRectangleMetafile(int width, int height,
   // EMR_EOF
   for (std::uint32_t v : {14u, 20u, 0u, 16u, 20u}) Put32(b, v);
   return b;
+}
+
+// The same picture as a placeable Windows metafile (the older form): the
+// placeable header with its checksum, the metafile header, a null pen and a
+// solid brush selected, one rectangle, and the end record.
+inline std::vector<std::uint8_t> FilledRectanglePlaceableMetafile(int width, int height,
+                                                                  std::uint32_t colorRef) {
+  std::vector<std::uint16_t> words;
+  const auto put32 = [&](std::uint32_t v) {
+    words.push_back(static_cast<std::uint16_t>(v));
+    words.push_back(static_cast<std::uint16_t>(v >> 16));
+  };
+  const auto w = static_cast<std::uint16_t>(width), h = static_cast<std::uint16_t>(height);
+  // Placeable header: key, handle, frame, 96 units an inch, reserved.
+  put32(0x9AC6CDD7);
+  for (std::uint16_t v :
+       {std::uint16_t{0}, std::uint16_t{0}, std::uint16_t{0}, w, h, std::uint16_t{96}})
+    words.push_back(v);
+  put32(0);
+  std::uint16_t checksum = 0;
+  for (std::uint16_t v : words) checksum ^= v;
+  words.push_back(checksum);
+  constexpr std::uint32_t totalWords = 9 + 5 + 5 + 8 + 4 + 7 + 4 + 7 + 3;
+  // Metafile header: in memory, 9 words, version 3, objects 2, largest 8.
+  for (std::uint16_t v : {1, 9, 0x300}) words.push_back(v);
+  put32(totalWords);
+  words.push_back(2);
+  put32(8);
+  words.push_back(0);
+  const auto record = [&](std::uint32_t size, std::uint16_t function,
+                          std::initializer_list<std::uint16_t> params) {
+    put32(size);
+    words.push_back(function);
+    for (std::uint16_t v : params) words.push_back(v);
+  };
+  record(5, 0x020B, {0, 0});           // window origin (y, x)
+  record(5, 0x020C, {h, w});           // window extent (y, x)
+  record(8, 0x02FA, {5, 0, 0, 0, 0});  // null pen
+  record(4, 0x012D, {0});              // select it
+  record(7, 0x02FC,
+         {0, static_cast<std::uint16_t>(colorRef), static_cast<std::uint16_t>(colorRef >> 16),
+          0});                      // solid brush
+  record(4, 0x012D, {1});           // select it
+  record(7, 0x041B, {h, w, 0, 0});  // rectangle (bottom, right, top, left)
+  record(3, 0x0000, {});            // end
+  std::vector<std::uint8_t> bytes;
+  for (std::uint16_t v : words) {
+    bytes.push_back(static_cast<std::uint8_t>(v));
+    bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+  }
+  return bytes;
 }
 
 }  // namespace zol::test

@@ -126,6 +126,33 @@ class DiagramModel : public DiagramWindow {
   bool HasInput(const DiagramWindowState& window) const;
   bool HasInputorOutput(const DiagramWindowState& window) const;
 
+  // Prints the window at the print job's current line, scaled to fit the
+  // page's printable width and height and centred; a new page follows a
+  // diagram too tall for the rest of the page unless it is printed alone.
+  void Print() override { Print(main_, false); }
+  void PrintArea(std::int32_t area, bool wholePage) override;
+  void Print(DiagramWindowState& window, bool JustPrintingDiagram);
+
+  // The window's paint pass into a picture of scale times the extent of
+  // its last paint (the extent's top-left corner at the picture's origin):
+  // no selection shows, and every stored place and DrawScale are back
+  // afterwards.
+  void PaintPicture(DiagramWindowState& window, PlotCanvas& canvas, Extended scale);
+  // The extent of a paint pass: the window painted once onto a canvas that
+  // only measures (the window's own without one).
+  TRect MeasureExtent(DiagramWindowState& window);
+  TRect MeasureExtent(DiagramWindowState& window, PlotCanvas& metrics);
+  // The window holds objects, text items, check boxes or radio groups.
+  bool HoldsDrawing(const DiagramWindowState& window) const;
+
+  // The index in the object list of the window's topmost object under
+  // MPt, or -1; sets SelectedObjectNo, ObjectID and SelectedObjectPtr.  With
+  // doClear a hit clears the selection first (a body hit only when the
+  // object is not selected and Shift is not held); a poly-line hit selects
+  // the poly-line and its vertex.
+  std::int32_t OnObject(DiagramWindowState& window, PlotPoint MPt, bool doClear,
+                        bool shift = false);
+
   // The window's Clear command: asks first; false when nothing was cleared.
   bool Clear(DiagramWindowState& window);
 

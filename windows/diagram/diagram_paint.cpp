@@ -14,6 +14,7 @@
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_object_drawing.h"
 #include "windows/diagram/diagram_text_drawing.h"
 #include "windows/diagram/diagram_text_frames.h"
 
@@ -112,15 +113,16 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
     }
   }
 
-  // The background picture's rectangle is reserved; pictures are drawn with
-  // the graphic objects.
+  // The background picture lies under everything.
   PrepareMetaFile(window);
   const DiagramWindowRec& record = *window.Record;
   if (record.DWidth > 0 || record.DHeight > 0) {
     window.MinMax = {record.DiagramOffset.X, record.DiagramOffset.Y,
                      record.DiagramOffset.X + record.DWidth,
                      record.DiagramOffset.Y + record.DHeight};
+    canvas.Picture(window.MinMax, Diagram.BackgroundPicture);
   }
+  DrawObjects(window, canvas, false);
 
   for (auto& box : Diagram.CheckButtonList)
     if (window.Holds(box->WindowNo)) ShowByHideVariable(*box, design);

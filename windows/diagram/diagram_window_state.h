@@ -11,6 +11,7 @@
 
 #include "core/types.h"
 #include "diagram/diagram_records.h"
+#include "plot/object_part.h"
 #include "plot/plot_records.h"
 
 namespace zol {
@@ -88,12 +89,25 @@ struct DiagramWindowState {
   bool HasError = false;
   std::optional<std::uint32_t> LastErrorTime;
 
+  // The graphic object last hit (an index into the object list, -1 none)
+  // and its part; an object is being dragged; the two rubber frames.
+  std::int32_t SelectedObjectNo = -1;
+  TObjectID ObjectID = TObjectID::Line;
+  PlotObjectRec* SelectedObjectPtr = nullptr;
+  bool MoveObject = false;
+  TRect DiagRect{0, 0, 0, 0};
+  TRect HotArea{0, 0, 0, 0};
+  // Drawing goes into a picture file's bitmap (no selection shows).
+  bool doJPG = false;
+
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;
 
   // The items are freed: nothing points at them, and the editor closes.
   void ForgetItems() {
     ETextPtr = LastETextPtr = SelectedText = FirstSelectedText = nullptr;
+    SelectedObjectPtr = nullptr;
+    SelectedObjectNo = -1;
     EditVisible = EditSelectAll = HasError = false;
   }
 

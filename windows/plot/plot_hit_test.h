@@ -9,31 +9,10 @@
 #include <vector>
 
 #include "core/types.h"
+#include "plot/object_part.h"
 #include "plot/plot_records.h"
 
 namespace zol {
-
-// Which part of an object a press picked: a line's body or one of its ends,
-// the body or one of the eight resize handles of a box, ellipse or picture,
-// or a point or the body of a poly-line.
-enum class TObjectID : std::uint8_t {
-  Line,
-  Corner1,
-  Corner2,
-  Box,
-  Box1,
-  Box2,
-  Box3,
-  Box4,
-  Box5,
-  Box6,
-  Box7,
-  Box8,
-  Circle,
-  Meta,
-  RTF,
-  PolyLinePt
-};
 
 // The object last hit (-1: none) and the part of it.
 extern std::int32_t SelectedObjectNo;

@@ -1,0 +1,85 @@
+#include "plot/qt/wmf_to_svg.h"
+
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+
+namespace zol {
+
+namespace {
+
+constexpr std::size_t PlaceableHeaderBytes = 22;
+constexpr std::size_t MetaHeaderBytes = 18;
+constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
+constexpr unsigned MetaHeaderWords = 9;
+
+std::uint32_t Read16(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8);
+}
+std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return Read16(b, at) | Read16(b, at + 2) << 16;
+}
+
+// The bytes the metafile's headers say it has, or 0 when they are not
+// sound.
+std::size_t CheckedLength(const std::vector<std::uint8_t>& bytes) {
+  if (!IsPlaceableMetafile(bytes) || bytes.size() < PlaceableHeaderBytes + MetaHeaderBytes)
+    return 0;
+  const auto frame = [&](std::size_t at) { return static_cast<std::int16_t>(Read16(bytes, at)); };
+  if (frame(10) <= frame(6) || frame(12) <= frame(8)) return 0;
+  const std::size_t meta = PlaceableHeaderBytes;
+  if (Read16(bytes, meta + 2) != MetaHeaderWords) return 0;
+  const std::size_t length = static_cast<std::size_t>(Read32(bytes, meta + 6)) * 2;
+  if (length < MetaHeaderBytes || length > bytes.size() - PlaceableHeaderBytes) return 0;
+  return PlaceableHeaderBytes + length;
+}
+
+// The library's handle, destroyed on every road out.
+struct WmfApi {
+  wmfAPI* Api = nullptr;
+  ~WmfApi() {
+    if (Api != nullptr) wmf_api_destroy(Api);
+  }
+};
+
+}  // namespace
+
+bool IsPlaceableMetafile(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 4 && Read32(bytes, 0) == PlaceableKey;
+}
+
+std::optional<QByteArray> PlaceableMetafileToSvg(const std::vector<std::uint8_t>& bytes) {
+  const std::size_t length = CheckedLength(bytes);
+  if (length == 0) return std::nullopt;
+  WmfApi wmf;
+  wmfAPI_Options options{};
+  options.function = wmf_svg_function;
+  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  if (wmf_api_create(&wmf.Api, flags, &options) != wmf_E_None) return std::nullopt;
+  // The library reads the buffer only, but takes it unqualified.
+  std::vector<unsigned char> contents(bytes.begin(),
+                                      bytes.begin() + static_cast<std::ptrdiff_t>(length));
+  if (wmf_mem_open(wmf.Api, contents.data(), static_cast<long>(contents.size())) != wmf_E_None)
+    return std::nullopt;
+  wmfD_Rect bounds;
+  if (wmf_scan(wmf.Api, 0, &bounds) != wmf_E_None) return std::nullopt;
+  unsigned int width = 0, height = 0;
+  if (wmf_display_size(wmf.Api, &width, &height, 96, 96) != wmf_E_None || width == 0 || height == 0)
+    return std::nullopt;
+  wmf_svg_t* device = WMF_SVG_GetData(wmf.Api);
+  device->out = wmf_stream_create(wmf.Api, nullptr);
+  if (device->out == nullptr) return std::nullopt;
+  device->bbox = bounds;
+  device->width = width;
+  device->height = height;
+  device->flags |= WMF_SVG_INLINE_IMAGES;
+  const bool played = wmf_play(wmf.Api, 0, &bounds) == wmf_E_None;
+  char* text = nullptr;
+  unsigned long textLength = 0;
+  wmf_stream_destroy(wmf.Api, device->out, &text, &textLength);
+  if (!played || text == nullptr || textLength == 0) return std::nullopt;
+  QByteArray svg(text, static_cast<qsizetype>(textLength));
+  wmf_mem_close(wmf.Api);
+  return svg;
+}
+
+}  // namespace zol

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# "zol MODEL /SAVEDIAGRAM FILE" without a display: the model is solved and
+# its Solution printed as /SOLVE prints it, then the main Diagram window,
+# showing the solved values, is drawn into the picture the extension asks
+# for.  Another extension, and a diagram with nothing in it, write nothing
+# and exit 1.  "/LATEX" writes the diagram's picture beside the report.
+set -u
+src=$1
+build_dir=$2
+zol=$(realpath "$build_dir/zol")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/config" "$work/runtime"
+failures=0
+# The Lambert document with x set by an equation (the Diagram's inputs take
+# no part in a solve yet): y = W(2).
+model=diagram-lambert.zol
+cp "$src/tests/models/diagram_lambert_picture.zol" "$work/$model"
+
+run() {
+  local name=$1
+  shift
+  (cd "$work" && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C \
+    timeout 120 "$zol" "$@" > "$work/$name.out" 2> "$work/$name.err" < /dev/null)
+  echo "exit $?" >> "$work/$name.out"
+}
+
+fail() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+
+expect() {
+  grep -qF -- "$2" "$1" || { fail "$1 lacks: $2"; cat "$1"; }
+}
+
+for ext in png svg pdf emf jpg bmp tif; do
+  run "$ext" "$model" /SAVEDIAGRAM "out.$ext"
+  expect "$work/$ext.out" "x=2 "
+  expect "$work/$ext.out" "y=0.8526 "
+  expect "$work/$ext.out" "exit 0"
+  [ -s "$work/out.$ext" ] || fail "out.$ext was not written"
+done
+[ "$(head -c 4 "$work/out.png" | tail -c 3)" = "PNG" ] || fail "out.png is no PNG"
+[ "$(dd if="$work/out.emf" bs=1 skip=40 count=4 2>/dev/null)" = " EMF" ] || fail "out.emf is no metafile"
+expect "$work/out.svg" "y = 0.8526"
+# The PNG is three times the extent that the SVG has at scale 1.
+python3 - "$work/out.png" "$work/out.svg" <<'PY' || fail "out.png is not three times the extent"
+import re, struct, sys
+png = open(sys.argv[1], 'rb').read()
+width, height = struct.unpack('>II', png[16:24])
+svg = open(sys.argv[2]).read()
+box = re.search(r'viewBox="0 0 (\d+) (\d+)"', svg)
+sys.exit(0 if box and (width, height) == (3 * int(box.group(1)), 3 * int(box.group(2))) else 1)
+PY
+if command -v pdftotext > /dev/null; then
+  pdftotext "$work/out.pdf" "$work/out.txt"
+  expect "$work/out.txt" "y = 0.8526"
+fi
+
+# "/PRINT FILE.pdf DIAG" prints the diagram through the print job.
+if command -v pdftotext > /dev/null; then
+  run print "$model" /PRINT printed.pdf DIAG
+  expect "$work/print.out" "exit 0"
+  pdftotext "$work/printed.pdf" "$work/printed.txt"
+  expect "$work/printed.txt" "y = 0.8526"
+fi
+
+run xyz "$model" /SAVEDIAGRAM out.xyz
+expect "$work/xyz.out" "exit 1"
+expect "$work/xyz.err" "cannot write a picture of type XYZ"
+[ -e "$work/out.xyz" ] && fail "out.xyz was written"
+
+printf 'x = 2\r\n' > "$work/empty.txt"
+run empty empty.txt /SAVEDIAGRAM empty.png
+expect "$work/empty.out" "exit 1"
+expect "$work/empty.err" "The Diagram window holds nothing to draw"
+[ -e "$work/empty.png" ] && fail "empty.png was written"
+
+run latex "$model" /LATEX
+expect "$work/latex.out" "exit 0"
+[ -s "$work/diagramlambert_D.jpg" ] || fail "diagramlambert_D.jpg was not written"
+expect "$work/diagram-lambert.tex" "diagramlambert_D.jpg"
+
+exit $((failures > 0))

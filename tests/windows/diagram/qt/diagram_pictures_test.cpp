@@ -1,0 +1,322 @@
+// The Diagram window's objects drawn offscreen: pictures of both metafile
+// kinds and turned, every object kind on the window, the printout on the
+// print job's PDF page, and the pictures MakeJPG writes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMdiArea>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "core/drawing_state.h"
+#include "core/print_job.h"
+#include "core/progress_window.h"
+#include "core/qt/print_targets.h"
+#include "core/recording_user_interface.h"
+#include "core/settings.h"
+#include "core/user_interface.h"
+#include "plot/diagram_objects.h"
+#include "plot/plot_drawing_state.h"
+#include "plot/qt/painter_canvas.h"
+#include "tests/support/golden_image.h"
+#include "tests/support/metafile_fixture.h"
+#include "tests/support/poppler.h"
+#include "tests/support/qt_application.h"
+#include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/diagram_object_drawing.h"
+#include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/qt/diagram_picture_export.h"
+
+namespace zol {
+namespace {
+
+constexpr std::uint32_t Red = 0x0000FF;
+constexpr std::uint32_t Blue = 0xFF0000;
+
+PlotObjectRec& AddObject(PlotObjecttype type, SmallRect rect, SmallInt windowNo = 0) {
+  auto object = std::make_unique<PlotObjectRec>();
+  object->ObjectType = type;
+  object->theRect = rect;
+  object->LineNo = 1;
+  object->WindowNo = windowNo;
+  DiagramObjects.ObjectList.push_back(std::move(object));
+  return *DiagramObjects.ObjectList.back();
+}
+
+class DiagramPictures : public test::DiagramFixture {
+ protected:
+  void SetUp() override {
+    test::EnsureQtApplication();
+    DiagramFixture::SetUp();
+    DiagramObjects.ObjectList.clear();
+    Diagram.TextList.clear();
+    SetUserInterface(&ui);
+  }
+  void TearDown() override {
+    SetUserInterface(nullptr);
+    DiagramObjects.ObjectList.clear();
+    Diagram.TextList.clear();
+    DrawScale = 1;
+    DiagramFixture::TearDown();
+  }
+  // The window's objects drawn on a white image.
+  QImage Painted(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas on(painter);
+    DrawObjects(Main(), on, false);
+    return image;
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(DiagramPictures, BothMetafileKindsFillTheirRectangleAndTurn) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    QColor color;
+    bool group;
+  };
+  const Case cases[] = {
+      {"enhanced metafile", test::FilledRectangleMetafile(40, 20, Red), Qt::red, false},
+      {"placeable Windows metafile", test::FilledRectanglePlaceableMetafile(40, 20, Blue), Qt::blue,
+       false},
+      {"group", test::FilledRectangleMetafile(40, 20, Red), Qt::red, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiagramObjects.ObjectList.clear();
+    PlotObjectRec& picture = AddObject(PlotObjecttype::PMeta, {20, 20, 120, 70});
+    picture.aMeta = c.bytes;
+    if (c.group) picture.Group = std::make_shared<ObjectGroup>();
+    const QImage flat = Painted(200, 150);
+    EXPECT_EQ(flat.pixelColor(70, 45), c.color);
+    EXPECT_EQ(flat.pixelColor(110, 30), c.color);
+    EXPECT_EQ(flat.pixelColor(70, 80), QColor(Qt::white));
+    // Turned by 90 degrees: 50 wide and 100 high about the same centre.
+    picture.Angle = 90;
+    const QImage turned = Painted(200, 150);
+    EXPECT_EQ(turned.pixelColor(70, 45), c.color);
+    EXPECT_EQ(turned.pixelColor(70, 2), c.color);
+    EXPECT_EQ(turned.pixelColor(70, 90), c.color);
+    EXPECT_EQ(turned.pixelColor(25, 45), QColor(Qt::white));
+    EXPECT_EQ(turned.pixelColor(115, 45), QColor(Qt::white));
+    EXPECT_EQ(*picture.aMeta, c.bytes);
+  }
+}
+
+TEST_F(DiagramPictures, UnreadableBytesDrawTheGreyFrameAndStayAsTheyWere) {
+  std::vector<std::uint8_t> noise(40);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  PlotObjectRec& picture = AddObject(PlotObjecttype::PMeta, {20, 20, 120, 70});
+  picture.aMeta = noise;
+  const QImage image = Painted(200, 150);
+  EXPECT_EQ(image.pixelColor(20, 40), QColor(128, 128, 128));
+  EXPECT_EQ(image.pixelColor(70, 45), QColor(Qt::white));
+  EXPECT_EQ(*picture.aMeta, noise);
+}
+
+// Every kind of object, in design and in use mode, on the window itself.
+TEST_F(DiagramPictures, EveryObjectKindOnTheWindow) {
+  QMdiArea area;
+  area.resize(700, 520);
+  TDiagramForm form;
+  area.addSubWindow(&form);
+  form.Hide();
+  DiagramModel& windowModel = form.Model();
+  windowModel.ClearForNewModel();
+  BlockList.clear();
+  CreateMainBlock();
+  DiagramObjects.ObjectList.clear();
+  Diagram.TextList.clear();
+  int x = 20;
+  for (ArrowHeadType kind : {ArrowHeadType::none, ArrowHeadType::Filled, ArrowHeadType::Open,
+                             ArrowHeadType::Simple, ArrowHeadType::Stick}) {
+    PlotObjectRec& line = AddObject(
+        PlotObjecttype::PLine, {static_cast<SmallInt>(x), 20, static_cast<SmallInt>(x + 60), 60});
+    line.ArrowHead = kind;
+    line.Curvature = 10;
+    line.SingleArrow = kind == ArrowHeadType::Open;
+    line.LineNo = static_cast<SmallInt>(kind == ArrowHeadType::Stick ? 4 : 2);
+    x += 80;
+  }
+  for (SmallInt fill = 0; fill <= 7; ++fill) {
+    const auto left = static_cast<SmallInt>(20 + fill * 60);
+    PlotObjectRec& shape = AddObject(fill % 2 ? PlotObjecttype::PCircle : PlotObjecttype::PBox,
+                                     {left, 90, static_cast<SmallInt>(left + 50), 130});
+    shape.FillStyleNo = fill;
+    shape.FillColor = 0x00A000;
+    shape.LineColor = 0x800000;
+    shape.Curvature = static_cast<SmallInt>(fill == 2 ? 16 : 0);
+  }
+  PlotObjectRec& turned = AddObject(PlotObjecttype::PBox, {40, 170, 140, 210});
+  turned.Angle = 30;
+  turned.FillStyleNo = 1;
+  turned.FillColor = 0x0080FF;
+  DiagramTextRec& under = test::AddTextItem(DiagTextType::justtext, "Beneath a glass box");
+  under.theRect = {180, 180, NotMeasured, NotMeasured};
+  PlotObjectRec& glass = AddObject(PlotObjecttype::PBox, {170, 170, 330, 210});
+  glass.isTransparent = true;
+  glass.FillStyleNo = 1;
+  glass.FillColor = 0xFFFF00;
+  PlotObjectRec& open = AddObject(PlotObjecttype::PPolyLine, {});
+  open.SingleArrow = true;
+  open.Pts.emplace();
+  const PlotPoint zigzag[] = {{360, 170}, {390, 220}, {420, 170}, {450, 220}};
+  for (int i = 0; i < 4; ++i) (*open.Pts)[i] = zigzag[i];
+  open.NPts = 4;
+  PlotObjectRec& smooth = AddObject(PlotObjecttype::PPolyLine, {});
+  smooth.SingleArrow = true;
+  smooth.Smooth = true;
+  smooth.Pts.emplace();
+  const PlotPoint curve[] = {{470, 220}, {490, 160}, {530, 260}, {560, 180}};
+  for (int i = 0; i < 4; ++i) (*smooth.Pts)[i] = curve[i];
+  smooth.NPts = 4;
+  PlotObjectRec& polygon = AddObject(PlotObjecttype::PPolyLine, {});
+  polygon.Pts.emplace();
+  const PlotPoint corners[] = {{20, 260}, {120, 240}, {140, 320}, {40, 330}};
+  for (int i = 0; i < 4; ++i) (*polygon.Pts)[i] = corners[i];
+  polygon.NPts = 4;
+  polygon.FillStyleNo = 4;
+  polygon.FillColor = 0x0000C0;
+  AddObject(PlotObjecttype::PMeta, {170, 250, 270, 300}).aMeta =
+      test::FilledRectangleMetafile(40, 20, Red);
+  AddObject(PlotObjecttype::PMeta, {290, 250, 390, 300}).aMeta =
+      test::FilledRectanglePlaceableMetafile(40, 20, Blue);
+  const std::string rtf = "{\\rtf1\\ansi Rich text\\par second line}";
+  AddObject(PlotObjecttype::PRTF, {410, 250, 560, 320}).RichText =
+      std::vector<std::uint8_t>(rtf.begin(), rtf.end());
+  DiagramObjects.ObjectList[5]->Selected = true;
+
+  area.show();
+  windowModel.Show(windowModel.MainWindow(), true);
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(form, "diagram-objects-design"));
+  windowModel.HideorShowToolBar(windowModel.MainWindow());
+  QApplication::processEvents();
+  const QImage use = form.Canvas()->grab().toImage();
+  EXPECT_TRUE(test::SaveScreenshot(use, "diagram-objects"));
+  // The turned box is drawn: its centre is orange.
+  EXPECT_EQ(use.pixelColor(90, 190), QColor(0xFF, 0x80, 0x00));
+  EXPECT_TRUE(test::MatchesGolden(use, "diagram-objects", 0.005, 32));
+  area.removeSubWindow(&form);
+}
+
+TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
+  if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
+  QtPrintTargets targets;
+  PrintTargets().Set(&targets);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("diagram.pdf");
+  PrintFileName = pdf.toStdString();
+  const SmallInt y = AddVariable("y", 1.327L);
+  // Solved: the output shows its value.
+  CalcsDone = true;
+  DiagramTextRec& output = AddText(DiagTextType::outputvar, "", y);
+  output.theRect = {20, 200, NotMeasured, NotMeasured};
+  PlotObjectRec& wide = AddObject(PlotObjecttype::PBox, {0, 0, 800, 300});
+  wide.FillStyleNo = 1;
+  wide.FillColor = 0x00C000;
+  wide.LineColor = 0x0000FF;
+  wide.Selected = true;
+  FormatInfo.PrintColor = true;
+  ASSERT_TRUE(BeginPrintJob("diagram", 1));
+  ASSERT_EQ(OutputPPI, 600);
+  ASSERT_EQ(PrintPageWidth - PrintLeftMargin - PrintRightMargin, 4500);
+  const int lineBefore = CurrentLine;
+  model.Print(Main(), false);
+  // 800 wide at 6.25 would be 5000: fitted by 0.9, centred at 300.
+  EXPECT_NEAR(static_cast<double>(DrawScale), 5.625, 1e-12);
+  EXPECT_EQ(Main().PrintOffsetX, 300);
+  EXPECT_EQ(Main().PrintTop, (lineBefore + 1) * PrintLineHeight);
+  EXPECT_EQ(CurrentLine, lineBefore + 1 + 1688 / PrintLineHeight + 3);
+  // Stored places are back.
+  EXPECT_EQ(wide.theRect.Right, 800);
+  EXPECT_EQ(output.theRect.Left, 20);
+
+  // One that fits prints at 6.25; n of LinesPerPage - 7 starts a new page
+  // unless printed alone.
+  // Its height takes LinesPerPage - 10 whole print lines and half of one.
+  wide.theRect = {
+      0, 0, 400,
+      static_cast<SmallInt>(((LinesPerPage - 10) * PrintLineHeight + PrintLineHeight / 2) / 6.25)};
+  const int page = PageNumber;
+  model.Print(Main(), true);
+
+  EXPECT_NEAR(static_cast<double>(DrawScale), 6.25, 1e-12);
+  EXPECT_EQ(PageNumber, page);
+  model.Print(Main(), false);
+  EXPECT_EQ(PageNumber, page + 1);
+  EndPrintJob();
+  CalcsDone = false;
+  PrintFileName.clear();
+  PrintTargets().Set(nullptr);
+
+  const QString words = test::Poppler("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(words.contains("y = 1.327")) << words.toStdString();
+  QDir().mkpath(QStringLiteral(ZOL_BINARY_DIR "/screenshots"));
+  test::Poppler("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf,
+                             QStringLiteral(ZOL_BINARY_DIR "/screenshots/diagram-print")});
+  EXPECT_TRUE(QFile::exists(QStringLiteral(ZOL_BINARY_DIR "/screenshots/diagram-print.png")));
+}
+
+TEST_F(DiagramPictures, MakeJPGWritesBitmapsAndJpegsAtItsScale) {
+  QTemporaryDir folder;
+  PlotObjectRec& box = AddObject(PlotObjecttype::PBox, {10, 10, 50, 30});
+  box.FillStyleNo = 1;
+  box.FillColor = 0x00C000;
+  struct Case {
+    const char* file;
+    QByteArray format;
+    bool color;
+    bool animation;
+    TRect extent;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"d.bMp", "bmp", true, false, {10, 10, 50, 30}, {120, 60}},
+      {"d.jpg", "jpeg", true, false, {10, 10, 50, 30}, {120, 60}},
+      {"d.png", "jpeg", false, false, {10, 10, 50, 30}, {120, 60}},
+      {"a.jpg", "jpeg", true, true, {10, 10, 50, 30}, {40, 20}},
+      {"wide.jpg", "jpeg", true, false, {0, 0, 6000, 100}, {6000, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    FormatInfo.CopyPlotInColor = c.color;
+    AnimationRunning = c.animation;
+    Main().MinMax = c.extent;
+    const std::string path = folder.filePath(c.file).toStdString();
+    EXPECT_EQ(MakeJPG(model, Main(), path, 90), 0);
+    AnimationRunning = false;
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(reader.format(), c.format);
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), c.size);
+    if (c.format == "jpeg" && c.size.width() == 120) {
+      EXPECT_EQ(image.isGrayscale(), !c.color);
+      const QColor centre = image.pixelColor(60, 30);
+      if (c.color) {
+        EXPECT_GT(centre.green(), 150);
+      }
+    }
+    EXPECT_EQ(box.theRect.Left, 10);
+    EXPECT_EQ(box.theRect.Right, 50);
+  }
+  FormatInfo.CopyPlotInColor = true;
+  Main().MinMax = {0, 0, 20000, 100};
+  const std::string none = folder.filePath("none.jpg").toStdString();
+  EXPECT_EQ(MakeJPG(model, Main(), none, 90), 199);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
+  ASSERT_EQ(ui.alerts.size(), 1u);
+  EXPECT_NE(ui.alerts[0].text.find("not enough resource memory"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zol

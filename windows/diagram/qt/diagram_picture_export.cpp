@@ -1,0 +1,174 @@
+#include "windows/diagram/qt/diagram_picture_export.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <fstream>
+
+#include "core/alerts.h"
+#include "core/drawing_state.h"
+#include "core/equation_fonts.h"
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/print_job.h"
+#include "core/progress_window.h"
+#include "core/settings.h"
+#include "platform/qt/qt_text.h"
+#include "plot/qt/emf_writer.h"
+#include "plot/qt/painter_canvas.h"
+#include "plot/qt/plot_picture_export.h"
+#include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_picture_size.h"
+
+namespace zol {
+
+namespace {
+
+// The save-as-picture command's JPEG quality.
+constexpr int SavedDiagramQuality = 90;
+
+bool EmptyExtent(const TRect& r) { return r.Left >= r.Right || r.Top >= r.Bottom; }
+
+// The extent of a paint made now, with the fonts of pictures.
+TRect MeasuredExtent(DiagramModel& model, DiagramWindowState& window) {
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  PainterCanvas metrics(painter);
+  return model.MeasureExtent(window, metrics);
+}
+
+// The extent of the window's last paint, or of a paint made now when it
+// has not been painted.
+TRect PaintedExtent(DiagramModel& model, DiagramWindowState& window) {
+  if (EmptyExtent(window.MinMax)) MeasuredExtent(model, window);
+  return window.MinMax;
+}
+
+// The window drawn at scale on a device of the extent times the scale.
+template <class Device>
+void PaintOn(Device& device, DiagramModel& model, DiagramWindowState& window, Extended scale) {
+  QPainter painter(&device);
+  PainterCanvas canvas(painter);
+  model.PaintPicture(window, canvas, scale);
+}
+
+std::string UpperExtension(const std::string& fileName) {
+  const std::string upper = UpperCase(fileName);
+  const std::size_t dot = upper.rfind('.');
+  const std::size_t slash = upper.find_last_of("/\\");
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  return upper.substr(dot);
+}
+
+int WriteFailed(const std::string& fileName) {
+  SetErrorArg(1, fileName);
+  return ErrCannotWriteFile;
+}
+
+}  // namespace
+
+QImage DiagramBitmap(DiagramModel& model, DiagramWindowState& window) {
+  const std::optional<DiagramPictureSize> size =
+      PictureSizeOf(PaintedExtent(model, window), AnimationRunning);
+  if (!size) return {};
+  QImage image(size->Width, size->Height, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  image.fill(Qt::white);
+  PaintOn(image, model, window, size->Scale);
+  return image;
+}
+
+int MakeJPG(DiagramModel& model, DiagramWindowState& window, const std::string& fileName,
+            int quality) {
+  EnsurePictureApplication();
+  const QImage image = DiagramBitmap(model, window);
+  if (image.isNull()) {
+    ShowAlert(GetMessageText(WarnPlotCopiedAsPicture), AlertWarning, true);
+    return WarnPlotCopiedAsPicture;
+  }
+  const QString path = ToQString(fileName);
+  if (UpperExtension(fileName) == ".BMP")
+    return image.save(path, "BMP") ? 0 : WriteFailed(fileName);
+  QImageWriter writer(path, "jpeg");
+  writer.setQuality(quality);
+  const QImage encoded = image.convertToFormat(
+      FormatInfo.CopyPlotInColor ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
+  return writer.write(encoded) ? 0 : WriteFailed(fileName);
+}
+
+int QtDiagramPictureWriter::MakeJPG(const std::string& fileName, int quality) {
+  DiagramModel& model = TheDiagramModel();
+  return zol::MakeJPG(model, model.MainWindow(), fileName, quality);
+}
+
+int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
+  EnsurePictureApplication();
+  DiagramModel& model = TheDiagramModel();
+  DiagramWindowState& window = model.MainWindow();
+  const std::optional<PictureKind> kind = DiagramPictureKind(fileName);
+  if (!kind) {
+    const std::string extension = UpperExtension(fileName);
+    SetErrorArg(1, extension.empty() ? extension : extension.substr(1));
+    SetErrorArg(2, fileName);
+    return ErrPictureTypeUnknown;
+  }
+  if (!model.HoldsDrawing(window)) {
+    SetErrorArg(1, fileName);
+    return ErrDiagramHoldsNothing;
+  }
+  const TRect extent = MeasuredExtent(model, window);
+  const QSize size(std::max(extent.Right - extent.Left, 1),
+                   std::max(extent.Bottom - extent.Top, 1));
+  const QString path = ToQString(fileName);
+  switch (*kind) {
+    case PictureKind::Bitmap:
+    case PictureKind::Jpeg: return zol::MakeJPG(model, window, fileName, SavedDiagramQuality);
+    case PictureKind::Png:
+    case PictureKind::Tiff: {
+      const QImage image = DiagramBitmap(model, window);
+      if (image.isNull()) {
+        ShowAlert(GetMessageText(WarnPlotCopiedAsPicture), AlertWarning, true);
+        return WarnPlotCopiedAsPicture;
+      }
+      if (*kind == PictureKind::Tiff) return BitmapToTiffFile(fileName, TiffOf(image));
+      return image.save(path, "PNG") ? 0 : WriteFailed(fileName);
+    }
+    case PictureKind::Metafile: {
+      EmfDevice metafile(size, PictureFudge, ScreenDpi(), "ZOL", "Diagram");
+      PaintOn(metafile, model, window, 1);
+      const std::vector<std::uint8_t> bytes = metafile.Finish();
+      std::ofstream out(fileName, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+      return out ? 0 : WriteFailed(fileName);
+    }
+    case PictureKind::Svg: {
+      QSvgGenerator svg;
+      svg.setFileName(path);
+      svg.setSize(size);
+      svg.setViewBox(QRect(QPoint(0, 0), size));
+      svg.setTitle(QStringLiteral("Diagram"));
+      PaintOn(svg, model, window, 1);
+      break;
+    }
+    case PictureKind::Pdf: {
+      // One page of the print job, the diagram printed alone.
+      const std::string kept = PrintFileName;
+      PrintFileName = fileName;
+      if (!BeginPrintJob(DocumentPrintTitle(), 1)) {
+        PrintFileName = kept;
+        return WriteFailed(fileName);
+      }
+      model.Print(window, true);
+      EndPrintJob();
+      PrintFileName = kept;
+      break;
+    }
+    case PictureKind::Clipboard: break;
+  }
+  return QFile::exists(path) ? 0 : WriteFailed(fileName);
+}
+
+}  // namespace zol
