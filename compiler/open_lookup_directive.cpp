@@ -2,6 +2,7 @@
 
 #include "compiler/compile_state.h"
 #include "compiler/settings_directives.h"
+#include "compiler/setup_pass.h"
 #include "compiler/variables.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
@@ -130,8 +131,7 @@ void ReplaceQuery(const std::string& dirText, const std::string& chosen) {
 // The user browses to a file that was not found; false (and error 58) when
 // the user declines.  The Equations text then names the chosen file.
 bool BrowseForMissingFile(std::string& filePart) {
-  SetErrorArg(1, filePart);
-  if (ShowAlert(GetMessageText(MsgBrowseForInclude), AlertWarningYesNo, true) != mrYes) {
+  if (!BrowseForMissingFileWanted(filePart)) {
     ErrorState = ErrUserCancelled;
     return false;
   }

@@ -125,8 +125,7 @@ void IncludeFile(const std::string& line) {
   }
   // A folder is no file to browse for: reading it says what it is.
   if (!LocateFile(name) && !FolderExistsAnyCase(name)) {
-    SetErrorArg(1, name);
-    if (ShowAlert(GetMessageText(MsgBrowseForInclude), AlertWarningYesNo, true) != mrYes) {
+    if (!BrowseForMissingFileWanted(name)) {
       StopReading();
       return;
     }
@@ -157,3 +156,15 @@ void IncludeFile(const std::string& line) {
 }
 
 }  // namespace zol::setup_pass
+
+namespace zol {
+
+bool BrowseForMissingFileWanted(const std::string& name) {
+  SetErrorArg(1, name);
+  if (!SkipConfirmations)
+    return ShowAlert(GetMessageText(MsgBrowseForInclude), AlertWarningYesNo, true) == mrYes;
+  ShowAlert(GetMessageText(ErrFileNotFound), AlertError, true);
+  return false;
+}
+
+}  // namespace zol

@@ -50,6 +50,10 @@ void SetSetUpPassHandler(SetUpPassHandler* handler);
 // twin, the line compiled again.
 void FinishStatementEquation(EquationRec* eqn, const std::string& line, std::int32_t selEnd);
 
+// Says that the file name was not found and asks whether to browse for it;
+// a Diagram button's run, which asks nothing, only says so and answers no.
+bool BrowseForMissingFileWanted(const std::string& name);
+
 // One pass.  showSummary: in check-only mode show the Check summary at the
 // end; setUpIntegrals: set up the integral table before solving.
 void SetUpPass(bool showSummary, bool setUpIntegrals);

@@ -40,9 +40,20 @@
 
 namespace zol {
 
-namespace {
+std::string WithoutResidualsQuestion(const std::string& text) {
+  const size_t question = text.find("Show Residuals window?");
+  return question == std::string::npos ? text : TrimBlanks(text.substr(0, question));
+}
 
-constexpr const char* ShowResidualsQuestion = "Show Residuals window?";
+bool DebugWindowWanted(const std::string& text) {
+  if (!SkipConfirmations)
+    return ShowAlert(text + GetMessageText(MsgShowDebugInformation), AlertErrorYesNo, true) ==
+           mrYes;
+  ShowAlert(text, AlertError, true);
+  return false;
+}
+
+namespace {
 
 // The block solver gave up: offer the Residuals window (a distributable
 // program only says so), then nothing else reports the failure.  The text
@@ -51,9 +62,7 @@ constexpr const char* ShowResidualsQuestion = "Show Residuals window?";
 // the solve failed says this.
 void OfferResiduals() {
   std::string text = GetMessageText(ErrorState);
-  std::string failure = text;
-  const size_t question = text.find(ShowResidualsQuestion);
-  if (question != std::string::npos) failure = TrimBlanks(text.substr(0, question));
+  std::string failure = WithoutResidualsQuestion(text);
   if (DistributableMode) {
     const size_t cut = text.find("The Residuals");
     if (cut != std::string::npos) text.resize(cut);
@@ -77,7 +86,7 @@ void OfferResiduals() {
 // Offers the Debug window on a block whose equations and variables do not
 // balance; text is its Check summary.
 void OfferDebugWindow(BlockRec* block, const std::string& text) {
-  if (ShowAlert(text + GetMessageText(MsgShowDebugInformation), AlertErrorYesNo, true) != mrYes) {
+  if (!DebugWindowWanted(text)) {
     ClearCompiledModel(1);
     ErrorState = ErrUserCancelled;
     return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/model.h"
 #include "core/model_status.h"
@@ -20,5 +21,14 @@ void HandleSetUpError();
 
 // Reports ErrorState at the equation CurrentBlock handled last.
 void ReportEquationError();
+
+// The message of a block that failed to solve without its closing "Show
+// Residuals window?": what a run that asks nothing shows.
+std::string WithoutResidualsQuestion(const std::string& text);
+
+// Shows the error text and asks whether to show the Debug window; a
+// Diagram button's run, which asks nothing, only shows the text and answers
+// no.
+bool DebugWindowWanted(const std::string& text);
 
 }  // namespace zol

@@ -12,6 +12,7 @@
 #include "compiler/export_directive.h"
 #include "compiler/macro_assigned_variables.h"
 #include "compiler/setup_pass.h"
+#include "compiler/solve_model.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/uncertainty_propagation.h"
 #include "core/alerts.h"
@@ -196,7 +197,14 @@ bool SolveRun(std::int32_t run) {
     if (ProgressDlg) UI().HideProgressWindow();
     UI().SetCalcCursor(CalcCursor::Arrow);
     ErrorState = 0;
-    if (ShowAlert(text, AlertWarningOkCancel, true) == mrOk) WindowOf<ResidualsWindow>().Show();
+    if (SkipConfirmations) {
+      // A Diagram button's run asks nothing: the message without its
+      // question, then the listing that OK, the default answer, shows.
+      ShowAlert(WithoutResidualsQuestion(text), AlertWarning, true);
+      WindowOf<ResidualsWindow>().Show();
+    } else if (ShowAlert(text, AlertWarningOkCancel, true) == mrOk) {
+      WindowOf<ResidualsWindow>().Show();
+    }
     ErrorState = ErrUserCancelled;
   }
   return true;
@@ -456,8 +464,7 @@ void SolveParametricTable() {
         EndTableRun();
         return;
       }
-      const std::string text = ErrorMessageText + GetMessageText(MsgShowDebugInformation);
-      if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {
+      if (DebugWindowWanted(ErrorMessageText)) {
         ErrorState = 0;
         InterruptRequested = false;
         BlockEquations(nullptr);
