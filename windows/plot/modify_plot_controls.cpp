@@ -180,7 +180,12 @@ void ModifyPlotForm::HotWirePropsBClick() {
         other->PlotTableID != tableID)
       continue;
     HotWireChangeList.RecordHotWireChange(*other, *c, dialog);
-    HotWireChangeList.FixHotWireUpdate(*other, *c, NSelected);
+    // A curve whose columns the new source lacks ends the move: the rest
+    // keep their source, and OK stays open until the user settles it.
+    if (!HotWireChangeList.FixHotWireUpdate(*other, *c, NSelected)) {
+      ModalResult = Result::None;
+      return;
+    }
   }
 }
 

@@ -357,6 +357,34 @@ TEST_F(AutomaticPlotDataTest, SelectedCurvesOfOneTableMoveTogether) {
   EXPECT_EQ(Curve(3).FirstRun, 6);
 }
 
+// Among several selected curves, one whose column the table lacks stops the
+// move: it gives its message and stops following the table, and the curves
+// after it keep their rows.
+TEST_F(AutomaticPlotDataTest, AFailedCurveStopsTheOthersFromMoving) {
+  MakePlot(3);
+  const auto q = static_cast<SmallInt>(test::AddMainVariable("Q"));  // not in the table
+  Curve(1).AxisVar[2] = q;
+  Curve(1).AxisName[2] = "Q";
+  ModifyPlotForm form;
+  AnswerData(form, [](HotWirePropForm& d) { Rows(d, 6, 9); });
+  form.FormActivate();
+  form.PlotListBox.Selected = {true, true, true};
+  form.PlotListBox.ItemIndex = 2;
+  form.PlotListBoxClick();
+  ASSERT_EQ(form.aPlotLinePtr, &Curve(3));
+  ui().alerts.clear();
+  form.HotWirePropsBClick();
+  ASSERT_EQ(ui().alerts.size(), 1u);
+  EXPECT_EQ(ui().alerts[0].text,
+            "The data needed to update the plot could not be found.  Sorry...");
+  EXPECT_FALSE(Curve(1).HotWire);
+  EXPECT_EQ(form.ModalResult, ModifyPlotForm::Result::None);
+  EXPECT_EQ(Curve(2).FirstRun, 1) << "not moved";
+  EXPECT_EQ(*Curve(2).XYData[1], (std::vector<Extended>{1, 2, 3, 4}));
+  EXPECT_TRUE(Curve(2).HotWire);
+  form.CancelBtnClick();
+}
+
 // A new source without its column: message 482, the curve stops following
 // its table and OK keeps the dialog open; a click on another curve gives the
 // old source back.

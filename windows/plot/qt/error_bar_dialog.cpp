@@ -1,6 +1,7 @@
 #include "windows/plot/qt/error_bar_dialog.h"
 
-#include <QGridLayout>
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -30,6 +31,9 @@ TErrorBarDlg::TErrorBarDlg(ErrorBarForm& form, QWidget* parent)
   buttons->addWidget(OKBtn);
   buttons->addStretch();
   buttons->addWidget(CancelBtn);
+  // Cancel's right edge stays 30 pixels from the dialog's right edge.
+  const int outerRight = layout->contentsMargins().right();
+  buttons->setContentsMargins(0, 0, std::max(0, CancelRightGap - outerRight), 0);
   layout->addLayout(buttons);
 
   connect(IdenticalCB, &QCheckBox::clicked, this,
@@ -49,6 +53,8 @@ TErrorBarDlg::SideView TErrorBarDlg::MakeSide(ErrorBarForm::Side& side, const QS
   v.AbsEdit = new QLineEdit(v.Group);
   v.RelativeRB = new QRadioButton(ToQString(side.RelativeRB.Text), v.Group);
   v.RelEdit = new QLineEdit(v.Group);
+  // Short edits leave the radio captions room in the narrow dialog.
+  for (QLineEdit* edit : {v.AbsEdit, v.RelEdit}) edit->setMaximumWidth(60);
   v.TableRB = new QRadioButton(ToQString(side.TableRB.Text), v.Group);
   v.TableBox = new QGroupBox(QStringLiteral("Table"), v.Group);
   v.WhichTableBox = new QComboBox(v.TableBox);
@@ -57,14 +63,21 @@ TErrorBarDlg::SideView TErrorBarDlg::MakeSide(ErrorBarForm::Side& side, const QS
   auto* tableLayout = new QVBoxLayout(v.TableBox);
   tableLayout->addWidget(v.WhichTableBox);
   tableLayout->addWidget(v.TableIDBox);
-  auto* grid = new QGridLayout(v.Group);
-  grid->addWidget(v.AbsoluteRB, 0, 0);
-  grid->addWidget(v.AbsEdit, 0, 1);
-  grid->addWidget(v.RelativeRB, 1, 0);
-  grid->addWidget(v.RelEdit, 1, 1);
-  grid->addWidget(v.TableRB, 2, 0, 1, 2);
-  grid->addWidget(v.TableBox, 3, 0);
-  grid->addWidget(v.Columns, 3, 1);
+  // Each edit sits right of its radio button, apart from the table row's
+  // columns, so the captions keep their width in the narrow dialog.
+  auto* rows = new QVBoxLayout(v.Group);
+  for (auto [radio, edit] :
+       {std::pair{v.AbsoluteRB, v.AbsEdit}, std::pair{v.RelativeRB, v.RelEdit}}) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(radio);
+    row->addWidget(edit);
+    rows->addLayout(row);
+  }
+  rows->addWidget(v.TableRB);
+  auto* table = new QHBoxLayout;
+  table->addWidget(v.TableBox);
+  table->addWidget(v.Columns);
+  rows->addLayout(table);
 
   using Source = ErrorBarForm::Source;
   for (auto [radio, source] :
@@ -108,6 +121,8 @@ void TErrorBarDlg::Reload() {
   ShowSide(Lower, form_.Lower);
   Lower.Group->setVisible(form_.LowerGB.Visible);
   IdenticalCB->setChecked(form_.IdenticalCB.Checked);
+  // The model's width: narrow with one group, wide with both.
+  setFixedWidth(form_.FormWidth);
   layout()->activate();
   adjustSize();
   Act.Loading = false;

@@ -35,6 +35,8 @@ class TErrorBarDlg : public TDlgForm {
   SideView Upper, Lower;
   QCheckBox* IdenticalCB;
   QPushButton *OKBtn, *CancelBtn;
+  // Cancel's left edge is the dialog's width minus its own width minus this.
+  static constexpr int CancelRightGap = 30;
 
   void OKBtnClick();
 

@@ -105,6 +105,17 @@ TEST(PlotDataDialogsOnScreen, ErrorBarsAndNewRowsFromTheModifyPlotDialog) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Specify Error Bar Information for y"));
     QTest::mouseClick(d.Upper.RelativeRB, Qt::LeftButton);
     d.Upper.RelEdit->setText(QStringLiteral("0.05"));
+    // Narrow with one group, wide with both; Cancel keeps 30 pixels from
+    // the right edge.
+    const auto cancelGap = [&d] { return d.width() - d.CancelBtn->geometry().right() - 1; };
+    EXPECT_EQ(d.width(), ErrorBarForm::NarrowWidth);
+    EXPECT_EQ(cancelGap(), 30);
+    QTest::mouseClick(d.IdenticalCB, Qt::LeftButton, {}, QPoint(8, d.IdenticalCB->height() / 2));
+    EXPECT_EQ(d.width(), ErrorBarForm::WideWidth);
+    EXPECT_EQ(cancelGap(), 30);
+    test::SaveScreenshot(d, "error-bars-dialog-wide");
+    QTest::mouseClick(d.IdenticalCB, Qt::LeftButton, {}, QPoint(8, d.IdenticalCB->height() / 2));
+    EXPECT_EQ(d.width(), ErrorBarForm::NarrowWidth);
     test::SaveScreenshot(d, "error-bars-dialog");
     QTest::mouseClick(d.OKBtn, Qt::LeftButton);
     if (d.isVisible()) d.reject();
