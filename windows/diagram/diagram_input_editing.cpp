@@ -221,11 +221,11 @@ void DiagramModel::theEditChange(DiagramWindowState& window, const std::string& 
     InvalidateAllWindows();
   }
   DocumentSaved = false;
-  // The editor grows with its text.
+  // The editor grows with its text, keeping room for one more character.
   PlotCanvas& canvas = Metrics(window);
-  const int width = canvas.TextWidth(window.EditText);
-  if (width > window.EditRect.Right - window.EditRect.Left) {
-    window.EditRect.Right = window.EditRect.Left + width + canvas.TextWidth("G") + 10;
+  const int width = canvas.TextWidth(window.EditText) + canvas.TextWidth("G");
+  if (window.EditRect.Right - window.EditRect.Left < width + 5) {
+    window.EditRect.Right = window.EditRect.Left + width + 10;
     EditorChanged(window);
   }
 }

@@ -68,9 +68,19 @@ TEST_F(DiagramInputTest, EditorLiesOverTheValue) {
   model.LoadShow(Main());
   EXPECT_EQ(127, Main().EditRect.Left);
 
-  // Typing past the editor's width widens it by "G" and 10.
-  model.theEditChange(Main(), "123456789");
-  EXPECT_EQ(54 + 6 + 10, Main().EditRect.Right - Main().EditRect.Left);
+  // The editor (20 wide) widens to the text, "G" and 10 once it has less
+  // room than the text, "G" and 5.
+  const struct {
+    const char* typed;
+    int width;
+  } typing[] = {{"1", 20}, {"12", 12 + 6 + 10}, {"123456789", 54 + 6 + 10}};
+  for (const auto& c : typing) {
+    SCOPED_TRACE(c.typed);
+    model.LoadShow(Main());
+    ASSERT_EQ(20, Main().EditRect.Right - Main().EditRect.Left);
+    model.theEditChange(Main(), c.typed);
+    EXPECT_EQ(c.width, Main().EditRect.Right - Main().EditRect.Left);
+  }
 }
 
 TEST_F(DiagramInputTest, CommitChecksAndWrites) {
