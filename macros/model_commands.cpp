@@ -72,6 +72,7 @@ void CheckCommand(const std::string& command, bool& handled) {
   handled = true;
   LogMacroLine("CHECK");
   ErrorState = 0;
+  if (!DiagramInputCommitted()) return;
   CompileIfChanged(true);
 }
 

@@ -69,10 +69,10 @@ bool MessageFilter::eventFilter(QObject* watched, QEvent* event) {
 
 bool MessageFilter::KeyPressHandled(QObject* watched, QKeyEvent& key) {
   if (DialogActive || CalculatorActive) return false;
-  // Tab in a Diagram window in use mode moves to its next input.
+  // Tab in a Diagram window is the window's own: in use mode it moves to
+  // the next input, in design mode it does nothing.
   if (key.key() == Qt::Key_Tab && key.modifiers() == Qt::NoModifier) {
-    if (auto* diagram = dynamic_cast<TDiagramForm*>(main_.ClientArea().activeSubWindow());
-        diagram != nullptr && !diagram->State().DesignMode()) {
+    if (auto* diagram = dynamic_cast<TDiagramForm*>(main_.ClientArea().activeSubWindow())) {
       diagram->Model().RespondtoTabKey(diagram->State());
       return true;
     }

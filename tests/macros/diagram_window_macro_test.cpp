@@ -89,6 +89,7 @@ TEST(DiagramWindowMacro, CalculationsRefuseABadPendingInput) {
       {"abc", "SOLVETABLE", ErrIllegalInput, "Illegal input for x."},
       {"abc", "MINIMIZE y x", ErrIllegalInput, "Illegal input for x."},
       {"abc", "UNCERTAINTY y, x=A0.1", ErrIllegalInput, "Illegal input for x."},
+      {"abc", "CHECK", ErrIllegalInput, "Illegal input for x."},
       {"12", "SOLVE", ErrValueBetween, "The value of x must be between 0.0 and 10.0."},
   };
   for (const auto& c : cases) {

@@ -39,8 +39,9 @@ bool IsBound(Extended bound) {
 
 bool IsInput(const DiagramTextRec& item) { return item.TextType == DiagTextType::inputvar; }
 
-// An input item that Tab may move to: of this window and not hidden.
-bool TabStop(const DiagramWindowState& window, const DiagramTextRec& item) {
+// An input item of this window that is not hidden, stored or by its hide
+// variable: the items Tab and a click in use mode may move to.
+bool ShownInput(const DiagramWindowState& window, const DiagramTextRec& item) {
   if (!IsInput(item) || !window.Holds(item.WindowNo) || item.Hidden) return false;
   Extended hide = 0;
   return item.HideVarNo < 1 || !ShownHideValue(item.HideVarNo, hide) || hide <= 0.99L;
@@ -185,7 +186,7 @@ void DiagramModel::RespondtoTabKey(DiagramWindowState& window) {
   bool found = false;
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;
-    if (!TabStop(window, item)) continue;
+    if (!ShownInput(window, item)) continue;
     if (&item == window.SelectedText) {
       // A refused input keeps the focus.
       if (!UnloadHide(window)) return;
@@ -200,12 +201,13 @@ void DiagramModel::RespondtoTabKey(DiagramWindowState& window) {
 
 void DiagramModel::SelectTextAt(DiagramWindowState& window, std::int32_t x, std::int32_t y) {
   if (window.DesignMode() || !UnloadHide(window)) return;
-  // The item drawn last lies on top.
+  // The item drawn last lies on top; hidden, unmeasured and non-input items
+  // let the click through to the items beneath.
   for (auto it = Diagram.TextList.rbegin(); it != Diagram.TextList.rend(); ++it) {
     DiagramTextRec& item = **it;
-    if (!window.Holds(item.WindowNo)) continue;
+    if (!ShownInput(window, item)) continue;
+    if (item.theRect.Right == NotMeasured || item.theRect.Bottom == NotMeasured) continue;
     if (!Contains(ItemPlace(window, item), x + window.ScrollX, y + window.ScrollY)) continue;
-    if (!IsInput(item)) return;
     window.SelectedText = &item;
     LoadShow(window);
     return;
@@ -219,11 +221,11 @@ void DiagramModel::theEditChange(DiagramWindowState& window, const std::string& 
     InvalidateAllWindows();
   }
   DocumentSaved = false;
-  // The editor grows with its text.
+  // The editor grows with its text, keeping room for one more character.
   PlotCanvas& canvas = Metrics(window);
-  const int width = canvas.TextWidth(window.EditText);
-  if (width > window.EditRect.Right - window.EditRect.Left) {
-    window.EditRect.Right = window.EditRect.Left + width + canvas.TextWidth("G") + 10;
+  const int width = canvas.TextWidth(window.EditText) + canvas.TextWidth("G");
+  if (window.EditRect.Right - window.EditRect.Left < width + 5) {
+    window.EditRect.Right = window.EditRect.Left + width + 10;
     EditorChanged(window);
   }
 }

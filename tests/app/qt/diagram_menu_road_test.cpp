@@ -3,6 +3,7 @@
 // of the diagram windows.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QtTest/QTest>
 
@@ -159,6 +160,50 @@ TEST_F(DiagramMenuRoad, CommandsCommitThePendingInputFirst) {
   main->Menu().solve->trigger();
   EXPECT_TRUE(SolveSucceeded);
   EXPECT_FALSE(window.EditVisible);
+}
+
+// Counts the Tab presses that reach a widget.
+class TabCounter : public QObject {
+ public:
+  int tabs = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+      ++tabs;
+    return false;
+  }
+};
+
+// Tab with a Diagram window in front is the window's own in either mode:
+// in use mode it moves to the next input, in design mode it does nothing,
+// and it never reaches the window's widgets.
+TEST_F(DiagramMenuRoad, TabBelongsToTheDiagramWindowInFront) {
+  DiagramModel& model = TheDiagramModel();
+  CurrentBlock = MainBlock;
+  CreateVariable("a");
+  DiagramTextRec& first =
+      test::AddTextItem(DiagTextType::inputvar, "1", static_cast<SmallInt>(MainBlock->NVars));
+  CreateVariable("b");
+  DiagramTextRec& second =
+      test::AddTextItem(DiagTextType::inputvar, "2", static_cast<SmallInt>(MainBlock->NVars));
+  DiagramWindowState& window = model.MainWindow();
+  model.Show(window, true);
+  QWidget* form = main->FormInSlot(DiagramWindowSlot);
+  ASSERT_EQ(main->ClientArea().activeSubWindow(), form);
+  TabCounter reached;
+  form->installEventFilter(&reached);
+
+  window.SelectedText = &first;
+  QTest::keyClick(form, Qt::Key_Tab);
+  EXPECT_EQ(reached.tabs, 0);
+  EXPECT_EQ(window.SelectedText, &first);
+
+  model.HideorShowToolBar(window);
+  window.SelectedText = &first;
+  model.LoadShow(window);
+  QTest::keyClick(form, Qt::Key_Tab);
+  EXPECT_EQ(reached.tabs, 0);
+  EXPECT_EQ(window.ETextPtr, &second);
+  form->removeEventFilter(&reached);
 }
 
 }  // namespace

@@ -68,9 +68,19 @@ TEST_F(DiagramInputTest, EditorLiesOverTheValue) {
   model.LoadShow(Main());
   EXPECT_EQ(127, Main().EditRect.Left);
 
-  // Typing past the editor's width widens it by "G" and 10.
-  model.theEditChange(Main(), "123456789");
-  EXPECT_EQ(54 + 6 + 10, Main().EditRect.Right - Main().EditRect.Left);
+  // The editor (20 wide) widens to the text, "G" and 10 once it has less
+  // room than the text, "G" and 5.
+  const struct {
+    const char* typed;
+    int width;
+  } typing[] = {{"1", 20}, {"12", 12 + 6 + 10}, {"123456789", 54 + 6 + 10}};
+  for (const auto& c : typing) {
+    SCOPED_TRACE(c.typed);
+    model.LoadShow(Main());
+    ASSERT_EQ(20, Main().EditRect.Right - Main().EditRect.Left);
+    model.theEditChange(Main(), c.typed);
+    EXPECT_EQ(c.width, Main().EditRect.Right - Main().EditRect.Left);
+  }
 }
 
 TEST_F(DiagramInputTest, CommitChecksAndWrites) {
@@ -198,6 +208,43 @@ TEST_F(DiagramInputTest, ClickOpensTheEditorOverInputsOnly) {
   model.theEditChange(Main(), "abc");
   model.SelectTextAt(Main(), 30, 105);
   EXPECT_EQ(&input, Main().ETextPtr);
+  model.theEditChange(Main(), "5");
+  ASSERT_TRUE(model.UnloadHide(Main()));
+
+  // Items drawn over the input that a click passes through to it.
+  const SmallInt hideOn = AddVariable("hideOn", 1);
+  const struct {
+    const char* what;
+    DiagTextType type;
+    bool hidden;
+    SmallInt hideVarNo;
+    SmallInt right;
+  } covers[] = {
+      {"output", DiagTextType::outputvar, false, 0, 80},
+      {"plain text", DiagTextType::justtext, false, 0, 80},
+      {"stored hidden", DiagTextType::inputvar, true, 0, 80},
+      {"hidden by its variable", DiagTextType::inputvar, false, hideOn, 80},
+      {"not measured yet", DiagTextType::inputvar, false, 0, NotMeasured},
+  };
+  for (const auto& c : covers) {
+    SCOPED_TRACE(c.what);
+    DiagramTextRec& cover = AddText(c.type, "9", x);
+    cover.theRect = {20, 45, c.right, 65};
+    cover.Hidden = c.hidden;
+    cover.HideVarNo = c.hideVarNo;
+    model.SelectTextAt(Main(), 27, 52);
+    EXPECT_EQ(&input, Main().ETextPtr);
+    ASSERT_TRUE(model.UnloadHide(Main()));
+    Diagram.TextList.pop_back();
+  }
+
+  // A hidden input beneath the output does not take its clicks.
+  DiagramTextRec& beneath = AddText(DiagTextType::inputvar, "5", x);
+  beneath.theRect = output.theRect;
+  beneath.Hidden = true;
+  std::swap(Diagram.TextList[1], Diagram.TextList[2]);
+  model.SelectTextAt(Main(), 30, 105);
+  EXPECT_FALSE(Main().EditVisible);
 }
 
 TEST_F(DiagramInputTest, ActivationShowsTheVariables) {
