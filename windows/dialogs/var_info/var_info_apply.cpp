@@ -121,11 +121,15 @@ bool VarInfoModel::ApplyBlock(Backup& backup, bool ctrl, bool& renamed) {
     RenameRequest rename{copy.Name, v.Name, false};
     if (v.Name != copy.Name) {
       bool skip = false;
-      if (!showArrays_ && IsArrayElement(v.Name)) {
+      // The row of a collapsed array renames the array: the new name is its
+      // new base name, typed with or without "[]".
+      if (!showArrays_ && IsArrayElement(copy.Name)) {
         if (v.UCXTra < 1) continue;
         rename.arrayRename = true;
         rename.oldText = UpToBracket(copy.Name) + "]";
-        rename.newText = v.Name.find('[') == std::string::npos ? v.Name + "[]" : v.Name;
+        rename.newText = UpToBracket(v.Name);
+        if (rename.newText.back() != '[') rename.newText += '[';
+        rename.newText += ']';
         if (rename.oldText == rename.newText) {
           v.Name = copy.Name;
           skip = true;
@@ -234,7 +238,8 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
                                     bool force, bool rename, const std::string& newArray,
                                     const std::string& oldArray, bool ctrl) {
   VariableRec& v = *block.Var(n);
-  if (!IsArrayElement(v.Name) || v.UCXTra < 1) return;
+  // UCName still holds the element name while its array is being renamed.
+  if (!IsArrayElement(v.UCName) || v.UCXTra < 1) return;
   const std::string prefix = rename ? UpperCase(UpToBracket(oldArray)) : UpToBracket(v.UCName);
   const std::string newPrefix = UpToBracket(newArray);
   const bool q = force || !showArrays_;
@@ -249,7 +254,7 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
   for (int i = 1; i <= block.NAlphaVar; ++i) {
     const std::int32_t k = block.AlphaVar[static_cast<std::size_t>(i)];
     VariableRec& element = *block.Var(k);
-    if (!IsArrayElement(element.Name) || !element.UCName.starts_with(prefix)) continue;
+    if (!IsArrayElement(element.UCName) || !element.UCName.starts_with(prefix)) continue;
     if (rename) {
       RemoveVariableFromHash(block, k);
       element.Name = newPrefix + element.UCName.substr(prefix.size());

@@ -262,6 +262,26 @@ TEST(VarInfoApply, ArrayElementsFollowTheFirst) {
   }
 }
 
+// The row of a collapsed array, given a new base name, renames the whole array.
+TEST(VarInfoApply, ACollapsedRowRenamesTheArray) {
+  test::SolveText("X[1]=1\r\nX[2]=X[1]+1\r\nAX[1]=3\r\nw = X[2]");
+  VarInfoModel model;
+  ASSERT_FALSE(model.ShowArrays());
+  model.GridSetEditText(NameColumn, Row(model, "X[1]"), "Y");
+  test::FakeUI().answers.push_back(mrYes);
+  ASSERT_TRUE(model.ApplyChanges(false));
+  EXPECT_EQ(test::FakeUI().alerts.back().text, "Change every occurrence of array X[] to Y[]?");
+  EXPECT_EQ(EquationsText, "Y[1]=1\r\nY[2]=Y[1]+1\r\nAX[1]=3\r\nw = Y[2]");
+  CurrentBlock = MainBlock;
+  for (const char* name : {"Y[1]", "Y[2]"}) {
+    const std::int32_t n = FindVariable(name);
+    ASSERT_GT(n, 0) << name;
+    EXPECT_EQ(MainBlock->Var(n)->Name, name);
+  }
+  EXPECT_EQ(FindVariable("X[1]"), 0);
+  EXPECT_GT(FindVariable("AX[1]"), 0);
+}
+
 TEST(VarInfoApply, AFormatChangeReachesTheArraysTable) {
   FormatInfo.UseArrayWindow = true;
   test::SolveText("$ARRAYS ON\r\nA[1..3] = [1, 2, 3]\r\nB[1..3] = [4, 5, 6]");
