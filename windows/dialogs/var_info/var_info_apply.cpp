@@ -67,6 +67,13 @@ void SetArraysColumnForm(const std::string& prefix, const DecForm& form) {
     }
 }
 
+// A rename carried into the text is final at once: should a later name of
+// the same OK be refused, Cancel keeps names and text in agreement.
+void KeepName(VariableRec& kept, const VariableRec& now) {
+  kept.Name = now.Name;
+  kept.UCName = now.UCName;
+}
+
 void RefuseName(int message, const std::string& arg1, const std::string& arg2 = {}) {
   SetError(message, arg1, arg2);
   ShowAlert(GetMessageText(message), AlertError, true);
@@ -165,13 +172,22 @@ bool VarInfoModel::ApplyBlock(Backup& backup, bool ctrl, bool& renamed) {
           }
           CarryRename(block, rename);
           renamed = true;
-          if (!rename.arrayRename) continue;
+          if (!rename.arrayRename) {
+            KeepName(backup.variables[ai].second, v);
+            continue;
+          }
         } else {
           v.Name = copy.Name;
         }
       }
     }
     FixAllArrayElmts(block, copy, n, false, arrayRenamed, rename.newText, rename.oldText, ctrl);
+    if (arrayRenamed) {
+      const std::string oldPrefix = UpperCase(rename.oldText);
+      for (auto& [k, kept] : backup.variables)
+        if (k <= block.NVars && IsArrayElement(kept.UCName) && kept.UCName.starts_with(oldPrefix))
+          KeepName(kept, *block.Var(k));
+    }
   }
   return true;
 }

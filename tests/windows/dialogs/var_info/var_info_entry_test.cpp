@@ -227,6 +227,26 @@ TEST(VarInfoApply, RefusedNamesKeepTheDialogOpen) {
   }
 }
 
+// An OK stopped by a refused name keeps the renames it carried out before:
+// Cancel then leaves names and text in agreement.
+TEST(VarInfoApply, CancelAfterARefusedNameKeepsEarlierRenames) {
+  test::SolveText("a = 1\r\nw = a\r\nZ = 2");
+  VarInfoModel model;
+  model.GridSetEditText(NameColumn, Row(model, "a"), "q");
+  model.GridSetEditText(NameColumn, Row(model, "w"), "Z");
+  test::FakeUI().answers.push_back(mrYes);
+  EXPECT_FALSE(model.ApplyChanges(false));
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "Variable w cannot be changed to Z because variable Z is already defined.");
+  model.Cancel();
+  EXPECT_EQ(EquationsText, "q = 1\r\nw = q\r\nZ = 2");
+  CurrentBlock = MainBlock;
+  const std::int32_t q = FindVariable("q");
+  ASSERT_GT(q, 0);
+  EXPECT_EQ(MainBlock->Var(q)->Name, "q");
+  EXPECT_EQ(MainVar("w").Name, "w");
+}
+
 TEST(VarInfoApply, NoKeepsTheOldNameAndApplyThenCancelAgrees) {
   test::SolveText("x = 1\r\nw = x");
   {
