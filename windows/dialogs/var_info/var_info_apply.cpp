@@ -67,6 +67,13 @@ void SetArraysColumnForm(const std::string& prefix, const DecForm& form) {
     }
 }
 
+// A rename carried into the text is final at once: should a later name of
+// the same OK be refused, Cancel keeps names and text in agreement.
+void KeepName(VariableRec& kept, const VariableRec& now) {
+  kept.Name = now.Name;
+  kept.UCName = now.UCName;
+}
+
 void RefuseName(int message, const std::string& arg1, const std::string& arg2 = {}) {
   SetError(message, arg1, arg2);
   ShowAlert(GetMessageText(message), AlertError, true);
@@ -121,11 +128,15 @@ bool VarInfoModel::ApplyBlock(Backup& backup, bool ctrl, bool& renamed) {
     RenameRequest rename{copy.Name, v.Name, false};
     if (v.Name != copy.Name) {
       bool skip = false;
-      if (!showArrays_ && IsArrayElement(v.Name)) {
+      // The row of a collapsed array renames the array: the new name is its
+      // new base name, typed with or without "[]".
+      if (!showArrays_ && IsArrayElement(copy.Name)) {
         if (v.UCXTra < 1) continue;
         rename.arrayRename = true;
         rename.oldText = UpToBracket(copy.Name) + "]";
-        rename.newText = v.Name.find('[') == std::string::npos ? v.Name + "[]" : v.Name;
+        rename.newText = UpToBracket(v.Name);
+        if (rename.newText.back() != '[') rename.newText += '[';
+        rename.newText += ']';
         if (rename.oldText == rename.newText) {
           v.Name = copy.Name;
           skip = true;
@@ -161,13 +172,22 @@ bool VarInfoModel::ApplyBlock(Backup& backup, bool ctrl, bool& renamed) {
           }
           CarryRename(block, rename);
           renamed = true;
-          if (!rename.arrayRename) continue;
+          if (!rename.arrayRename) {
+            KeepName(backup.variables[ai].second, v);
+            continue;
+          }
         } else {
           v.Name = copy.Name;
         }
       }
     }
     FixAllArrayElmts(block, copy, n, false, arrayRenamed, rename.newText, rename.oldText, ctrl);
+    if (arrayRenamed) {
+      const std::string oldPrefix = UpperCase(rename.oldText);
+      for (auto& [k, kept] : backup.variables)
+        if (k <= block.NVars && IsArrayElement(kept.UCName) && kept.UCName.starts_with(oldPrefix))
+          KeepName(kept, *block.Var(k));
+    }
   }
   return true;
 }
@@ -234,7 +254,8 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
                                     bool force, bool rename, const std::string& newArray,
                                     const std::string& oldArray, bool ctrl) {
   VariableRec& v = *block.Var(n);
-  if (!IsArrayElement(v.Name) || v.UCXTra < 1) return;
+  // UCName still holds the element name while its array is being renamed.
+  if (!IsArrayElement(v.UCName) || v.UCXTra < 1) return;
   const std::string prefix = rename ? UpperCase(UpToBracket(oldArray)) : UpToBracket(v.UCName);
   const std::string newPrefix = UpToBracket(newArray);
   const bool q = force || !showArrays_;
@@ -249,7 +270,7 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
   for (int i = 1; i <= block.NAlphaVar; ++i) {
     const std::int32_t k = block.AlphaVar[static_cast<std::size_t>(i)];
     VariableRec& element = *block.Var(k);
-    if (!IsArrayElement(element.Name) || !element.UCName.starts_with(prefix)) continue;
+    if (!IsArrayElement(element.UCName) || !element.UCName.starts_with(prefix)) continue;
     if (rename) {
       RemoveVariableFromHash(block, k);
       element.Name = newPrefix + element.UCName.substr(prefix.size());

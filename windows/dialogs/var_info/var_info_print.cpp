@@ -67,12 +67,8 @@ void VarInfoModel::Print() const {
   for (int row = 0; row < NVarNoArray(); ++row) {
     y = CurrentLineY();
     JobPage().Text(x0, y, PrintedName(row), normal);
-    if (ShowsRoutine()) {
-      // A routine's parameters have no guess or limits: as in the grid.
-      for (int col = GuessColumn; col <= UpperColumn; ++col)
-        JobPage().Text(x1 + (col - GuessColumn) * 15 * PrintCharWidth, y, Cell(col, row).text,
-                       normal);
-    } else {
+    // A routine's parameters have no guess or limits: their columns stay empty.
+    if (!ShowsRoutine()) {
       const std::int32_t n = VariableOfRow(row);
       const VariableRec& var = *block_->Var(n);
       const bool solved = block_->IsMain() && var.InUse < 0;

@@ -227,6 +227,26 @@ TEST(VarInfoApply, RefusedNamesKeepTheDialogOpen) {
   }
 }
 
+// An OK stopped by a refused name keeps the renames it carried out before:
+// Cancel then leaves names and text in agreement.
+TEST(VarInfoApply, CancelAfterARefusedNameKeepsEarlierRenames) {
+  test::SolveText("a = 1\r\nw = a\r\nZ = 2");
+  VarInfoModel model;
+  model.GridSetEditText(NameColumn, Row(model, "a"), "q");
+  model.GridSetEditText(NameColumn, Row(model, "w"), "Z");
+  test::FakeUI().answers.push_back(mrYes);
+  EXPECT_FALSE(model.ApplyChanges(false));
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "Variable w cannot be changed to Z because variable Z is already defined.");
+  model.Cancel();
+  EXPECT_EQ(EquationsText, "q = 1\r\nw = q\r\nZ = 2");
+  CurrentBlock = MainBlock;
+  const std::int32_t q = FindVariable("q");
+  ASSERT_GT(q, 0);
+  EXPECT_EQ(MainBlock->Var(q)->Name, "q");
+  EXPECT_EQ(MainVar("w").Name, "w");
+}
+
 TEST(VarInfoApply, NoKeepsTheOldNameAndApplyThenCancelAgrees) {
   test::SolveText("x = 1\r\nw = x");
   {
@@ -260,6 +280,26 @@ TEST(VarInfoApply, ArrayElementsFollowTheFirst) {
     EXPECT_EQ(MainVar(name).Units, "K") << name;
     EXPECT_EQ(MainVar(name).DisplayF.Style, FixedDecimal) << name;
   }
+}
+
+// The row of a collapsed array, given a new base name, renames the whole array.
+TEST(VarInfoApply, ACollapsedRowRenamesTheArray) {
+  test::SolveText("X[1]=1\r\nX[2]=X[1]+1\r\nAX[1]=3\r\nw = X[2]");
+  VarInfoModel model;
+  ASSERT_FALSE(model.ShowArrays());
+  model.GridSetEditText(NameColumn, Row(model, "X[1]"), "Y");
+  test::FakeUI().answers.push_back(mrYes);
+  ASSERT_TRUE(model.ApplyChanges(false));
+  EXPECT_EQ(test::FakeUI().alerts.back().text, "Change every occurrence of array X[] to Y[]?");
+  EXPECT_EQ(EquationsText, "Y[1]=1\r\nY[2]=Y[1]+1\r\nAX[1]=3\r\nw = Y[2]");
+  CurrentBlock = MainBlock;
+  for (const char* name : {"Y[1]", "Y[2]"}) {
+    const std::int32_t n = FindVariable(name);
+    ASSERT_GT(n, 0) << name;
+    EXPECT_EQ(MainBlock->Var(n)->Name, name);
+  }
+  EXPECT_EQ(FindVariable("X[1]"), 0);
+  EXPECT_GT(FindVariable("AX[1]"), 0);
 }
 
 TEST(VarInfoApply, AFormatChangeReachesTheArraysTable) {

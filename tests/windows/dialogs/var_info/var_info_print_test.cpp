@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/held_value.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/print_job.h"
 #include "tests/support/recording_print_page.h"
 #include "tests/support/solve_text.h"
@@ -62,8 +64,9 @@ TEST(VarInfoPrint, HeadingsRowsAndItalicLimits) {
   EXPECT_TRUE(italicLimits);
 }
 
-// A routine's rows print as the grid shows them: no guess or limits.
-TEST(VarInfoPrint, RoutineRowsAsTheGridShowsThem) {
+// A routine's rows print their names and units; the guess and limit columns
+// stay empty.
+TEST(VarInfoPrint, RoutineRowsLeaveGuessAndLimitsEmpty) {
   test::SolveText("FUNCTION F(x)\r\nF = x^2\r\nEND\r\nz = F(2)");
   VarInfoModel model;
   ASSERT_EQ(model.Items().size(), 2u);
@@ -75,17 +78,22 @@ TEST(VarInfoPrint, RoutineRowsAsTheGridShowsThem) {
   const Held<std::string> pdf(PrintFileName, "routine.pdf");
   model.Print();
   ASSERT_EQ(record.Sheets.size(), 1u);
-  std::vector<int> notApplicableRows;
-  std::vector<std::string> texts;
-  for (const test::PrintedItem& item : record.Sheets[0]) {
-    if (item.What != test::PrintedItem::Kind::Text) continue;
-    texts.push_back(item.Text);
-    if (item.Text == "not appl.") notApplicableRows.push_back(item.Y);
-  }
-  // Three cells on each of the routine's rows.
-  ASSERT_EQ(notApplicableRows.size(), 3u * static_cast<std::size_t>(model.NVarNoArray()));
-  EXPECT_EQ(notApplicableRows[0], notApplicableRows[2]);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "m"), texts.end());
+  std::vector<test::PrintedItem> texts;
+  for (const test::PrintedItem& item : record.Sheets[0])
+    if (item.What == test::PrintedItem::Kind::Text) texts.push_back(item);
+  auto find = [&](const std::string& text) {
+    return std::find_if(texts.begin(), texts.end(),
+                        [&](const test::PrintedItem& item) { return item.Text == text; });
+  };
+  const auto guessHeading = find(GetMessageText(MsgColumnGuess));
+  const auto unitsHeading = find(GetMessageText(MsgColumnUnits));
+  ASSERT_NE(guessHeading, texts.end());
+  ASSERT_NE(unitsHeading, texts.end());
+  EXPECT_NE(find("m"), texts.end());
+  for (const test::PrintedItem& item : texts)
+    if (item.Y != guessHeading->Y) {
+      EXPECT_FALSE(item.X >= guessHeading->X && item.X < unitsHeading->X) << item.Text;
+    }
 }
 
 }  // namespace
