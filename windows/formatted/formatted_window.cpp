@@ -96,6 +96,32 @@ std::string WithoutConstantUnits(const std::string& text) {
   return out;
 }
 
+// A one-line If's text already holds its Then and Else parts, so the
+// equations compiled from them (with the jumps and labels between them) are
+// not copied again.  The walk keeps to equations of the If's own line:
+// without an Else, a chain goes on into the next statement.
+void UnselectOneLineBranches(const EquationRec& condition) {
+  const auto onTheLine = [&condition](const EquationRec* eqn) {
+    return eqn->SelBeg >= condition.SelBeg && eqn->SelEnd <= condition.SelEnd;
+  };
+  std::vector<EquationRec*> pending{condition.TestHndl->ThenEqnHndl,
+                                    condition.TestHndl->ElseEqnHndl};
+  std::vector<const EquationRec*> seen{&condition};
+  while (!pending.empty()) {
+    EquationRec* eqn = pending.back();
+    pending.pop_back();
+    if (!eqn || std::find(seen.begin(), seen.end(), eqn) != seen.end() || !onTheLine(eqn)) continue;
+    seen.push_back(eqn);
+    eqn->FormatEqnSelected = false;
+    pending.push_back(eqn->NextEqn);
+    pending.push_back(eqn->GoToHndl);
+    if (eqn->TestHndl) {
+      pending.push_back(eqn->TestHndl->ThenEqnHndl);
+      pending.push_back(eqn->TestHndl->ElseEqnHndl);
+    }
+  }
+}
+
 }  // namespace
 
 void FormattedWindowModel::Activate() {
@@ -337,6 +363,8 @@ std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
     if (start >= 0 && length > 0 && static_cast<size_t>(start + length) <= source.size())
       text = CutAtComment(
           Trimmed(source.substr(static_cast<size_t>(start), static_cast<size_t>(length))));
+    if (eqn->TestHndl && UpperCase(text).find(" THEN ") != std::string::npos)
+      UnselectOneLineBranches(*eqn);
     if (!text.empty() && text[0] == '~') text.erase(0, 1);
     return text + ranges;
   }
