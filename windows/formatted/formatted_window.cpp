@@ -340,7 +340,8 @@ std::int32_t FormattedWindowModel::JumpPosition() const {
   return top;
 }
 
-std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
+std::string FormattedWindowModel::TextOfRecord(const FormatRec& record, ClosingLine closing) {
+  const bool named = closing == ClosingLine::Named;
   const std::string& source = TxtBuffer.empty() ? EquationsText : TxtBuffer;
   if (EquationRec* eqn = record.theEqn) {
     if (!eqn->FormatEqnSelected) return {};
@@ -372,13 +373,15 @@ std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
     bool& flag = record.FuncNo > 0 ? routine->FormatHeaderSelected : routine->FormatFooterSelected;
     if (!flag) return {};
     flag = false;
-    return record.FuncNo > 0 ? CutAtComment(LineAt(source, routine->HeaderSelBeg)) : "End \r\n";
+    if (record.FuncNo > 0) return CutAtComment(LineAt(source, routine->HeaderSelBeg));
+    return named ? "End " + routine->Name + "\r\n" : "End \r\n";
   }
   if (BlockRec* block = BlockOfTag(std::abs(record.BlockNo))) {
     bool& flag = record.BlockNo > 0 ? block->FormatHeaderSelected : block->FormatFooterSelected;
     if (!flag) return {};
     flag = false;
-    return record.BlockNo > 0 ? CutAtComment(LineAt(source, block->StartPos)) : "End \r\n";
+    if (record.BlockNo > 0) return CutAtComment(LineAt(source, block->StartPos));
+    return named ? "end " + block->Name + "\r\n" : "End \r\n";
   }
   return {};
 }
@@ -462,7 +465,7 @@ std::vector<FormattedCopyPiece> FormattedWindowModel::TakeCopyPieces(FormattedCa
       piece.bounds = ListBounds(piece.equation);
       piece.eqn = record.theEqn;
     } else {
-      piece.headerText = TextOfRecord(record);
+      piece.headerText = TextOfRecord(record, ClosingLine::Named);
       if (piece.headerText.empty()) continue;
     }
     pieces.push_back(std::move(piece));
