@@ -201,9 +201,9 @@ TEST_F(FormattedForm, CopiesOneEquationAsPicturesAndSeveralAsADocument) {
   WindowOf<FormattedEquationsWindow>().Edit(EditCommand::SelectAll);
   ui.EmptyClipboard();
   form.CopytoClip();
-  EXPECT_EQ(Types(),
-            (std::vector<std::string>{"text/rtf", HtmlClipboardFormat, TextClipboardFormat}));
-  const std::string rtf = Data("text/rtf");
+  EXPECT_EQ(Types(), (std::vector<std::string>{RtfClipboardFormat, HtmlClipboardFormat,
+                                               TextClipboardFormat}));
+  const std::string rtf = Data(RtfClipboardFormat);
   size_t pictures = 0;
   for (size_t at = rtf.find("\\pict"); at != std::string::npos; at = rtf.find("\\pict", at + 1))
     ++pictures;
