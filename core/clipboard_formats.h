@@ -6,9 +6,11 @@
 
 namespace zol {
 
-// Plain text, and the HTML that web pages put beside it.
+// Plain text, the HTML that web pages put beside it, and rich text (a
+// document of texts and pictures).
 inline constexpr const char* TextClipboardFormat = "text/plain";
 inline constexpr const char* HtmlClipboardFormat = "text/html";
+inline constexpr const char* RtfClipboardFormat = "text/rtf";
 // Pictures: the bitmap, the device-independent bitmap, and the metafile
 // picture with its scalable twin.
 inline constexpr const char* BitmapClipboardFormat = "image/png";

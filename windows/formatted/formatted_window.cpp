@@ -96,6 +96,32 @@ std::string WithoutConstantUnits(const std::string& text) {
   return out;
 }
 
+// A one-line If's text already holds its Then and Else parts, so the
+// equations compiled from them (with the jumps and labels between them) are
+// not copied again.  The walk keeps to equations of the If's own line:
+// without an Else, a chain goes on into the next statement.
+void UnselectOneLineBranches(const EquationRec& condition) {
+  const auto onTheLine = [&condition](const EquationRec* eqn) {
+    return eqn->SelBeg >= condition.SelBeg && eqn->SelEnd <= condition.SelEnd;
+  };
+  std::vector<EquationRec*> pending{condition.TestHndl->ThenEqnHndl,
+                                    condition.TestHndl->ElseEqnHndl};
+  std::vector<const EquationRec*> seen{&condition};
+  while (!pending.empty()) {
+    EquationRec* eqn = pending.back();
+    pending.pop_back();
+    if (!eqn || std::find(seen.begin(), seen.end(), eqn) != seen.end() || !onTheLine(eqn)) continue;
+    seen.push_back(eqn);
+    eqn->FormatEqnSelected = false;
+    pending.push_back(eqn->NextEqn);
+    pending.push_back(eqn->GoToHndl);
+    if (eqn->TestHndl) {
+      pending.push_back(eqn->TestHndl->ThenEqnHndl);
+      pending.push_back(eqn->TestHndl->ElseEqnHndl);
+    }
+  }
+}
+
 }  // namespace
 
 void FormattedWindowModel::Activate() {
@@ -314,7 +340,8 @@ std::int32_t FormattedWindowModel::JumpPosition() const {
   return top;
 }
 
-std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
+std::string FormattedWindowModel::TextOfRecord(const FormatRec& record, ClosingLine closing) {
+  const bool named = closing == ClosingLine::Named;
   const std::string& source = TxtBuffer.empty() ? EquationsText : TxtBuffer;
   if (EquationRec* eqn = record.theEqn) {
     if (!eqn->FormatEqnSelected) return {};
@@ -337,6 +364,8 @@ std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
     if (start >= 0 && length > 0 && static_cast<size_t>(start + length) <= source.size())
       text = CutAtComment(
           Trimmed(source.substr(static_cast<size_t>(start), static_cast<size_t>(length))));
+    if (eqn->TestHndl && UpperCase(text).find(" THEN ") != std::string::npos)
+      UnselectOneLineBranches(*eqn);
     if (!text.empty() && text[0] == '~') text.erase(0, 1);
     return text + ranges;
   }
@@ -344,13 +373,15 @@ std::string FormattedWindowModel::TextOfRecord(const FormatRec& record) {
     bool& flag = record.FuncNo > 0 ? routine->FormatHeaderSelected : routine->FormatFooterSelected;
     if (!flag) return {};
     flag = false;
-    return record.FuncNo > 0 ? CutAtComment(LineAt(source, routine->HeaderSelBeg)) : "End \r\n";
+    if (record.FuncNo > 0) return CutAtComment(LineAt(source, routine->HeaderSelBeg));
+    return named ? "End " + routine->Name + "\r\n" : "End \r\n";
   }
   if (BlockRec* block = BlockOfTag(std::abs(record.BlockNo))) {
     bool& flag = record.BlockNo > 0 ? block->FormatHeaderSelected : block->FormatFooterSelected;
     if (!flag) return {};
     flag = false;
-    return record.BlockNo > 0 ? CutAtComment(LineAt(source, block->StartPos)) : "End \r\n";
+    if (record.BlockNo > 0) return CutAtComment(LineAt(source, block->StartPos));
+    return named ? "end " + block->Name + "\r\n" : "End \r\n";
   }
   return {};
 }
@@ -434,7 +465,7 @@ std::vector<FormattedCopyPiece> FormattedWindowModel::TakeCopyPieces(FormattedCa
       piece.bounds = ListBounds(piece.equation);
       piece.eqn = record.theEqn;
     } else {
-      piece.headerText = TextOfRecord(record);
+      piece.headerText = TextOfRecord(record, ClosingLine::Named);
       if (piece.headerText.empty()) continue;
     }
     pieces.push_back(std::move(piece));

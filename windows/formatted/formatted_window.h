@@ -99,7 +99,10 @@ class FormattedWindowModel {
   TRect RecordBox(const FormatRec& record) const;
   FormattedPoint ItemOffset(const FormatRec& record) const;
   void ToggleSelection(const FormatRec& record);
-  std::string TextOfRecord(const FormatRec& record);
+  // The plain-text copies close a routine or block with a bare "End"; the
+  // picture copy names it.
+  enum class ClosingLine { Bare, Named };
+  std::string TextOfRecord(const FormatRec& record, ClosingLine closing = ClosingLine::Bare);
   void MoveItem(const FormatRec& record, int dx, int dy);
 
   bool movingEquation_ = false, movingComment_ = false;

@@ -185,6 +185,25 @@ TEST_F(FormattedWindow, SelectedTextsAsTheCopiesHandThem) {
   DisplayUnitsForConstants = true;
 }
 
+TEST_F(FormattedWindow, AOneLineIfIsCopiedWithEachBranchOnce) {
+  Open({"FUNCTION f(a)", "b := 0", "If a > 1 Then b := 2 Else b := 3", "If a > 5 Then b := 4",
+        "f := b + 1", "END", "y = f(3)"});
+  model.SelectAll(canvas);
+  const std::string text = model.GetSelectedText();
+  const auto count = [&text](const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  // Without an Else, the statement after the If is its Else target and
+  // still has to be copied.
+  for (const char* line :
+       {"If a > 1 Then b := 2 Else b := 3", "If a > 5 Then b := 4", "f := b + 1", "y = f(3)"})
+    EXPECT_EQ(count(line), 1u) << line << "\n" << text;
+  for (const char* branch : {"b := 2", "b := 3", "b := 4"})
+    EXPECT_EQ(count(branch), 1u) << branch << "\n" << text;
+}
+
 TEST_F(FormattedWindow, TheEquationEditorCopyPutsOneEquationInItsBinaryForm) {
   Open({"y = 2*x", "x = 3"});
   FirstFormatHndl[0].theEqn->FormatEqnSelected = true;

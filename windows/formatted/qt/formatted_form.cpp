@@ -291,7 +291,7 @@ void TFormattedForm::CopytoClip() {
       }
       parts.push_back(std::move(part));
     }
-    UI().CopyFormatsToClipboard({{"text/rtf", CopyDocumentRtf(parts)},
+    UI().CopyFormatsToClipboard({{RtfClipboardFormat, CopyDocumentRtf(parts)},
                                  {HtmlClipboardFormat, CopyDocumentHtml(parts)},
                                  {TextClipboardFormat, CopyDocumentText(parts)}});
   }

@@ -182,11 +182,12 @@ TEST_F(FormattedForm, ClicksRightAfterActivationAndTheCloseBox) {
 }
 
 TEST_F(FormattedForm, CopiesOneEquationAsPicturesAndSeveralAsADocument) {
-  Open({"FUNCTION f(a) {the header}", "f := 2*a", "END", "y = f(x)", "x = 3"});
+  Open({"FUNCTION f(a) {the header}", "f := 2*a", "END", "MODULE m(c : d)", "d = 3*c", "END",
+        "CALL m(1 : z)", "y = f(x) + z", "x = 3"});
   auto& ui = test::FakeUI();
   EquationRec* y = nullptr;
   for (const FormatRec& record : FirstFormatHndl)
-    if (record.theEqn && record.FuncNo == 0 && !y) y = record.theEqn;
+    if (record.theEqn && record.FuncNo == 0 && record.BlockNo == 0 && !y) y = record.theEqn;
   ASSERT_NE(y, nullptr);
   y->FormatEqnSelected = true;
   ui.EmptyClipboard();
@@ -200,15 +201,19 @@ TEST_F(FormattedForm, CopiesOneEquationAsPicturesAndSeveralAsADocument) {
   WindowOf<FormattedEquationsWindow>().Edit(EditCommand::SelectAll);
   ui.EmptyClipboard();
   form.CopytoClip();
-  EXPECT_EQ(Types(),
-            (std::vector<std::string>{"text/rtf", HtmlClipboardFormat, TextClipboardFormat}));
-  const std::string rtf = Data("text/rtf");
+  EXPECT_EQ(Types(), (std::vector<std::string>{RtfClipboardFormat, HtmlClipboardFormat,
+                                               TextClipboardFormat}));
+  const std::string rtf = Data(RtfClipboardFormat);
   size_t pictures = 0;
   for (size_t at = rtf.find("\\pict"); at != std::string::npos; at = rtf.find("\\pict", at + 1))
     ++pictures;
   EXPECT_GE(pictures, 2u);
   EXPECT_NE(Data(TextClipboardFormat).find("FUNCTION f(a) "), std::string::npos);
   EXPECT_EQ(Data(TextClipboardFormat).find("the header"), std::string::npos);
+  // Closing lines carry the routine's or block's name and a blank line.
+  EXPECT_NE(Data(TextClipboardFormat).find("End f\r\n\r\n"), std::string::npos);
+  EXPECT_NE(Data(TextClipboardFormat).find("end m\r\n\r\n"), std::string::npos);
+  EXPECT_NE(rtf.find("End f"), std::string::npos);
   EXPECT_FALSE(form.Model.IsSelected(false));
 }
 
