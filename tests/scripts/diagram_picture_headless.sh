@@ -7,33 +7,10 @@
 set -u
 src=$1
 build_dir=$2
-zol=$(realpath "$build_dir/zol")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/config" "$work/runtime"
-failures=0
-# The Lambert document with x set by an equation (the Diagram's inputs take
-# no part in a solve yet): y = W(2).
+source "$(dirname "$0")/lib/headless_run.bash"
+# A Lambert document whose x is set by an equation: y = W(2).
 model=diagram-lambert.zol
 cp "$src/tests/models/diagram_lambert_picture.zol" "$work/$model"
-
-run() {
-  local name=$1
-  shift
-  (cd "$work" && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
-    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C \
-    timeout 120 "$zol" "$@" > "$work/$name.out" 2> "$work/$name.err" < /dev/null)
-  echo "exit $?" >> "$work/$name.out"
-}
-
-fail() {
-  echo "$1"
-  failures=$((failures + 1))
-}
-
-expect() {
-  grep -qF -- "$2" "$1" || { fail "$1 lacks: $2"; cat "$1"; }
-}
 
 for ext in png svg pdf emf jpg bmp tif; do
   run "$ext" "$model" /SAVEDIAGRAM "out.$ext"

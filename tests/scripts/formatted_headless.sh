@@ -6,30 +6,7 @@
 set -u
 src=$1
 build_dir=$2
-zol=$(realpath "$build_dir/zol")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/config" "$work/runtime"
-failures=0
-
-# run NAME ARGS...: output, error and exit code in $work/NAME.*
-run() {
-  local name=$1
-  shift
-  (cd "$work" && env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
-    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C \
-    timeout 120 "$zol" "$@" > "$work/$name.out" 2> "$work/$name.err" < /dev/null)
-  echo "exit $?" >> "$work/$name.out"
-}
-
-fail() {
-  echo "$1"
-  failures=$((failures + 1))
-}
-
-expect() {
-  grep -qF -- "$2" "$1" || { fail "$1 lacks: $2"; cat "$1"; }
-}
+source "$(dirname "$0")/lib/headless_run.bash"
 
 for ext in svg png emf pdf; do
   run "$ext" "$src/tests/fixtures/latex/names.txt" /FORMATTED "names.$ext"

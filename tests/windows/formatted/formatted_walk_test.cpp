@@ -335,7 +335,8 @@ TEST_F(FormattedWalk, NamesShowSubscriptsAndGreekLetters) {
   ASSERT_GE(indexed.size(), 3u);
   EXPECT_TRUE(InOrder(indexed[2], {"f", " := ", "x", "n"}));
   EXPECT_EQ(10, Find(indexed[2], "n")->Size);
-  const SItemRec* shifted = Find(Lay("s = sum(x[i+1], i=1, 3)"), "x_i+1\xA0");
+  const ItemList sum = Lay("s = sum(x[i+1], i=1, 3)");
+  const SItemRec* shifted = Find(sum, "x_i+1\xA0");
   ASSERT_NE(nullptr, shifted);
   EXPECT_TRUE(shifted->OperatorisSubscript);
 
