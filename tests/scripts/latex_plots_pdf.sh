@@ -24,9 +24,10 @@ cp "$source_dir/tests/models/report_plots.zol" "$work/"
 pdf=$work/report_plots.pdf
 [ "$(head -c 4 "$pdf" 2> /dev/null)" = "%PDF" ] || fail "no PDF was made"
 
-# The pictures: width and height of each image, in the order of the plots.
+# The pictures: width and height of each image, the Diagram's first (the
+# document's diagram holds a few small items), then the plots in order.
 images=$(pdfimages -list "$pdf" | awk 'NR > 2 && $3 == "image" { printf "%s x %s\n", $4, $5 }')
-expected=$(printf '4008 x 2744\n3883 x 2744\n3883 x 2745')
+expected=$(printf '9 x 3\n4008 x 2744\n3883 x 2744\n3883 x 2745')
 [ "$images" = "$expected" ] || fail "the PDF's images are:
 $images"
 
