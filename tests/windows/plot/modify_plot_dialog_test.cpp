@@ -623,6 +623,7 @@ TEST_F(ModifyPlotTest, DeleteAndReorderKeepLegendsWithTheirCurves) {
   EXPECT_EQ(Curve(1)->PlotNo, 1);
   EXPECT_EQ((*WorkingPlot.PlotTextList)[2]->LegendPlotNo, 3) << "legend 1 follows its curve";
   EXPECT_EQ((*WorkingPlot.PlotTextList)[3]->LegendPlotNo, 1);
+  order.OKBtnClick();
 }
 
 TEST_F(ModifyPlotTest, GetDataMakesALookupTableACurve) {
