@@ -6,13 +6,10 @@
 set -u
 src=$1
 build_dir=$2
-zol=$(realpath "$build_dir/zol")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/config" "$work/runtime"
-failures=0
+source "$(dirname "$0")/lib/headless_run.bash"
 
-# run FOLDER DISPLAY-SETTING ARGS...: output, error and exit code beside the macro.
+# run FOLDER DISPLAY-SETTING ARGS...: output, error and exit code beside the
+# macro (in place of the shared run, which runs in $work).
 run() {
   local folder=$work/$1 platform=$2
   shift 2
@@ -24,6 +21,7 @@ run() {
   echo "exit $?" >> "$folder/out"
 }
 
+# expect FILE LINE: LINE stands whole in FILE (the shared expect finds a part).
 expect() {
   if ! grep -qxF -- "$2" "$1"; then
     echo "$1 lacks: $2"

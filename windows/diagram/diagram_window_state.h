@@ -11,7 +11,7 @@
 
 #include "core/types.h"
 #include "diagram/diagram_records.h"
-#include "plot/object_part.h"
+#include "plot/object_handle.h"
 #include "plot/plot_records.h"
 
 namespace zol {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "plot/object_part.h"
+#include "plot/object_handle.h"
 #include "plot/plot_records.h"
 
 namespace zol {
