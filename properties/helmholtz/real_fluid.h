@@ -66,6 +66,10 @@ class RealFluid : public HelmholtzFluid {
   Extended Viscosity(const PropertyInputs& in) override;
   Extended Conductivity(const PropertyInputs& in) override;
 
+  // The ideal part of the ideal row in double, analytic: the value, tau and
+  // tauTau as wanted (the others stay 0).
+  HelmholtzTerms IdealInDouble(double tau, double delta, unsigned wanted) const;
+
   // SigmaLJ and EpsilonLJ, stored after the reference state.
   void StoreLennardJones();
 

@@ -61,11 +61,17 @@ TEST_F(RealFluids, IdealAndResidualIdentities) {
   for (const auto& [name, init] : kFluids) {
     auto f = Make(name);
     const Extended tau = 1.3L, delta = 0.7L;
-    EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-15)
+    // To the rounding of a double sum of about 10.
+    EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-13)
         << name;
     const Extended h = 1E-4L;
     const Extended central = (f->Alpha0(tau + h, delta) - f->Alpha0(tau - h, delta)) / (2 * h);
     EXPECT_TRUE(Near(f->Alpha0_tau(tau, delta), central, 1E-7, 1E-7)) << name;
+    // The flashes' Newton steps take the analytic second derivative.
+    const Extended centralTau =
+        (f->Alpha0_tau(tau + h, delta) - f->Alpha0_tau(tau - h, delta)) / (2 * h);
+    EXPECT_TRUE(Near(f->IdealInDouble(1.3, 0.7, WantTauTau).tauTau, centralTau, 1E-7, 1E-7))
+        << name;
     // Exactly 0 but for Methane's Gaussian terms without a delta power
     // (about 1E-22) and R152a's terms without one, which cancel.
     EXPECT_NEAR(double(f->AlphaR(tau, 0)), 0, 1E-18) << name;
@@ -73,7 +79,8 @@ TEST_F(RealFluids, IdealAndResidualIdentities) {
   const std::map<std::string, Extended> monatomic = {
       {"Helium", -143.4710219L}, {"Argon", -4.946511643L}, {"Neon", -16.75308709L}};
   for (const auto& [name, a2] : monatomic) {
-    EXPECT_EQ(Make(name)->Alpha0_tau(1.7L, 0.3L), 1.5L / 1.7L + a2) << name;
+    EXPECT_NEAR(double(Make(name)->Alpha0_tau(1.7L, 0.3L)), double(1.5L / 1.7L + a2), 1E-12)
+        << name;
   }
   auto r152a = Make("R152a");
   const Extended tau = 1.2L;
