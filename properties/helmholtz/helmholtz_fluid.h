@@ -236,12 +236,12 @@ class HelmholtzFluid : public PropertyObject {
   // by this part of the difference between the two saturated values lies
   // clear of the line: its state needs no phase equilibrium.  It must be
   // well above the part by which the fluid's ancillaries miss the
-  // equilibrium's saturated h, u and s.
+  // equilibrium's saturated h, u and s (infinite: no target is clear).
   Extended ClearOfTheLineMargin = 0.02L;
   // A T-P state whose pressure is below this part of the ancillary vapour
   // pressure, or above it divided by this part, lies on that side of the
   // line: it needs no phase equilibrium.  The ancillary must miss the
-  // equilibrium's pressure by far less.
+  // equilibrium's pressure by far less (0: no pressure is far enough).
   Extended FarFromTheLine = 0.5L;
 
   // The last point where this object's Newton iteration at a fixed pressure

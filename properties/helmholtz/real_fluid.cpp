@@ -155,6 +155,7 @@ void RealFluid::StoreLennardJones() {
 }
 
 PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid) {
+  TakeAncillaryMargins(*fluid);
   InitHelmholtzReference(*fluid);
   fluid->StoreLennardJones();
   return fluid;

@@ -134,9 +134,13 @@ class RealFluid : public HelmholtzFluid {
   HelmholtzTerms Scaled(HelmholtzTerms t) const;
 };
 
-// The last steps of a constructor, in this order: the reference state, then
-// the Lennard-Jones constants.
+// The last steps of a constructor, in this order: the fluid's margins on its
+// ancillaries, the reference state, then the Lennard-Jones constants.
 PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid);
+
+// Sets ClearOfTheLineMargin and FarFromTheLine from the fluid's measured
+// row (ancillary_margins.cpp); a fluid without one keeps the defaults.
+void TakeAncillaryMargins(RealFluid& fluid);
 
 // base^e: a whole e by IntPower, a real one by Power (0 for a base of 0 or
 // below).
