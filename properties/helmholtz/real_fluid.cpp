@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/guarded_math.h"
 #include "properties/equation_math.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/residual_evaluator.h"
@@ -46,17 +45,7 @@ void CopyRow(std::span<const Extended> row, std::array<Extended, N>& into) {
 
 }  // namespace
 
-// The whole-number test converts, where nearbyint would save and restore the
-// floating-point environment at each call: the heat-capacity integrals of a
-// state ask for many powers.
-Extended PowerOfExponent(Extended e, Extended base) {
-  constexpr Extended LargestWhole = 1 << 30;
-  if (std::fabs(e) < LargestWhole) {
-    const auto whole = static_cast<std::int32_t>(e);
-    if (whole == e) return IntPower(whole, base);
-  }
-  return Power(e, base);
-}
+Extended PowerOfExponent(Extended e, Extended base) { return PowerOfExponentOf(e, base); }
 
 Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
   Extended sum = 0;

@@ -142,8 +142,7 @@ PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid);
 // row (ancillary_margins.cpp); a fluid without one keeps the defaults.
 void TakeAncillaryMargins(RealFluid& fluid);
 
-// base^e: a whole e by IntPower, a real one by Power (0 for a base of 0 or
-// below).
+// base^e in 80-bit arithmetic (PowerOfExponentOf of equation_math.h).
 Extended PowerOfExponent(Extended e, Extended base);
 
 // An ideal-gas heat capacity cp0 = sum c T^k as pairs (c, k), any real k:
