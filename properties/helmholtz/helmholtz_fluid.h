@@ -221,6 +221,12 @@ class HelmholtzFluid : public PropertyObject {
   // The same in double where the fluid can, for the steps of Newton's
   // method that only approach a root (this default: ResidualAlongDelta).
   virtual HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta);
+  // What a single-phase state takes at (tau, delta): alphar's derivative by
+  // delta for its pressure, and alpha0, alpha0Tau and alphar's value and
+  // derivative by tau (residual.value, residual.tau) for u, h and s.  These
+  // defaults take the slots, in that order.
+  virtual Extended StateResidualDelta(Extended tau, Extended delta);
+  virtual FlashTerms StateCaloricTerms(Extended tau, Extended delta);
   // The terms of a Newton step of a flash at a fixed pressure, in double
   // where the fluid can, alpha0 itself only withAlpha0 (an entropy needs
   // it; h and u do not); this default takes the slots, and the derivatives

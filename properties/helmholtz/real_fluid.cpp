@@ -322,6 +322,33 @@ FlashTerms RealFluid::FlashTermsAt(Extended tau, Extended delta, bool withAlpha0
   return t;
 }
 
+bool RealFluid::StateInDouble() const {
+  return !NumericalFirstDerivatives && Equation != nullptr && AnalyticIdealTau;
+}
+
+const FlashTerms& RealFluid::StateTermsInDouble(Extended tau, Extended delta) {
+  if (tau != lastStateTau_ || delta != lastStateDelta_) {
+    lastState_.residual = ResidualInDouble(tau, delta, WantValue | WantDelta | WantTau);
+    const HelmholtzTerms ideal =
+        IdealInDouble(static_cast<double>(tau), static_cast<double>(delta), WantValue | WantTau);
+    lastState_.alpha0 = ideal.value;
+    lastState_.alpha0Tau = ideal.tau;
+    lastStateTau_ = tau;
+    lastStateDelta_ = delta;
+  }
+  return lastState_;
+}
+
+Extended RealFluid::StateResidualDelta(Extended tau, Extended delta) {
+  if (!StateInDouble()) return HelmholtzFluid::StateResidualDelta(tau, delta);
+  return StateTermsInDouble(tau, delta).residual.delta;
+}
+
+FlashTerms RealFluid::StateCaloricTerms(Extended tau, Extended delta) {
+  if (!StateInDouble()) return HelmholtzFluid::StateCaloricTerms(tau, delta);
+  return StateTermsInDouble(tau, delta);
+}
+
 Extended RealFluid::SatPressureAnc(Extended T, Extended) {
   const Extended Tr = RowTemperature(pressure_);
   const Extended Pr = pressure_[1] == 0 ? Pcrit : pressure_[1];

@@ -59,6 +59,11 @@ class RealFluid : public HelmholtzFluid {
   // From the evaluator in double in one pass, unless the slots are
   // numerical.
   FlashTerms FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) override;
+  // A state's terms in double in one pass where both parts are analytic
+  // (StateInDouble), else the slots: only the difference quotients of cp, cv
+  // and the sound speed need the slots' 80 bits.
+  Extended StateResidualDelta(Extended tau, Extended delta) override;
+  FlashTerms StateCaloricTerms(Extended tau, Extended delta) override;
   // ln(P/Pr) = (Tr/T) sum N theta^k, P = Pr exp(...).
   Extended SatPressureAnc(Extended T, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;
@@ -132,6 +137,13 @@ class RealFluid : public HelmholtzFluid {
   TauPowerCache doubleTauPowers_;
   // Derivatives of the equation's own tau and delta converted to ZOL's.
   HelmholtzTerms Scaled(HelmholtzTerms t) const;
+  // Whether a state's terms come from the double sums: the residual part
+  // from the evaluator, the ideal part from its row, both analytic.
+  bool StateInDouble() const;
+  // Those terms at the last state's point, both parts in one pass.
+  const FlashTerms& StateTermsInDouble(Extended tau, Extended delta);
+  Extended lastStateTau_ = -1, lastStateDelta_ = -1;
+  FlashTerms lastState_;
 };
 
 // The last steps of a constructor, in this order: the fluid's margins on its

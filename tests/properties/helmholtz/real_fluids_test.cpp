@@ -75,6 +75,16 @@ TEST_F(RealFluids, IdealAndResidualIdentities) {
     // Exactly 0 but for Methane's Gaussian terms without a delta power
     // (about 1E-22) and R152a's terms without one, which cancel.
     EXPECT_NEAR(double(f->AlphaR(tau, 0)), 0, 1E-18) << name;
+    // A state's terms, in double where both parts are analytic, are the
+    // slots' to the rounding of double sums.
+    const Extended dense = 2.1L;
+    const FlashTerms state = f->StateCaloricTerms(tau, dense);
+    EXPECT_TRUE(Near(state.alpha0, f->Alpha0(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(state.alpha0Tau, f->Alpha0_tau(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(state.residual.value, f->AlphaR(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(state.residual.tau, f->AlphaR_tau(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(f->StateResidualDelta(tau, dense), f->AlphaR_delta(tau, dense), 1E-13, 1E-13))
+        << name;
   }
   const std::map<std::string, Extended> monatomic = {
       {"Helium", -143.4710219L}, {"Argon", -4.946511643L}, {"Neon", -16.75308709L}};
