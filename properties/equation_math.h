@@ -21,4 +21,18 @@ Real IntPowerOf(std::int32_t n, Real x) {
   return n >= 0 ? result : 1 / result;
 }
 
+// x^e for a real e: a whole e by IntPowerOf, any other by PowerOf (0 for an
+// x of 0 or below).  The whole-number test converts, where nearbyint would
+// save and restore the floating-point environment at each call: the
+// heat-capacity integrals of a state ask for many powers.
+template <typename Real>
+Real PowerOfExponentOf(Real e, Real x) {
+  constexpr Real LargestWhole = 1 << 30;
+  if (std::fabs(e) < LargestWhole) {
+    const auto whole = static_cast<std::int32_t>(e);
+    if (whole == e) return IntPowerOf(whole, x);
+  }
+  return PowerOf(e, x);
+}
+
 }  // namespace zol

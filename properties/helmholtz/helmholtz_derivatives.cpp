@@ -72,10 +72,10 @@ void CaloricProperties(HelmholtzFluid& fluid, Extended tau, Extended delta, Flas
   }
   const Extended R = fluid.GasConstant();
   state.v = fluid.vcrit / delta;
-  state.u = tau * (fluid.Alpha0_tau(tau, delta) + fluid.AlphaR_tau(tau, delta)) * R * state.T;
+  const FlashTerms t = fluid.StateCaloricTerms(tau, delta);
+  state.u = tau * (t.alpha0Tau + t.residual.tau) * R * state.T;
   state.h = state.u + state.P * state.v;
-  state.s =
-      (state.u - (fluid.Alpha0(tau, delta) + fluid.AlphaR(tau, delta)) * R * state.T) / state.T;
+  state.s = (state.u - (t.alpha0 + t.residual.value) * R * state.T) / state.T;
 }
 
 void SinglePhaseFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta,
@@ -84,7 +84,7 @@ void SinglePhaseFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta
   state.T = fluid.Tcrit / tau;
   state.v = fluid.vcrit / delta;
   const Extended R = fluid.GasConstant();
-  state.P = (1 + delta * fluid.AlphaR_delta(tau, delta)) * R * state.T / state.v;
+  state.P = (1 + delta * fluid.StateResidualDelta(tau, delta)) * R * state.T / state.v;
   CaloricProperties(fluid, tau, delta, state);
 }
 

@@ -177,7 +177,7 @@ Extended SidePressure(HelmholtzFluid& fluid, Extended T, Extended P, bool& farFr
   if (!fluid.IsPseudoPure && ErrorState <= 0) {
     const std::int32_t pending = ErrorState;
     const Extended PsAnc = fluid.SatPressureAnc(T, 1);
-    farFromLine = ErrorState == pending &&
+    farFromLine = ErrorState == pending && fluid.FarFromTheLine > 0 &&
                   (P < fluid.FarFromTheLine * PsAnc || P > PsAnc / fluid.FarFromTheLine);
     ErrorState = pending;
     if (farFromLine) return PsAnc;
@@ -471,7 +471,7 @@ constexpr Extended NearCritical = 0.98L;  // of Tcrit
 // untouched, where the target is nearer or the iteration does not converge.
 bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y,
                             FlashState& state) {
-  if (ErrorState > 0 || fluid.IsPseudoPure) return false;
+  if (ErrorState > 0 || fluid.IsPseudoPure || std::isinf(fluid.ClearOfTheLineMargin)) return false;
   const std::int32_t pending = ErrorState;
   const Extended T = fluid.KeptSatTemperatureAnc(P, 0);
   const bool failed = ErrorState > 0 || !(T > 0 && T < NearCritical * fluid.Tcrit);

@@ -60,6 +60,17 @@ HelmholtzTerms HelmholtzFluid::DerivedPropertyTerms(Extended tau, Extended delta
 HelmholtzTerms HelmholtzFluid::ResidualAlongDeltaInDouble(Extended tau, Extended delta) {
   return ResidualAlongDelta(tau, delta);
 }
+Extended HelmholtzFluid::StateResidualDelta(Extended tau, Extended delta) {
+  return AlphaR_delta(tau, delta);
+}
+FlashTerms HelmholtzFluid::StateCaloricTerms(Extended tau, Extended delta) {
+  FlashTerms t;
+  t.alpha0Tau = Alpha0_tau(tau, delta);
+  t.residual.tau = AlphaR_tau(tau, delta);
+  t.alpha0 = Alpha0(tau, delta);
+  t.residual.value = AlphaR(tau, delta);
+  return t;
+}
 FlashTerms HelmholtzFluid::FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) {
   FlashTerms t;
   if (withAlpha0) t.alpha0 = Alpha0(tau, delta);

@@ -221,6 +221,12 @@ class HelmholtzFluid : public PropertyObject {
   // The same in double where the fluid can, for the steps of Newton's
   // method that only approach a root (this default: ResidualAlongDelta).
   virtual HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta);
+  // What a single-phase state takes at (tau, delta): alphar's derivative by
+  // delta for its pressure, and alpha0, alpha0Tau and alphar's value and
+  // derivative by tau (residual.value, residual.tau) for u, h and s.  These
+  // defaults take the slots, in that order.
+  virtual Extended StateResidualDelta(Extended tau, Extended delta);
+  virtual FlashTerms StateCaloricTerms(Extended tau, Extended delta);
   // The terms of a Newton step of a flash at a fixed pressure, in double
   // where the fluid can, alpha0 itself only withAlpha0 (an entropy needs
   // it; h and u do not); this default takes the slots, and the derivatives
@@ -236,12 +242,12 @@ class HelmholtzFluid : public PropertyObject {
   // by this part of the difference between the two saturated values lies
   // clear of the line: its state needs no phase equilibrium.  It must be
   // well above the part by which the fluid's ancillaries miss the
-  // equilibrium's saturated h, u and s.
+  // equilibrium's saturated h, u and s (infinite: no target is clear).
   Extended ClearOfTheLineMargin = 0.02L;
   // A T-P state whose pressure is below this part of the ancillary vapour
   // pressure, or above it divided by this part, lies on that side of the
   // line: it needs no phase equilibrium.  The ancillary must miss the
-  // equilibrium's pressure by far less.
+  // equilibrium's pressure by far less (0: no pressure is far enough).
   Extended FarFromTheLine = 0.5L;
 
   // The last point where this object's Newton iteration at a fixed pressure

@@ -155,12 +155,12 @@ int DensityByNewton(HelmholtzFluid& fluid, Extended tauIn, Extended P, Extended 
   const double p = static_cast<double>(P);
   const double RTv = static_cast<double>(fluid.GasConstant() * fluid.Tcrit / fluid.vcrit) / tau;
   double delta = static_cast<double>(delta0);
-  // The point must also give P by the fluid's own slot, which the state
-  // takes: to the tolerance, or to the part of P that the double sums
-  // resolve where the slot is summed in 80-bit arithmetic.
+  // The point must also give P by the terms the state takes: to the
+  // tolerance, or to the part of P that the double sums resolve where those
+  // are summed in 80-bit arithmetic.
   auto confirmed = [&](double d) {
-    const Extended r = (1 + d * fluid.AlphaR_delta(tauIn, d)) * fluid.GasConstant() * fluid.Tcrit /
-                           tauIn * d / fluid.vcrit -
+    const Extended r = (1 + d * fluid.StateResidualDelta(tauIn, d)) * fluid.GasConstant() *
+                           fluid.Tcrit / tauIn * d / fluid.vcrit -
                        P;
     return !pending.Failed() &&
            std::fabs(r) <= std::max<Extended>(PressureTolerance, SlotPressureTolerance * P);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/guarded_math.h"
+#include "properties/equation_math.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/residual_evaluator.h"
 #include "properties/helmholtz/shared_transport.h"
@@ -45,17 +45,7 @@ void CopyRow(std::span<const Extended> row, std::array<Extended, N>& into) {
 
 }  // namespace
 
-// The whole-number test converts, where nearbyint would save and restore the
-// floating-point environment at each call: the heat-capacity integrals of a
-// state ask for many powers.
-Extended PowerOfExponent(Extended e, Extended base) {
-  constexpr Extended LargestWhole = 1 << 30;
-  if (std::fabs(e) < LargestWhole) {
-    const auto whole = static_cast<std::int32_t>(e);
-    if (whole == e) return IntPower(whole, base);
-  }
-  return Power(e, base);
-}
+Extended PowerOfExponent(Extended e, Extended base) { return PowerOfExponentOf(e, base); }
 
 Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
   Extended sum = 0;
@@ -154,6 +144,7 @@ void RealFluid::StoreLennardJones() {
 }
 
 PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid) {
+  TakeAncillaryMargins(*fluid);
   InitHelmholtzReference(*fluid);
   fluid->StoreLennardJones();
   return fluid;
@@ -177,7 +168,13 @@ Extended RealFluid::PairSum(std::span<const Extended> row, Extended base) {
 
 // ln(delta) + a1 + a2 tau + c ln(tau) + sum b tau^e
 //   + sum v ln(1 - exp(-theta tau)) + sum v ln(2/3 + exp(theta tau))
+// A fluid whose ideal part comes from the row's analytic derivatives takes it
+// in double; one whose derivative by tau is the family's difference quotient
+// of this value keeps 80 bits, whose rounding the quotient does not magnify.
 Extended RealFluid::Alpha0(Extended tau, Extended delta) {
+  if (AnalyticIdealTau) {
+    return IdealInDouble(static_cast<double>(tau), static_cast<double>(delta), WantValue).value;
+  }
   if (LowestIdealDelta > 0 && delta <= 0) delta = LowestIdealDelta;
   const std::span<const Extended> r = ideal_;
   Extended sum = std::log(delta) + r[0] + r[1] * tau + r[2] * std::log(tau);
@@ -197,21 +194,51 @@ Extended RealFluid::Alpha0(Extended tau, Extended delta) {
 
 Extended RealFluid::Alpha0_tau(Extended tau, Extended delta) {
   if (!AnalyticIdealTau) return HelmholtzFluid::Alpha0_tau(tau, delta);
+  return IdealInDouble(static_cast<double>(tau), static_cast<double>(delta), WantTau).tau;
+}
+
+// The derivatives of the terms above: a2 + c/tau + sum b e tau^(e-1)
+//   + sum v theta e/(1 - e) (e = exp(-theta tau))
+//   + sum v theta E/(2/3 + E) (E = exp(theta tau)), and by tau once more.
+HelmholtzTerms RealFluid::IdealInDouble(double tau, double delta, unsigned wanted) const {
+  if (LowestIdealDelta > 0 && delta <= 0) delta = static_cast<double>(LowestIdealDelta);
   const std::span<const Extended> r = ideal_;
-  Extended sum = r[1] + r[2] / tau;
+  const auto at = [&](std::size_t i) { return static_cast<double>(r[i]); };
+  double value = 0;
+  if (wanted & WantValue) value = std::log(delta) + at(0) + at(1) * tau + at(2) * std::log(tau);
+  double first = at(1) + at(2) / tau;
+  double second = -at(2) / (tau * tau);
   std::size_t i = 3;
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    sum += r[i] * r[i + 1] * PowerOfExponent(r[i + 1] - 1, tau);
+    const double b = at(i), e = at(i + 1);
+    const double power = PowerOfExponentOf(e, tau);
+    value += b * power;
+    first += b * e * power / tau;
+    second += b * e * (e - 1) * power / (tau * tau);
   }
+  const double planckScale = static_cast<double>(PlanckTemperatureScale);
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    const Extended theta = r[i + 1] * PlanckTemperatureScale;
-    sum += r[i] * theta * (1 / (1 - std::exp(-theta * tau)) - 1);
+    const double v = at(i), theta = at(i + 1) * planckScale;
+    const double e = std::exp(-theta * tau);
+    const double oneMinus = 1 - e;
+    if (wanted & WantValue) value += v * std::log1p(-e);
+    first += v * theta * e / oneMinus;
+    second -= v * theta * theta * e / (oneMinus * oneMinus);
   }
+  constexpr double TwoThirdsInDouble = 2 / 3.0;
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    const Extended e = std::exp(r[i + 1] * tau);
-    sum += r[i] * r[i + 1] * e / (TwoThirds + e);
+    const double v = at(i), theta = at(i + 1);
+    const double e = std::exp(theta * tau);
+    const double sum = TwoThirdsInDouble + e;
+    if (wanted & WantValue) value += v * std::log(sum);
+    first += v * theta * e / sum;
+    second += v * theta * theta * TwoThirdsInDouble * e / (sum * sum);
   }
-  return sum;
+  HelmholtzTerms t;
+  if (wanted & WantValue) t.value = value;
+  if (wanted & WantTau) t.tau = first;
+  if (wanted & WantTauTau) t.tauTau = second;
+  return t;
 }
 
 HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted) {
@@ -276,14 +303,50 @@ FlashTerms RealFluid::FlashTermsAt(Extended tau, Extended delta, bool withAlpha0
   if (NumericalFirstDerivatives || Equation == nullptr) {
     return HelmholtzFluid::FlashTermsAt(tau, delta, withAlpha0);
   }
-  // The ideal part's second derivative by tau forward, as the family's
-  // default takes it.
   FlashTerms t;
   t.residual = ResidualInDouble(tau, delta, WantAllTerms);
+  if (AnalyticIdealTau) {
+    const HelmholtzTerms ideal =
+        IdealInDouble(static_cast<double>(tau), static_cast<double>(delta),
+                      withAlpha0 ? WantValue | WantTau | WantTauTau : WantTau | WantTauTau);
+    t.alpha0 = ideal.value;
+    t.alpha0Tau = ideal.tau;
+    t.tauTau = t.residual.tauTau + ideal.tauTau;
+    return t;
+  }
+  // The ideal part's second derivative by tau forward, as the family's
+  // default takes it.
   if (withAlpha0) t.alpha0 = Alpha0(tau, delta);
   t.alpha0Tau = Alpha0_tau(tau, delta);
   t.tauTau = t.residual.tauTau + Alpha0TauTauForward(tau, delta, t.alpha0Tau);
   return t;
+}
+
+bool RealFluid::StateInDouble() const {
+  return !NumericalFirstDerivatives && Equation != nullptr && AnalyticIdealTau;
+}
+
+const FlashTerms& RealFluid::StateTermsInDouble(Extended tau, Extended delta) {
+  if (tau != lastStateTau_ || delta != lastStateDelta_) {
+    lastState_.residual = ResidualInDouble(tau, delta, WantValue | WantDelta | WantTau);
+    const HelmholtzTerms ideal =
+        IdealInDouble(static_cast<double>(tau), static_cast<double>(delta), WantValue | WantTau);
+    lastState_.alpha0 = ideal.value;
+    lastState_.alpha0Tau = ideal.tau;
+    lastStateTau_ = tau;
+    lastStateDelta_ = delta;
+  }
+  return lastState_;
+}
+
+Extended RealFluid::StateResidualDelta(Extended tau, Extended delta) {
+  if (!StateInDouble()) return HelmholtzFluid::StateResidualDelta(tau, delta);
+  return StateTermsInDouble(tau, delta).residual.delta;
+}
+
+FlashTerms RealFluid::StateCaloricTerms(Extended tau, Extended delta) {
+  if (!StateInDouble()) return HelmholtzFluid::StateCaloricTerms(tau, delta);
+  return StateTermsInDouble(tau, delta);
 }
 
 Extended RealFluid::SatPressureAnc(Extended T, Extended) {

@@ -59,12 +59,21 @@ class RealFluid : public HelmholtzFluid {
   // From the evaluator in double in one pass, unless the slots are
   // numerical.
   FlashTerms FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) override;
+  // A state's terms in double in one pass where both parts are analytic
+  // (StateInDouble), else the slots: only the difference quotients of cp, cv
+  // and the sound speed need the slots' 80 bits.
+  Extended StateResidualDelta(Extended tau, Extended delta) override;
+  FlashTerms StateCaloricTerms(Extended tau, Extended delta) override;
   // ln(P/Pr) = (Tr/T) sum N theta^k, P = Pr exp(...).
   Extended SatPressureAnc(Extended T, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;
   Extended SatVaporDensityAnc(Extended T) override;
   Extended Viscosity(const PropertyInputs& in) override;
   Extended Conductivity(const PropertyInputs& in) override;
+
+  // The ideal part of the ideal row in double, analytic: the value, tau and
+  // tauTau as wanted (the others stay 0).
+  HelmholtzTerms IdealInDouble(double tau, double delta, unsigned wanted) const;
 
   // SigmaLJ and EpsilonLJ, stored after the reference state.
   void StoreLennardJones();
@@ -128,14 +137,24 @@ class RealFluid : public HelmholtzFluid {
   TauPowerCache doubleTauPowers_;
   // Derivatives of the equation's own tau and delta converted to ZOL's.
   HelmholtzTerms Scaled(HelmholtzTerms t) const;
+  // Whether a state's terms come from the double sums: the residual part
+  // from the evaluator, the ideal part from its row, both analytic.
+  bool StateInDouble() const;
+  // Those terms at the last state's point, both parts in one pass.
+  const FlashTerms& StateTermsInDouble(Extended tau, Extended delta);
+  Extended lastStateTau_ = -1, lastStateDelta_ = -1;
+  FlashTerms lastState_;
 };
 
-// The last steps of a constructor, in this order: the reference state, then
-// the Lennard-Jones constants.
+// The last steps of a constructor, in this order: the fluid's margins on its
+// ancillaries, the reference state, then the Lennard-Jones constants.
 PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid);
 
-// base^e: a whole e by IntPower, a real one by Power (0 for a base of 0 or
-// below).
+// Sets ClearOfTheLineMargin and FarFromTheLine from the fluid's measured
+// row (ancillary_margins.cpp); a fluid without one keeps the defaults.
+void TakeAncillaryMargins(RealFluid& fluid);
+
+// base^e in 80-bit arithmetic (PowerOfExponentOf of equation_math.h).
 Extended PowerOfExponent(Extended e, Extended base);
 
 // An ideal-gas heat capacity cp0 = sum c T^k as pairs (c, k), any real k:

@@ -70,10 +70,6 @@ PropertyObjectPtr InitHelmholtzMethane() {
 PropertyObjectPtr InitHelmholtzCarbonDioxide() {
   auto co2 = std::make_unique<CarbonDioxideFluid>();
   co2->UseOwnTransport(CarbonDioxideViscosity, CarbonDioxideConductivity);
-  // Its ancillaries miss the equilibrium's saturated h, u and s by at most
-  // 1.3E-4 of the latent difference, and its vapour pressure by 5E-5.
-  co2->ClearOfTheLineMargin = 2E-3L;
-  co2->FarFromTheLine = 0.995L;
   return FinishRealFluid(std::move(co2));
 }
 

@@ -54,13 +54,7 @@ class R32Fluid : public RealFluid {
 
 }  // namespace
 
-PropertyObjectPtr InitHelmholtzR134a() {
-  auto r134a = std::make_unique<R134aFluid>();
-  // Its ancillaries miss the equilibrium's saturated h, u and s by up to
-  // 4.9E-3 of the latent difference below 0.98 Tcrit.
-  r134a->ClearOfTheLineMargin = 0.05L;
-  return FinishRealFluid(std::move(r134a));
-}
+PropertyObjectPtr InitHelmholtzR134a() { return FinishRealFluid(std::make_unique<R134aFluid>()); }
 PropertyObjectPtr InitHelmholtzR32() { return FinishRealFluid(std::make_unique<R32Fluid>()); }
 
 PropertyObjectPtr InitHelmholtzR22() {

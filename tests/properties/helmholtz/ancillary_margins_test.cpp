@@ -64,6 +64,7 @@ TEST_P(AncillaryMargins, CaloricMissesStayFarInsideTheMargin) {
 
 TEST_P(AncillaryMargins, PressureMissesStayFarInsideTheMargin) {
   HelmholtzFluid& f = fluid();
+  if (f.FarFromTheLine == 0) GTEST_SKIP() << "no pressure is far from the line";
   Extended largestMiss = 0;
   for (int i = 0; i <= 100; ++i) {
     const Extended T = Lowest() + (0.9999L * f.Tcrit - Lowest()) * i / 100;
@@ -75,10 +76,72 @@ TEST_P(AncillaryMargins, PressureMissesStayFarInsideTheMargin) {
   EXPECT_LT(5 * largestMiss, 1 - f.FarFromTheLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fluids, AncillaryMargins,
-                         ::testing::Values(MarginCase{"Steam_IAPWS", InitHelmholtzSteamIAPWS},
-                                           MarginCase{"R134a", InitHelmholtzR134a},
-                                           MarginCase{"CarbonDioxide", InitHelmholtzCarbonDioxide}),
+// Every fluid with a saturation line of its own equation (Air's is the
+// pseudo-pure fluid's ancillaries).
+const MarginCase kMarginCases[] = {
+    MarginCase{"Acetone", InitHelmholtzAcetone},
+    MarginCase{"Ammonia", InitHelmholtzAmmonia},
+    MarginCase{"Argon", InitHelmholtzArgon},
+    MarginCase{"Benzene", InitHelmholtzBenzene},
+    MarginCase{"CarbonDioxide", InitHelmholtzCarbonDioxide},
+    MarginCase{"CarbonMonoxide", InitHelmholtzCarbonMonoxide},
+    MarginCase{"Cyclohexane", InitHelmholtzCyclohexane},
+    MarginCase{"Deuterium", InitHelmholtzDeuterium},
+    MarginCase{"Dimethylether", InitHelmholtzDimethylether},
+    MarginCase{"Ethane", InitHelmholtzEthane},
+    MarginCase{"Ethanol", InitHelmholtzEthanol},
+    MarginCase{"Ethylene", InitHelmholtzEthylene},
+    MarginCase{"Fluorine", InitHelmholtzFluorine},
+    MarginCase{"Helium", InitHelmholtzHelium},
+    MarginCase{"Hydrogen", InitHelmholtzHydrogen},
+    MarginCase{"HydrogenSulfide", InitHelmholtzHydrogenSulfide},
+    MarginCase{"Isobutane", InitHelmholtzIsobutane},
+    MarginCase{"Isopentane", InitHelmholtzIsopentane},
+    MarginCase{"Krypton", InitHelmholtzKrypton},
+    MarginCase{"Methane", InitHelmholtzMethane},
+    MarginCase{"Methanol", InitHelmholtzMethanol},
+    MarginCase{"NButane", InitHelmholtzNButane},
+    MarginCase{"NDecane", InitHelmholtzNDecane},
+    MarginCase{"NDodecane", InitHelmholtzNDodecane},
+    MarginCase{"NHeptane", InitHelmholtzNHeptane},
+    MarginCase{"NHexane", InitHelmholtzNHexane},
+    MarginCase{"NNonane", InitHelmholtzNNonane},
+    MarginCase{"NOctane", InitHelmholtzNOctane},
+    MarginCase{"NPentane", InitHelmholtzNPentane},
+    MarginCase{"Neon", InitHelmholtzNeon},
+    MarginCase{"Nitrogen", InitHelmholtzNitrogen},
+    MarginCase{"Oxygen", InitHelmholtzOxygen},
+    MarginCase{"ParaHydrogen", InitHelmholtzParaHydrogen},
+    MarginCase{"Propane", InitHelmholtzPropane},
+    MarginCase{"Propylene", InitHelmholtzPropylene},
+    MarginCase{"R116", InitHelmholtzR116},
+    MarginCase{"R123", InitHelmholtzR123},
+    MarginCase{"R1234ze", InitHelmholtzR1234ze},
+    MarginCase{"R124", InitHelmholtzR124},
+    MarginCase{"R125", InitHelmholtzR125},
+    MarginCase{"R134a", InitHelmholtzR134a},
+    MarginCase{"R142b", InitHelmholtzR142b},
+    MarginCase{"R143a", InitHelmholtzR143a},
+    MarginCase{"R152a", InitHelmholtzR152a},
+    MarginCase{"R218", InitHelmholtzR218},
+    MarginCase{"R22", InitHelmholtzR22},
+    MarginCase{"R227ea", InitHelmholtzR227ea},
+    MarginCase{"R23", InitHelmholtzR23},
+    MarginCase{"R245fa", InitHelmholtzR245fa},
+    MarginCase{"R32", InitHelmholtzR32},
+    MarginCase{"R41", InitHelmholtzR41},
+    MarginCase{"RC318", InitHelmholtzRC318},
+    MarginCase{"Siloxane1", InitHelmholtzSiloxane1},
+    MarginCase{"Siloxane2", InitHelmholtzSiloxane2},
+    MarginCase{"Siloxane3", InitHelmholtzSiloxane3},
+    MarginCase{"SteamIAPWS", InitHelmholtzSteamIAPWS},
+    MarginCase{"SulfurDioxide", InitHelmholtzSulfurDioxide},
+    MarginCase{"SulfurHexafluoride", InitHelmholtzSulfurHexafluoride},
+    MarginCase{"Toluene", InitHelmholtzToluene},
+    MarginCase{"Xenon", InitHelmholtzXenon},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fluids, AncillaryMargins, ::testing::ValuesIn(kMarginCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

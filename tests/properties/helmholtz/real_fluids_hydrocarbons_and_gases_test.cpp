@@ -130,7 +130,8 @@ TEST_F(RealFluidsXenonToHexane, IdealAndResidualIdentities) {
   for (const auto& [name, init] : kFluids) {
     auto f = Make(name);
     const Extended tau = 1.3L, delta = 0.7L;
-    EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-15)
+    // To the rounding of a double sum of about 10.
+    EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-13)
         << name;
     // The d = 0 terms of RC318 cancel in pairs, to the rounding of the sum.
     EXPECT_NEAR(double(f->AlphaR(tau, 0)), 0, 1E-18) << name;

@@ -61,19 +61,36 @@ TEST_F(RealFluids, IdealAndResidualIdentities) {
   for (const auto& [name, init] : kFluids) {
     auto f = Make(name);
     const Extended tau = 1.3L, delta = 0.7L;
-    EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-15)
+    // To the rounding of a double sum of about 10.
+    EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-13)
         << name;
     const Extended h = 1E-4L;
     const Extended central = (f->Alpha0(tau + h, delta) - f->Alpha0(tau - h, delta)) / (2 * h);
     EXPECT_TRUE(Near(f->Alpha0_tau(tau, delta), central, 1E-7, 1E-7)) << name;
+    // The flashes' Newton steps take the analytic second derivative.
+    const Extended centralTau =
+        (f->Alpha0_tau(tau + h, delta) - f->Alpha0_tau(tau - h, delta)) / (2 * h);
+    EXPECT_TRUE(Near(f->IdealInDouble(1.3, 0.7, WantTauTau).tauTau, centralTau, 1E-7, 1E-7))
+        << name;
     // Exactly 0 but for Methane's Gaussian terms without a delta power
     // (about 1E-22) and R152a's terms without one, which cancel.
     EXPECT_NEAR(double(f->AlphaR(tau, 0)), 0, 1E-18) << name;
+    // A state's terms, in double where both parts are analytic, are the
+    // slots' to the rounding of double sums.
+    const Extended dense = 2.1L;
+    const FlashTerms state = f->StateCaloricTerms(tau, dense);
+    EXPECT_TRUE(Near(state.alpha0, f->Alpha0(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(state.alpha0Tau, f->Alpha0_tau(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(state.residual.value, f->AlphaR(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(state.residual.tau, f->AlphaR_tau(tau, dense), 1E-13, 1E-13)) << name;
+    EXPECT_TRUE(Near(f->StateResidualDelta(tau, dense), f->AlphaR_delta(tau, dense), 1E-13, 1E-13))
+        << name;
   }
   const std::map<std::string, Extended> monatomic = {
       {"Helium", -143.4710219L}, {"Argon", -4.946511643L}, {"Neon", -16.75308709L}};
   for (const auto& [name, a2] : monatomic) {
-    EXPECT_EQ(Make(name)->Alpha0_tau(1.7L, 0.3L), 1.5L / 1.7L + a2) << name;
+    EXPECT_NEAR(double(Make(name)->Alpha0_tau(1.7L, 0.3L)), double(1.5L / 1.7L + a2), 1E-12)
+        << name;
   }
   auto r152a = Make("R152a");
   const Extended tau = 1.2L;
