@@ -11,7 +11,7 @@
 #include "core/settings.h"
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_variables.h"
-#include "files/rich_text.h"
+#include "core/rich_text.h"
 #include "plot/box_handles.h"
 #include "plot/diagram_objects.h"
 #include "plot/line_styles.h"
