@@ -61,6 +61,17 @@ void AppendText(RichParagraph& paragraph, std::string_view text, const Character
   run.Text = text;
 }
 
+CharacterFormat ToggleSubscript(CharacterFormat format, bool superscript) {
+  if (format.Offset != 0) {
+    format.Offset = 0;
+    format.Size = format.Size * 3 / 2;
+  } else {
+    format.Offset = superscript ? format.Size / 3 : -(format.Size / 3);
+    format.Size = format.Size * 2 / 3;
+  }
+  return format;
+}
+
 bool IsRichText(std::string_view stream) {
   return stream.substr(0, RichTextMark.size()) == RichTextMark;
 }

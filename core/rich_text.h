@@ -108,6 +108,11 @@ struct RichDocument {
   bool operator==(const RichDocument&) const = default;
 };
 
+// The format that sub- and superscript give, and back: a third of the size
+// up or down, the text two thirds of it; raised or lowered text returns to
+// normal (so 12-point text becomes 8-point text 4 points up).
+CharacterFormat ToggleSubscript(CharacterFormat format, bool superscript);
+
 // Appends text in format to the paragraph, joining the last run when it is
 // text of the same format.
 void AppendText(RichParagraph& paragraph, std::string_view text, const CharacterFormat& format);
