@@ -20,6 +20,9 @@ namespace zol {
 
 // ---------------------------------------------------------------- the model
 
+// The face of text that names none.
+inline constexpr std::string_view DefaultRichTextFace = "Arial";
+
 // Lengths are in twips (1/20 point, 1/1440 inch).
 inline constexpr std::int32_t TwipsPerPoint = 20;
 

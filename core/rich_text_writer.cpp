@@ -11,8 +11,6 @@ namespace zol {
 
 namespace {
 
-constexpr std::string_view DefaultFace = "Arial";
-
 struct FontEntry {
   std::string Name;
   std::int32_t Charset = 0;
@@ -79,7 +77,7 @@ class RichTextWriter {
       AddColor(paragraph.EndFormat.Color);
       AddColor(paragraph.EndFormat.Background);
     }
-    if (fonts_.empty()) fonts_.push_back({std::string(DefaultFace), 0});
+    if (fonts_.empty()) fonts_.push_back({std::string(DefaultRichTextFace), 0});
   }
 
   std::size_t FontIndex(const CharacterFormat& f) const {

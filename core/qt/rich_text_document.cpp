@@ -91,18 +91,20 @@ QSize ShownSize(const InlinePicture& p, const QImage& image) {
   return QSize(std::max(Round(width), 1), std::max(Round(height), 1));
 }
 
-// The picture as Qt shows it; a picture Qt cannot decode shows as an empty
-// frame of its size.
-QImage DecodedPicture(const InlinePicture& p, QSize shown) {
-  QImage image;
+// The picture as Qt decodes it (null when it cannot).
+QImage DecodedPicture(const InlinePicture& p) {
   switch (p.Kind) {
     case PictureKind::Png:
-    case PictureKind::Jpeg: image = QImage::fromData(ToBytes(p.Bytes)); break;
-    case PictureKind::Dib: image = QImage::fromData(BitmapFile(p.Bytes), "BMP"); break;
+    case PictureKind::Jpeg: return QImage::fromData(ToBytes(p.Bytes));
+    case PictureKind::Dib: return QImage::fromData(BitmapFile(p.Bytes), "BMP");
     case PictureKind::Emf:
     case PictureKind::Wmf: break;
   }
-  if (!image.isNull()) return image;
+  return {};
+}
+
+// A picture that cannot be decoded shows as an empty frame of its size.
+QImage EmptyFrame(QSize shown) {
   QImage frame(shown.boundedTo(QSize(4000, 4000)), QImage::Format_ARGB32);
   frame.fill(Qt::white);
   QPainter painter(&frame);
@@ -114,10 +116,9 @@ QImage DecodedPicture(const InlinePicture& p, QSize shown) {
 QTextImageFormat PictureFormat(QTextDocument& document, const InlinePicture& p,
                                const CharacterFormat& format) {
   static int next = 0;
-  QImage image = DecodedPicture(p, {});
+  QImage image = DecodedPicture(p);
   const QSize shown = ShownSize(p, image);
-  if (image.size() != shown && (p.Kind == PictureKind::Emf || p.Kind == PictureKind::Wmf))
-    image = DecodedPicture(p, shown);
+  if (image.isNull()) image = EmptyFrame(shown);
   const QString name = QStringLiteral("zol-picture:%1").arg(++next);
   document.addResource(QTextDocument::ImageResource, QUrl(name), image);
   QTextImageFormat f;
@@ -222,8 +223,7 @@ void InsertRun(QTextCursor& cursor, const RichRun& run) {
       break;
     case RunKind::Object: {
       if (!run.Object) break;
-      const InlinePicture result =
-          run.Object->Result.value_or(EmptyMetafile());
+      const InlinePicture result = run.Object->Result.value_or(EmptyMetafile());
       QTextImageFormat f = PictureFormat(*cursor.document(), result, run.Format);
       f.setProperty(ObjectBytesProperty, QByteArray::fromStdString(run.Object->Bytes));
       if (!run.Object->Result) f.clearProperty(PictureBytesProperty);
@@ -366,6 +366,12 @@ RichDocument ModelOf(const QTextDocument& document, const QTextDocument& resourc
     paragraph.EndFormat = FromCharFormat(block.charFormat());
     for (auto it = block.begin(); !it.atEnd(); ++it)
       AppendFragment(paragraph, it.fragment(), resources);
+    // Text without a face of its own is in the document's default face.
+    std::string face = Utf16ToCp1252(document.defaultFont().family().toStdU16String());
+    if (face.empty()) face = DefaultRichTextFace;
+    for (RichRun& run : paragraph.Runs)
+      if (run.Format.FontName.empty()) run.Format.FontName = face;
+    if (paragraph.EndFormat.FontName.empty()) paragraph.EndFormat.FontName = face;
   }
   // An empty document has no paragraph.
   if (model.Paragraphs.size() == 1 && model.Paragraphs[0].Runs.empty()) model.Paragraphs.clear();

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include "core/qt/rich_text_document.h"
 
@@ -17,6 +18,13 @@ namespace {
 // any other moves.
 Qt::DropAction DropActionFor(Qt::KeyboardModifiers modifiers) {
   return modifiers & Qt::ControlModifier ? Qt::CopyAction : Qt::MoveAction;
+}
+
+// Marks what a drag from a control carries with the control.
+constexpr const char* SourceMimeType = "application/x-zol-rich-text-source";
+
+QByteArray SourceMark(const RichTextEdit* edit) {
+  return QByteArray::number(reinterpret_cast<quintptr>(edit));
 }
 
 std::string_view BytesOf(const QByteArray& bytes) {
@@ -84,6 +92,7 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source) {
 
 QMimeData* RichTextEdit::createMimeDataFromSelection() const {
   QMimeData* data = QTextEdit::createMimeDataFromSelection();
+  data->setData(SourceMimeType, SourceMark(this));
   data->setData(RichTextMimeType,
                 QByteArray::fromStdString(WriteRichDocument(RichDocumentOf(textCursor()))));
   return data;
@@ -100,8 +109,31 @@ void RichTextEdit::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void RichTextEdit::dropEvent(QDropEvent* event) {
-  event->setDropAction(DropActionFor(event->modifiers()));
-  QTextEdit::dropEvent(event);
+  const Qt::DropAction action = DropActionFor(event->modifiers());
+  QTextCursor selection = textCursor();
+  if (event->mimeData()->data(SourceMimeType) != SourceMark(this) || !selection.hasSelection()) {
+    event->setDropAction(action);
+    QTextEdit::dropEvent(event);
+    return;
+  }
+  // A drag inside the control moves or copies its selection's fragment.
+  int at = cursorForPosition(event->position().toPoint()).position();
+  const int start = selection.selectionStart();
+  const int end = selection.selectionEnd();
+  event->setDropAction(action);
+  event->accept();
+  if (at > start && at < end) return;  // dropped onto itself
+  const QTextDocumentFragment fragment = selection.selection();
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  if (action == Qt::MoveAction) {
+    selection.removeSelectedText();
+    if (at >= end) at -= end - start;
+  }
+  cursor.setPosition(at);
+  cursor.insertFragment(fragment);
+  cursor.endEditBlock();
+  setTextCursor(cursor);
 }
 
 }  // namespace zol

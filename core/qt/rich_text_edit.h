@@ -30,6 +30,8 @@ class RichTextEdit : public QTextEdit {
   bool Objectselected() const;
   // Empties the text and drops its pictures.
   void Clear();
+  // What a copy or a drag of the selection carries.
+  QMimeData* SelectionMimeData() const { return createMimeDataFromSelection(); }
 
  signals:
   // A right click at a global position: the window pops up its menu.

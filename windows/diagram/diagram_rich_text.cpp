@@ -237,4 +237,14 @@ std::string MarkSubscripts(const std::string& text, std::vector<SubscriptRun>& r
 
 LiveText FillLiveValues(const RichDocument& design) { return LiveValueFiller().Fill(design); }
 
+std::string ShownItemText(const PlotObjectRec& object, bool design) {
+  if (!object.RichText) return {};
+  const std::vector<std::uint8_t>& bytes = *object.RichText;
+  const RichDocument text =
+      ReadRichDocument(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (design) return PlainText(text);
+  LiveText live = FillLiveValues(text);
+  return PlainText(live.Replaced ? live.Shown : text);
+}
+
 }  // namespace zol

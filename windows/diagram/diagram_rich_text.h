@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/rich_text.h"
+#include "plot/plot_records.h"
 
 namespace zol {
 
@@ -45,5 +46,9 @@ struct LiveText {
 // The design text with every mark replaced, through FindVariable in the
 // current block.
 LiveText FillLiveValues(const RichDocument& design);
+
+// The text a rich-text item shows: its design text in design mode, with its
+// live values in use mode; paragraphs end with CR LF.
+std::string ShownItemText(const PlotObjectRec& object, bool design);
 
 }  // namespace zol
