@@ -72,6 +72,15 @@ CharacterFormat ToggleSubscript(CharacterFormat format, bool superscript) {
   return format;
 }
 
+void AppendColorTable(std::string& out, const std::vector<RgbColor>& colors) {
+  out += "{\\colortbl ;";
+  for (const RgbColor& c : colors) {
+    out += "\\red" + std::to_string(c.Red) + "\\green" + std::to_string(c.Green) + "\\blue" +
+           std::to_string(c.Blue) + ";";
+  }
+  out += "}";
+}
+
 bool IsRichText(std::string_view stream) {
   return stream.substr(0, RichTextMark.size()) == RichTextMark;
 }
@@ -92,14 +101,7 @@ std::string WriteRichText(std::string_view text, const std::vector<HighlightRun>
   out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ";
   out += EquationFaceName(FormatInfo.SFontNo);
   out += ";}}";
-  if (!colors.empty()) {
-    out += "{\\colortbl ;";
-    for (const RgbColor& c : colors) {
-      out += "\\red" + std::to_string(c.Red) + "\\green" + std::to_string(c.Green) + "\\blue" +
-             std::to_string(c.Blue) + ";";
-    }
-    out += "}";
-  }
+  if (!colors.empty()) AppendColorTable(out, colors);
   out += "\\pard\\f0\\fs" + std::to_string(2 * EquationFontSize(FormatInfo.SFontSizeNo)) + " ";
 
   size_t next = 0;  // the run that opens or is open

@@ -144,6 +144,9 @@ RichDocument ReadRichDocument(std::string_view stream);
 // half point).
 std::string WriteRichDocument(const RichDocument& document);
 
+// Appends the colour table group, "{\\colortbl ;" and an entry a colour.
+void AppendColorTable(std::string& out, const std::vector<RgbColor>& colors);
+
 // The Equations text and its background highlights.
 struct RichTextContent {
   std::string Text;

@@ -35,14 +35,7 @@ class RichTextWriter {
       out += ";}";
     }
     out += "}";
-    if (!colors_.empty()) {
-      out += "{\\colortbl ;";
-      for (const RgbColor& c : colors_) {
-        out += "\\red" + std::to_string(c.Red) + "\\green" + std::to_string(c.Green) + "\\blue" +
-               std::to_string(c.Blue) + ";";
-      }
-      out += "}";
-    }
+    if (!colors_.empty()) AppendColorTable(out, colors_);
     out += "\r\n\\uc1";
     out += body;
     out += "}\r\n";

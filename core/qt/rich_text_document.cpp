@@ -349,9 +349,13 @@ void InsertRichDocument(QTextCursor& cursor, const RichDocument& model) {
 }
 
 void LoadRichDocument(QTextDocument& document, const RichDocument& model) {
+  // A loaded text starts a new undo history.
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
   document.clear();
   QTextCursor cursor(&document);
   InsertRichDocument(cursor, model);
+  document.setUndoRedoEnabled(undo);
   document.setModified(false);
 }
 
