@@ -1,6 +1,5 @@
 #include "windows/diagram/qt/diagram_rich_edit.h"
 
-#include <QActionGroup>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <algorithm>
@@ -8,7 +7,6 @@
 
 #include "core/model_status.h"
 #include "core/qt/rich_text_commands.h"
-#include "windows/diagram/diagram_rich_text.h"
 
 namespace zol {
 

@@ -9,13 +9,12 @@
 
 #include <QMenu>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/qt/rich_text_edit.h"
-#include "plot/plot_records.h"
+#include "windows/diagram/diagram_rich_text.h"
 #include "windows/diagram/diagram_rich_text_menu.h"
 
 namespace zol {
