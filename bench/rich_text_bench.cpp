@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "files/rich_text.h"
+#include "core/rich_text.h"
 
 namespace {
 

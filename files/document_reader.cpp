@@ -45,7 +45,7 @@
 #include "files/kept_directives.h"
 #include "files/library_file.h"
 #include "files/model_text.h"
-#include "files/rich_text.h"
+#include "core/rich_text.h"
 #include "files/windows_after_open.h"
 #include "platform/codepage.h"
 #include "solver/minmax_settings.h"

@@ -33,7 +33,7 @@
 #include "files/kept_directives.h"
 #include "files/library_file.h"
 #include "files/older_layout_sections.h"
-#include "files/rich_text.h"
+#include "core/rich_text.h"
 
 namespace zol {
 

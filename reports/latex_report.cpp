@@ -15,6 +15,7 @@
 #include "core/file_names.h"
 #include "core/file_replace.h"
 #include "core/io_errors.h"
+#include "core/live_field_marks.h"
 #include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
@@ -313,20 +314,7 @@ void WriteEquationsSection(const std::string& equationsText, const LatexReportOp
   WriteLine(out, "");
 }
 
-std::string StripLiveFieldMarks(std::string line) {
-  std::size_t pos = line.find("##");
-  while (pos != std::string::npos) {
-    if (pos + 2 < line.size() && line[pos + 2] == '9') {
-      line.erase(pos, 4);
-    } else {
-      const std::size_t first = line.find('_', pos + 2);
-      const std::size_t second = first == std::string::npos ? first : line.find('_', first + 1);
-      line.erase(pos, second == std::string::npos ? std::string::npos : second - pos + 1);
-    }
-    pos = line.find("##", pos);
-  }
-  return line;
-}
+std::string StripLiveFieldMarks(std::string line) { return WithoutLiveFieldMarks(std::move(line)); }
 
 std::string WriteReportText(const std::string& text, const LatexLineContext& context) {
   std::string out;

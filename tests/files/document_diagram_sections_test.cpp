@@ -31,7 +31,7 @@
 #include "files/document_writer.h"
 #include "files/kept_diagram_records.h"
 #include "files/polyline_warning.h"
-#include "files/rich_text.h"
+#include "core/rich_text.h"
 #include "plot/diagram_objects.h"
 #include "plot/plot_list.h"
 #include "plot/plot_record_codecs.h"

@@ -1,11 +1,13 @@
-// One fuzz input for the rich-text reader: the bytes are an Equations text
-// stream as a document holds it.  Shared by the libFuzzer target and the
-// plain test that replays its corpus.
+// One fuzz input for the rich-text reader: the bytes are a rich-text stream
+// as a document or the clipboard holds it.  Shared by the libFuzzer target
+// and the plain test that replays its corpus.
 //
 // Besides the sanitizers: the text is never longer than the stream, the
 // highlights lie inside the text, in order and apart, and what was read
-// comes back whole through the writer (when its line breaks are CR LF pairs
-// that no run boundary splits, the only ones the writer keeps as they are).
+// comes back whole through the Equations writer (when its line breaks are
+// CR LF pairs that no run boundary splits, the only ones the writer keeps as
+// they are).  The formatted text, written, read and written again, gives the
+// same bytes.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/rich_text.h"
+#include "core/rich_text.h"
 
 namespace zol::fuzz {
 
@@ -32,8 +34,14 @@ inline bool BreaksArePairs(const RichTextContent& read) {
   return true;
 }
 
+inline void CheckFormattedRoundTrip(std::string_view stream) {
+  const std::string written = WriteRichDocument(ReadRichDocument(stream));
+  if (WriteRichDocument(ReadRichDocument(written)) != written) std::abort();
+}
+
 inline void RunRichTextInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view stream(reinterpret_cast<const char*>(data), size);
+  CheckFormattedRoundTrip(stream);
   const RichTextContent read = ReadRichText(stream);
   if (read.Text.size() > size) std::abort();
   std::int32_t covered = 0;

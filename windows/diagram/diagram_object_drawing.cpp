@@ -11,12 +11,12 @@
 #include "core/settings.h"
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_variables.h"
-#include "files/rich_text.h"
 #include "plot/box_handles.h"
 #include "plot/diagram_objects.h"
 #include "plot/line_styles.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
+#include "windows/diagram/diagram_rich_text.h"
 #include "windows/diagram/diagram_text_frames.h"
 #include "windows/diagram/diagram_window_state.h"
 #include "windows/diagram/rotate_bitmap.h"
@@ -151,22 +151,20 @@ void DrawPictureKind(PlotCanvas& canvas, const PlotObjectRec& object, const Draw
   }
 }
 
-// Until rich text has a control of its own, the object shows the plain text
-// of its bytes inside its rectangle.
+// The object shows the plain text of its bytes inside its rectangle, with
+// its live values in use mode.
 void DrawRichTextKind(DiagramWindowState& window, PlotCanvas& canvas, const PlotObjectRec& object,
                       const DrawnObject& drawn) {
   const TRect r = Normalized(drawn.Rect);
   const int inset = ScaledPixels(RichTextInset);
   const TRect inside{r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
   if (object.RichText && inside.Left < inside.Right && inside.Top < inside.Bottom) {
-    const std::vector<std::uint8_t>& bytes = *object.RichText;
-    const RichTextContent content =
-        ReadRichText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::string shown = ShownItemText(object, window.DesignMode());
     canvas.Save();
     canvas.SetClip({ClipKind::Rect, inside});
     canvas.SelectFont(0, static_cast<double>(DrawScale), RichTextSize, 0, 0, 0, 0);
     int y = inside.Top;
-    std::string_view text = content.Text;
+    std::string_view text = shown;
     while (!text.empty() && y < inside.Bottom) {
       std::size_t end = text.find_first_of("\r\n");
       const std::string line(text.substr(0, end));
