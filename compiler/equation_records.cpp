@@ -76,8 +76,8 @@ void MarkTakenOverVariables(const EquationRec& eqn) {
   }
 }
 
+// A record fresh from MakeEquationRecord, default-initialised already.
 void InitialiseEquation(EquationRec& eqn) {
-  eqn = EquationRec{};
   eqn.ConArraySize = 50;
   eqn.ConArray.assign(eqn.ConArraySize / ConstantBytes, 0);
   eqn.StrArraySize = 20;

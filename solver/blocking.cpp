@@ -51,7 +51,32 @@ struct Column {
   int start = 0;
   int end = 0;
   int lookahead = 0;  // where its next scan starts
-  int visitedBy = 0;  // the target whose search visited it last
+};
+
+// The incidence as the row lists hold it, in compact arrays: the later steps
+// read it here instead of following the elements, which lie scattered over
+// the pool.  Row r's entries are start[r]..start[r+1]-1, in list order.
+struct RowIncidence {
+  std::vector<int> start;
+  std::vector<int> column;
+  std::vector<std::int32_t> varNo;
+  std::vector<EquationRec*> equation;  // by row: the equation of its elements
+
+  void Read(const BlockRec& block, int rows) {
+    start.assign(static_cast<std::size_t>(rows) + 2, 0);
+    equation.assign(static_cast<std::size_t>(rows) + 1, nullptr);
+    column.clear();
+    varNo.clear();
+    for (int r = 1; r <= rows; ++r) {
+      start[r] = static_cast<int>(column.size());
+      for (const Element* e = block.RowHead[r]; e; e = e->RowNext) {
+        column.push_back(e->Col);
+        varNo.push_back(e->VarNo);
+        equation[r] = e->EqnHndl;
+      }
+    }
+    start[rows + 1] = static_cast<int>(column.size());
+  }
 };
 
 // Work arrays of the blocking, kept between solves: a model solved again and
@@ -61,17 +86,19 @@ struct BlockingWork {
   std::vector<std::int32_t> order;
   // The incidence and the block numbers.
   std::vector<VariableUse> uses;
+  RowIncidence incidence;
   std::vector<SmallInt> firstBlock;
   // The output assignment.
   std::vector<Column> columns;
   std::vector<int> columnRow;
   std::vector<int> rowAt, positionOf;
+  std::vector<int> visitedBy;
   std::vector<Element*> heads;  // the row lists before they move
   std::vector<Frame> frames;
   // The components.
   std::vector<std::int32_t> stack, path, representatives;
   std::vector<std::int32_t> place;
-  std::vector<Element*> cursor;
+  std::vector<int> cursor;
   // The renumbering of the columns.
   std::vector<std::int32_t> newColumn;
 };
@@ -226,25 +253,30 @@ class IncidenceBuilder {
 // chain of dependencies cannot exhaust the call stack; it visits columns and
 // swaps rows exactly as the recursive search would.  It reads each column's
 // list once, into an array of row numbers in list order, so that the search
-// walks contiguous memory.
+// walks contiguous memory.  Rows stay in place while one search runs (they
+// move only when it succeeds), so a visited column is marked on the row at
+// its position, and the search tests a row's mark without looking up where
+// the row stands.
 class OutputAssignment {
  public:
-  OutputAssignment(BlockRec& block, int n, std::vector<char>& failed)
-      : block_(block), n_(n), failed_(failed) {}
+  // Without an incidence the columns are read from their lists, and the row
+  // lists are moved to their positions at the end; with one, the caller
+  // moves them (rowAt).
+  OutputAssignment(BlockRec& block, int n, std::vector<char>& failed,
+                   const RowIncidence* incidence = nullptr)
+      : block_(block), n_(n), failed_(failed), incidence_(incidence) {}
 
   void Run() {
     const int rows = static_cast<int>(block_.RowHead.size()) - 1;
     if (!AllocateWorkArray(columns_, rows + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
-        !AllocateWorkArray(positionOf_, rows + 1)) {
+        !AllocateWorkArray(positionOf_, rows + 1) || !AllocateWorkArray(visitedBy_, rows + 1)) {
       return;
     }
     try {
-      columnRow_.clear();
-      for (int k = 1; k <= n_; ++k) {
-        Column& column = columns_[k];
-        column.start = column.lookahead = static_cast<int>(columnRow_.size());
-        for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRow_.push_back(e->Row);
-        column.end = static_cast<int>(columnRow_.size());
+      if (incidence_) {
+        ReadColumnsFromRows();
+      } else {
+        ReadColumnLists();
       }
       // A search path visits each column at most once.
       stack_.reserve(n_ + 1);
@@ -262,10 +294,46 @@ class OutputAssignment {
       }
       if (!found) failed_[i] = 1;
     }
-    MoveRows(rows);
+    if (!incidence_) MoveRows(rows);
   }
 
  private:
+  void ReadColumnLists() {
+    columnRow_.clear();
+    for (int k = 1; k <= n_; ++k) {
+      Column& column = columns_[k];
+      column.start = column.lookahead = static_cast<int>(columnRow_.size());
+      for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRow_.push_back(e->Row);
+      column.end = static_cast<int>(columnRow_.size());
+    }
+  }
+
+  // The incidence builder adds the rows in ascending order, each at the head
+  // of its columns' lists: a column lists its rows in descending order, and
+  // placing the rows from the last to the first reproduces the lists.
+  void ReadColumnsFromRows() {
+    const RowIncidence& in = *incidence_;
+    const int rows = static_cast<int>(in.start.size()) - 2;
+    auto inRange = [&](int k) { return k >= 1 && k <= n_; };
+    for (const int k : in.column) {
+      if (inRange(k)) ++columns_[k].end;
+    }
+    int at = 0;
+    for (int k = 1; k <= n_; ++k) {
+      Column& column = columns_[k];
+      column.start = column.lookahead = at;
+      at += column.end;
+      column.end = column.start;  // counts up again as the rows are placed
+    }
+    columnRow_.resize(at);
+    for (int r = rows; r >= 1; --r) {
+      for (int e = in.start[r]; e < in.start[r + 1]; ++e) {
+        const int k = in.column[e];
+        if (inRange(k)) columnRow_[columns_[k].end++] = r;
+      }
+    }
+  }
+
   // During the search rows change places in rowAt_ and positionOf_ only; the
   // lists move, and their elements are renumbered, once at the end.
   int PositionAt(int index) const { return positionOf_[columnRow_[index]]; }
@@ -299,7 +367,7 @@ class OutputAssignment {
   // last one stopped and finds the same first row as a scan from the head.
   bool Visit(int k, int target) {
     Column& column = columns_[k];
-    column.visitedBy = target;
+    visitedBy_[rowAt_[k]] = target;
     for (int at = column.lookahead; at < column.end; ++at) {
       const int position = PositionAt(at);
       if (Unassigned(position, target)) {
@@ -319,16 +387,14 @@ class OutputAssignment {
     while (!stack_.empty()) {
       Frame& frame = stack_.back();
       const int end = columns_[frame.col].end;
-      int position = 0;
       for (; frame.cursor < end; ++frame.cursor) {
-        position = PositionAt(frame.cursor);
-        if (columns_[position].visitedBy != target) break;
+        if (visitedBy_[columnRow_[frame.cursor]] != target) break;
       }
       if (frame.cursor == end) {
         stack_.pop_back();
         continue;
       }
-      frame.via = position;
+      frame.via = PositionAt(frame.cursor);
       ++frame.cursor;
       if (Visit(frame.via, target)) {
         // Each level of the path hands its row on: from the deepest level up.
@@ -344,12 +410,14 @@ class OutputAssignment {
   BlockRec& block_;
   const int n_;
   std::vector<char>& failed_;
+  const RowIncidence* incidence_;
   BlockingWork& work_ = Work();
   std::vector<Frame>& stack_ = work_.frames;
-  std::vector<Column>& columns_ = work_.columns;  // by column, and by position for the marks
+  std::vector<Column>& columns_ = work_.columns;  // by column
   std::vector<int>& columnRow_ = work_.columnRow;
   std::vector<int>& rowAt_ = work_.rowAt;            // the row list at each position
   std::vector<int>& positionOf_ = work_.positionOf;  // the position of each row list
+  std::vector<int>& visitedBy_ = work_.visitedBy;    // by row: the target whose search saw it
 };
 
 // ---------------------------------------------------------------------------
@@ -363,6 +431,8 @@ class OutputAssignment {
 // finishes as a representative completes a block: itself, then the nodes
 // above it on S from the top down.  Fills order (the positions in output
 // order, 1-based) and StartElem, and sets Blocks; false after error 307.
+// Node a's edges are the entries of the row the output assignment placed at
+// position a (rowAt), in list order.
 bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   constexpr int Unvisited = 0;
   constexpr int Done = -1;
@@ -371,7 +441,9 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   std::vector<std::int32_t>& path = work.path;
   std::vector<std::int32_t>& representatives = work.representatives;
   std::vector<std::int32_t>& place = work.place;  // Unvisited, Done, or 1 + the node's index in S
-  std::vector<Element*>& cursor = work.cursor;
+  std::vector<int>& cursor = work.cursor;         // the node's next entry
+  const RowIncidence& in = work.incidence;
+  const std::vector<int>& rowAt = work.rowAt;
   if (!AllocateWorkArray(place, n + 1) || !AllocateWorkArray(cursor, n + 1)) return false;
   stack.clear();
   path.clear();
@@ -384,7 +456,7 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
     path.push_back(node);
     representatives.push_back(node);
     place[node] = static_cast<std::int32_t>(stack.size());
-    cursor[node] = block.RowHead[node];
+    cursor[node] = in.start[rowAt[node]];
   };
   block.Blocks = 0;
   int out = 0;
@@ -392,11 +464,11 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   int a = 1;
   push(a);
   while (out < n) {
-    Element* edge = cursor[a];
-    while (edge && edge->Col == a) edge = edge->RowNext;
-    if (edge) {
-      cursor[a] = edge->RowNext;
-      const int c = edge->Col;
+    int& at = cursor[a];
+    const int end = in.start[rowAt[a] + 1];
+    while (at < end && in.column[at] == a) ++at;
+    if (at < end) {
+      const int c = in.column[at++];
       if (place[c] == Unvisited) {
         push(c);
         a = c;
@@ -411,7 +483,6 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
       }
       continue;
     }
-    cursor[a] = nullptr;
     if (!representatives.empty() && representatives.back() == a) {
       representatives.pop_back();
       ++block.Blocks;
@@ -445,14 +516,19 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
 void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   block.StartElem[0] = 0;
   // Gathered by variable number, then written to the records in one pass.
-  std::vector<SmallInt>& firstBlock = Work().firstBlock;
+  BlockingWork& work = Work();
+  std::vector<SmallInt>& firstBlock = work.firstBlock;
+  const RowIncidence& in = work.incidence;
   firstBlock.assign(static_cast<std::size_t>(block.NVars) + 1, 0);
   for (int b = 1; b <= block.Blocks; ++b) {
     for (int position = block.StartElem[b - 1] + 1; position <= block.StartElem[b]; ++position) {
-      for (Element* e = block.RowHead[order[position]]; e; e = e->RowNext) {
-        if (e->EqnHndl) e->EqnHndl->Block = b;
-        if (e->VarNo >= 1 && e->VarNo <= block.NVars && firstBlock[e->VarNo] == 0)
-          firstBlock[e->VarNo] = static_cast<SmallInt>(b);
+      const int row = work.rowAt[order[position]];
+      if (in.start[row] == in.start[row + 1]) continue;
+      if (in.equation[row]) in.equation[row]->Block = b;
+      for (int e = in.start[row]; e < in.start[row + 1]; ++e) {
+        const std::int32_t varNo = in.varNo[e];
+        if (varNo >= 1 && varNo <= block.NVars && firstBlock[varNo] == 0)
+          firstBlock[varNo] = static_cast<SmallInt>(b);
       }
     }
   }
@@ -463,38 +539,46 @@ void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   }
 }
 
-// Removes from each solver block's rows the elements of earlier blocks'
-// columns: those variables are known when the block is solved.
-void PruneKnownColumns(BlockRec& block) {
-  for (int b = 1; b <= block.Blocks; ++b) {
+// Puts the rows in their final places, in one walk over the elements: row
+// position i receives the row list that the output assignment placed at
+// order[i] (rows beyond the unknowns keep the place it gave them), and column
+// i takes the place of column order[i].  With prune, each solver block's rows
+// lose the elements of earlier blocks' columns: those variables are known
+// when the block is solved.  The column lists are rebuilt from the rows after
+// this.
+bool PlaceRows(BlockRec& block, int n, const std::vector<std::int32_t>& order, bool prune) {
+  BlockingWork& work = Work();
+  std::vector<std::int32_t>& newColumn = work.newColumn;
+  std::vector<Element*>& heads = work.heads;
+  if (!AllocateWorkArray(newColumn, n + 1)) return false;
+  try {
+    heads.assign(block.RowHead.begin(), block.RowHead.end());
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory();
+    return false;
+  }
+  for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
+  const int rows = static_cast<int>(block.RowHead.size()) - 1;
+  for (int p = 1; p <= rows; ++p) {
+    block.RowHead[p] = heads[work.rowAt[p <= n ? order[p] : p]];
+  }
+  int b = 1;
+  for (int p = 1; p <= rows; ++p) {
+    while (p <= n && p > block.StartElem[b]) ++b;
     const int first = block.StartElem[b - 1] + 1;
     const int last = block.StartElem[b];
-    for (int r = first; r <= last; ++r) {
-      Element** link = &block.RowHead[r];
-      while (*link) {
-        Element* e = *link;
-        if (e->Col < first || e->Col > last) {
-          *link = e->RowNext;
-          block.SparseElements.Give(e);
-        } else {
-          link = &e->RowNext;
-        }
-      }
-    }
-  }
-}
-
-// Column i takes the place of column order[i], as row i did.  The column
-// lists are rebuilt from the rows after this, so only the elements change
-// their numbers here, found row by row, where they lie close together in
-// memory.
-bool RenumberColumns(BlockRec& block, int n, const std::vector<std::int32_t>& order) {
-  std::vector<std::int32_t>& newColumn = Work().newColumn;
-  if (!AllocateWorkArray(newColumn, n + 1)) return false;
-  for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
-  for (std::size_t r = 1; r < block.RowHead.size(); ++r) {
-    for (Element* e = block.RowHead[r]; e; e = e->RowNext) {
+    const bool pruned = prune && p <= n;
+    Element** link = &block.RowHead[p];
+    while (*link) {
+      Element* e = *link;
+      e->Row = p;
       if (e->Col >= 1 && e->Col <= n) e->Col = newColumn[e->Col];
+      if (pruned && (e->Col < first || e->Col > last)) {
+        *link = e->RowNext;
+        block.SparseElements.Give(e);
+      } else {
+        link = &e->RowNext;
+      }
     }
   }
   return true;
@@ -519,12 +603,17 @@ void BlockOne(BlockRec& block) {
   if (rows >= 0) SizeSparseArrays(block, std::max(n, rows));
   if (rows < 0 || n == 0) return;
 
-  AssignOutputs(n, failed);
-  if (!FindComponents(block, n, order)) return;
+  RowIncidence& incidence = Work().incidence;
+  try {
+    incidence.Read(block, static_cast<int>(block.RowHead.size()) - 1);
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory();
+    return;
+  }
+  OutputAssignment(block, n, failed, &incidence).Run();
+  if (ErrorState > 0 || !FindComponents(block, n, order)) return;
   NumberBlocks(block, order);
-  PermuteRows(order);
-  if (ErrorState > 0 || !RenumberColumns(block, n, order)) return;
-  if (block.NEqns == block.NVarRefNo) PruneKnownColumns(block);
+  if (!PlaceRows(block, n, order, block.NEqns == block.NVarRefNo)) return;
   block.N = n;
   // Rows beyond the unknowns (more equations than unknowns) are rebuilt too.
   block.RowStop = static_cast<SmallInt>(std::max(n, rows));

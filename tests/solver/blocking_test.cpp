@@ -419,5 +419,60 @@ TEST(Blocking, ALongChainNeedsNoDeepRecursion) {
   for (int v = 1; v <= n; v += 997) EXPECT_EQ(MainBlock->Var(v)->Extra, v);
 }
 
+// Each equation's output variable, as the whole blocking gives it, equals what
+// the path search over the column lists of the same incidence gives: the
+// blocking reads its columns from compact row arrays instead.
+TEST(Blocking, OutputsEqualTheSearchOverTheColumnLists) {
+  std::mt19937 rng(99);
+  for (int trial = 0; trial < 8; ++trial) {
+    ResetAllGlobalState();
+    const int n = 50 + static_cast<int>(rng() % 200);
+    const bool singular = trial % 2 == 1;  // no hidden transversal: some outputs fail
+    std::vector<int> own(n + 1);
+    for (int i = 0; i <= n; ++i) own[i] = i;
+    std::shuffle(own.begin() + 1, own.end(), rng);
+    std::vector<std::vector<int>> uses(n + 1);
+    AddUnknowns(n);
+    std::vector<EquationRec*> eqns(n + 1);
+    for (int k = 1; k <= n; ++k) {
+      if (!singular) uses[k].push_back(own[k]);
+      for (int j = 0; j < 3; ++j) {
+        const int v = 1 + static_cast<int>(rng() % n);
+        if (std::find(uses[k].begin(), uses[k].end(), v) == uses[k].end()) uses[k].push_back(v);
+      }
+      eqns[k] = AddEquation(uses[k]);
+    }
+    MainBlock->NEqns = 0;
+    BlockEquations(nullptr);
+    ASSERT_EQ(ErrorState, 0);
+    std::vector<int> outputOf(n + 1, 0);
+    for (int r = 1; r <= n; ++r) {
+      for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) {
+        if (e->Col != r) continue;
+        const auto k = std::find(eqns.begin(), eqns.end(), e->EqnHndl) - eqns.begin();
+        outputOf[k] = e->VarNo;
+      }
+    }
+
+    // The same incidence, entered as the blocking enters it: row by row.
+    ResetAllGlobalState();
+    std::vector<test::MatrixEntry> entries;
+    for (int k = 1; k <= n; ++k) {
+      for (int v : uses[k]) entries.push_back({k, v, 1});
+    }
+    const std::vector<EquationRec*> rows = test::LoadMatrix(n, entries);
+    std::vector<char> failed(n + 1, 0);
+    AssignOutputs(n, failed);
+    std::vector<int> expected(n + 1, 0);
+    for (int p = 1; p <= n; ++p) {
+      for (auto* e = MainBlock->RowHead[p]; e; e = e->RowNext) {
+        if (e->Col == p)
+          expected[std::find(rows.begin(), rows.end(), e->EqnHndl) - rows.begin()] = e->VarNo;
+      }
+    }
+    EXPECT_EQ(outputOf, expected) << "trial " << trial;
+  }
+}
+
 }  // namespace
 }  // namespace zol
