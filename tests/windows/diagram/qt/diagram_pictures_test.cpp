@@ -62,6 +62,9 @@ class DiagramPictures : public test::DiagramFixture {
     SetUserInterface(nullptr);
     DiagramObjects.ObjectList.clear();
     Diagram.TextList.clear();
+    Diagram.CheckButtonList.clear();
+    Diagram.RadioGroupList.clear();
+    Diagram.ButtonList.clear();
     DrawScale = 1;
     DiagramFixture::TearDown();
   }
@@ -226,6 +229,25 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
   wide.FillColor = 0x00C000;
   wide.LineColor = 0x0000FF;
   wide.Selected = true;
+  // Controls print through their renderers: a check box where its
+  // variables put it in use mode.
+  auto box = std::make_unique<DiagramCheckBoxRec>();
+  box->HoldLeft = 20;
+  box->VarNo = {AddVariable("box.left", 300), AddVariable("box.top", 40)};
+  auto group = std::make_unique<DiagramRadioGroupRec>();
+  group->HoldLeft = 500;
+  group->HoldTop = 100;
+  group->Width = 200;
+  group->Height = 120;
+  group->NativeColor = 0x80FFFF;
+  auto button = std::make_unique<DiagramButtonRec>();
+  button->Caption = "Calculate";
+  button->HoldLeft = 40;
+  button->HoldTop = 40;
+  Diagram.CheckButtonList.push_back(std::move(box));
+  Diagram.RadioGroupList.push_back(std::move(group));
+  Diagram.ButtonList.push_back(std::move(button));
+  UseMode(Main());
   FormatInfo.PrintColor = true;
   ASSERT_TRUE(BeginPrintJob("diagram", 1));
   ASSERT_EQ(OutputPPI, 600);
@@ -249,11 +271,16 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
       static_cast<SmallInt>(((LinesPerPage - 10) * PrintLineHeight + PrintLineHeight / 2) / 6.25)};
   const int page = PageNumber;
   model.Print(Main(), true);
-
   EXPECT_NEAR(static_cast<double>(DrawScale), 6.25, 1e-12);
-  EXPECT_EQ(PageNumber, page);
-  model.Print(Main(), false);
+  // Too tall for the rest of the first page, it starts on a new one and
+  // ends above that page's foot; printed alone, nothing follows it.
   EXPECT_EQ(PageNumber, page + 1);
+  EXPECT_LE(Main().PrintTop + (LinesPerPage - 10) * PrintLineHeight + PrintLineHeight / 2,
+            (LinesPerPage - 3) * PrintLineHeight);
+  // With more to come a new page follows it (the print line stayed where
+  // the one printed alone started, so it starts on a page of its own too).
+  model.Print(Main(), false);
+  EXPECT_EQ(PageNumber, page + 3);
   EndPrintJob();
   CalcsDone = false;
   PrintFileName.clear();
