@@ -14,7 +14,6 @@
 #include "core/held_value.h"
 #include "core/print_job.h"
 #include "core/settings.h"
-#include "plot/diagram_objects.h"
 #include "plot/plot_drawing_state.h"
 #include "tests/support/recording_print_page.h"
 #include "tests/windows/diagram/diagram_fixture.h"
@@ -115,14 +114,6 @@ class DeviceDrawing : public DiagramFixture {
     DrawScale = 1;
     DiagramFixture::TearDown();
   }
-  PlotObjectRec& AddObject(PlotObjecttype type, SmallRect rect) {
-    auto object = std::make_unique<PlotObjectRec>();
-    object->ObjectType = type;
-    object->theRect = rect;
-    object->LineNo = 1;
-    DiagramObjects.ObjectList.push_back(std::move(object));
-    return *DiagramObjects.ObjectList.back();
-  }
   DiagramCheckBoxRec& AddCheckBox(int left, int top) {
     auto box = std::make_unique<DiagramCheckBoxRec>();
     box->HoldLeft = left;
@@ -154,8 +145,8 @@ TEST_F(DeviceDrawing, PrintedControlsFollowTheirVariablesAndStoredPlacesComeBack
   RecordedPrint record;
   RecordingPrintTargets targets(record);
   const Held<std::string> pdf(PrintFileName, "diagram.pdf");
-  AddObject(PlotObjecttype::PBox, {0, 0, 300, 150});
-  PlotObjectRec& line = AddObject(PlotObjecttype::PPolyLine, {});
+  AddObjectItem(PlotObjecttype::PBox, {0, 0, 300, 150});
+  PlotObjectRec& line = AddObjectItem(PlotObjecttype::PPolyLine, {});
   line.Pts.emplace();
   (*line.Pts)[0] = {10, 10};
   (*line.Pts)[1] = {90, 40};
@@ -206,7 +197,7 @@ TEST_F(DeviceDrawing, PrintedDiagramKeepsThePageFoot) {
   RecordedPrint record;
   RecordingPrintTargets targets(record);
   const Held<std::string> pdf(PrintFileName, "diagram.pdf");
-  PlotObjectRec& box = AddObject(PlotObjecttype::PBox, {0, 0, 400, 100});
+  PlotObjectRec& box = AddObjectItem(PlotObjecttype::PBox, {0, 0, 400, 100});
   ASSERT_TRUE(BeginPrintJob("diagram", 1));
   const int firstPage = PageNumber;
   model.Print(Main(), false);
