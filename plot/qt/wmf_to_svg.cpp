@@ -30,6 +30,9 @@ std::size_t CheckedLength(const std::vector<std::uint8_t>& bytes) {
   if (Read16(bytes, meta + 2) != MetaHeaderWords) return 0;
   const std::size_t length = static_cast<std::size_t>(Read32(bytes, meta + 6)) * 2;
   if (length < MetaHeaderBytes || length > bytes.size() - PlaceableHeaderBytes) return 0;
+  // The library sets aside room for the largest record before it reads
+  // any: no record is longer than the metafile.
+  if (static_cast<std::size_t>(Read32(bytes, meta + 12)) * 2 > length) return 0;
   return PlaceableHeaderBytes + length;
 }
 

@@ -14,7 +14,8 @@ namespace zol {
 bool IsPlaceableMetafile(const std::vector<std::uint8_t>& bytes);
 
 // The SVG of a placeable Windows metafile; nullopt when its headers are not
-// sound (sizes beyond the bytes, an empty frame) or the library fails.
+// sound (sizes beyond the bytes, a largest record longer than the metafile,
+// an empty frame) or the library fails.
 std::optional<QByteArray> PlaceableMetafileToSvg(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zol

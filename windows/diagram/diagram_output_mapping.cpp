@@ -62,7 +62,9 @@ TRect OutputMapping::Map(const TRect& r) const {
   return {a.X, a.Y, b.X, b.Y};
 }
 
-ItemsOnDevice::ItemsOnDevice(DiagramWindowState& window, const OutputMapping& mapping) {
+ItemsOnDevice::ItemsOnDevice(DiagramWindowState& window, const OutputMapping& mapping)
+    : window_(window), mapping_(mapping) {
+  window.Device = &mapping_;
   const bool design = window.DesignMode();
   for (auto& object : DiagramObjects.ObjectList) {
     if (!window.Holds(object->WindowNo)) continue;
@@ -96,6 +98,7 @@ ItemsOnDevice::~ItemsOnDevice() {
     }
   }
   for (DiagramTextRec* item : items_) item->theRect = item->CopyRect;
+  window_.Device = nullptr;
 }
 
 }  // namespace zol

@@ -27,8 +27,9 @@ struct OutputMapping {
 
 // While it lives, the window's objects (placed by their variables in use
 // mode, as the window shows them) and text items (to be measured again) lie
-// in device coordinates; every stored rectangle and point is back when it
-// ends.
+// in device coordinates, and the window's Device is the mapping, by which
+// text items placed by variables find their place; every stored rectangle
+// and point is back when it ends.
 class ItemsOnDevice {
  public:
   ItemsOnDevice(DiagramWindowState& window, const OutputMapping& mapping);
@@ -37,6 +38,8 @@ class ItemsOnDevice {
   ItemsOnDevice& operator=(const ItemsOnDevice&) = delete;
 
  private:
+  DiagramWindowState& window_;
+  OutputMapping mapping_;
   std::vector<PlotObjectRec*> objects_;
   std::vector<DiagramTextRec*> items_;
 };

@@ -7,13 +7,11 @@
 #include "core/drawing_state.h"
 #include "core/print_job.h"
 #include "diagram/diagram_items.h"
-#include "diagram/diagram_variables.h"
 #include "plot/diagram_objects.h"
-#include "plot/line_styles.h"
 #include "plot/plot_canvas.h"
-#include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/print_page_canvas.h"
+#include "windows/diagram/diagram_control_renderers.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_object_drawing.h"
 #include "windows/diagram/diagram_output_mapping.h"
@@ -26,74 +24,29 @@ namespace {
 constexpr Extended ScreenDpi = 96;
 // The page keeps 1.2 inch of its height free of a diagram.
 constexpr Extended PageHeightKept = 1.2L;
-// A diagram is followed by a new page when fewer lines than its own and
-// these are left.
-constexpr int LinesKeptFree = 3 + 5;
-// Buttons print as silver rounded rectangles.
-constexpr TColor ButtonSilver = 12632256;
-constexpr int ButtonCorner = 5;
-// The size of a check box's square at the screen's scale.
-constexpr int CheckSquare = 13;
+// The lines the print job keeps free at a page's foot, and the lines of a
+// new page's head.  A diagram taller than the lines between them is
+// followed by a new page.
+constexpr int PageFootLines = 3;
+constexpr int PageHeadLines = 5;
+// Where a diagram stands on a new page: one line below its head.
+constexpr int NewPageDiagramLine = PageHeadLines + 1;
 
 int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
 
-// Where a control lies in use mode: its variables' place when they have
-// values, else its stored place.
-PlotPoint ControlPlace(const DiagramControlRec& control, bool design) {
-  PlotPoint p{control.HoldLeft, control.HoldTop};
-  if (design) return p;
-  if (const auto left = RoundedVariable(control.VarNo[0])) p.X = static_cast<int>(*left);
-  if (const auto top = RoundedVariable(control.VarNo[1])) p.Y = static_cast<int>(*top);
-  return p;
-}
-
-bool ControlShown(const DiagramControlRec& control, bool design) {
-  if (design) return true;
-  if (const auto hide = RoundedVariable(control.HideVarNo)) return *hide == 0;
-  return !control.Hidden;
-}
-
-TRect ControlRect(const DiagramControlRec& control, bool design) {
-  const PlotPoint p = ControlPlace(control, design);
-  return {p.X, p.Y, p.X + control.Width, p.Y + control.Height};
-}
-
-// The controls of the window drawn on a device that cannot hold them:
-// buttons (on paper only) as silver rounded rectangles with their
-// captions, check boxes as their square, radio groups as their coloured
-// frame.
-void DrawControls(DiagramWindowState& window, PlotCanvas& canvas, const OutputMapping& mapping,
-                  bool withButtons) {
+// The extent grown by the controls where they stand: in use mode position
+// variables may have taken them outside what the paint measured.
+TRect WithPlacedControls(const DiagramWindowState& window, TRect extent) {
   const bool design = window.DesignMode();
-  const Extended scale = mapping.Scale;
-  if (withButtons) {
-    for (const auto& button : Diagram.ButtonList) {
-      if (!window.Holds(button->WindowNo) || !ControlShown(*button, design)) continue;
-      const TRect r = mapping.Map(ControlRect(*button, design));
-      const int corner = Rounded(ButtonCorner * scale);
-      canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
-      canvas.SetBrush(BrushStyle::Solid, ButtonSilver);
-      canvas.RoundRect(r, corner, corner);
-      canvas.SelectFont(1, static_cast<double>(scale), 8, 0, 0, 0, 0);
-      canvas.Text((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, button->Caption, {2, 2}, false);
-    }
-  }
-  for (const auto& box : Diagram.CheckButtonList) {
-    if (!window.Holds(box->WindowNo) || !ControlShown(*box, design)) continue;
-    const TRect r = mapping.Map(ControlRect(*box, design));
-    const int side = Rounded(CheckSquare * scale) + 1;
-    canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
-    canvas.SetBrush(BrushStyle::Solid, WhiteTColor);
-    canvas.Rectangle({r.Left, r.Top, r.Left + side, r.Top + side});
-  }
-  for (const auto& group : Diagram.RadioGroupList) {
-    if (!window.Holds(group->WindowNo) || !ControlShown(*group, design)) continue;
-    const TRect r = mapping.Map(ControlRect(*group, design));
-    canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
-    canvas.SetBrush(BrushStyle::Solid, DrawnObjectColor(group->Color));
-    canvas.Rectangle({r.Left, r.Top, r.Right + 1, r.Bottom + 1});
-  }
-  PenNormal(canvas);
+  const auto widen = [&](const DiagramControlRec& control) {
+    if (!window.Holds(control.WindowNo) || !control.Visible) return;
+    const TRect r = PlacedControl(control, design);
+    extent = {std::min(extent.Left, r.Left), std::min(extent.Top, r.Top),
+              std::max(extent.Right, r.Right), std::max(extent.Bottom, r.Bottom)};
+  };
+  for (const auto& box : Diagram.CheckButtonList) widen(*box);
+  for (const auto& group : Diagram.RadioGroupList) widen(*group);
+  return extent;
 }
 
 }  // namespace
@@ -135,7 +88,7 @@ void DiagramModel::Print(DiagramWindowState& window, bool JustPrintingDiagram) {
 
   // Measuring: the extent of everything the window draws.
   window.SizingPrint = true;
-  const TRect extent = MeasureExtent(window);
+  const TRect extent = WithPlacedControls(window, MeasureExtent(window));
   window.SizingPrint = false;
   const bool empty = extent.Left > extent.Right || extent.Top > extent.Bottom;
   const Extended width = empty ? 0 : extent.Right - extent.Left;
@@ -144,8 +97,6 @@ void DiagramModel::Print(DiagramWindowState& window, bool JustPrintingDiagram) {
   // Scale: the printer's resolution, less when the diagram would not fit
   // the printable width or the page's height less 1.2 inch.
   const Extended pageScale = OutputPPI / ScreenDpi;
-  PrintAdvanceLine(1);
-  const int top = CurrentLineY();
   const Extended printable = PrintPageWidth - PrintLeftMargin - PrintRightMargin;
   const Extended usableHeight = PrintPageHeight - PageHeightKept * OutputPPI;
   const Extended sx = printable > 0 ? width * pageScale / printable : 0;
@@ -154,6 +105,18 @@ void DiagramModel::Print(DiagramWindowState& window, bool JustPrintingDiagram) {
   if (sx > 1 || sy > 1) fit = sy >= sx ? 1 / sy : 1 / sx;
   DrawScale = pageScale * fit;
   const Extended S = DrawScale;
+
+  // One line below the current line, or on a new page when the diagram
+  // would run past this page's foot and stands lower here than below a new
+  // page's head.
+  const int heightLines = PrintLineHeight > 0 ? Rounded(height * S) / PrintLineHeight : 0;
+  PrintAdvanceLine(1);
+  const bool pastFoot = CurrentLine + heightLines + 1 > LinesPerPage - PageFootLines;
+  if (pastFoot && CurrentLine > NewPageDiagramLine) {
+    PrintNewPage();
+    PrintAdvanceLine(1);
+  }
+  const int top = CurrentLineY();
 
   // The diagram is centred on the page.
   const DiagramWindowRec& record = *window.Record;
@@ -180,11 +143,11 @@ void DiagramModel::Print(DiagramWindowState& window, bool JustPrintingDiagram) {
     for (auto& item : Diagram.TextList)
       if (window.Holds(item->WindowNo)) DrawTextItem(window, canvas, *item);
   }
-  DrawControls(window, canvas, mapping, true);
+  DrawControlsOnDevice(window, canvas, mapping, true);
 
   // The diagram's height in print lines moves the print line on.
-  const int lines = PrintLineHeight > 0 ? Rounded(height * S) / PrintLineHeight + 3 : 0;
-  if (LinesPerPage - LinesKeptFree >= lines) {
+  const int lines = heightLines + 3;
+  if (LinesPerPage - PageFootLines - PageHeadLines >= lines) {
     PrintAdvanceLine(lines);
   } else if (!JustPrintingDiagram) {
     PrintNewPage();
@@ -201,7 +164,7 @@ void DiagramModel::PaintPicture(DiagramWindowState& window, PlotCanvas& canvas, 
   DrawScale = scale;
   const OutputMapping mapping{scale, {extent.Left, extent.Top}, {0, 0}};
   window.doJPG = true;
-  DrawControls(window, canvas, mapping, false);
+  DrawControlsOnDevice(window, canvas, mapping, false);
   {
     ItemsOnDevice inPicture(window, mapping);
     FormPaint(window, canvas);

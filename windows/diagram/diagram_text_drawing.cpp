@@ -22,6 +22,7 @@
 #include "plot/plot_canvas.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
+#include "windows/diagram/diagram_output_mapping.h"
 #include "windows/diagram/diagram_text_frames.h"
 #include "windows/diagram/diagram_window_state.h"
 
@@ -421,24 +422,16 @@ TColor ItemColor(const DiagramWindowState& window, const DiagramTextRec& item) {
 }
 
 // The left (or top) that a position variable gives an item in use mode:
-// its rounded value on the screen; on the printed page the value taken into
-// page coordinates.  Empty when the variable has no value.
+// its rounded value, taken onto the device when the window is drawn on the
+// printed page or into a picture.  Empty when the variable has no value.
 std::optional<std::int32_t> PositionVariable(const DiagramWindowState& window, SmallInt varNo,
                                              bool left) {
-  if (!Printing) {
-    const auto value = RoundedVariable(varNo);
-    if (!value) return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-  }
-  const auto value = VariableValue(varNo);
+  const auto value = RoundedVariable(varNo);
   if (!value) return std::nullopt;
-  const DiagramWindowRec& record = *window.Record;
-  const Extended onPage = left ? (*value - record.DiagramOffset.X) * DrawScale
-                               : (*value - window.MinMax.Top / DrawScale) * DrawScale;
-  // Far off the page stays far off, without overflowing.
-  constexpr Extended Far = 1e9L;
-  return static_cast<std::int32_t>(std::clamp(onPage, -Far, Far)) +
-         (left ? window.PrintOffsetX : window.PrintTop);
+  const auto at = static_cast<std::int32_t>(*value);
+  if (window.Device == nullptr) return at;
+  const PlotPoint onDevice = window.Device->Map(PlotPoint{at, at});
+  return left ? onDevice.X : onDevice.Y;
 }
 
 // The value of an output item as text: "????" when it cannot be shown.

@@ -17,6 +17,7 @@
 namespace zol {
 
 class PlotCanvas;
+struct OutputMapping;
 
 // The font settings of the text last drawn into a clipboard picture.
 struct ClipFontInfo {
@@ -99,6 +100,9 @@ struct DiagramWindowState {
   TRect HotArea{0, 0, 0, 0};
   // Drawing goes into a picture file's bitmap (no selection shows).
   bool doJPG = false;
+  // While the window is drawn on the printed page or into a picture: how
+  // diagram coordinates go to the device (nullptr on the screen).
+  const OutputMapping* Device = nullptr;
 
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;

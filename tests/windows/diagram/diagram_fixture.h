@@ -12,6 +12,7 @@
 #include "compiler/variables.h"
 #include "core/model_status.h"
 #include "diagram/diagram_items.h"
+#include "plot/diagram_objects.h"
 #include "plot/recording_canvas.h"
 #include "windows/diagram/diagram_model.h"
 
@@ -39,6 +40,18 @@ inline DiagramTextRec& AddTextItem(DiagTextType type, const std::string& text, S
   item->Hidden = false;
   Diagram.TextList.push_back(std::move(item));
   return *Diagram.TextList.back();
+}
+
+// A graphic object of window windowNo, drawn with line style 1, appended
+// to the objects.
+inline PlotObjectRec& AddObjectItem(PlotObjecttype type, SmallRect rect, SmallInt windowNo = 0) {
+  auto object = std::make_unique<PlotObjectRec>();
+  object->ObjectType = type;
+  object->theRect = rect;
+  object->LineNo = 1;
+  object->WindowNo = windowNo;
+  DiagramObjects.ObjectList.push_back(std::move(object));
+  return *DiagramObjects.ObjectList.back();
 }
 
 class DiagramFixture : public ::testing::Test {

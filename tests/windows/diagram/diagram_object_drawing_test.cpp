@@ -41,14 +41,10 @@ class ObjectDrawing : public DiagramFixture {
     DiagramFixture::TearDown();
   }
   PlotObjectRec& Add(PlotObjecttype type, SmallRect rect) {
-    auto object = std::make_unique<PlotObjectRec>();
-    object->ObjectType = type;
-    object->theRect = rect;
-    object->LineNo = 1;
-    object->LineColor = 0x0000FF;
-    object->FillColor = 0xFF0000;
-    DiagramObjects.ObjectList.push_back(std::move(object));
-    return *DiagramObjects.ObjectList.back();
+    PlotObjectRec& object = AddObjectItem(type, rect);
+    object.LineColor = 0x0000FF;
+    object.FillColor = 0xFF0000;
+    return object;
   }
   std::vector<std::string> Drawn(PlotObjectRec& object) {
     canvas.Lines.clear();

@@ -10,6 +10,7 @@
 #include "core/string_pool.h"
 #include "plot/plot_drawing_state.h"
 #include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/diagram_output_mapping.h"
 
 namespace zol::test {
 namespace {
@@ -163,17 +164,16 @@ TEST_F(DiagramTextDrawingTest, PrintedAndCopiedItems) {
   item.ColorVarNo = red;
   DiagramWindowState& w = Main();
   UseMode(w);
-  w.Record->DiagramOffset = {10, 0};
-  w.PrintOffsetX = 50;
-  w.PrintTop = 200;
   const TRect extent{0, 20, 300, 300};
   w.MinMax = extent;
   {
     const Held<bool> printing(Printing, true);
     const Held<bool> colour(FormatInfo.PrintColor, false);
     const Held<Extended> scale(DrawScale, 2.0L);
+    const OutputMapping page{2, {10, 10}, {50, 200}};
+    const Held<const OutputMapping*> onPage(w.Device, &page);
     const auto lines = Draw(item);
-    // (100.4 - 10) x 2 truncated + 50, and (60 - 20 / 2) x 2 + 200.
+    // (100 - 10) x 2 + 50, and (60 - 10) x 2 + 200.
     EXPECT_TRUE(Has(lines, "text 230 300 1 1 'abcd'"));
     EXPECT_TRUE(Has(lines, "textcolor 00000000"));
     EXPECT_FALSE(Has(lines, "textcolor 000000FF"));

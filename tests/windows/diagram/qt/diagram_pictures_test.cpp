@@ -39,16 +39,6 @@ namespace {
 constexpr std::uint32_t Red = 0x0000FF;
 constexpr std::uint32_t Blue = 0xFF0000;
 
-PlotObjectRec& AddObject(PlotObjecttype type, SmallRect rect, SmallInt windowNo = 0) {
-  auto object = std::make_unique<PlotObjectRec>();
-  object->ObjectType = type;
-  object->theRect = rect;
-  object->LineNo = 1;
-  object->WindowNo = windowNo;
-  DiagramObjects.ObjectList.push_back(std::move(object));
-  return *DiagramObjects.ObjectList.back();
-}
-
 class DiagramPictures : public test::DiagramFixture {
  protected:
   void SetUp() override {
@@ -62,6 +52,9 @@ class DiagramPictures : public test::DiagramFixture {
     SetUserInterface(nullptr);
     DiagramObjects.ObjectList.clear();
     Diagram.TextList.clear();
+    Diagram.CheckButtonList.clear();
+    Diagram.RadioGroupList.clear();
+    Diagram.ButtonList.clear();
     DrawScale = 1;
     DiagramFixture::TearDown();
   }
@@ -93,7 +86,7 @@ TEST_F(DiagramPictures, BothMetafileKindsFillTheirRectangleAndTurn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DiagramObjects.ObjectList.clear();
-    PlotObjectRec& picture = AddObject(PlotObjecttype::PMeta, {20, 20, 120, 70});
+    PlotObjectRec& picture = test::AddObjectItem(PlotObjecttype::PMeta, {20, 20, 120, 70});
     picture.aMeta = c.bytes;
     if (c.group) picture.Group = std::make_shared<ObjectGroup>();
     const QImage flat = Painted(200, 150);
@@ -115,7 +108,7 @@ TEST_F(DiagramPictures, BothMetafileKindsFillTheirRectangleAndTurn) {
 TEST_F(DiagramPictures, UnreadableBytesDrawTheGreyFrameAndStayAsTheyWere) {
   std::vector<std::uint8_t> noise(40);
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 37 + 11);
-  PlotObjectRec& picture = AddObject(PlotObjecttype::PMeta, {20, 20, 120, 70});
+  PlotObjectRec& picture = test::AddObjectItem(PlotObjecttype::PMeta, {20, 20, 120, 70});
   picture.aMeta = noise;
   const QImage image = Painted(200, 150);
   EXPECT_EQ(image.pixelColor(20, 40), QColor(128, 128, 128));
@@ -139,7 +132,7 @@ TEST_F(DiagramPictures, EveryObjectKindOnTheWindow) {
   int x = 20;
   for (ArrowHeadType kind : {ArrowHeadType::none, ArrowHeadType::Filled, ArrowHeadType::Open,
                              ArrowHeadType::Simple, ArrowHeadType::Stick}) {
-    PlotObjectRec& line = AddObject(
+    PlotObjectRec& line = test::AddObjectItem(
         PlotObjecttype::PLine, {static_cast<SmallInt>(x), 20, static_cast<SmallInt>(x + 60), 60});
     line.ArrowHead = kind;
     line.Curvature = 10;
@@ -149,49 +142,50 @@ TEST_F(DiagramPictures, EveryObjectKindOnTheWindow) {
   }
   for (SmallInt fill = 0; fill <= 7; ++fill) {
     const auto left = static_cast<SmallInt>(20 + fill * 60);
-    PlotObjectRec& shape = AddObject(fill % 2 ? PlotObjecttype::PCircle : PlotObjecttype::PBox,
-                                     {left, 90, static_cast<SmallInt>(left + 50), 130});
+    PlotObjectRec& shape =
+        test::AddObjectItem(fill % 2 ? PlotObjecttype::PCircle : PlotObjecttype::PBox,
+                            {left, 90, static_cast<SmallInt>(left + 50), 130});
     shape.FillStyleNo = fill;
     shape.FillColor = 0x00A000;
     shape.LineColor = 0x800000;
     shape.Curvature = static_cast<SmallInt>(fill == 2 ? 16 : 0);
   }
-  PlotObjectRec& turned = AddObject(PlotObjecttype::PBox, {40, 170, 140, 210});
+  PlotObjectRec& turned = test::AddObjectItem(PlotObjecttype::PBox, {40, 170, 140, 210});
   turned.Angle = 30;
   turned.FillStyleNo = 1;
   turned.FillColor = 0x0080FF;
   DiagramTextRec& under = test::AddTextItem(DiagTextType::justtext, "Beneath a glass box");
   under.theRect = {180, 180, NotMeasured, NotMeasured};
-  PlotObjectRec& glass = AddObject(PlotObjecttype::PBox, {170, 170, 330, 210});
+  PlotObjectRec& glass = test::AddObjectItem(PlotObjecttype::PBox, {170, 170, 330, 210});
   glass.isTransparent = true;
   glass.FillStyleNo = 1;
   glass.FillColor = 0xFFFF00;
-  PlotObjectRec& open = AddObject(PlotObjecttype::PPolyLine, {});
+  PlotObjectRec& open = test::AddObjectItem(PlotObjecttype::PPolyLine, {});
   open.SingleArrow = true;
   open.Pts.emplace();
   const PlotPoint zigzag[] = {{360, 170}, {390, 220}, {420, 170}, {450, 220}};
   for (int i = 0; i < 4; ++i) (*open.Pts)[i] = zigzag[i];
   open.NPts = 4;
-  PlotObjectRec& smooth = AddObject(PlotObjecttype::PPolyLine, {});
+  PlotObjectRec& smooth = test::AddObjectItem(PlotObjecttype::PPolyLine, {});
   smooth.SingleArrow = true;
   smooth.Smooth = true;
   smooth.Pts.emplace();
   const PlotPoint curve[] = {{470, 220}, {490, 160}, {530, 260}, {560, 180}};
   for (int i = 0; i < 4; ++i) (*smooth.Pts)[i] = curve[i];
   smooth.NPts = 4;
-  PlotObjectRec& polygon = AddObject(PlotObjecttype::PPolyLine, {});
+  PlotObjectRec& polygon = test::AddObjectItem(PlotObjecttype::PPolyLine, {});
   polygon.Pts.emplace();
   const PlotPoint corners[] = {{20, 260}, {120, 240}, {140, 320}, {40, 330}};
   for (int i = 0; i < 4; ++i) (*polygon.Pts)[i] = corners[i];
   polygon.NPts = 4;
   polygon.FillStyleNo = 4;
   polygon.FillColor = 0x0000C0;
-  AddObject(PlotObjecttype::PMeta, {170, 250, 270, 300}).aMeta =
+  test::AddObjectItem(PlotObjecttype::PMeta, {170, 250, 270, 300}).aMeta =
       test::FilledRectangleMetafile(40, 20, Red);
-  AddObject(PlotObjecttype::PMeta, {290, 250, 390, 300}).aMeta =
+  test::AddObjectItem(PlotObjecttype::PMeta, {290, 250, 390, 300}).aMeta =
       test::FilledRectanglePlaceableMetafile(40, 20, Blue);
   const std::string rtf = "{\\rtf1\\ansi Rich text\\par second line}";
-  AddObject(PlotObjecttype::PRTF, {410, 250, 560, 320}).RichText =
+  test::AddObjectItem(PlotObjecttype::PRTF, {410, 250, 560, 320}).RichText =
       std::vector<std::uint8_t>(rtf.begin(), rtf.end());
   DiagramObjects.ObjectList[5]->Selected = true;
 
@@ -221,11 +215,30 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
   CalcsDone = true;
   DiagramTextRec& output = AddText(DiagTextType::outputvar, "", y);
   output.theRect = {20, 200, NotMeasured, NotMeasured};
-  PlotObjectRec& wide = AddObject(PlotObjecttype::PBox, {0, 0, 800, 300});
+  PlotObjectRec& wide = test::AddObjectItem(PlotObjecttype::PBox, {0, 0, 800, 300});
   wide.FillStyleNo = 1;
   wide.FillColor = 0x00C000;
   wide.LineColor = 0x0000FF;
   wide.Selected = true;
+  // Controls print through their renderers: a check box where its
+  // variables put it in use mode.
+  auto box = std::make_unique<DiagramCheckBoxRec>();
+  box->HoldLeft = 20;
+  box->VarNo = {AddVariable("box.left", 300), AddVariable("box.top", 40)};
+  auto group = std::make_unique<DiagramRadioGroupRec>();
+  group->HoldLeft = 500;
+  group->HoldTop = 100;
+  group->Width = 200;
+  group->Height = 120;
+  group->NativeColor = 0x80FFFF;
+  auto button = std::make_unique<DiagramButtonRec>();
+  button->Caption = "Calculate";
+  button->HoldLeft = 40;
+  button->HoldTop = 40;
+  Diagram.CheckButtonList.push_back(std::move(box));
+  Diagram.RadioGroupList.push_back(std::move(group));
+  Diagram.ButtonList.push_back(std::move(button));
+  UseMode(Main());
   FormatInfo.PrintColor = true;
   ASSERT_TRUE(BeginPrintJob("diagram", 1));
   ASSERT_EQ(OutputPPI, 600);
@@ -249,11 +262,16 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
       static_cast<SmallInt>(((LinesPerPage - 10) * PrintLineHeight + PrintLineHeight / 2) / 6.25)};
   const int page = PageNumber;
   model.Print(Main(), true);
-
   EXPECT_NEAR(static_cast<double>(DrawScale), 6.25, 1e-12);
-  EXPECT_EQ(PageNumber, page);
-  model.Print(Main(), false);
+  // Too tall for the rest of the first page, it starts on a new one and
+  // ends above that page's foot; printed alone, nothing follows it.
   EXPECT_EQ(PageNumber, page + 1);
+  EXPECT_LE(Main().PrintTop + (LinesPerPage - 10) * PrintLineHeight + PrintLineHeight / 2,
+            (LinesPerPage - 3) * PrintLineHeight);
+  // With more to come a new page follows it (the print line stayed where
+  // the one printed alone started, so it starts on a page of its own too).
+  model.Print(Main(), false);
+  EXPECT_EQ(PageNumber, page + 3);
   EndPrintJob();
   CalcsDone = false;
   PrintFileName.clear();
@@ -269,7 +287,7 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
 
 TEST_F(DiagramPictures, MakeJPGWritesBitmapsAndJpegsAtItsScale) {
   QTemporaryDir folder;
-  PlotObjectRec& box = AddObject(PlotObjecttype::PBox, {10, 10, 50, 30});
+  PlotObjectRec& box = test::AddObjectItem(PlotObjecttype::PBox, {10, 10, 50, 30});
   box.FillStyleNo = 1;
   box.FillColor = 0x00C000;
   struct Case {
