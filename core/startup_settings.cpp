@@ -54,14 +54,19 @@ bool ReadDistributableSettings(const std::string& programFile,
                                StoredSettingsBlock& block) {
   const std::int64_t recordStart =
       static_cast<std::int64_t>(program.size()) - 4 - DistributableRecordSize;
-  if (recordStart < 0) {
+  // The settings block lies before the record; an offset elsewhere is
+  // damage, as a record cut short is.
+  const std::int64_t offset =
+      recordStart < 0 ? -1 : Int32At(program, recordStart + SettingsOffsetField);
+  if (offset <= 0 || offset >= recordStart) {
     SetErrorArg(1, std::to_string(100));
     SetErrorArg(2, programFile);
     ShowAlert(GetMessageText(ErrFileReadIO), AlertError, true);
     DistributableFailed = true;
     return false;
   }
-  return ReadBlockAt(program, Int32At(program, recordStart + SettingsOffsetField), block);
+  ByteReader in(program.data() + offset, static_cast<std::size_t>(recordStart - offset));
+  return ReadDefaultsBlock(in, block);
 }
 
 // The defaults file: the named one, else the configuration folder's, else
