@@ -331,14 +331,15 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
                                std::string& programPath) {
   ErrorState = 0;
   programPath.clear();
-  if (!AcceptableProgramName(programName)) {
-    ShowNamed(ErrDistributableName, programName);
-    return false;
-  }
+  // What the writer reads is never its target, whatever the name's form.
   const fs::path target =
       fs::absolute(ExactFilePath(ForwardSlashes(programName))).lexically_normal();
   if (RefusedTarget(target, dialogRecord)) {
     ShowNamed(ErrDistributableTarget, programName);
+    return false;
+  }
+  if (!AcceptableProgramName(programName)) {
+    ShowNamed(ErrDistributableName, programName);
     return false;
   }
   DistributableRec record = dialogRecord;
