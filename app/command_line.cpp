@@ -597,7 +597,7 @@ static int MakeDistributableProgram(const std::string& mdiFile) {
   bool made = ReadMDIFile(name, programName, record);
   if (made) {
     CurrentFolder = PathText(std::filesystem::absolute(ResolveFilePath(name)).parent_path());
-    made = WriteDistributableProgram(record, programName, {}, written);
+    made = WriteDistributableProgram(record, programName, DistributableCompanionFiles(), written);
   }
   SetUserInterface(nullptr);
   if (!made) {

@@ -2,7 +2,9 @@
 
 #include "app/command_line_switches.h"
 #include "app/external_libraries.h"
+#include "app/windowed_program.h"
 #include "core/charsets.h"
+#include "core/file_names.h"
 #include "core/folders.h"
 #include "files/distributable_model.h"
 
@@ -15,6 +17,12 @@ void PrepareDistributableStart() {
     SetLanguageCharacters('.');
   }
   AddLegacyRefpropProcedure();
+}
+
+std::vector<std::string> DistributableCompanionFiles() {
+  const std::string module = ProgramFolder + "/" + WindowedProgramName;
+  if (!FileExistsAnyCase(module)) return {};
+  return {module};
 }
 
 bool OpenChosenDistributableModel(const std::vector<std::string>& args) {

@@ -15,6 +15,10 @@ namespace zol {
 // read.
 void PrepareDistributableStart();
 
+// The files a written program needs beside it besides its data: the
+// windowed program's module, when it stands beside zol.
+std::vector<std::string> DistributableCompanionFiles();
+
 // Opens the model that "/n" of args chooses (1 without one) from the
 // program's own file.  False when it could not be read (reported).
 bool OpenChosenDistributableModel(const std::vector<std::string>& args);

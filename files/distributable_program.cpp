@@ -208,8 +208,22 @@ void AppendStartupPicture(ProgramTarget& target, DistributableRec& record) {
   PutBytes(target.Out(), picture);
 }
 
-// Copies the folder's files below to, skipping files already there with the
-// same size and time.
+// Copies the file to target unless a file of the same size and time is
+// there already.
+void CopyUpdating(const fs::path& from, const fs::path& target) {
+  std::error_code error;
+  const auto time = fs::last_write_time(from, error);
+  const auto size = fs::file_size(from, error);
+  std::error_code there;
+  if (fs::file_size(target, there) == size && !there &&
+      fs::last_write_time(target, there) == time && !there)
+    return;
+  fs::create_directories(target.parent_path(), error);
+  if (fs::copy_file(from, target, fs::copy_options::overwrite_existing, error))
+    fs::last_write_time(target, time, error);
+}
+
+// Copies the folder's files below to, each as CopyUpdating does.
 void CopyFolderUpdating(const fs::path& from, const fs::path& to) {
   std::error_code error;
   for (auto entry = fs::recursive_directory_iterator(from, error);
@@ -217,17 +231,9 @@ void CopyFolderUpdating(const fs::path& from, const fs::path& to) {
     const fs::path target = to / fs::relative(entry->path(), from, error);
     if (entry->is_directory(error)) {
       fs::create_directories(target, error);
-      continue;
+    } else if (entry->is_regular_file(error)) {
+      CopyUpdating(entry->path(), target);
     }
-    if (!entry->is_regular_file(error)) continue;
-    const auto time = fs::last_write_time(entry->path(), error);
-    std::error_code there;
-    if (fs::file_size(target, there) == entry->file_size(error) && !there &&
-        fs::last_write_time(target, there) == time && !there)
-      continue;
-    fs::create_directories(target.parent_path(), error);
-    if (fs::copy_file(entry->path(), target, fs::copy_options::overwrite_existing, error))
-      fs::last_write_time(target, time, error);
   }
 }
 
@@ -257,7 +263,7 @@ void PlaceHelpFiles(DistributableRec& record, const fs::path& programFolder) {
 // The archive beside the program: the program, its "data" and "UserLib"
 // folders, the files CollectDistributableFiles finds beside it and the
 // extra files, named relative to the program's folder, modes kept.
-void WriteProgramArchive(const fs::path& program, const std::vector<std::string>& extraZipFiles) {
+void WriteProgramArchive(const fs::path& program, const std::vector<std::string>& companions) {
   const fs::path folder = program.parent_path();
   std::vector<std::string> files = {program.string()};
   std::error_code error;
@@ -269,7 +275,8 @@ void WriteProgramArchive(const fs::path& program, const std::vector<std::string>
       if (entry->is_regular_file(error)) files.push_back(entry->path().string());
   }
   CollectDistributableFiles(folder.string(), files);
-  files.insert(files.end(), extraZipFiles.begin(), extraZipFiles.end());
+  for (const std::string& companion : companions)
+    files.push_back((folder / fs::path(companion).filename()).string());
   std::vector<ZipFileEntry> entries;
   for (const std::string& file : files) {
     const fs::path path = Resolved(file);
@@ -327,7 +334,7 @@ void CollectDistributableFiles(const std::string& folder, std::vector<std::strin
 }
 
 bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::string& programName,
-                               const std::vector<std::string>& extraZipFiles,
+                               const std::vector<std::string>& companionFiles,
                                std::string& programPath) {
   ErrorState = 0;
   programPath.clear();
@@ -395,7 +402,9 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
     return false;
   }
   CopyDataFolder(target.parent_path());
-  if (record.ZipFlag != 0) WriteProgramArchive(target, extraZipFiles);
+  for (const std::string& companion : companionFiles)
+    CopyUpdating(Resolved(companion), target.parent_path() / fs::path(companion).filename());
+  if (record.ZipFlag != 0) WriteProgramArchive(target, companionFiles);
   programPath = PathText(target);
   return true;
 }

@@ -95,14 +95,16 @@ bool SlotHoldsModel(const std::string& fileName);
 
 // Writes the program programName from the record as the setup dialog holds
 // it, with the running zol's file (RunningProgramFile()) as its first block.
-// Beside it go a copy of DataFolder as "data" and the slots' help files; with
-// ZipFlag the archive programName.zip holds the program, its folder's "data"
-// and "UserLib", its help and variable-information files and the files of
-// extraZipFiles.  programPath receives the written program's full path.
-// False after a refusal or failure, reported through alerts; nothing is left
-// where the program was to go then.
+// Beside it go a copy of DataFolder as "data", the slots' help files and the
+// companion files (the windowed program's module, the files the notice
+// dialog lists), none copied again when a file of the same size and time is
+// there.  With ZipFlag the archive programName.zip holds the program, its
+// folder's "data" and "UserLib", its help and variable-information files
+// and the companions.  programPath receives the written program's full
+// path.  False after a refusal or failure, reported through alerts; nothing
+// is left where the program was to go then.
 bool WriteDistributableProgram(const DistributableRec& record, const std::string& programName,
-                               const std::vector<std::string>& extraZipFiles,
+                               const std::vector<std::string>& companionFiles,
                                std::string& programPath);
 
 // The files of folder that a distributable program's archive takes along:

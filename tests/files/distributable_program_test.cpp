@@ -121,6 +121,7 @@ class DistributableWriter : public ::testing::Test {
                                                   22) +
                                           std::string(3000, 'p'));
     ProgramFileOverride = program;
+    companion = folder.Write("zol/module.so", "windowed module");
     DataFolder = folder.MakeFolder("zol/data");
     folder.Write("zol/data/Constants.txt", "g#\tgravity\t9.80665\n");
     CurrentFolder = folder.MakeFolder("models");
@@ -138,7 +139,8 @@ class DistributableWriter : public ::testing::Test {
     record.HelpFiles[0] = folder.Text() + "/models/pump.htm";
     record.FileNames[1] = "-";
     record.MenuTexts[1] = "Separator";
-    record.FileNames[2] = fan;
+    // As a ".MDI" file written elsewhere names it.
+    record.FileNames[2] = folder.Text() + "\\MODELS\\FAN.ZOL";
     record.MenuTexts[2] = "Fan";
     test::FakeUI().alerts.clear();
   }
@@ -153,13 +155,14 @@ class DistributableWriter : public ::testing::Test {
   // Writes "out/pumpapp" and answers its bytes.
   std::string Write() {
     std::string path;
-    EXPECT_TRUE(WriteDistributableProgram(record, folder.Text() + "/out/pumpapp", {}, path));
+    EXPECT_TRUE(
+        WriteDistributableProgram(record, folder.Text() + "/out/pumpapp", {companion}, path));
     EXPECT_EQ(path, folder.Text() + "/out/pumpapp");
     return test::ReadFileBytes(path);
   }
 
   test::TempFolder folder;
-  std::string program, pump, fan;
+  std::string program, pump, fan, companion;
   DistributableRec record;
 };
 
@@ -188,7 +191,7 @@ TEST_F(DistributableWriter, ProgramBlocksAndRecordStandAsTheFormatSays) {
   EXPECT_EQ(written.FileNames[1], "-");
   EXPECT_EQ(written.MenuTexts[1], "Separator");
   EXPECT_EQ(written.ModelOffsets[1], 0);
-  EXPECT_EQ(written.FileNames[2], "fan.zol");
+  EXPECT_EQ(written.FileNames[2], "FAN.ZOL");
   EXPECT_EQ(written.HelpFiles[0], "..\\pump.htm");
 
   std::stringstream units;
@@ -217,6 +220,7 @@ TEST_F(DistributableWriter, ProgramBlocksAndRecordStandAsTheFormatSays) {
   EXPECT_EQ(test::ReadFileBytes(folder.Path() / "out/data/Constants.txt"),
             "g#\tgravity\t9.80665\n");
   EXPECT_EQ(test::ReadFileBytes(folder.Path() / "out/pump.htm"), "<p>Pump</p>");
+  EXPECT_EQ(test::ReadFileBytes(folder.Path() / "out/module.so"), "windowed module");
   EXPECT_NE(fs::status(folder.Path() / "out/pumpapp").permissions() & fs::perms::owner_exec,
             fs::perms::none);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"models", "out", "zol"}));
@@ -327,6 +331,25 @@ TEST_F(DistributableWriter, OffsetsOutsideTheBlocksAreReportedNotRead) {
     SetErrorArg(2, name);
     EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(ErrFileReadIO));
   }
+}
+
+// The archive's files of a folder: by the extension's first four characters,
+// in any letter case; a folder that cannot be read adds nothing.
+TEST(DistributableFiles, CollectedByTheirExtensions) {
+  test::TempFolder folder;
+  for (const char* name : {"a.VAR", "b.htm", "c.HTML", "d.txt", "e.doc", "f.pdf", "g.chm", "h"})
+    folder.Write(name);
+  folder.MakeFolder("sub.txt");
+  std::vector<std::string> files = {"kept"};
+  CollectDistributableFiles(folder.Text(), files);
+  std::vector<std::string> names;
+  for (const std::string& file : files) names.push_back(fs::path(file).filename().string());
+  EXPECT_EQ(names, (std::vector<std::string>{"kept", "a.VAR", "b.htm", "c.HTML", "d.txt", "f.pdf",
+                                             "g.chm"}));
+  test::FakeUI().alerts.clear();
+  CollectDistributableFiles(folder.Text() + "/missing", files);
+  EXPECT_EQ(files.size(), 7u);
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ run "$zol" /MAKEDIST pump.mdi
 app=$t/pumpapp
 [ -x "$app" ] || fail "pumpapp is not executable"
 [ -f "$t/data/Constants.txt" ] && [ -f "$t/pump.htm" ] || fail "data and pump.htm are not beside pumpapp"
+# The windowed program's module goes along, for a start with a display.
+if [ -f "$build_dir/libzol_windowed.so" ]; then
+  cmp -s "$build_dir/libzol_windowed.so" "$t/libzol_windowed.so" || fail "no windowed module beside pumpapp"
+fi
 if command -v readelf > /dev/null; then
   [ "$(readelf -h "$zol")" == "$(readelf -h "$app")" ] || fail "pumpapp's ELF header differs from zol's"
 fi
