@@ -22,7 +22,7 @@ namespace zol {
 
 namespace {
 
-constexpr std::int64_t TrailerBytes = DistributableRecordBytes + 4;
+constexpr std::int64_t TrailerBytes = DistributableRecordSize + 4;
 constexpr int ReadPastEndError = 100;
 
 void ReportUnreadable(const std::string& programFile) {
@@ -66,7 +66,7 @@ std::optional<DistributableRec> ReadProgramRecord(const std::string& programFile
   if (size < TrailerBytes) return std::nullopt;
   std::vector<std::uint8_t> trailer;
   if (!ReadStretch(in, size - TrailerBytes, size, trailer)) return std::nullopt;
-  if (ByteReader(trailer.data() + DistributableRecordBytes, 4).GetInt32() != DistributableEndMarker)
+  if (ByteReader(trailer.data() + DistributableRecordSize, 4).GetInt32() != DistributableEndMarker)
     return std::nullopt;
   return DecodeDistributableRec(trailer.data());
 }

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/distributable_record.h"
 #include "core/distributable_switches.h"
 
 namespace zol {
 
 inline constexpr int DistributableSlots = 100;
-inline constexpr std::size_t DistributableRecordBytes = 85018;
-inline constexpr std::int32_t DistributableEndMarker = 123456789;
 inline constexpr std::int16_t DistributableVersion = 9;
 inline constexpr std::size_t StartupTextBytes = 1024;
 inline constexpr std::size_t MenuNameCapacity = 75;

@@ -42,7 +42,7 @@ class RecordBytes {
 
 std::vector<std::uint8_t> EncodeDistributableRec(const DistributableRec& record) {
   namespace F = RecordField;
-  std::vector<std::uint8_t> bytes(DistributableRecordBytes, 0);
+  std::vector<std::uint8_t> bytes(DistributableRecordSize, 0);
   RecordBytes out(bytes);
   out.Int16(F::Version, record.Version);
   bytes[F::StartupMode] = record.StartupMode;
@@ -75,7 +75,7 @@ std::vector<std::uint8_t> EncodeDistributableRec(const DistributableRec& record)
 DistributableRec DecodeDistributableRec(const std::uint8_t* bytes) {
   namespace F = RecordField;
   const auto reader = [&](std::size_t offset) {
-    return ByteReader(bytes + offset, DistributableRecordBytes - offset);
+    return ByteReader(bytes + offset, DistributableRecordSize - offset);
   };
   const auto shortString = [&](std::size_t offset, int capacity) {
     return reader(offset).GetShortString(capacity);
