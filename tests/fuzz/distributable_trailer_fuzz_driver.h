@@ -45,13 +45,14 @@ inline void RunDistributableTrailerInput(const std::uint8_t* data, std::size_t s
       << DistributablePrefix << std::string(reinterpret_cast<const char*>(data), size);
   ProgramFileOverride = file;
   ReadStartupSettings("", nullptr);
-  if (!DistributableMode) return;
-  LoadDistributableUnitList(file);
-  LoadDistributableConstants(file);
-  for (const int model : {1, 100}) {
-    if (OpenDistributableModel(model) &&
-        (ModelSwitches.ModelNo < 1 || ModelSwitches.ModelNo > model))
-      std::abort();
+  if (DistributableMode) {
+    LoadDistributableUnitList(file);
+    LoadDistributableConstants(file);
+    for (const int model : {1, 100}) {
+      if (OpenDistributableModel(model) &&
+          (ModelSwitches.ModelNo < 1 || ModelSwitches.ModelNo > model))
+        std::abort();
+    }
   }
   ProgramFileOverride.clear();
 }
