@@ -122,6 +122,7 @@ class DistributableWriter : public ::testing::Test {
                                           std::string(3000, 'p'));
     ProgramFileOverride = program;
     companion = folder.Write("zol/module.so", "windowed module");
+    keptDataFolder = DataFolder;
     DataFolder = folder.MakeFolder("zol/data");
     folder.Write("zol/data/Constants.txt", "g#\tgravity\t9.80665\n");
     CurrentFolder = folder.MakeFolder("models");
@@ -145,6 +146,9 @@ class DistributableWriter : public ::testing::Test {
     test::FakeUI().alerts.clear();
   }
 
+  // The data folder outlives the reset of a test.
+  void TearDown() override { DataFolder = keptDataFolder; }
+
   std::string Save(const std::string& name, const std::string& text) {
     EquationsText = text;
     const std::string path = folder.Text() + "/models/" + name;
@@ -162,7 +166,7 @@ class DistributableWriter : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  std::string program, pump, fan, companion;
+  std::string program, pump, fan, companion, keptDataFolder;
   DistributableRec record;
 };
 

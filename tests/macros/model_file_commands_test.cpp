@@ -402,7 +402,8 @@ TEST_F(ModelFileCommands, LoadOpensTheDistributableProgramsModel) {
     record.FileNames[slot] = name;
   }
   ProgramFileOverride = folder.Write("zol", "stand-in program");
-  DataFolder = folder.MakeFolder("data");
+  // The data folder outlives the reset of a test.
+  const Held<std::string> dataFolder(DataFolder, folder.MakeFolder("data"));
   std::string program;
   ASSERT_TRUE(WriteDistributableProgram(record, folder.Text() + "/app/app", {}, program));
   ProgramFileOverride = program;
