@@ -3,6 +3,7 @@
 #include "app/help_commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "app/interrupt_signal.h"
 #include "app/command_line_switches.h"
+#include "app/distributable_start.h"
 #include "app/macro_command_line.h"
 #include "app/preferences_include.h"
 #include "files/preferences_file.h"
@@ -62,7 +64,9 @@
 #include "core/windows/equations_window.h"
 #include "core/windows/residuals_window.h"
 #include "core/windows/warnings_window.h"
+#include "files/distributable_program.h"
 #include "files/export_file.h"
+#include "files/mdi_file.h"
 #include "files/model_document.h"
 #include "files/model_text.h"
 #include "windows/tables/table_print.h"
@@ -498,7 +502,7 @@ int SaveFormattedPicture(const std::string& file) {
 // nothing.
 bool IsSwitch(const std::string& upper) {
   for (const char* known : {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH",
-                            "/MULT", "/LATEX", "/PDF", "/VERSION"})
+                            "/MULT", "/LATEX", "/PDF", "/VERSION", "/MAKEDIST"})
     if (upper == known) return true;
   return false;
 }
@@ -528,7 +532,7 @@ bool RunsHeadless(const std::vector<std::string>& args) {
     const std::string upper = UpperCase(arg);
     return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF" ||
            upper == "/PRINT" || upper == "/VERSION" || upper == "/SAVEPLOT" ||
-           upper == "/FORMATTED" || upper == "/SAVEDIAGRAM";
+           upper == "/FORMATTED" || upper == "/SAVEDIAGRAM" || upper == "/MAKEDIST";
   });
 }
 
@@ -541,8 +545,11 @@ void StartHeadlessProgram() {
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
   InitProgramState(nullptr);
-  const std::string preferences = FindPreferencesFile();
-  if (preferences.empty() || !ReadPreferencesFile(preferences)) SetFactoryDefaults();
+  // A distributable program's settings come from its own file alone.
+  if (!DistributableMode) {
+    const std::string preferences = FindPreferencesFile();
+    if (preferences.empty() || !ReadPreferencesFile(preferences)) SetFactoryDefaults();
+  }
   // As the main window's creation does: the main block's Arrays table
   // follows the Arrays window setting.
   MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
@@ -573,10 +580,77 @@ static int PrintVersion() {
   return 0;
 }
 
+// "/MAKEDIST FILE.MDI": the program the ".MDI" file describes is written
+// without a dialog; its path is printed.  Names in the file count from the
+// file's folder.
+static int MakeDistributableProgram(const std::string& mdiFile) {
+  if (mdiFile.empty()) {
+    std::fprintf(stderr, "usage: zol /MAKEDIST FILE.MDI\n");
+    return 2;
+  }
+  CommandLineUI ui;
+  SetUserInterface(&ui);
+  const std::string name = Utf8ToCp1252(mdiFile);
+  std::string programName;
+  DistributableRec record;
+  std::string written;
+  bool made = ReadMDIFile(name, programName, record);
+  if (made) {
+    CurrentFolder = PathText(std::filesystem::absolute(ResolveFilePath(name)).parent_path());
+    made = WriteDistributableProgram(record, programName, DistributableCompanionFiles(), written);
+  }
+  SetUserInterface(nullptr);
+  if (!made) {
+    // A refusal without words (a picture of another kind, no model found)
+    // still says what did not happen.
+    if (!ui.errorShown) PrintMessage(programName + ": the program was not written.");
+    return 1;
+  }
+  std::printf("%s\n", Cp1252ToUtf8(written).c_str());
+  return 0;
+}
+
+// A distributable program without windows: "/n" chooses its model, a macro
+// file runs after it opens, "/SOLVE" (or no switch at all) solves it and
+// "/CHECK" checks it.  It takes no model file.
+static int RunDistributableCommandLine(const std::vector<std::string>& args) {
+  bool check = false;
+  bool verbose = false;
+  for (const std::string& arg : args) {
+    const std::string upper = UpperCase(arg);
+    check = check || upper == "/CHECK";
+    verbose = verbose || upper == "/VERBOSE";
+    const bool modelNumber = upper.size() >= 2 && upper.size() <= 4 && upper[0] == '/' &&
+                             std::all_of(upper.begin() + 1, upper.end(),
+                                         [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (!arg.empty() && !IsSwitch(upper) && !modelNumber && MacroFileArgument({arg}).empty()) {
+      std::fprintf(stderr, "usage: %s [/n] [/SOLVE | /CHECK | MACRO.emf]\n",
+                   std::filesystem::path(RunningProgramFile()).filename().c_str());
+      return 2;
+    }
+  }
+  {
+    CommandLineUI ui;
+    SetUserInterface(&ui);
+    PrepareDistributableStart();
+    const bool opened = OpenChosenDistributableModel(args);
+    SetUserInterface(nullptr);
+    if (!opened) return 1;
+  }
+  if (const std::string macro = MacroFileArgument(args); !macro.empty())
+    return RunMacroCommandLine(macro);
+  const int exitCode = RunModel(check ? RunKind::Check : RunKind::Solve);
+  if (verbose) PrintBlockSummaries();
+  return exitCode;
+}
+
 int RunCommandLine(const std::vector<std::string>& commandLine) {
   if (AsksForVersion(commandLine)) return PrintVersion();
   StartHeadlessProgram();
   std::vector<std::string> args = commandLine;
+  if (const std::optional<std::string> mdi = TakeFileSwitch(args, "/MAKEDIST"))
+    return MakeDistributableProgram(*mdi);
+  if (DistributableMode) return RunDistributableCommandLine(commandLine);
   PdfPrint = TakePdfPrintRequest(args);
   if (PdfPrint && !CheckPdfPrintFile(*PdfPrint)) return 1;
   std::optional<SavePlotRequest> savePlot = TakeSavePlotRequest(args);

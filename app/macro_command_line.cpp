@@ -64,9 +64,10 @@ int RunMacroCommandLine(const std::string& macroFile) {
   MacroRunning = true;
   HiddenRun = true;
   MacroFileName = name;
-  // The model named beside a macro is not opened; the greeting model is.
+  // The model named beside a macro is not opened; the greeting model is
+  // (a distributable program has opened its own model instead).
   const std::string hello = DataFolder + "/HELLO.TXT";
-  if (FileExistsOnSearchPath(hello)) {
+  if (!DistributableMode && FileExistsOnSearchPath(hello)) {
     const std::string folder = CurrentFolder;
     OpenModelFile(false, hello);
     // The greeting is no document of the user's: SAVE alone names none.

@@ -3,12 +3,18 @@
 // give the file offsets of the unit list, the constants block and the rest.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 
 namespace zol {
 
+// The record's size, and the marker that ends a distributable program.
+inline constexpr std::size_t DistributableRecordSize = 85018;
+inline constexpr std::int32_t DistributableEndMarker = 123456789;
+
 inline constexpr std::int64_t UnitListOffsetField = 1031;
+inline constexpr std::int64_t SettingsOffsetField = 1035;
 inline constexpr std::int64_t ConstantsOffsetField = 82026;
 
 // The offset held by the record field at fieldOffset of the program file; 0

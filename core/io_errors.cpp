@@ -9,7 +9,9 @@
 
 namespace zol {
 
-void ReportIOError(int n) {
+namespace {
+
+std::string IOErrorText(int n) {
   SetErrorArg(1, std::to_string(n).substr(0, 15));
   std::string text;
   switch (n) {
@@ -32,7 +34,15 @@ void ReportIOError(int n) {
       text = GetMessageText(ErrUnexpectedIO);
       break;
   }
-  ShowAlert(text, AlertError, true);
+  return text;
+}
+
+}  // namespace
+
+void ReportIOError(int n) { ShowAlert(IOErrorText(n), AlertError, true); }
+
+void ReportIOError(int n, const std::string& fileName) {
+  ShowAlert(IOErrorText(n) + " (" + fileName + ")", AlertError, true);
 }
 
 }  // namespace zol

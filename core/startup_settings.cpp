@@ -11,6 +11,7 @@
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/defaults_file.h"
+#include "core/distributable_record.h"
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
 #include "core/folders.h"
@@ -30,10 +31,6 @@ bool DistributableFailed = false;
 
 namespace {
 
-constexpr std::int32_t DistributableMarker = 123456789;
-constexpr std::int64_t DistributableRecordSize = 85018;
-constexpr std::int64_t SettingsOffsetField = 1035;
-
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::int64_t offset) {
   if (offset < 0 || offset + 4 > static_cast<std::int64_t>(bytes.size())) return 0;
   ByteReader in(bytes.data() + offset, 4);
@@ -52,16 +49,21 @@ bool ReadBlockAt(const std::vector<std::uint8_t>& bytes, std::int64_t offset,
 bool ReadDistributableSettings(const std::string& programFile,
                                const std::vector<std::uint8_t>& program,
                                StoredSettingsBlock& block) {
-  const std::int64_t recordStart =
-      static_cast<std::int64_t>(program.size()) - 4 - DistributableRecordSize;
-  if (recordStart < 0) {
+  const std::int64_t recordStart = static_cast<std::int64_t>(program.size()) - 4 -
+                                   static_cast<std::int64_t>(DistributableRecordSize);
+  // The settings block lies before the record; an offset elsewhere is
+  // damage, as a record cut short is.
+  const std::int64_t offset =
+      recordStart < 0 ? -1 : Int32At(program, recordStart + SettingsOffsetField);
+  if (offset <= 0 || offset >= recordStart) {
     SetErrorArg(1, std::to_string(100));
     SetErrorArg(2, programFile);
     ShowAlert(GetMessageText(ErrFileReadIO), AlertError, true);
     DistributableFailed = true;
     return false;
   }
-  return ReadBlockAt(program, Int32At(program, recordStart + SettingsOffsetField), block);
+  ByteReader in(program.data() + offset, static_cast<std::size_t>(recordStart - offset));
+  return ReadDefaultsBlock(in, block);
 }
 
 // The defaults file: the named one, else the configuration folder's, else
@@ -106,7 +108,7 @@ void ReadStartupSettings(const std::string& fileName, void*) {
     const std::int64_t size = file ? static_cast<std::int64_t>(file.tellg()) : 0;
     std::uint8_t end[4] = {};
     if (size >= 4 && file.seekg(size - 4) && file.read(reinterpret_cast<char*>(end), 4) &&
-        ByteReader(end, 4).GetInt32() == DistributableMarker) {
+        ByteReader(end, 4).GetInt32() == DistributableEndMarker) {
       DistributableMode = true;
       program = ReadSettingsFile(programFile);
     }

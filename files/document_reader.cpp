@@ -293,6 +293,11 @@ class KeepDocumentSavedWhileLoadingLibrary {
 bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t* data,
                      std::size_t size);
 
+// OpenModelFile once the file's bytes are read: the open model goes, the
+// bytes are read as the model and the document's names follow.
+bool OpenReadFile(bool merge, const std::string& fileName, const std::uint8_t* data,
+                  std::size_t size);
+
 // A compressed document: its archive is unpacked in memory and the document
 // inside read under the archive's name.
 bool OpenCompressedBytes(bool merge, const std::string& fileName,
@@ -469,6 +474,20 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
     return false;
   }
   RememberFolder(PathText(ResolveFilePath(fileName).parent_path()));
+  return OpenReadFile(merge, fileName, bytes.Data(), bytes.Size());
+}
+
+bool OpenModelFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
+  ErrorState = 0;
+  DocumentDecimalChar = '.';
+  ReadingModel = true;
+  return OpenReadFile(false, fileName, bytes.data(), bytes.size());
+}
+
+namespace {
+
+bool OpenReadFile(bool merge, const std::string& fileName, const std::uint8_t* data,
+                  std::size_t size) {
   // A library loads into the open model: its window, caption, Save item and
   // names stay as they are.
   const bool ownModel = !merge && !LoadingLibrary;
@@ -480,10 +499,13 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
   if (ownModel) {
     ResetModel();
     if (!MainBlock) CreateMainBlock();
+  }
+  // A distributable program keeps its own caption and has no Save.
+  if (ownModel && !DistributableMode) {
     MainShell().ShowDocumentCaption(fileName);
     MainShell().SetSaveItemText(GetMessageText(MsgSave) + FilePart(fileName));
   }
-  const bool read = OpenLoadedBytes(merge, fileName, bytes.Data(), bytes.Size());
+  const bool read = OpenLoadedBytes(merge, fileName, data, size);
   ReadingModel = false;
   // A read that ended early leaves the window shown, with what it holds.
   if (!read && !LoadingLibrary) WindowOf<EquationsWindow>().Show();
@@ -498,5 +520,7 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
   }
   return read;
 }
+
+}  // namespace
 
 }  // namespace zol

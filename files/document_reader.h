@@ -17,6 +17,10 @@ namespace zol {
 // false otherwise.
 bool OpenModelFile(bool merge, const std::string& fileName);
 
+// OpenModelFile on a document's bytes read elsewhere (a distributable
+// program's model): fileName gives the form and the name shown.
+bool OpenModelFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+
 // The same on bytes already loaded; fileName gives the form and the name
 // shown in messages.
 bool OpenModelBytes(bool merge, const std::string& fileName,

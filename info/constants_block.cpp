@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <ostream>
 
 #include "core/binary_io.h"
 #include "core/distributable_record.h"
@@ -35,7 +36,24 @@ ConstantRec DecodeConstant(ByteReader& bytes) {
   return constant;
 }
 
+void EncodeConstant(const ConstantRec& constant, ByteWriter& bytes) {
+  bytes.PutShortString(constant.Name, NameCapacity);
+  bytes.PutShortString(constant.Description, DescriptionCapacity);
+  for (const std::string& text : constant.TextV) bytes.PutShortString(text, TextCapacity);
+  for (const Extended value : constant.Value) bytes.PutExtended(value);
+  for (const std::string& units : constant.Units) bytes.PutShortString(units, TextCapacity);
+  bytes.PutBool(constant.Changed);
+}
+
 }  // namespace
+
+void WriteConstantsBlock(std::ostream& out) {
+  ByteWriter bytes;
+  bytes.PutInt16(static_cast<std::int16_t>(ConstantsList.size()));
+  for (const ConstantRec& constant : ConstantsList) EncodeConstant(constant, bytes);
+  out.write(reinterpret_cast<const char*>(bytes.Bytes().data()),
+            static_cast<std::streamsize>(bytes.Bytes().size()));
+}
 
 bool ReadConstantsBlock(std::istream& in) {
   std::array<std::uint8_t, 2> countBytes{};

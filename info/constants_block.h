@@ -17,6 +17,9 @@ inline constexpr int ConstantRecordSize = 432;
 // to the program that wrote it.  False when the block ended early.
 bool ReadConstantsBlock(std::istream& in);
 
+// Writes ConstantsList as such a block, in list order; its exact inverse.
+void WriteConstantsBlock(std::ostream& out);
+
 // The block at offset of file (offset 0: none, nothing happens).  A file that
 // cannot be opened or positioned leaves the list as it was; a block that
 // ends early plays the sound of unexpected events.

@@ -6,6 +6,8 @@
 
 #include "core/alerts.h"
 #include "core/error_state.h"
+#include "core/folders.h"
+#include "core/main_window_shell.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -17,6 +19,7 @@
 #include "core/types.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
+#include "files/distributable_model.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_run_state.h"
 
@@ -85,7 +88,12 @@ void LoadCommand(const std::string& command, bool& handled) {
     PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
     return;
   }
-  // Distributable programs are not built in this version: always the warning.
+  if (DistributableMode) {
+    // The macro's assignments belong to the model that goes.
+    AssignedMacroVariables.clear();
+    if (OpenDistributableModel(number)) MainShell().DocumentOpened(DocumentFileName);
+    return;
+  }
   ShowAlert(TrimBlanks(command) + " will load distributable file " + std::to_string(number) +
                 " when running a distributable program.",
             AlertWarning, true);

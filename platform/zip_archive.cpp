@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 namespace zol {
@@ -15,10 +16,11 @@ namespace {
 // clang-format off
 #define ZOL_ZIP_FUNCTIONS(X)                                                                 \
   X(zip_close) X(zip_discard) X(zip_error_fini) X(zip_error_init) X(zip_fclose)              \
-  X(zip_file_add) X(zip_fopen_index) X(zip_fread) X(zip_get_num_entries)                     \
-  X(zip_open_from_source) X(zip_set_file_compression) X(zip_source_buffer)                   \
-  X(zip_source_buffer_create) X(zip_source_close) X(zip_source_free) X(zip_source_keep)      \
-  X(zip_source_open) X(zip_source_read) X(zip_source_stat) X(zip_stat_index) X(zip_stat_init)
+  X(zip_file_add) X(zip_file_set_external_attributes) X(zip_fopen_index) X(zip_fread)        \
+  X(zip_get_num_entries) X(zip_open) X(zip_open_from_source) X(zip_set_file_compression)     \
+  X(zip_source_buffer) X(zip_source_buffer_create) X(zip_source_close) X(zip_source_file)    \
+  X(zip_source_free) X(zip_source_keep) X(zip_source_open) X(zip_source_read)                \
+  X(zip_source_stat) X(zip_stat_index) X(zip_stat_init)
 // clang-format on
 
 struct ZipLibrary {
@@ -174,6 +176,38 @@ bool ReadZipEntry(const std::vector<std::uint8_t>& bytes, std::size_t index, std
     out.clear();
     return false;
   }
+  return true;
+}
+
+bool WriteZipFile(const std::string& archivePath, const std::vector<ZipFileEntry>& files,
+                  int level) {
+  if (!Zip().loaded) return false;
+  int error = 0;
+  zip_t* writing = Zip().zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (writing == nullptr) return false;
+  Archive open(writing);
+  for (const ZipFileEntry& file : files) {
+    zip_source_t* data = Zip().zip_source_file(writing, file.Path.c_str(), 0, -1);
+    if (data == nullptr) return false;
+    const zip_int64_t index =
+        Zip().zip_file_add(writing, file.Name.c_str(), data, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      Zip().zip_source_free(data);
+      return false;
+    }
+    const auto entry = static_cast<zip_uint64_t>(index);
+    if (Zip().zip_set_file_compression(writing, entry, ZIP_CM_DEFLATE,
+                                       static_cast<zip_uint32_t>(level)) != 0 ||
+        Zip().zip_file_set_external_attributes(writing, entry, 0, ZIP_OPSYS_UNIX,
+                                               file.Mode << 16) != 0)
+      return false;
+  }
+  if (Zip().zip_close(writing) != 0) {
+    // Nothing half-written is left behind.
+    std::remove(archivePath.c_str());
+    return false;
+  }
+  open.release();
   return true;
 }
 

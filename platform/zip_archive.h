@@ -33,4 +33,18 @@ bool ListZipEntries(const std::vector<std::uint8_t>& archive, std::vector<ZipEnt
 bool ReadZipEntry(const std::vector<std::uint8_t>& archive, std::size_t index, std::size_t bound,
                   std::vector<std::uint8_t>& bytes);
 
+// A file to pack: its name in the archive (UTF-8, "/" between folders), its
+// path on disk and its Unix mode, kept so that programs stay executable.
+struct ZipFileEntry {
+  std::string Name;
+  std::string Path;
+  std::uint32_t Mode = 0644;
+};
+
+// Writes the archive file at archivePath with the files, deflated at level;
+// a file already there is replaced.  False when the library fails or a file
+// cannot be read; no archive is left then.
+bool WriteZipFile(const std::string& archivePath, const std::vector<ZipFileEntry>& files,
+                  int level);
+
 }  // namespace zol

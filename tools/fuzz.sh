@@ -38,7 +38,10 @@
 # textbook file through its reader), "plot_template" (an ".EPT" plot
 # template applied to a plot of two curves and written back),
 # "var_info_file" (a ".VAR" variable-information file read into a model) and
-# "thermo_substance_names" (the species names of a NASA.DAT file);
+# "thermo_substance_names" (the species names of a NASA.DAT file),
+# "mdi_file" (a ".MDI" file of the distributable program setup) and
+# "distributable_trailer" (the blocks, record and marker behind a
+# distributable program's code, read at start and for its models);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -76,7 +79,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -170,6 +173,12 @@ for target in "${targets[@]}"; do
     export_file)
       corpus=tests/fixtures/export_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
+    mdi_file)
+      corpus=tests/fixtures/mdi_file_fuzz_corpus
+      options=(-max_len=90000 -timeout=10) ;;
+    distributable_trailer)
+      corpus=tests/fixtures/distributable_trailer_fuzz_corpus
+      options=(-max_len=100000 -timeout=10) ;;
     idg_file)
       corpus=tests/fixtures/idg_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
@@ -255,7 +264,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook, plot_template, var_info_file, thermo_substance_names or library_catalog)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook, plot_template, var_info_file, thermo_substance_names, library_catalog, mdi_file or distributable_trailer)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

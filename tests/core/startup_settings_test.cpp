@@ -82,17 +82,34 @@ TEST_F(StartupSettings, ADistributableProgramReadsItsOwnBlock) {
   EXPECT_EQ(FormatInfo.PlotWidth, 403);
 }
 
+// A record cut short, or one whose settings offset points past the blocks
+// or backwards: reported once, the run marked, nothing read past the file.
 TEST_F(StartupSettings, AnUnreadableDistributableRecordIsReported) {
-  ByteWriter program;
-  program.PutInt32(7);
-  program.PutInt32(123456789);
-  ProgramFileOverride =
-      root_.Write("program/zol", std::string(program.Bytes().begin(), program.Bytes().end()));
-  ReadStartupSettings("", nullptr);
-  EXPECT_TRUE(DistributableFailed);
-  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
-  EXPECT_EQ(test::FakeUI().alerts[0].text,
-            "IO error 100 encountered while trying to read file " + ProgramFileOverride + ".");
+  const auto withSettingsAt = [](std::int32_t offset) {
+    ByteWriter program;
+    for (int i = 0; i < 100; ++i) program.PutByte('p');
+    std::vector<std::uint8_t> record(85018, 0);
+    ByteWriter field;
+    field.PutInt32(offset);
+    std::copy(field.Bytes().begin(), field.Bytes().end(), record.begin() + 1035);
+    program.PutBytes(record.data(), record.size());
+    program.PutInt32(123456789);
+    return std::string(program.Bytes().begin(), program.Bytes().end());
+  };
+  ByteWriter tooShort;
+  tooShort.PutInt32(7);
+  tooShort.PutInt32(123456789);
+  for (const std::string& bytes :
+       {std::string(tooShort.Bytes().begin(), tooShort.Bytes().end()), withSettingsAt(200000),
+        withSettingsAt(-5), withSettingsAt(100 + 85018)}) {
+    test::FakeUI().alerts.clear();
+    ProgramFileOverride = root_.Write("program/zol", bytes);
+    ReadStartupSettings("", nullptr);
+    EXPECT_TRUE(DistributableFailed);
+    ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+    EXPECT_EQ(test::FakeUI().alerts[0].text,
+              "IO error 100 encountered while trying to read file " + ProgramFileOverride + ".");
+  }
 }
 
 TEST_F(StartupSettings, AMissingOrDamagedFileGivesTheFactorySettingsAndOneWarning) {

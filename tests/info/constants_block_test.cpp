@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "core/settings.h"
@@ -108,6 +109,26 @@ TEST(ConstantsBlock, FoundThroughTheRecordAtTheEndOfTheProgram) {
   LoadDistributableConstants(file);
   ASSERT_EQ(ConstantsList.size(), 2u);
   EXPECT_EQ(ConstantsList[1].Name, "a#");
+}
+
+// The writer is the reader's exact inverse: the block it writes is the
+// block of the file format, read back equal (string constants by their text).
+TEST(ConstantsBlock, WrittenBlockReadsBackEqual) {
+  test::TempFolder folder;
+  const std::string file =
+      folder.Write("program", ProgramWithBlock(3, Record(Beta) + Record(Alpha) + Record(Text)));
+  LoadConstantsBlock(file, BlockOffset);
+  const std::vector<ConstantRec> loaded = ConstantsList;
+  std::stringstream block;
+  WriteConstantsBlock(block);
+  EXPECT_EQ(block.str().size(), 2 + 3 * ConstantRecordSize);
+  // Byte for byte as the file held it, but for the flag of a changed record.
+  std::string expected = ProgramWithBlock(3, Record(Beta) + Record(Alpha)).substr(BlockOffset);
+  expected[2 + 431] = expected[2 + ConstantRecordSize + 431] = 0;
+  EXPECT_EQ(block.str().substr(0, expected.size()), expected);
+  ConstantsList.clear();
+  ASSERT_TRUE(ReadConstantsBlock(block));
+  EXPECT_EQ(ConstantsList, loaded);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/distributable_switches.h"
 #include "core/equations_text.h"
 #include "core/file_names.h"
 #include "core/folders.h"
@@ -17,7 +18,9 @@
 #include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
 #include "core/windows/window_slots.h"
+#include "files/distributable_program.h"
 #include "files/document_reader.h"
+#include "files/model_document.h"
 #include "files/solution_text.h"
 #include "macros/model_commands.h"
 #include "macros/save_commands.h"
@@ -386,6 +389,31 @@ TEST_F(ModelFileCommands, PauseBeepAndLoad) {
             "program.");
   Run("LOAD 3\n");
   EXPECT_EQ(ErrorState, ErrUnknownCommand);
+}
+
+// In a distributable program LOAD #n opens the program's model n (a slot
+// without one steps down), and the macro goes on with it.
+TEST_F(ModelFileCommands, LoadOpensTheDistributableProgramsModel) {
+  DistributableRec record;
+  for (const auto& [slot, text] : {std::pair{0, "a = 1"}, std::pair{2, "c = 3"}}) {
+    EquationsText = text;
+    const std::string name = folder.Text() + "/m" + std::to_string(slot) + ".zol";
+    ASSERT_TRUE(SaveModelDocument(name));
+    record.FileNames[slot] = name;
+  }
+  ProgramFileOverride = folder.Write("zol", "stand-in program");
+  // The data folder outlives the reset of a test.
+  const Held<std::string> dataFolder(DataFolder, folder.MakeFolder("data"));
+  std::string program;
+  ASSERT_TRUE(WriteDistributableProgram(record, folder.Text() + "/app/app", {}, program));
+  ProgramFileOverride = program;
+  DistributableMode = true;
+  Run("LOAD #5\n");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(EquationsText, "c = 3");
+  EXPECT_EQ(ModelSwitches.ModelNo, 3);
+  Run("LOAD #2\n");
+  EXPECT_EQ(EquationsText, "a = 1");
 }
 
 }  // namespace

@@ -1,0 +1,412 @@
+#include "files/distributable_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/alerts.h"
+#include "core/binary_io.h"
+#include "core/defaults_file.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/io_errors.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/sounds.h"
+#include "core/types.h"
+#include "files/document_header.h"
+#include "info/constants_block.h"
+#include "platform/zip_archive.h"
+#include "units/unit_list.h"
+
+namespace zol {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The numbers ReportIOError knows.
+constexpr int IOFileNotFound = 2;
+constexpr int IOAccessDenied = 5;
+constexpr int IODiskFull = 101;
+constexpr int IOCannotWrite = 105;
+
+int IOErrorNumber(int error) {
+  if (error == ENOENT) return IOFileNotFound;
+  if (error == EACCES || error == EPERM || error == EROFS) return IOAccessDenied;
+  if (error == ENOSPC) return IODiskFull;
+  return IOCannotWrite;
+}
+
+std::string UpperExtension(const std::string& name) {
+  const std::string file = FilePart(name);
+  const std::size_t dot = file.rfind('.');
+  return dot == std::string::npos ? std::string() : UpperCase(file.substr(dot));
+}
+
+// A name the program may have: none, or ".EXE" (kept as typed, so ".MDI"
+// files written elsewhere still work).
+bool AcceptableProgramName(const std::string& name) {
+  const std::string file = FilePart(name);
+  const std::string extension = UpperExtension(name);
+  return !file.empty() && file.size() > extension.size() &&
+         (extension.empty() || extension == ".EXE");
+}
+
+// The picture's kind from its extension; None for a kind not shown.
+StartupKind PictureKind(const std::string& picture) {
+  const std::string extension = UpperExtension(picture);
+  if (extension == ".BMP") return StartupKind::Bmp;
+  if (extension == ".WMF" || extension == ".EMF") return StartupKind::Wmf;
+  if (extension == ".JPG" || extension == ".JPEG") return StartupKind::Jpeg;
+  return StartupKind::None;
+}
+
+fs::path Resolved(const std::string& name) {
+  return fs::absolute(ResolveFilePath(ForwardSlashes(name))).lexically_normal();
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
+}
+
+void ShowNamed(int message, const std::string& name) {
+  SetErrorArg(1, name);
+  ShowAlert(GetMessageText(message), AlertError, true);
+}
+
+// The writer never damages what it reads: zol itself, a model to include
+// and a folder are no targets, and a running distributable program writes
+// no other.
+bool RefusedTarget(const fs::path& target, const DistributableRec& record) {
+  std::error_code error;
+  if (DistributableMode || fs::is_directory(target, error)) return true;
+  const std::string program = RunningProgramFile();
+  if (!program.empty() && SameFile(target, program)) return true;
+  return std::any_of(record.FileNames.begin(), record.FileNames.end(),
+                     [&](const std::string& name) {
+                       return SlotHoldsModel(name) && SameFile(target, Resolved(name));
+                     });
+}
+
+// A temporary file beside the target, renamed over it once complete and
+// removed when the write fails.
+class ProgramTarget {
+ public:
+  explicit ProgramTarget(const fs::path& target) : target_(target) {
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+      error_ = errno;
+      return;
+    }
+    ::close(descriptor);
+    temporary_ = pattern;
+    out_.open(temporary_, std::ios::binary | std::ios::trunc);
+    if (!out_) error_ = errno ? errno : EIO;
+  }
+  ~ProgramTarget() {
+    if (temporary_.empty()) return;
+    out_.close();
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+  }
+
+  std::ofstream& Out() { return out_; }
+  std::int32_t Position() { return static_cast<std::int32_t>(out_.tellp()); }
+  int Error() const { return error_ != 0 ? error_ : (out_.good() ? 0 : EIO); }
+
+  // The program takes its place, executable as the user's umask allows.
+  bool Commit() {
+    out_.close();
+    if (error_ == 0 && out_.fail()) error_ = EIO;
+    if (error_ != 0) return false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    std::error_code error;
+    fs::permissions(temporary_, static_cast<fs::perms>(0755 & ~mask), error);
+    if (!error) fs::rename(temporary_, target_, error);
+    if (error) {
+      error_ = error.value();
+      return false;
+    }
+    temporary_.clear();
+    return true;
+  }
+
+ private:
+  fs::path target_;
+  std::string temporary_;
+  std::ofstream out_;
+  int error_ = 0;
+};
+
+void PutBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
+// Appends slot's document; a document that cannot be read leaves the slot
+// without one (offset 0) and plays the error sound.
+void AppendModelFile(ProgramTarget& target, DistributableRec& record, std::size_t slot) {
+  const std::string name = record.FileNames[slot];
+  record.FileNames[slot] = FilePart(ForwardSlashes(name));
+  record.ModelOffsets[slot] = 0;
+  // A compressed document cannot be opened from the program.
+  if (UpperExtension(name) == ".ZOZ") {
+    ShowAlert(GetMessageText(ErrDistributableFileType), AlertWarning, true);
+    return;
+  }
+  std::vector<std::uint8_t> document;
+  if (!ReadWholeFile(Resolved(name), document)) {
+    PlayErrorSound();
+    return;
+  }
+  ComplementEquationsText(document);
+  record.ModelOffsets[slot] = target.Position();
+  PutBytes(target.Out(), document);
+}
+
+void AppendUnitList(ProgramTarget& target, DistributableRec& record) {
+  record.UnitListOffset = target.Position();
+  WriteUnitList(target.Out());
+}
+
+void AppendConstants(ProgramTarget& target, DistributableRec& record) {
+  record.ConstantsOffset = target.Position();
+  WriteConstantsBlock(target.Out());
+}
+
+// The picture's bytes, or a 32-bit zero when there is no picture to show.
+void AppendStartupPicture(ProgramTarget& target, DistributableRec& record) {
+  record.PictureOffset = target.Position();
+  std::vector<std::uint8_t> picture;
+  if (record.StartupMode < static_cast<std::uint8_t>(StartupKind::Bmp) ||
+      !ReadWholeFile(Resolved(record.StartupText), picture))
+    picture.assign(4, 0);
+  PutBytes(target.Out(), picture);
+}
+
+// Copies the file to target unless a file of the same size and time is
+// there already.
+void CopyUpdating(const fs::path& from, const fs::path& target) {
+  std::error_code error;
+  const auto time = fs::last_write_time(from, error);
+  const auto size = fs::file_size(from, error);
+  std::error_code there;
+  if (fs::file_size(target, there) == size && !there &&
+      fs::last_write_time(target, there) == time && !there)
+    return;
+  fs::create_directories(target.parent_path(), error);
+  if (fs::copy_file(from, target, fs::copy_options::overwrite_existing, error))
+    fs::last_write_time(target, time, error);
+}
+
+// Copies the folder's files below to, each as CopyUpdating does.
+void CopyFolderUpdating(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(from, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    const fs::path target = to / fs::relative(entry->path(), from, error);
+    if (entry->is_directory(error)) {
+      fs::create_directories(target, error);
+    } else if (entry->is_regular_file(error)) {
+      CopyUpdating(entry->path(), target);
+    }
+  }
+}
+
+// "data" beside the program, so that it finds its property files, help
+// pages and the rest on a machine without ZOL.
+void CopyDataFolder(const fs::path& programFolder) {
+  std::error_code error;
+  const fs::path data = programFolder / "data";
+  if (DataFolder.empty() || !fs::is_directory(DataFolder, error) || SameFile(data, DataFolder))
+    return;
+  CopyFolderUpdating(DataFolder, data);
+}
+
+// The slots' help files beside the program, each stored as "..\" and its name.
+void PlaceHelpFiles(DistributableRec& record, const fs::path& programFolder) {
+  for (std::string& help : record.HelpFiles) {
+    if (help.empty()) continue;
+    const fs::path source = Resolved(help);
+    help = DistributableHelpPath(help);
+    const fs::path beside = programFolder / FilePart(ForwardSlashes(source.string()));
+    std::error_code error;
+    if (!fs::exists(beside, error) && fs::is_regular_file(source, error))
+      fs::copy_file(source, beside, error);
+  }
+}
+
+// The archive beside the program: the program, its "data" and "UserLib"
+// folders, the files CollectDistributableFiles finds beside it and the
+// extra files, named relative to the program's folder, modes kept.
+void WriteProgramArchive(const fs::path& program, const std::vector<std::string>& companions) {
+  const fs::path folder = program.parent_path();
+  std::vector<std::string> files = {program.string()};
+  std::error_code error;
+  for (const char* sub : {"data", "UserLib"}) {
+    const fs::path below = folder / sub;
+    if (!fs::is_directory(below, error)) continue;
+    for (auto entry = fs::recursive_directory_iterator(below, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
+      if (entry->is_regular_file(error)) files.push_back(entry->path().string());
+  }
+  CollectDistributableFiles(folder.string(), files);
+  for (const std::string& companion : companions)
+    files.push_back((folder / fs::path(companion).filename()).string());
+  std::vector<ZipFileEntry> entries;
+  for (const std::string& file : files) {
+    const fs::path path = Resolved(file);
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](const ZipFileEntry& entry) { return entry.Path == path.string(); }))
+      continue;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) continue;
+    entries.push_back({path.lexically_relative(folder).generic_string(), path.string(),
+                       static_cast<std::uint32_t>(status.st_mode)});
+  }
+  fs::path archive = program;
+  archive.replace_extension(".zip");
+  if (!WriteZipFile(archive.string(), entries, 3)) ReportIOError(IOCannotWrite, archive.string());
+}
+
+}  // namespace
+
+void ComplementEquationsText(std::vector<std::uint8_t>& document) {
+  const std::size_t start = DocumentHeaderSize + 4;
+  if (document.size() < start) return;
+  const std::int32_t length = ByteReader(document.data() + DocumentHeaderSize, 4).GetInt32();
+  if (length <= 0) return;
+  const std::size_t end = std::min(document.size(), start + static_cast<std::size_t>(length));
+  std::transform(document.begin() + start, document.begin() + end, document.begin() + start,
+                 [](std::uint8_t byte) { return static_cast<std::uint8_t>(~byte); });
+}
+
+std::string DistributableHelpPath(const std::string& helpFile) {
+  return helpFile.empty() ? std::string() : "..\\" + FilePart(ForwardSlashes(helpFile));
+}
+
+std::string ResolveDistributableHelpPath(const std::string& stored) {
+  const std::string name = ForwardSlashes(stored);
+  if (!name.starts_with("../")) return stored;
+  return PathText(fs::path(RunningProgramFile()).parent_path() / name.substr(3));
+}
+
+void CollectDistributableFiles(const std::string& folder, std::vector<std::string>& files) {
+  std::error_code error;
+  fs::directory_iterator entry(ResolveFilePath(folder), error);
+  if (error) {
+    ReportIOError(IOErrorNumber(error.value()), folder);
+    return;
+  }
+  std::vector<std::string> found;
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    if (!entry->is_regular_file(error)) continue;
+    const std::string extension = UpperExtension(entry->path().filename().string()).substr(0, 4);
+    for (const char* kept : {".VAR", ".HTM", ".PDF", ".CHM", ".TXT"})
+      if (extension == kept) found.push_back(entry->path().string());
+  }
+  std::sort(found.begin(), found.end());
+  files.insert(files.end(), found.begin(), found.end());
+}
+
+bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::string& programName,
+                               const std::vector<std::string>& companionFiles,
+                               std::string& programPath) {
+  ErrorState = 0;
+  programPath.clear();
+  // What the writer reads is never its target, whatever the name's form.
+  const fs::path target =
+      fs::absolute(ExactFilePath(ForwardSlashes(programName))).lexically_normal();
+  if (RefusedTarget(target, dialogRecord)) {
+    ShowNamed(ErrDistributableTarget, programName);
+    return false;
+  }
+  if (!AcceptableProgramName(programName)) {
+    ShowNamed(ErrDistributableName, programName);
+    return false;
+  }
+  DistributableRec record = dialogRecord;
+  record.Version = DistributableVersion;
+  if (record.StartupMode >= static_cast<std::uint8_t>(StartupKind::Bmp)) {
+    const StartupKind kind = PictureKind(record.StartupText);
+    if (kind == StartupKind::None) {
+      PlayErrorSound();
+      return false;
+    }
+    record.StartupMode = static_cast<std::uint8_t>(kind);
+  }
+  record.FileSlots = DistributableSlots;
+
+  const std::string program = RunningProgramFile();
+  std::ifstream zol(program, std::ios::binary);
+  if (!zol) {
+    ReportIOError(IOErrorNumber(errno), program);
+    return false;
+  }
+  std::error_code error;
+  fs::create_directories(target.parent_path(), error);
+  ProgramTarget out(target);
+  if (out.Error() != 0) {
+    ReportIOError(IOErrorNumber(out.Error()), target.string());
+    return false;
+  }
+  out.Out() << zol.rdbuf();
+  record.ProgramSize = out.Position();
+  AppendUnitList(out, record);
+  AppendConstants(out, record);
+  AppendStartupPicture(out, record);
+  bool anyModel = false;
+  for (std::size_t slot = 0; slot < DistributableSlots; ++slot) {
+    record.ModelOffsets[slot] = 0;
+    if (!SlotHoldsModel(record.FileNames[slot])) continue;
+    AppendModelFile(out, record, slot);
+    anyModel = anyModel || record.ModelOffsets[slot] != 0;
+  }
+  if (!anyModel) {
+    PlayErrorSound();
+    return false;
+  }
+  record.SettingsOffset = out.Position();
+  PutBytes(out.Out(), DefaultsBlockBytes());
+  PlaceHelpFiles(record, target.parent_path());
+  PutBytes(out.Out(), EncodeDistributableRec(record));
+  ByteWriter marker;
+  marker.PutInt32(DistributableEndMarker);
+  PutBytes(out.Out(), marker.Bytes());
+  if (!out.Commit()) {
+    ReportIOError(IOErrorNumber(out.Error()), target.string());
+    return false;
+  }
+  CopyDataFolder(target.parent_path());
+  for (const std::string& companion : companionFiles)
+    CopyUpdating(Resolved(companion), target.parent_path() / fs::path(companion).filename());
+  if (record.ZipFlag != 0) WriteProgramArchive(target, companionFiles);
+  programPath = PathText(target);
+  return true;
+}
+
+}  // namespace zol
