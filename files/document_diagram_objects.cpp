@@ -184,9 +184,10 @@ class ObjectsRead {
     if (count > 0) objects.reserve(objects.size() + static_cast<std::size_t>(count));
     for (int entry = 1; entry <= count && !scan_.Failed(); ++entry) {
       const std::size_t at = scan_.Position();
-      // An older, shorter record leaves the fields after it 0.
-      std::array<std::uint8_t, PlotObjectStoredSize> record{};
+      std::array<std::uint8_t, PlotObjectStoredSize> record;
       if (!scan_.Take(record.data(), recordSize_)) return;
+      // An older, shorter record leaves the fields after it 0.
+      std::fill(record.begin() + recordSize_, record.end(), 0);
       const std::uint8_t type = record[0];
       const bool grouped = RecordInt32(record.data(), GroupListAt) != 0 && version_ >= GroupsFrom;
       if (type == static_cast<std::uint8_t>(PlotObjecttype::TextSeparator) &&
