@@ -86,16 +86,11 @@ void ByteWriter::PutExtendedArray(const Extended* values, std::size_t count) {
   }
 }
 
-bool ByteReader::Take(void* out, std::size_t count) {
-  if (failed_ || size_ - pos_ < count) {
-    failed_ = true;
-    pos_ = size_;
-    std::memset(out, 0, count);
-    return false;
-  }
-  std::memcpy(out, data_ + pos_, count);
-  pos_ += count;
-  return true;
+bool ByteReader::TakePastEnd(void* out, std::size_t count) {
+  failed_ = true;
+  pos_ = size_;
+  std::memset(out, 0, count);
+  return false;
 }
 
 void ByteReader::Skip(std::size_t count) {
@@ -106,27 +101,6 @@ void ByteReader::Skip(std::size_t count) {
   }
   pos_ += count;
 }
-
-std::uint8_t ByteReader::GetByte() {
-  std::uint8_t value = 0;
-  Take(&value, 1);
-  return value;
-}
-
-std::int16_t ByteReader::GetInt16() {
-  std::uint8_t b[2];
-  Take(b, 2);
-  return static_cast<std::int16_t>(b[0] | (b[1] << 8));
-}
-
-std::uint32_t ByteReader::GetUInt32() {
-  std::uint8_t b[4];
-  Take(b, 4);
-  return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-         (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-
-std::int32_t ByteReader::GetInt32() { return static_cast<std::int32_t>(GetUInt32()); }
 
 Extended ByteReader::GetExtended() {
   std::uint8_t raw[sizeof(Extended)] = {};

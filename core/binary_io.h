@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,11 +56,26 @@ class ByteReader {
   explicit ByteReader(const std::vector<std::uint8_t>& bytes)
       : ByteReader(bytes.data(), bytes.size()) {}
 
-  std::uint8_t GetByte();
+  // The small reads are inline: records are read field by field, tens of
+  // thousands of fields in a large document.
+  std::uint8_t GetByte() {
+    std::uint8_t value = 0;
+    Take(&value, 1);
+    return value;
+  }
   bool GetBool() { return GetByte() != 0; }
-  std::int16_t GetInt16();
-  std::int32_t GetInt32();
-  std::uint32_t GetUInt32();
+  std::int16_t GetInt16() {
+    std::uint8_t b[2];
+    Take(b, 2);
+    return static_cast<std::int16_t>(b[0] | (b[1] << 8));
+  }
+  std::int32_t GetInt32() { return static_cast<std::int32_t>(GetUInt32()); }
+  std::uint32_t GetUInt32() {
+    std::uint8_t b[4];
+    Take(b, 4);
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+  }
   Extended GetExtended();
   double GetDouble();
   // Reads the length byte and `capacity` characters; a length above the
@@ -88,7 +104,14 @@ class ByteReader {
   bool Failed() const { return failed_; }
 
  private:
-  bool Take(void* out, std::size_t count);
+  bool Take(void* out, std::size_t count) {
+    if (failed_ || size_ - pos_ < count) return TakePastEnd(out, count);
+    std::memcpy(out, data_ + pos_, count);
+    pos_ += count;
+    return true;
+  }
+  // Zeros into out, and the reader failed; false.
+  bool TakePastEnd(void* out, std::size_t count);
 
   const std::uint8_t* data_;
   std::size_t size_;

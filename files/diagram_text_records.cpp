@@ -61,6 +61,9 @@ std::vector<std::uint8_t> StoredTextRecord::AllBytes() const {
 
 bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool header) {
   const std::size_t at = scan.Position();
+  // A record read before into the same buffers leaves nothing behind.
+  record.DropDownRecords.clear();
+  record.Picture.clear();
   if (!scan.Take(record.Fields.data(), DiagramRecordSize)) return false;
   if (!ScanText(scan, record.Fields.data(), at, record.Text, header)) return false;
   if (record.HasDropDown() && scan.Version() >= DropDownRecordsFrom) {
@@ -71,9 +74,9 @@ bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool hea
       return false;
     }
     const std::size_t from = scan.Position();
+    std::array<std::uint8_t, DiagramRecordSize> entry{};
+    std::vector<std::uint8_t> text;
     for (std::int16_t i = 0; i < entries; ++i) {
-      std::array<std::uint8_t, DiagramRecordSize> entry{};
-      std::vector<std::uint8_t> text;
       const std::size_t entryAt = scan.Position();
       if (!scan.Take(entry.data(), DiagramRecordSize) ||
           !ScanText(scan, entry.data(), entryAt, text, false))

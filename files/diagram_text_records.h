@@ -69,9 +69,10 @@ struct StoredTextRecord {
   std::vector<std::uint8_t> AllBytes() const;
 };
 
-// Reads one record with what belongs to it under the scan's version.  A
-// header record's Len above 255 reads as an empty text.  False when the
-// section is damaged.
+// Reads one record with what belongs to it under the scan's version, in
+// place of what the record held (a reader may reuse one record's buffers
+// for every record).  A header record's Len above 255 reads as an empty
+// text.  False when the section is damaged.
 bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool header = false);
 
 // The record's text: a short string from 4.202 on, a NUL-terminated text

@@ -1,7 +1,8 @@
 #include "files/document_diagram_objects.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <memory>
 
 #include "core/messages.h"
 #include "core/message_ids.h"
@@ -180,10 +181,13 @@ class ObjectsRead {
       scan_.Fail(countAt);
       return;
     }
+    if (count > 0) objects.reserve(objects.size() + static_cast<std::size_t>(count));
     for (int entry = 1; entry <= count && !scan_.Failed(); ++entry) {
       const std::size_t at = scan_.Position();
-      std::vector<std::uint8_t> record(PlotObjectStoredSize, 0);
+      std::array<std::uint8_t, PlotObjectStoredSize> record;
       if (!scan_.Take(record.data(), recordSize_)) return;
+      // An older, shorter record leaves the fields after it 0.
+      std::fill(record.begin() + recordSize_, record.end(), 0);
       const std::uint8_t type = record[0];
       const bool grouped = RecordInt32(record.data(), GroupListAt) != 0 && version_ >= GroupsFrom;
       if (type == static_cast<std::uint8_t>(PlotObjecttype::TextSeparator) &&
@@ -230,8 +234,12 @@ class ObjectsRead {
 
   // The record's fields under the version's fix-ups; damage when its bytes
   // are not a record.
-  std::unique_ptr<PlotObjectRec> Decode(const std::vector<std::uint8_t>& record, std::size_t at) {
-    auto object = std::make_unique<PlotObjectRec>();
+  std::unique_ptr<PlotObjectRec> Decode(
+      const std::array<std::uint8_t, PlotObjectStoredSize>& record, std::size_t at) {
+    // Every field has its initializer; the record's two point arrays (8 KB)
+    // are left unset instead of being zeroed, as the reader fills or
+    // resets them.
+    auto object = std::make_unique_for_overwrite<PlotObjectRec>();
     ByteReader fields(record.data(), record.size());
     if (!ReadPlotObjectRec(fields, *object, RecordForm::Stored)) {
       scan_.Fail(at);
@@ -303,7 +311,9 @@ class ObjectsRead {
     return o != nullptr;
   }
 
-  bool Counted(std::vector<std::uint8_t>& bytes) {
+  // An int32 byte count n, checked against the bytes left; a negative n is
+  // damage.
+  bool CountedSize(std::size_t& size) {
     const std::size_t at = scan_.Position();
     const std::int32_t n = scan_.Int32();
     if (scan_.Failed()) return false;
@@ -311,22 +321,32 @@ class ObjectsRead {
       scan_.Fail(at);
       return false;
     }
-    if (!scan_.Has(static_cast<std::size_t>(n))) return false;
-    bytes.resize(static_cast<std::size_t>(n));
-    return scan_.Take(bytes.data(), bytes.size());
+    size = static_cast<std::size_t>(n);
+    return scan_.Has(size);
+  }
+
+  bool Counted(std::vector<std::uint8_t>& bytes) {
+    std::size_t size = 0;
+    if (!CountedSize(size)) return false;
+    bytes.resize(size);
+    // An empty vector's data() may be null, which no copy may be given.
+    return size == 0 || scan_.Take(bytes.data(), bytes.size());
   }
 
   // n bytes of points: the first 4,000 fill the point array, the rest are
-  // skipped; a negative n is damage.
+  // skipped.  They go from the document straight into the object.
   bool Polyline(PlotObjectRec* o) {
-    std::vector<std::uint8_t> bytes;
-    if (!Counted(bytes)) return false;
+    std::size_t size = 0;
+    if (!CountedSize(size)) return false;
     PolylineWarningDue = false;
-    if (o == nullptr) return false;
-    PtArrayType points{};
-    std::memcpy(points.data(), bytes.data(), std::min<std::size_t>(bytes.size(), PtArrayTypeSize));
-    o->Pts = points;
-    return true;
+    if (o == nullptr) {
+      scan_.Skip(size);
+      return false;
+    }
+    const std::size_t filled = std::min<std::size_t>(size, PtArrayTypeSize);
+    o->Pts.emplace();
+    return scan_.Take(reinterpret_cast<std::uint8_t*>(o->Pts->data()), filled) &&
+           scan_.Skip(size - filled);
   }
 
   // The caption, then the buttons (the low 16 bits of an int32), each with

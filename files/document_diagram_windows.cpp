@@ -236,8 +236,9 @@ class DiagramSectionRead {
       MainHeader(header);
       --count;
     }
+    if (count > 0) Diagram.TextList.reserve(static_cast<std::size_t>(count));
+    StoredTextRecord stored;  // its buffers serve every record
     for (std::int32_t record = 1; record <= count && !scan_.Failed(); ++record) {
-      StoredTextRecord stored;
       if (!ReadDiagramTextRecord(scan_, stored)) return;
       record += stored.Int16At(RecordDropDownCountAt) > 0 && stored.HasDropDown() &&
                         version_ >= DropDownRecordsFrom

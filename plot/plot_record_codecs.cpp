@@ -14,10 +14,10 @@ constexpr int CaptionPieceCapacity = 80;
 constexpr int ShortStringCapacity = 255;
 
 void PutPointer(ByteWriter& out, bool set) { out.PutUInt32(set ? 1 : 0); }
-bool GetPointer(ByteReader& in) { return in.GetUInt32() != 0; }
+inline bool GetPointer(ByteReader& in) { return in.GetUInt32() != 0; }
 
 void PutSingle(ByteWriter& out, float value) { out.PutUInt32(std::bit_cast<std::uint32_t>(value)); }
-float GetSingle(ByteReader& in) { return std::bit_cast<float>(in.GetUInt32()); }
+inline float GetSingle(ByteReader& in) { return std::bit_cast<float>(in.GetUInt32()); }
 
 void PutSmallRect(ByteWriter& out, const SmallRect& rect) {
   out.PutInt16(rect.Left);
@@ -25,7 +25,7 @@ void PutSmallRect(ByteWriter& out, const SmallRect& rect) {
   out.PutInt16(rect.Right);
   out.PutInt16(rect.Bottom);
 }
-SmallRect GetSmallRect(ByteReader& in) {
+inline SmallRect GetSmallRect(ByteReader& in) {
   SmallRect rect;
   rect.Left = in.GetInt16();
   rect.Top = in.GetInt16();
@@ -35,14 +35,15 @@ SmallRect GetSmallRect(ByteReader& in) {
 }
 
 // A boolean byte is 0 or 1, an enumeration's byte one of its values; any
-// other byte marks the record as damaged (bad).
-bool GetFlag(ByteReader& in, bool& bad) {
+// other byte marks the record as damaged (bad).  The readers of single
+// fields are inline: a record holds dozens of them.
+inline bool GetFlag(ByteReader& in, bool& bad) {
   const std::uint8_t byte = in.GetByte();
   if (byte > 1) bad = true;
   return byte != 0;
 }
 template <class Enum>
-Enum GetEnum(ByteReader& in, Enum last, bool& bad) {
+inline Enum GetEnum(ByteReader& in, Enum last, bool& bad) {
   const std::uint8_t byte = in.GetByte();
   if (byte > static_cast<std::uint8_t>(last)) bad = true;
   return static_cast<Enum>(byte);

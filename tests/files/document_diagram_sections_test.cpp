@@ -578,6 +578,59 @@ TEST_F(DiagramSections, DroppedAndSkippedEntriesKeepTheRestInStep) {
   EXPECT_EQ(KeptDiagramRecords.ReportText->size(), 3u);
 }
 
+// A poly-line's trailer of n bytes fills the points from its first 4,000
+// bytes, leaves the points past n at 0 and skips what lies past 4,000.
+TEST_F(DiagramSections, PolylineTrailerOfAnySize) {
+  for (const std::size_t n :
+       {std::size_t{0}, std::size_t{12}, std::size_t{4000}, std::size_t{4010}}) {
+    SCOPED_TRACE(n);
+    ResetModel();
+    std::vector<std::uint8_t> points(n);
+    for (std::size_t i = 0; i < n; ++i) points[i] = std::uint8_t(1 + i % 251);
+    const std::vector<std::uint8_t> section = SectionBytes()
+                                                  .Int16(3)
+                                                  .Add(test::ObjectRecord(9))
+                                                  .Int32(int(n))
+                                                  .Add(points)
+                                                  .Add(test::ObjectRecord(1, 0, false, 45))
+                                                  .Add(test::ReportRecord())
+                                                  .Counted("r")
+                                                  .bytes;
+    ASSERT_TRUE(ReadObjects(section, 9.068));
+    ASSERT_EQ(DiagramObjects.ObjectList.size(), 2u);
+    const PlotObjectRec& line = *DiagramObjects.ObjectList[0];
+    ASSERT_TRUE(line.Pts);
+    std::vector<std::uint8_t> expected(PtArrayTypeSize, 0);
+    std::copy_n(points.begin(), std::min<std::size_t>(n, PtArrayTypeSize), expected.begin());
+    EXPECT_EQ(std::memcmp(line.Pts->data(), expected.data(), PtArrayTypeSize), 0);
+    EXPECT_EQ(DiagramObjects.ObjectList[1]->Angle, 45) << "the entry after it reads in step";
+  }
+}
+
+// Records are read one after another into the same buffers: an item after
+// one with drop-down entries keeps nothing of them.
+TEST_F(DiagramSections, ItemAfterADropDownListKeepsNoneOfItsEntries) {
+  std::vector<std::uint8_t> slider = test::TextRecord(1, 0, "5");
+  test::Set16(slider, 3, SliderMark);
+  const std::vector<std::uint8_t> section =
+      SectionBytes()
+          .Int32(0)
+          .Int16(5)
+          .Add(test::HeaderRecord())
+          .Add(test::WhiteFill(test::TextRecord(1, 0, "1", {"Water", "Air"})))
+          .Add(test::WhiteFill(slider))
+          .bytes;
+  ASSERT_TRUE(ReadWindows(section, 9.068));
+  ASSERT_EQ(Diagram.TextList.size(), 2u);
+  ASSERT_TRUE(Diagram.TextList[0]->KeptControl);
+  EXPECT_FALSE(Diagram.TextList[0]->KeptControl->DropDownRecords.empty());
+  ASSERT_TRUE(Diagram.TextList[1]->KeptControl) << "a slider is kept";
+  EXPECT_TRUE(Diagram.TextList[1]->KeptControl->DropDownRecords.empty());
+  ByteWriter out;
+  WriteDiagramSection(out, VariableRenumbering{});
+  EXPECT_EQ(out.Bytes(), section);
+}
+
 TEST_F(DiagramSections, ObjectVersionRows) {
   struct Row {
     const char* what;
