@@ -307,19 +307,6 @@ void DiagramModel::EmptyWindow(std::int32_t windowNo) {
                 objects.end());
 }
 
-void DiagramModel::DisposeBackup() {
-  Diagram.BackupTextList.clear();
-  DiagramObjects.BackupObjectList.clear();
-}
-
-void DiagramModel::UnselectAll(DiagramWindowState& window) {
-  for (auto& item : Diagram.TextList)
-    if (window.Holds(item->WindowNo)) item->Selected = false;
-  for (auto& object : DiagramObjects.ObjectList)
-    if (window.Holds(object->WindowNo)) object->Selected = false;
-  window.SelectedText = window.FirstSelectedText = nullptr;
-}
-
 void DiagramModel::HideorShowToolBar(DiagramWindowState& window) {
   ErrorState = 0;
   window.Record->ToolBarShown = !window.ToolBarVisible;
