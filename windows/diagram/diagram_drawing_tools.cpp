@@ -322,8 +322,9 @@ void DiagramModel::EndTool(DiagramWindowState& window, bool cancelled) {
 void DiagramModel::ToolBarMouseDown(DiagramWindowState& window, MouseButton button, MouseKeys keys,
                                     std::int32_t x, std::int32_t y) {
   const DiagramWindowRec& r = *window.Record;
+  // On the tool bar the window's own press starts dragging it, or cancels
+  // a line or poly-line tool that waits for its first point.
   FormMouseDown(window, button, keys, x + r.ToolBarLeft, y + r.ToolBarTop);
-  if (window.Tool == DrawingTool::None && button == MouseButton::Left) window.MoveToolBar = true;
 }
 
 void DiagramModel::ToolBarMouseMove(DiagramWindowState& window, MouseKeys keys, std::int32_t x,

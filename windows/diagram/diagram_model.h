@@ -37,6 +37,8 @@ class DiagramView {
   virtual void WindowGone(DiagramWindowState& window) = 0;
   // The in-place editor's text, place or visibility changed.
   virtual void EditorChanged(DiagramWindowState& /*window*/) {}
+  // The client size of the window changed in the model (Undo).
+  virtual void ClientSizeChanged(DiagramWindowState& /*window*/) {}
   // The properties dialog of the window's selected objects of one kind
   // (line, box or ellipse, poly-line), modal.
   virtual void EditObjects(DiagramWindowState& /*window*/, PlotObjecttype /*kind*/) {}

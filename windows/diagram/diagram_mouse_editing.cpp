@@ -480,7 +480,15 @@ void DiagramModel::DragObjects(DiagramWindowState& window, PlotPoint pt, MouseKe
       FitObjectContents(window, object);
       break;
     default:
-      MoveObjectBy(object, dx, dy);
+      if (window.ObjectID == TObjectID::PolyLinePt && object.SelectedPt > 0 && object.Pts &&
+          object.SelectedPt <= object.NPts) {
+        // Only the picked vertex moves.
+        PlotPoint& p = (*object.Pts)[static_cast<std::size_t>(object.SelectedPt - 1)];
+        p = {Clamp16(p.X + dx), Clamp16(p.Y + dy)};
+        SetPolyLineRect(object);
+      } else {
+        MoveObjectBy(object, dx, dy);
+      }
       FitObjectContents(window, object);
       break;
   }

@@ -52,6 +52,7 @@ void DiagramModel::RestoreBackup(DiagramWindowState& window) {
     DiagramWindowRec& record = *window.Record;
     std::swap(record.ClientWidth, backup_.ClientWidth);
     std::swap(record.ClientHeight, backup_.ClientHeight);
+    if (view_) view_->ClientSizeChanged(window);
   }
   if (backup_.HasPicture) {
     std::swap(Diagram.BackgroundPicture, backup_.Picture);
