@@ -182,6 +182,8 @@ void DiagramModel::ClearForNewModel() {
   AnimationBarPlace = {10, 10};
   storedShown_ = false;
   PictureExtentX = PictureExtentY = 0;
+  // The undo copy belongs to the model that was open.
+  DisposeBackup();
   for (DiagramWindowState* window : AllWindows()) {
     window->ForgetItems();
     window->MinMax = EmptyExtent;

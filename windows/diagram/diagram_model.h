@@ -214,6 +214,11 @@ class DiagramModel : public DiagramWindow {
   std::int32_t NObjectItemsSelected() override { return NObjectItemsSelected(Front()); }
   std::int32_t ClientWidth() override { return Front().ClientWidth(); }
   std::int32_t DiagramWindowNo() override { return Front().DiagramWindowNo(); }
+  // The objects as the object dialogs read and write them
+  // (diagram_object_records.cpp).
+  std::vector<std::string> ObjectRecords() override;
+  void SetObjectRecord(std::int32_t index, const std::string& record) override;
+  void RemoveObject(std::int32_t index) override;
 
   // Mouse editing (diagram_mouse_editing.cpp).  The view passes client
   // points; the handlers work in diagram coordinates and leave the cursor,

@@ -352,7 +352,8 @@ TEST_F(MouseEditing, ClicksSelectAndDragsMoveTogether) {
   Drag(main, {30, 30}, {0, 20});
   EXPECT_EQ(text.theRect.Left, 0);
   EXPECT_EQ(text.theRect.Right, 40);
-  Drag(main, {10, 30}, {10, 0});
+  EXPECT_EQ(text.theRect.Top, 10);
+  Drag(main, {10, 20}, {10, 0});
   EXPECT_EQ(text.theRect.Top, 0);
   EXPECT_EQ(text.theRect.Bottom, 20);
 }
@@ -551,6 +552,7 @@ TEST_F(MouseEditing, StatusBarTexts) {
   Move(main, {12, 34});
   EXPECT_EQ(main.CursorPanel, " Cursor: 42, 34");
 
+  main.ScrollX = 0;
   DiagramObjects.ObjectList.clear();
   AddDiagramObject(PlotObjecttype::PBox, {100, 30, 140, 60}).Selected = true;
   Press(main, {120, 45});

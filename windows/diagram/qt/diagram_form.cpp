@@ -21,6 +21,9 @@
 #include "core/qt/font_selection.h"
 #include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
+#include "windows/plot/qt/box_dialog.h"
+#include "windows/plot/qt/line_dialog.h"
+#include "windows/plot/qt/polyline_dialog.h"
 
 namespace zol {
 
@@ -75,6 +78,16 @@ class TDiagramForm::Views : public DiagramView {
   }
   void EditorChanged(DiagramWindowState& state) override { FormOf(state).FollowEditor(); }
   void ClientSizeChanged(DiagramWindowState& state) override { FormOf(state).FollowClientSize(); }
+  // The object dialogs in their Diagram mode, for the window in front.
+  void EditObjects(DiagramWindowState& state, PlotObjecttype kind) override {
+    main_.Model().FrontWindow = &state;
+    TDiagramForm& form = FormOf(state);
+    switch (kind) {
+      case PlotObjecttype::PLine: ShowForDiagram<PlotLineDialog, TPlotLineDlg>(form); break;
+      case PlotObjecttype::PPolyLine: ShowForDiagram<PolyLineDialog, TPolyLineDlg>(form); break;
+      default: ShowForDiagram<PlotBoxDialog, TPlotBoxDlg>(form); break;
+    }
+  }
   void WindowGone(DiagramWindowState& state) override {
     const auto found = children_.find(&state);
     if (found == children_.end()) return;
@@ -83,6 +96,15 @@ class TDiagramForm::Views : public DiagramView {
   }
 
  private:
+  template <class Model, class View>
+  void ShowForDiagram(TDiagramForm& form) {
+    Model model;
+    model.isDiagramW = true;
+    model.theDiagramForm = &main_.Model();
+    View dialog(model, &form);
+    dialog.exec();
+  }
+
   TDiagramForm& main_;
   std::map<DiagramWindowState*, TDiagramForm*> children_;
 };

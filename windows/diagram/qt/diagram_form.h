@@ -16,6 +16,7 @@
 #include "core/qt/window_bases.h"
 #include "windows/diagram/diagram_model.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -80,7 +81,7 @@ class TDiagramForm : public TGForm {
  private:
   class Views;
   void Build();
-  void BuildToolButtons(class QGridLayout* tools);
+  void BuildToolButtons(QGridLayout* tools);
   // The client point of a point of the canvas.
   QPoint ClientPoint(QPoint canvasPoint) const;
   // The scroll range follows the extent of the last paint.
