@@ -323,21 +323,16 @@ void DiagramModel::FormMouseMove(DiagramWindowState& window, MouseKeys keys, std
   if (window.TrackingBand) {
     window.BandPoint = pt;
     Refresh(window);
-  } else if (window.MoveToolBar) {
-    window.ActionPanel = " Moving Toolbar";
-    record.ToolBarLeft = std::clamp(record.ToolBarLeft + dx, 0,
-                                    std::max(0, record.ClientWidth - window.ToolBarWidth));
-    record.ToolBarTop = std::clamp(record.ToolBarTop + dy, 0,
-                                   std::max(0, record.ClientHeight - window.ToolBarHeight));
-    window.DownX = pt.X;
-    window.DownY = pt.Y;
-    Refresh(window);
-  } else if (window.MoveAnimationBar) {
-    window.ActionPanel = " Moving Animation Controls";
-    AnimationBarPlace.X = std::clamp(AnimationBarPlace.X + dx, 0,
-                                     std::max(0, record.ClientWidth - AnimationBarSize.X));
-    AnimationBarPlace.Y = std::clamp(AnimationBarPlace.Y + dy, 0,
-                                     std::max(0, record.ClientHeight - AnimationBarSize.Y));
+  } else if (window.MoveToolBar || window.MoveAnimationBar) {
+    // A bar follows the pointer and stays inside the client area.
+    const bool toolBar = window.MoveToolBar;
+    window.ActionPanel = toolBar ? " Moving Toolbar" : " Moving Animation Controls";
+    std::int32_t& left = toolBar ? record.ToolBarLeft : AnimationBarPlace.X;
+    std::int32_t& top = toolBar ? record.ToolBarTop : AnimationBarPlace.Y;
+    const std::int32_t width = toolBar ? window.ToolBarWidth : AnimationBarSize.X;
+    const std::int32_t height = toolBar ? window.ToolBarHeight : AnimationBarSize.Y;
+    left = std::clamp(left + dx, 0, std::max(0, record.ClientWidth - width));
+    top = std::clamp(top + dy, 0, std::max(0, record.ClientHeight - height));
     window.DownX = pt.X;
     window.DownY = pt.Y;
     Refresh(window);

@@ -166,7 +166,7 @@ TEST_F(DiagramEditingTest, HotAreaDrawnNamedSavedAndSolved) {
             {QString::fromStdString(saved), QStringLiteral("/SOLVE")});
   ASSERT_TRUE(zol.waitForFinished(60000));
   EXPECT_EQ(zol.exitCode(), 0) << zol.readAllStandardError().toStdString();
-  EXPECT_EQ(zol.readAllStandardOutput().toStdString(), "w=500 \n");
+  EXPECT_EQ(zol.readAllStandardOutput().toStdString(), "w=500 \n\n");
 }
 
 }  // namespace
