@@ -100,6 +100,19 @@ class RecordingUserInterface : public UserInterface {
     return folder;
   }
 
+  // The input boxes by caption; each is answered by the next of
+  // inputAnswers (none left, or nothing: cancelled).
+  std::vector<std::string> inputCaptions;
+  std::deque<std::optional<std::string>> inputAnswers;
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& /*prompt*/,
+                                      const std::string& /*text*/) override {
+    inputCaptions.push_back(caption);
+    if (inputAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+  }
+
   // The lookup-file problems asked about; the answers to give them in order
   // (none left: cancelled).
   std::vector<LookupFileProblem> lookupProblems;

@@ -205,6 +205,15 @@ class UserInterface {
     return std::nullopt;
   }
 
+  // A box that asks for one line of text under a caption, with a prompt
+  // and the text proposed: the text given, or nothing on Cancel (runs
+  // without a display always cancel).
+  virtual std::optional<std::string> InputBox(const std::string& /*caption*/,
+                                              const std::string& /*prompt*/,
+                                              const std::string& /*text*/) {
+    return std::nullopt;
+  }
+
   // Asks how to read a lookup file that holds a non-numeric entry in its
   // first row; false when cancelled (runs without a display always cancel).
   virtual bool CorrectLookupFileProblem(LookupFileProblem& /*problem*/) { return false; }

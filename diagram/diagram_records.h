@@ -184,6 +184,8 @@ struct DiagramControlRec {
   bool Visible = true;
   std::int32_t Left = 0;
   std::int32_t Top = 0;
+  // Selected in design mode.
+  bool Selected = false;
 };
 
 struct DiagramButtonRec : DiagramControlRec {

@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -307,6 +309,17 @@ std::optional<FileDialogAnswer> QtUserInterface::OpenFileDialog(const FileDialog
 
 std::optional<FileDialogAnswer> QtUserInterface::SaveFileDialog(const FileDialogRequest& request) {
   return RunFileDialog(request, true);
+}
+
+std::optional<std::string> QtUserInterface::InputBox(const std::string& caption,
+                                                     const std::string& prompt,
+                                                     const std::string& text) {
+  bool ok = false;
+  const QString answer =
+      QInputDialog::getText(QApplication::activeWindow(), ToQString(caption), ToQString(prompt),
+                            QLineEdit::Normal, ToQString(text), &ok);
+  if (!ok) return std::nullopt;
+  return FromQString(answer);
 }
 
 bool QtUserInterface::ModifierKeyDown(ModifierKey key) {

@@ -36,6 +36,8 @@ class QtUserInterface : public QObject, public UserInterface {
   bool ClipboardHasText() override;
   std::optional<FileDialogAnswer> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<FileDialogAnswer> SaveFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& text) override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
   bool ShowsProgressWindow() override { return true; }

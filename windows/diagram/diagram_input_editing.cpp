@@ -199,8 +199,8 @@ void DiagramModel::RespondtoTabKey(DiagramWindowState& window) {
   }
 }
 
-void DiagramModel::SelectTextAt(DiagramWindowState& window, std::int32_t x, std::int32_t y) {
-  if (window.DesignMode() || !UnloadHide(window)) return;
+bool DiagramModel::SelectTextAt(DiagramWindowState& window, std::int32_t x, std::int32_t y) {
+  if (window.DesignMode() || !UnloadHide(window)) return false;
   // The item drawn last lies on top; hidden, unmeasured and non-input items
   // let the click through to the items beneath.
   for (auto it = Diagram.TextList.rbegin(); it != Diagram.TextList.rend(); ++it) {
@@ -210,8 +210,9 @@ void DiagramModel::SelectTextAt(DiagramWindowState& window, std::int32_t x, std:
     if (!Contains(ItemPlace(window, item), x + window.ScrollX, y + window.ScrollY)) continue;
     window.SelectedText = &item;
     LoadShow(window);
-    return;
+    return true;
   }
+  return false;
 }
 
 void DiagramModel::theEditChange(DiagramWindowState& window, const std::string& text) {

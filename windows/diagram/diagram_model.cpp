@@ -182,6 +182,8 @@ void DiagramModel::ClearForNewModel() {
   AnimationBarPlace = {10, 10};
   storedShown_ = false;
   PictureExtentX = PictureExtentY = 0;
+  // The undo copy belongs to the model that was open.
+  DisposeBackup();
   for (DiagramWindowState* window : AllWindows()) {
     window->ForgetItems();
     window->MinMax = EmptyExtent;
@@ -305,19 +307,6 @@ void DiagramModel::EmptyWindow(std::int32_t windowNo) {
   objects.erase(std::remove_if(objects.begin(), objects.end(),
                                [&](const auto& object) { return object->WindowNo == windowNo; }),
                 objects.end());
-}
-
-void DiagramModel::DisposeBackup() {
-  Diagram.BackupTextList.clear();
-  DiagramObjects.BackupObjectList.clear();
-}
-
-void DiagramModel::UnselectAll(DiagramWindowState& window) {
-  for (auto& item : Diagram.TextList)
-    if (window.Holds(item->WindowNo)) item->Selected = false;
-  for (auto& object : DiagramObjects.ObjectList)
-    if (window.Holds(object->WindowNo)) object->Selected = false;
-  window.SelectedText = window.FirstSelectedText = nullptr;
 }
 
 void DiagramModel::HideorShowToolBar(DiagramWindowState& window) {

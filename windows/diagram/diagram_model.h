@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/windows/diagram_window.h"
+#include "core/windows/window_edit.h"
 #include "windows/diagram/diagram_window_state.h"
 
 namespace zol {
@@ -35,7 +37,27 @@ class DiagramView {
   virtual void WindowGone(DiagramWindowState& window) = 0;
   // The in-place editor's text, place or visibility changed.
   virtual void EditorChanged(DiagramWindowState& /*window*/) {}
+  // The client size of the window changed in the model (Undo).
+  virtual void ClientSizeChanged(DiagramWindowState& /*window*/) {}
+  // The properties dialog of the window's selected objects of one kind
+  // (line, box or ellipse, poly-line), modal.
+  virtual void EditObjects(DiagramWindowState& /*window*/, PlotObjecttype /*kind*/) {}
 };
+
+// The keys held with a mouse or key event.
+struct MouseKeys {
+  bool Ctrl = false;
+  bool Shift = false;
+  bool Alt = false;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Key codes of the window's key events.
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyEscape = 27;
+inline constexpr int KeyLeft = 37;
+inline constexpr int KeyDown = 40;
 
 // Keys held while a window paints.
 struct PaintKeys {
@@ -99,7 +121,8 @@ class DiagramModel : public DiagramWindow {
   void RespondtoTabKey(DiagramWindowState& window);
   // A click at (x, y) in use mode: commits, then opens the editor over the
   // input item there.
-  void SelectTextAt(DiagramWindowState& window, std::int32_t x, std::int32_t y);
+  // True when an input item was hit.
+  bool SelectTextAt(DiagramWindowState& window, std::int32_t x, std::int32_t y);
   // The editor's text as typed.
   void theEditChange(DiagramWindowState& window, const std::string& text);
   // The editor lost the focus.
@@ -160,8 +183,101 @@ class DiagramModel : public DiagramWindow {
   void HideorShowToolBar(DiagramWindowState& window);
   void CloseToolBarClick(DiagramWindowState& window) { HideorShowToolBar(window); }
   void UnselectAll(DiagramWindowState& window);
-  // Drops the one-step undo copy.
-  void DisposeBackup();
+
+  // The selection of one window (diagram_selection.cpp).  NTextSelected
+  // hides the editor when text items are selected and makes a single one
+  // SelectedText; NObjectItemsSelected keeps SelectedObjectPtr on a selected
+  // object; SetFirstSelectedText keeps the text anchor on a selected item.
+  std::int32_t NTextSelected(DiagramWindowState& window);
+  void SetFirstSelectedText(DiagramWindowState& window);
+  std::int32_t NButtonsSelected(const DiagramWindowState& window) const;
+  std::int32_t NCheckBoxesSelected(const DiagramWindowState& window) const;
+  std::int32_t NRadioGroupsSelected(const DiagramWindowState& window) const;
+  std::int32_t NObjectItemsSelected(DiagramWindowState& window);
+  // A selected text item of the window is an input or output item.
+  bool InputOutputSelected(const DiagramWindowState& window) const;
+
+  // The one-step undo copy of the text items, the graphic objects, the
+  // background picture and the client size (diagram_undo.cpp): MakeBackup
+  // takes it, RestoreBackup exchanges it with the live items (so a second
+  // Undo redoes), DisposeBackup drops it.
+  void MakeBackup(DiagramWindowState& window);
+  void RestoreBackup(DiagramWindowState& window);
+  void DisposeBackup() override;
+  bool HasBackup() const { return backup_.Exists; }
+
+  // The Edit menu and the object dialogs ask the window in front.
+  EditFacts EditState() override;
+  void Edit(EditCommand command) override;
+  void MakeBackup() override { MakeBackup(Front()); }
+  void UnselectAll() override { UnselectAll(Front()); }
+  std::int32_t NObjectItemsSelected() override { return NObjectItemsSelected(Front()); }
+  std::int32_t ClientWidth() override { return Front().ClientWidth(); }
+  std::int32_t DiagramWindowNo() override { return Front().DiagramWindowNo(); }
+  // The objects as the object dialogs read and write them
+  // (diagram_object_records.cpp).
+  std::vector<std::string> ObjectRecords() override;
+  void SetObjectRecord(std::int32_t index, const std::string& record) override;
+  void RemoveObject(std::int32_t index) override;
+
+  // Mouse editing (diagram_mouse_editing.cpp).  The view passes client
+  // points; the handlers work in diagram coordinates and leave the cursor,
+  // the status texts and a pop-up menu in the window's state.
+  void FormMouseDown(DiagramWindowState& window, MouseButton button, MouseKeys keys, std::int32_t x,
+                     std::int32_t y);
+  void FormMouseMove(DiagramWindowState& window, MouseKeys keys, std::int32_t x, std::int32_t y);
+  void FormMouseUp(DiagramWindowState& window, MouseButton button, MouseKeys keys, std::int32_t x,
+                   std::int32_t y);
+  // Esc ends a rubber band or a drawing tool; other keys go on to the
+  // window's key handling.
+  void FormKeyDown(DiagramWindowState& window, int key, MouseKeys keys);
+  // The window lost the mouse during a gesture: it ends as a release at the
+  // last point.
+  void MouseCaptureLost(DiagramWindowState& window);
+  // A gesture or drawing tool is under way: other commands wait.
+  bool GestureRunning(const DiagramWindowState& window) const;
+  // Design mode: picks the text item at pt (diagram coordinates) and
+  // selects it as the keys say; true when one was picked.
+  bool SelectTextAt(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
+  // The band's items wholly inside it are selected, edges included.
+  static bool RectInsideBand(const TRect& item, const TRect& band);
+  void DragObjects(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
+  void DragTexts(DiagramWindowState& window, PlotPoint pt);
+  void DragControls(DiagramWindowState& window, PlotPoint pt);
+  void FitObjectContents(DiagramWindowState& window, PlotObjectRec& object);
+  // Asks about each hot area of the window that the new one overlaps;
+  // true when the user refused one.
+  bool HotAreaOverlapRefused(DiagramWindowState& window, const TRect& area);
+
+  // What later parts of the window answer; these do nothing until then.
+  virtual void FormDblClick(DiagramWindowState& /*window*/) {}
+  virtual void UpdateToolbarButtons(DiagramWindowState& /*window*/) {}
+  virtual void FormResize(DiagramWindowState& /*window*/) {}
+  virtual void KeyReachedWindow(DiagramWindowState& /*window*/, int /*key*/, MouseKeys /*keys*/) {}
+  virtual bool PassClickToButton(DiagramWindowState& /*window*/, PlotPoint /*pt*/) { return false; }
+  virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
+
+  // The drawing tools of the tool bar (diagram_drawing_tools.cpp).  An object
+  // button edits the selected object of its kind in its dialog, or starts
+  // the tool that draws a new one; the tool then takes the window's mouse
+  // and key events until its shape is done.
+  void lineButtonClick(DiagramWindowState& window);
+  void BoxButtonClick(DiagramWindowState& window);
+  void CircleButtonClick(DiagramWindowState& window);
+  void PolylineButtonClick(DiagramWindowState& window, bool isPolyLine);
+  void TextButtonClick(DiagramWindowState& window);
+  // The object dialog of a kind for the window's selection.
+  virtual void OpenObjectDialog(DiagramWindowState& window, PlotObjecttype kind);
+  void AddLine(DiagramWindowState& window);
+  void AddBox(DiagramWindowState& window, int kind);
+  void AddPolyLine(DiagramWindowState& window, bool isPolyLine);
+  // A press on the tool bar's body drags the tool bar (tool-bar
+  // coordinates); its release ends the drag.
+  void ToolBarMouseDown(DiagramWindowState& window, MouseButton button, MouseKeys keys,
+                        std::int32_t x, std::int32_t y);
+  void ToolBarMouseMove(DiagramWindowState& window, MouseKeys keys, std::int32_t x, std::int32_t y);
+  void ToolBarMouseUp(DiagramWindowState& window, MouseButton button, MouseKeys keys,
+                      std::int32_t x, std::int32_t y);
 
   // The window's close box: it only hides; in front, a child window fronts
   // the main window and the main window hands over to the next one.
@@ -198,6 +314,45 @@ class DiagramModel : public DiagramWindow {
   void Zoom(DiagramWindowState& window, std::int32_t zoom);
 
  private:
+  DiagramWindowState& Front() { return FrontWindow ? *FrontWindow : main_; }
+  // The undo copy's parts beside the backup lists of the item store.
+  struct UndoCopy {
+    bool Exists = false;
+    std::vector<std::uint8_t> Picture;
+    bool HasPicture = false;
+    SmallPoint DiagramOffset;
+    std::int32_t PictureExtentX = 0;
+    std::int32_t PictureExtentY = 0;
+    std::int32_t ClientWidth = 0;
+    std::int32_t ClientHeight = 0;
+    std::int32_t WindowNo = -1;
+  };
+  UndoCopy backup_;
+  // The parts of mouse editing.
+  void RightMouseDown(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
+  void LeftMouseDown(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
+  void PickObject(DiagramWindowState& window, MouseKeys keys);
+  void EndRubberBand(DiagramWindowState& window, bool cancelled);
+  void FinishHotArea(DiagramWindowState& window);
+  void MoveBackground(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
+  void DescribeHover(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
+  // The object under pt, without changing any selection; -1 none.
+  std::int32_t ObjectUnder(DiagramWindowState& window, PlotPoint pt);
+  // The rubber band, hot area, picture frame and poly-line segment that
+  // follow the pointer, drawn over the paint.
+  void DrawGestureOverlay(const DiagramWindowState& window, PlotCanvas& canvas);
+  // The parts of the drawing tools.
+  bool EditSelectedObject(DiagramWindowState& window, std::initializer_list<PlotObjecttype> kinds,
+                          PlotObjecttype dialogKind);
+  void StartTool(DiagramWindowState& window, DrawingTool tool);
+  bool ToolMouseDown(DiagramWindowState& window, MouseButton button, PlotPoint client,
+                     MouseKeys keys);
+  bool ToolMouseMove(DiagramWindowState& window, PlotPoint client, MouseKeys keys);
+  bool ToolMouseUp(DiagramWindowState& window, MouseButton button, PlotPoint client,
+                   MouseKeys keys);
+  void ToolReleasePoint(DiagramWindowState& window, PlotPoint client, MouseKeys keys);
+  void EndTool(DiagramWindowState& window, bool cancelled);
+
   DiagramWindowState main_;
   std::map<const DiagramWindowRec*, std::unique_ptr<DiagramWindowState>> children_;
   DiagramView* view_ = nullptr;

@@ -184,6 +184,7 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
   }
 
   if (design && record.DrawGrid) DrawDesignGrid(window, canvas);
+  DrawGestureOverlay(window, canvas);
 
   if (window.MinMax.Right != oldMinMax.Right || window.MinMax.Bottom != oldMinMax.Bottom)
     SetScrolls(window);

@@ -33,6 +33,26 @@ struct ClipFontInfo {
 // The extent of nothing drawn: the first point widens it.
 inline constexpr TRect EmptyExtent{10000, 10000, 0, 0};
 
+// The screen cursors the window's mouse editing asks for.
+enum class DiagramCursor {
+  Arrow,
+  Drag,
+  SizeAll,
+  SizeNWSE,
+  SizeNS,
+  SizeNESW,
+  SizeWE,
+  HandPoint,
+  Cross
+};
+
+// The drawing tools of the tool bar; a tool runs until its shape is done.
+enum class DrawingTool { None, Line, Rectangle, Ellipse, PolyLine, Polygon };
+
+// The pop-up menus of a right click in design mode: the one of a single
+// item and the one of a selection.
+enum class DiagramPopup { None, Item, Selection };
+
 struct DiagramWindowState {
   std::shared_ptr<DiagramWindowRec> Record;
   bool IsMain = false;
@@ -106,6 +126,55 @@ struct DiagramWindowState {
 
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;
+  // The anchor of a selection: the list index of the first item added to
+  // it (-1 none) and its kind.
+  std::int32_t FirstSelected = -1;
+  PSelectType FirstSelectedType = PSelectType::pNone;
+
+  // The mouse gesture under way (diagram coordinates): a double click was
+  // handled, the click is a right click, the undo copy of this drag exists;
+  // what is being moved or drawn; the pointer at the last mouse event, the
+  // tick of the press and where it was.
+  bool IsDblClick = false;
+  bool isRightMouseClick = false;
+  bool MadeBackup = false;
+  bool MoveText = false;
+  bool Moveit = false;
+  bool MoveToolBar = false;
+  bool MoveAnimationBar = false;
+  bool MakeHotArea = false;
+  std::int32_t DownX = 0;
+  std::int32_t DownY = 0;
+  std::uint32_t DownXTime = 0;
+  PlotPoint LastClickPt;
+  TRect HoldTextRect{0, 0, 0, 0};
+  TRect OldObjectRect{0, 0, 0, 0};
+  // The rubber band of a selection: its anchor and the pointer (diagram
+  // coordinates), while TrackingBand.
+  bool TrackingBand = false;
+  PlotPoint BandAnchor;
+  PlotPoint BandPoint;
+  // The drawing tool that runs (its button stays down), the object it
+  // draws (an index into the object list), whether the first press came,
+  // the rubber end point, the tick of the last release; LineRightButtonDown
+  // repeats a line or poly-line tool until its button is released.
+  DrawingTool Tool = DrawingTool::None;
+  std::int32_t ToolObjectNo = -1;
+  bool ToolPressed = false;
+  PlotPoint ToolPoint;
+  std::uint32_t ToolReleaseTime = 0;
+  bool LineRightButtonDown = false;
+  // What the view shows: the cursor, the status bar's cursor and action
+  // panels, and a pop-up menu asked for at PopupPoint (client coordinates).
+  DiagramCursor Cursor = DiagramCursor::Arrow;
+  std::string CursorPanel;
+  std::string ActionPanel;
+  DiagramPopup Popup = DiagramPopup::None;
+  PlotPoint PopupPoint;
+  bool UngroupEnabled = false;
+  bool AddPointEnabled = false;
+  bool DeletePointEnabled = false;
+  bool GroupEnabled = false;
 
   // The items are freed: nothing points at them, and the editor closes.
   void ForgetItems() {

@@ -21,6 +21,9 @@
 #include "core/qt/font_selection.h"
 #include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
+#include "windows/plot/qt/box_dialog.h"
+#include "windows/plot/qt/line_dialog.h"
+#include "windows/plot/qt/polyline_dialog.h"
 
 namespace zol {
 
@@ -74,6 +77,17 @@ class TDiagramForm::Views : public DiagramView {
     return area != nullptr && area->activeSubWindow() == form && form->isMaximized();
   }
   void EditorChanged(DiagramWindowState& state) override { FormOf(state).FollowEditor(); }
+  void ClientSizeChanged(DiagramWindowState& state) override { FormOf(state).FollowClientSize(); }
+  // The object dialogs in their Diagram mode, for the window in front.
+  void EditObjects(DiagramWindowState& state, PlotObjecttype kind) override {
+    main_.Model().FrontWindow = &state;
+    TDiagramForm& form = FormOf(state);
+    switch (kind) {
+      case PlotObjecttype::PLine: ShowForDiagram<PlotLineDialog, TPlotLineDlg>(form); break;
+      case PlotObjecttype::PPolyLine: ShowForDiagram<PolyLineDialog, TPolyLineDlg>(form); break;
+      default: ShowForDiagram<PlotBoxDialog, TPlotBoxDlg>(form); break;
+    }
+  }
   void WindowGone(DiagramWindowState& state) override {
     const auto found = children_.find(&state);
     if (found == children_.end()) return;
@@ -82,6 +96,15 @@ class TDiagramForm::Views : public DiagramView {
   }
 
  private:
+  template <class Model, class View>
+  void ShowForDiagram(TDiagramForm& form) {
+    Model model;
+    model.isDiagramW = true;
+    model.theDiagramForm = &main_.Model();
+    View dialog(model, &form);
+    dialog.exec();
+  }
+
   TDiagramForm& main_;
   std::map<DiagramWindowState*, TDiagramForm*> children_;
 };
@@ -89,6 +112,8 @@ class TDiagramForm::Views : public DiagramView {
 DiagramCanvas::DiagramCanvas(TDiagramForm& form) : QWidget(nullptr), form_(form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void DiagramCanvas::paintEvent(QPaintEvent* /*event*/) {
@@ -110,16 +135,6 @@ void DiagramCanvas::wheelEvent(QWheelEvent* event) {
   state.ScrollRangeY = bar->maximum();
   bar->setValue(form_.Model().FormMouseWheel(state, event->angleDelta().y()));
   event->accept();
-}
-
-void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
-  DiagramWindowState& state = form_.State();
-  if (event->button() == Qt::LeftButton && !state.DesignMode()) {
-    // The model takes client coordinates.
-    const QPoint at = mapTo(form_.scroll_->viewport(), event->position().toPoint());
-    form_.Model().SelectTextAt(state, at.x(), at.y());
-  }
-  QWidget::mousePressEvent(event);
 }
 
 TDiagramForm::TDiagramForm(QWidget* parent)
@@ -190,6 +205,8 @@ void TDiagramForm::Build() {
               model_.FrontWindow = state_;
               if (!was) model_.FormActivate(*state_);
             } else if (was) {
+              // A gesture that loses the window ends where it was.
+              model_.MouseCaptureLost(*state_);
               if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
               model_.FormDeactivate(*state_);
             }
@@ -199,8 +216,8 @@ void TDiagramForm::Build() {
   connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int y) { state_->ScrollY = y; });
 
-  // The design tool bar floats in the client; its drawing tools come with
-  // their commands, and the close image ends design mode.
+  // The design tool bar floats in the client: its drawing tools, a body
+  // that drags it, and the close image that ends design mode.
   toolBar_ = new QFrame(scroll_->viewport());
   toolBar_->setFrameShape(QFrame::Panel);
   toolBar_->setFrameShadow(QFrame::Raised);
@@ -208,16 +225,9 @@ void TDiagramForm::Build() {
   auto* tools = new QGridLayout(toolBar_);
   tools->setContentsMargins(3, 3, 3, 3);
   tools->setSpacing(1);
-  const char* const toolNames[] = {"Text", "Line", "Rectangle", "Ellipse", "Polyline", "Polygon"};
-  int column = 0;
-  for (const char* name : toolNames) {
-    auto* tool = new QToolButton;
-    tool->setText(QString::fromLatin1(name).left(1));
-    tool->setToolTip(QString::fromLatin1(name));
-    tool->setEnabled(false);
-    tool->setFixedSize(22, 22);
-    tools->addWidget(tool, 1, column++);
-  }
+  BuildToolButtons(tools);
+  const int column = 6;
+  toolBar_->installEventFilter(this);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);
@@ -252,7 +262,7 @@ void TDiagramForm::FollowModel() {
   DiagramWindowState& state = *state_;
   const DiagramWindowRec& record = *state.Record;
   if (!state.IsMain) setWindowTitle(ToQString(record.Caption));
-  panels_[0]->setText(state.IsMain ? QStringLiteral(" Main")
+  panels_[1]->setText(state.IsMain ? QStringLiteral(" Main")
                                    : QStringLiteral(" Child %1").arg(state.DiagramWindowNo()));
   toolBar_->move(record.ToolBarLeft, record.ToolBarTop);
   toolBar_->setVisible(state.ToolBarVisible);
@@ -302,6 +312,30 @@ void TDiagramForm::FollowEditor() {
 }
 
 bool TDiagramForm::eventFilter(QObject* watched, QEvent* event) {
+  // The tool bar's body drags the tool bar.
+  if (watched == toolBar_) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+        type == QEvent::MouseButtonRelease) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      const Qt::KeyboardModifiers held = mouse->modifiers();
+      const MouseKeys keys{held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+                           held.testFlag(Qt::AltModifier)};
+      const MouseButton button =
+          mouse->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+      if (type == QEvent::MouseButtonPress) {
+        model_.ToolBarMouseDown(*state_, button, keys, at.x(), at.y());
+      } else if (type == QEvent::MouseMove) {
+        if (!mouse->buttons()) return false;
+        model_.ToolBarMouseMove(*state_, keys, at.x(), at.y());
+      } else {
+        model_.ToolBarMouseUp(*state_, button, keys, at.x(), at.y());
+      }
+      FollowMouse();
+      return true;
+    }
+  }
   // Leaving the editor commits it.
   if (watched == theEdit_ && event->type() == QEvent::FocusOut && theEdit_->isVisible()) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -16,6 +16,7 @@
 #include "core/qt/window_bases.h"
 #include "windows/diagram/diagram_model.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -34,6 +35,9 @@ class DiagramCanvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TDiagramForm& form_;
@@ -58,6 +62,14 @@ class TDiagramForm : public TGForm {
   QLineEdit* Editor() const { return theEdit_; }
   // The editor follows the model: place, text, visibility and focus.
   void FollowEditor();
+  // After a mouse or key event: the cursor, the status panels, the tool
+  // bar's place and buttons, and a pop-up menu the model asked for.
+  void FollowMouse();
+  // The client area takes the size the model holds (Undo of a resize).
+  void FollowClientSize();
+  // The drawing tools' buttons: Text, Line, Rectangle, Ellipse, Polyline,
+  // Polygon.
+  QToolButton* ToolButton(int n) const { return tools_[n]; }
 
  protected:
   // A child window on a hot area's state.
@@ -69,6 +81,9 @@ class TDiagramForm : public TGForm {
  private:
   class Views;
   void Build();
+  void BuildToolButtons(QGridLayout* tools);
+  // The client point of a point of the canvas.
+  QPoint ClientPoint(QPoint canvasPoint) const;
   // The scroll range follows the extent of the last paint.
   void FollowExtent();
 
@@ -81,6 +96,7 @@ class TDiagramForm : public TGForm {
   QWidget* statusBar_ = nullptr;
   QLabel* panels_[3] = {};
   QLineEdit* theEdit_ = nullptr;
+  QToolButton* tools_[6] = {};
   // The window's own canvas for measuring text, as the model asks.
   std::unique_ptr<QImage> metricsImage_;
   std::unique_ptr<QPainter> metricsPainter_;

@@ -1,0 +1,201 @@
+// The Diagram window's mouse and keys: events of the canvas and the tool bar
+// become calls on the model's handlers in client coordinates, and the view
+// then follows what the model asks (cursor, status panels, tool buttons,
+// pop-up menus).
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "windows/diagram/qt/diagram_form.h"
+
+namespace zol {
+
+namespace {
+
+MouseKeys KeysOf(Qt::KeyboardModifiers held) {
+  return {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+          held.testFlag(Qt::AltModifier)};
+}
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+  }
+}
+
+Qt::CursorShape ShapeOf(DiagramCursor cursor) {
+  switch (cursor) {
+    case DiagramCursor::Drag: return Qt::DragMoveCursor;
+    case DiagramCursor::SizeAll: return Qt::SizeAllCursor;
+    case DiagramCursor::SizeNWSE: return Qt::SizeFDiagCursor;
+    case DiagramCursor::SizeNS: return Qt::SizeVerCursor;
+    case DiagramCursor::SizeNESW: return Qt::SizeBDiagCursor;
+    case DiagramCursor::SizeWE: return Qt::SizeHorCursor;
+    case DiagramCursor::HandPoint: return Qt::PointingHandCursor;
+    case DiagramCursor::Cross: return Qt::CrossCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+// The key codes the model knows: Enter, Esc and the arrows.
+int KeyCodeOf(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyEnter;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: return KeyLeft + (key - Qt::Key_Left);
+    default: return 0;
+  }
+}
+
+const char* const ItemMenu[] = {"Properties",    "Cut",           "Copy",         "Move Forward",
+                                "Move to Front", "Move Backward", "Move to Back", "Ungroup",
+                                "Add Point",     "Delete Point"};
+const char* const SelectionMenu[] = {"Properties", "Cut", "Copy", "Group"};
+
+}  // namespace
+
+QPoint TDiagramForm::ClientPoint(QPoint canvasPoint) const {
+  return canvas_->mapTo(scroll_->viewport(), canvasPoint);
+}
+
+void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = form_.ClientPoint(event->position().toPoint());
+  setFocus(Qt::MouseFocusReason);
+  form_.Model().FormMouseDown(form_.State(), ButtonOf(event->button()), KeysOf(event->modifiers()),
+                              at.x(), at.y());
+  form_.FollowMouse();
+  event->accept();
+}
+
+void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = form_.ClientPoint(event->position().toPoint());
+  form_.Model().FormMouseMove(form_.State(), KeysOf(event->modifiers()), at.x(), at.y());
+  form_.FollowMouse();
+  event->accept();
+}
+
+void DiagramCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = form_.ClientPoint(event->position().toPoint());
+  form_.Model().FormMouseUp(form_.State(), ButtonOf(event->button()), KeysOf(event->modifiers()),
+                            at.x(), at.y());
+  form_.FollowMouse();
+  event->accept();
+}
+
+void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
+  const int key = KeyCodeOf(event->key());
+  if (key == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  form_.Model().FormKeyDown(form_.State(), key, KeysOf(event->modifiers()));
+  form_.FollowMouse();
+  event->accept();
+}
+
+void TDiagramForm::BuildToolButtons(QGridLayout* tools) {
+  const char* const names[] = {"Text", "Line", "Rectangle", "Ellipse", "Polyline", "Polygon"};
+  for (int n = 0; n < 6; ++n) {
+    auto* tool = new QToolButton;
+    tool->setText(QString::fromLatin1(names[n]).left(1));
+    tool->setToolTip(QString::fromLatin1(names[n]));
+    tool->setFixedSize(22, 22);
+    tool->setCheckable(true);
+    tools->addWidget(tool, 1, n);
+    tools_[n] = tool;
+  }
+  // The line and poly buttons pressed with the right button repeat their
+  // tool until they are clicked again.
+  for (int n : {1, 4, 5}) {
+    tools_[n]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tools_[n], &QWidget::customContextMenuRequested, this, [this, n] {
+      if (state_->Tool != DrawingTool::None) return;
+      state_->LineRightButtonDown = true;
+      tools_[n]->click();
+    });
+  }
+  connect(tools_[0], &QToolButton::clicked, this, [this] {
+    tools_[0]->setChecked(true);
+    model_.TextButtonClick(*state_);
+    FollowMouse();
+  });
+  connect(tools_[1], &QToolButton::clicked, this, [this] {
+    model_.lineButtonClick(*state_);
+    FollowMouse();
+  });
+  connect(tools_[2], &QToolButton::clicked, this, [this] {
+    model_.BoxButtonClick(*state_);
+    FollowMouse();
+  });
+  connect(tools_[3], &QToolButton::clicked, this, [this] {
+    model_.CircleButtonClick(*state_);
+    FollowMouse();
+  });
+  connect(tools_[4], &QToolButton::clicked, this, [this] {
+    model_.PolylineButtonClick(*state_, true);
+    FollowMouse();
+  });
+  connect(tools_[5], &QToolButton::clicked, this, [this] {
+    model_.PolylineButtonClick(*state_, false);
+    FollowMouse();
+  });
+}
+
+void TDiagramForm::FollowMouse() {
+  DiagramWindowState& state = *state_;
+  canvas_->setCursor(ShapeOf(state.Cursor));
+  if (state.DesignMode()) {
+    panels_[0]->setText(QString::fromLatin1(state.CursorPanel.c_str()));
+    panels_[2]->setText(QString::fromLatin1(state.ActionPanel.c_str()));
+  }
+  // A tool's button stays down while its tool runs.
+  const DrawingTool down[] = {DrawingTool::None,    DrawingTool::Line,     DrawingTool::Rectangle,
+                              DrawingTool::Ellipse, DrawingTool::PolyLine, DrawingTool::Polygon};
+  for (int n = 0; n < 6; ++n)
+    tools_[n]->setChecked(n > 0 && state.Tool != DrawingTool::None && state.Tool == down[n]);
+  toolBar_->move(state.Record->ToolBarLeft, state.Record->ToolBarTop);
+  canvas_->update();
+  if (state.Popup == DiagramPopup::None) return;
+  const bool item = state.Popup == DiagramPopup::Item;
+  state.Popup = DiagramPopup::None;
+  QMenu menu(this);
+  const auto add = [&](const char* caption, bool enabled) {
+    QAction* action = menu.addAction(QString::fromLatin1(caption));
+    action->setEnabled(enabled);
+  };
+  if (item) {
+    for (const char* caption : ItemMenu) {
+      const std::string name = caption;
+      bool enabled = true;
+      if (name == "Ungroup") enabled = state.UngroupEnabled;
+      if (name == "Add Point") enabled = state.AddPointEnabled;
+      if (name == "Delete Point") enabled = state.DeletePointEnabled;
+      add(caption, enabled);
+    }
+  } else {
+    for (const char* caption : SelectionMenu)
+      add(caption, std::string(caption) != "Group" || state.GroupEnabled);
+  }
+  const QPoint at =
+      scroll_->viewport()->mapToGlobal(QPoint(state.PopupPoint.X, state.PopupPoint.Y));
+  if (QAction* chosen = menu.exec(at)) model_.PopupCommand(state, chosen->text().toStdString());
+}
+
+void TDiagramForm::FollowClientSize() {
+  const QSize view = scroll_->viewport()->size();
+  const int dw = state_->ClientWidth() - view.width();
+  const int dh = state_->ClientHeight() - view.height();
+  if (dw != 0 || dh != 0) resize(width() + dw, height() + dh);
+}
+
+}  // namespace zol
