@@ -17,6 +17,7 @@
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "plot/plot_drawing_state.h"
+#include "windows/diagram/diagram_controls.h"
 
 namespace zol {
 
@@ -317,6 +318,7 @@ void DiagramModel::UnselectAll(DiagramWindowState& window) {
     if (window.Holds(item->WindowNo)) item->Selected = false;
   for (auto& object : DiagramObjects.ObjectList)
     if (window.Holds(object->WindowNo)) object->Selected = false;
+  UnselectControls(window);
   window.SelectedText = window.FirstSelectedText = nullptr;
 }
 

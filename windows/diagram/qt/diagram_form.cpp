@@ -21,6 +21,9 @@
 #include "core/qt/font_selection.h"
 #include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
+#include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/qt/control_dialogs.h"
+#include "windows/diagram/qt/diagram_controls_view.h"
 
 namespace zol {
 
@@ -101,7 +104,12 @@ void DiagramCanvas::paintEvent(QPaintEvent* /*event*/) {
   painter.end();
   // The scroll range follows the extent once this paint is over.
   QMetaObject::invokeMethod(
-      this, [this] { form_.FollowExtent(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        form_.FollowExtent();
+        form_.controls_->Sync();
+      },
+      Qt::QueuedConnection);
 }
 
 void DiagramCanvas::wheelEvent(QWheelEvent* event) {
@@ -129,6 +137,8 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   SetModel(model_);
   views_ = std::make_unique<Views>(*this);
   model_.SetView(views_.get());
+  controlDialogs_ = std::make_unique<QtControlDialogs>(this);
+  DiagramControlDialogRunners().Set(controlDialogs_.get());
   Build();
 }
 
@@ -138,6 +148,7 @@ TDiagramForm::TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidg
 }
 
 TDiagramForm::~TDiagramForm() {
+  if (controlDialogs_) DiagramControlDialogRunners().Set(nullptr);
   if (state_->WindowCanvas == metrics_.get()) state_->WindowCanvas = nullptr;
   if (views_) model_.SetView(nullptr);
   if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
@@ -218,6 +229,18 @@ void TDiagramForm::Build() {
     tool->setFixedSize(22, 22);
     tools->addWidget(tool, 1, column++);
   }
+  // The tools of the check boxes and radio groups.
+  const auto controlTool = [&](const char* letters, const char* hint, auto click) {
+    auto* tool = new QToolButton;
+    tool->setText(QString::fromLatin1(letters));
+    tool->setToolTip(QString::fromLatin1(hint));
+    tool->setFixedSize(22, 22);
+    tools->addWidget(tool, 1, column++);
+    connect(tool, &QToolButton::clicked, this, [this, click] { click(model_, *state_); });
+    return tool;
+  };
+  checkBoxTool_ = controlTool("C", "Add/edit Checkbox", AddCheckBoxClick);
+  radioGroupTool_ = controlTool("R", "Add/edit Radio Group", AddRadioGroupClick);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);
@@ -230,6 +253,7 @@ void TDiagramForm::Build() {
   state_->ToolBarHeight = toolBar_->height();
   state_->StatusBarHeight = statusBar_->sizeHint().height();
 
+  controls_ = std::make_unique<DiagramControlViews>(*this);
   scroll_->viewport()->installEventFilter(this);
   // The window takes the size that gives the model's client area.
   const QSize wanted(state_->ClientWidth(), state_->ClientHeight());
@@ -266,6 +290,12 @@ void TDiagramForm::FollowModel() {
     if (sized_) resize(width(), height() + change);
   }
 }
+
+void TDiagramForm::SetStatusText(int panel, const QString& text) {
+  if (panel >= 0 && panel < 3) panels_[panel]->setText(text);
+}
+
+QWidget* TDiagramForm::ControlParent() const { return scroll_->viewport(); }
 
 void TDiagramForm::FollowExtent() {
   const QSize view = scroll_->viewport()->size();
