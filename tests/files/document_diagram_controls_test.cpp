@@ -4,6 +4,9 @@
 // damaged lengths.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "compiler/model_reset.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
@@ -15,8 +18,12 @@
 #include "files/document_header.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "files/document_window_positions.h"
 #include "plot/plot_record_codecs.h"
 #include "tests/files/diagram_section_fixture.h"
+#include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -231,6 +238,62 @@ TEST_F(DiagramControlEntries, PurgeRenumbersTheControlsVariables) {
   EXPECT_EQ(MainBlock->Var(Diagram.CheckButtonList[0]->VarNo[0])->Name, "x");
   ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
   EXPECT_EQ(MainBlock->Var(Diagram.RadioGroupList[0]->FillColorVarNo)->Name, "c");
+}
+
+// The corpus document diagram_controls.zol: Q = U*A*dT with A = 2, a check
+// box "Insulated" (checked: U=0.1, cleared: U=5) and a radio group "10 K"
+// (dT=10) and "20 K" (dT=20), the box checked and "20 K" chosen, the
+// Diagram window stored shown in use mode.  Solved by hand: Q = 0.1 * 2 *
+// 20 = 4.  ZOL_UPDATE_DOCUMENTS=1 writes it.
+std::vector<std::uint8_t> ControlsDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"Q = U*A*dT", "A = 2"});
+  DiagramCheckBoxRec& box = AddBox();
+  box.FontSize = 12;
+  box.FontStyle = ControlBold;
+  box.Checked = true;
+  box.DoWhenChecked = {"U=0.1"};
+  box.DowhenNotChecked = {"U=5"};
+  box.Width = 103;
+  box.Height = 16;
+  DiagramRadioGroupRec& group = AddGroup(2, 1);
+  group.Caption = "Temperature difference";
+  group.Columns = 1;
+  group.HoldLeft = 30;
+  group.HoldTop = 80;
+  group.Width = 200;
+  group.Height = 66;
+  group.FontSize = 10;
+  group.FontStyle = ControlBold;
+  group.Color = group.NativeColor = 0x00FFFFFF;
+  Diagram.MainWindow.ToolBarShown = false;  // use mode
+  KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
+  KeptFrontWindowNo = 7;
+  return WriteDocument(false);
+}
+
+TEST_F(DiagramControlEntries, ControlsCorpusDocumentIsWhatTheWriterMakes) {
+  const std::vector<std::uint8_t> document = ControlsDocument();
+  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/diagram_controls.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
+    seed.insert(seed.end(), document.begin(), document.end());
+    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/diagram_controls",
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
+  }
+  const std::string stored = test::ReadFileBytes(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+  ResetAllGlobalState();
+  ResetModel();
+  ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_CONTROLS.ZOL", document));
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
+  EXPECT_EQ(Diagram.RadioGroupList[0]->ItemIndex, 1);
+  EXPECT_EQ(WriteDocument(false), document);
 }
 
 }  // namespace
