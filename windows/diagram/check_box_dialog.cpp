@@ -11,8 +11,39 @@
 
 namespace zol {
 
-bool ReadLocation(const std::string& entry, std::int32_t& value) {
+namespace {
+
+bool ReadLocationEntry(const std::string& entry, std::int32_t& value) {
   return TextToInt(TrimBlanks(entry), value) && value >= 0;
+}
+
+}  // namespace
+
+ControlDialogField ReadLocation(const std::string& leftE, const std::string& topE,
+                                std::int32_t& left, std::int32_t& top) {
+  ControlDialogField refused = ControlDialogField::None;
+  if (!ReadLocationEntry(leftE, left)) {
+    refused = ControlDialogField::Left;
+  } else if (!ReadLocationEntry(topE, top)) {
+    refused = ControlDialogField::Top;
+  }
+  if (refused != ControlDialogField::None) PlayErrorSound();
+  return refused;
+}
+
+bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
+                    SmallInt& hideVarNo, SmallInt* colorVarNo) {
+  ControlBinding binding;
+  if (!TrimBlanks(nameEdit).empty()) {
+    const auto bound = BindControlName(nameEdit, colorVarNo != nullptr);
+    if (!bound) return false;
+    binding = *bound;
+  }
+  varNo[0] = static_cast<SmallInt>(binding.Left);
+  varNo[1] = static_cast<SmallInt>(binding.Top);
+  hideVarNo = static_cast<SmallInt>(binding.Hide);
+  if (colorVarNo) *colorVarNo = static_cast<SmallInt>(binding.Color);
+  return true;
 }
 
 TCheckBoxDlg::TCheckBoxDlg() { DialogActive = true; }
@@ -50,15 +81,14 @@ bool TCheckBoxDlg::NameUnderlined() const { return !TrimBlanks(NameEdit).empty()
 
 bool TCheckBoxDlg::OKBtnClick() {
   DocumentSaved = false;
-  const auto refuse = [this](ControlDialogField field) {
-    PlayErrorSound();
-    ErrorField = field;
-    return false;
-  };
-  if (!ReadLocation(LeftE, theLeft)) return refuse(ControlDialogField::Left);
-  if (!ReadLocation(TopE, theTop)) return refuse(ControlDialogField::Top);
+  ErrorField = ReadLocation(LeftE, TopE, theLeft, theTop);
+  if (ErrorField != ControlDialogField::None) return false;
   theCaption = myCaption.substr(0, MaxItemText);
-  if (theCaption.empty()) return refuse(ControlDialogField::Caption);
+  if (theCaption.empty()) {
+    PlayErrorSound();
+    ErrorField = ControlDialogField::Caption;
+    return false;
+  }
   FontSize = SpinSize;
   theFontColor = TextColorBox;
   Hide = HideB;
@@ -67,20 +97,10 @@ bool TCheckBoxDlg::OKBtnClick() {
   Italic = ItalicB;
   ExecuteonChange = ExecuteB;
   // Clearing the name unbinds the box, as in the other control dialogs.
-  if (TrimBlanks(NameEdit).empty()) {
-    VarNo[0] = VarNo[1] = 0;
-    HideVarNo = 0;
-  } else {
-    const auto binding = BindControlName(NameEdit, false);
-    if (!binding) {
-      ErrorField = ControlDialogField::Name;
-      return false;
-    }
-    VarNo[0] = static_cast<SmallInt>(binding->Left);
-    VarNo[1] = static_cast<SmallInt>(binding->Top);
-    HideVarNo = static_cast<SmallInt>(binding->Hide);
+  if (!BindDialogName(NameEdit, VarNo, HideVarNo, nullptr)) {
+    ErrorField = ControlDialogField::Name;
+    return false;
   }
-  ErrorField = ControlDialogField::None;
   return true;
 }
 

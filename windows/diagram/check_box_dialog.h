@@ -74,7 +74,15 @@ class TCheckBoxDlg {
   ControlDialogField ErrorField = ControlDialogField::None;
 };
 
-// Reads a location entry: a whole number of 0 or more.
-bool ReadLocation(const std::string& entry, std::int32_t& value);
+// The left and top entries of a control dialog as whole numbers of 0 or
+// more; the first that is not plays the Error sound and is answered.
+ControlDialogField ReadLocation(const std::string& leftE, const std::string& topE,
+                                std::int32_t& left, std::int32_t& top);
+
+// The bindings of a control dialog's name: cleared for an empty name, else
+// the name's variables (with ".color" when colorVarNo is given); false when
+// the name is refused.
+bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
+                    SmallInt& hideVarNo, SmallInt* colorVarNo);
 
 }  // namespace zol

@@ -5,7 +5,6 @@
 #include "core/dialog_state.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
-#include "core/sounds.h"
 #include "core/text_helpers.h"
 #include "diagram/command_lines.h"
 #include "windows/diagram/diagram_bindings.h"
@@ -158,13 +157,8 @@ bool TRadioDlg::NameUnderlined() const { return !TrimBlanks(NameEdit).empty(); }
 
 bool TRadioDlg::OKBtnClick() {
   DocumentSaved = false;
-  const auto refuse = [this](ControlDialogField field) {
-    PlayErrorSound();
-    ErrorField = field;
-    return false;
-  };
-  if (!ReadLocation(LeftE, theLeft)) return refuse(ControlDialogField::Left);
-  if (!ReadLocation(TopE, theTop)) return refuse(ControlDialogField::Top);
+  ErrorField = ReadLocation(LeftE, TopE, theLeft, theTop);
+  if (ErrorField != ControlDialogField::None) return false;
   theWidth = RadioGroup1.Width;
   theHeight = RadioGroup1.Height;
   RadioGroup1Click(RadioGroup1.ItemIndex);
@@ -174,21 +168,10 @@ bool TRadioDlg::OKBtnClick() {
   Bold = BoldB;
   Italic = ItalicB;
   theFontColor = TextColorBox;
-  if (TrimBlanks(NameEdit).empty()) {
-    VarNo[0] = VarNo[1] = 0;
-    HideVarNo = FillColorVarNo = 0;
-  } else {
-    const auto binding = BindControlName(NameEdit, true);
-    if (!binding) {
-      ErrorField = ControlDialogField::Name;
-      return false;
-    }
-    VarNo[0] = static_cast<SmallInt>(binding->Left);
-    VarNo[1] = static_cast<SmallInt>(binding->Top);
-    HideVarNo = static_cast<SmallInt>(binding->Hide);
-    FillColorVarNo = static_cast<SmallInt>(binding->Color);
+  if (!BindDialogName(NameEdit, VarNo, HideVarNo, &FillColorVarNo)) {
+    ErrorField = ControlDialogField::Name;
+    return false;
   }
-  ErrorField = ControlDialogField::None;
   return true;
 }
 

@@ -64,7 +64,18 @@ void FocusRefused(ControlDialogField field, QLineEdit* left, QLineEdit* top, QLi
   entry->selectAll();
 }
 
-QHBoxLayout* ButtonRow(QPushButton* ok, QPushButton* remove, QPushButton* cancel) {
+// OK, Delete (not for a new control) and Cancel in a row at the right.
+QHBoxLayout* ButtonRow(QDialog& form, bool isNew, QPushButton*& ok, QPushButton*& remove,
+                       QPushButton*& cancel) {
+  ok = new QPushButton(QStringLiteral("OK"), &form);
+  ok->setDefault(true);
+  remove = new QPushButton(QStringLiteral("Delete"), &form);
+  remove->setVisible(!isNew);
+  cancel = new QPushButton(QStringLiteral("Cancel"), &form);
+  QObject::connect(remove, &QPushButton::clicked, &form,
+                   [&form] { form.done(ControlDialogDelete); });
+  QObject::connect(cancel, &QPushButton::clicked, &form,
+                   [&form] { form.done(ControlDialogCancel); });
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   for (QPushButton* button : {ok, remove, cancel}) row->addWidget(button);
@@ -121,11 +132,6 @@ TCheckBoxDlgForm::TCheckBoxDlgForm(TCheckBoxDlg& dialog, QWidget* parent)
   ExecuteB =
       new QCheckBox(QStringLiteral("Execute ZOL commands when check status is changed"), this);
   ExecuteB->setChecked(dialog.ExecuteB);
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setDefault(true);
-  DeleteBtn = new QPushButton(QStringLiteral("Delete"), this);
-  DeleteBtn->setVisible(!dialog.isNew);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
@@ -142,7 +148,7 @@ TCheckBoxDlgForm::TCheckBoxDlgForm(TCheckBoxDlg& dialog, QWidget* parent)
       1, 3);
   layout->addWidget(Memo2, 5, 0, 1, 3);
   layout->addWidget(ExecuteB, 6, 0, 1, 3);
-  layout->addLayout(ButtonRow(OKBtn, DeleteBtn, CancelBtn), 7, 0, 1, 3);
+  layout->addLayout(ButtonRow(*this, dialog.isNew, OKBtn, DeleteBtn, CancelBtn), 7, 0, 1, 3);
 
   connect(TextColorBox, &QPushButton::clicked, this, [this] {
     dialog_.TextColorBoxClick();
@@ -150,8 +156,6 @@ TCheckBoxDlgForm::TCheckBoxDlgForm(TCheckBoxDlg& dialog, QWidget* parent)
   });
   connect(NameEdit, &QLineEdit::textChanged, this, [this] { FollowName(); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-  connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(ControlDialogDelete); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ControlDialogCancel); });
   FollowName();
 }
 
@@ -241,12 +245,6 @@ TRadioDlgForm::TRadioDlgForm(TRadioDlg& dialog, QWidget* parent)
   buttonColumn->addWidget(ButtonCaption);
   buttonColumn->addWidget(Memo1);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setDefault(true);
-  DeleteBtn = new QPushButton(QStringLiteral("Delete"), this);
-  DeleteBtn->setVisible(!dialog.isNew);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Caption"), this), 0, 0);
   layout->addWidget(GroupCaption, 0, 1, 1, 3);
@@ -262,7 +260,7 @@ TRadioDlgForm::TRadioDlgForm(TRadioDlg& dialog, QWidget* parent)
   layout->addWidget(ExecuteB, 4, 2, 1, 2);
   layout->addWidget(RadioGroup1, 5, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(GroupBox1, 6, 0, 1, 4);
-  layout->addLayout(ButtonRow(OKBtn, DeleteBtn, CancelBtn), 7, 0, 1, 4);
+  layout->addLayout(ButtonRow(*this, dialog.isNew, OKBtn, DeleteBtn, CancelBtn), 7, 0, 1, 4);
 
   const auto act = [this](auto step) {
     if (following_) return;
@@ -307,8 +305,6 @@ TRadioDlgForm::TRadioDlgForm(TRadioDlg& dialog, QWidget* parent)
       Underline(*widget, named);
   });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-  connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(ControlDialogDelete); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ControlDialogCancel); });
   FollowModel();
   NameEdit->setText(ToQString(dialog.NameEdit));
   HideB->setChecked(dialog.HideB);

@@ -122,11 +122,12 @@ void TmyCheckBox::FollowRecord() {
 }
 
 void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
+  if (gone_) return;
   DiagramModel& model = form_.Model();
   DiagramWindowState& window = form_.State();
   if (event->button() == Qt::RightButton) {
-    if (window.DesignMode()) EditCheckBox(model, window, box_);
-    return;  // the box may be gone
+    if (window.DesignMode()) Edit();
+    return;
   }
   if (event->button() != Qt::LeftButton) return;
   if (!window.DesignMode()) {
@@ -137,6 +138,7 @@ void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
+  if (gone_) return;
   if (!form_.State().DesignMode()) return;
   const QPoint at = event->position().toPoint();
   form_.SetStatusText(0, ToQString(CursorStatusText(box_, at.x(), at.y())));
@@ -148,17 +150,24 @@ void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TmyCheckBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (gone_) return;
   if (event->button() == Qt::LeftButton) ControlLeftButtonUp(box_);
 }
 
 void TmyCheckBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && form_.State().DesignMode())
-    EditCheckBox(form_.Model(), form_.State(), box_);
+  if (gone_) return;
+  if (event->button() == Qt::LeftButton && form_.State().DesignMode()) Edit();
+}
+
+// The dialog may delete the box: the views follow at once.
+void TmyCheckBox::Edit() {
+  EditCheckBox(form_.Model(), form_.State(), box_);
+  form_.Controls().Sync();
 }
 
 void TmyCheckBox::paintEvent(QPaintEvent* event) {
   QCheckBox::paintEvent(event);
-  if (box_.Selected) FrameSelected(*this);
+  if (!gone_ && box_.Selected) FrameSelected(*this);
 }
 
 TmyRadioGroup::TmyRadioGroup(TDiagramForm& form, DiagramRadioGroupRec& group, QWidget* parent)
@@ -177,15 +186,17 @@ void TmyRadioGroup::FollowRecord() {
 }
 
 void TmyRadioGroup::doOnClick(int index) {
+  if (gone_) return;
   RadioGroupClick(form_.Model(), form_.State(), group_, index);
 }
 
 void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
+  if (gone_) return;
   DiagramWindowState& window = form_.State();
   if (!window.DesignMode()) return;
   if (event->button() == Qt::RightButton) {
-    EditRadioGroup(form_.Model(), window, group_);
-    return;  // the group may be gone
+    Edit();
+    return;
   }
   if (event->button() != Qt::LeftButton) return;
   const ControlPress press = PressOf(*event);
@@ -195,6 +206,7 @@ void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
 }
 
 void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
+  if (gone_) return;
   if (!form_.State().DesignMode()) return;
   const QPoint at = event->position().toPoint();
   form_.SetStatusText(0, ToQString(CursorStatusText(group_, at.x(), at.y())));
@@ -209,17 +221,23 @@ void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TmyRadioGroup::mouseReleaseEvent(QMouseEvent* event) {
+  if (gone_) return;
   if (event->button() == Qt::LeftButton) RadioGroupLeftButtonUp(group_);
 }
 
 void TmyRadioGroup::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && form_.State().DesignMode())
-    EditRadioGroup(form_.Model(), form_.State(), group_);
+  if (gone_) return;
+  if (event->button() == Qt::LeftButton && form_.State().DesignMode()) Edit();
+}
+
+void TmyRadioGroup::Edit() {
+  EditRadioGroup(form_.Model(), form_.State(), group_);
+  form_.Controls().Sync();
 }
 
 void TmyRadioGroup::paintEvent(QPaintEvent* event) {
   QGroupBox::paintEvent(event);
-  if (group_.Selected) FrameSelected(*this);
+  if (!gone_ && group_.Selected) FrameSelected(*this);
 }
 
 void DiagramControlViews::Sync() {
@@ -239,6 +257,7 @@ void DiagramControlViews::Sync() {
         ++it;
         continue;
       }
+      it->second->Forget();
       it->second->hide();
       it->second->deleteLater();
       it = views.erase(it);

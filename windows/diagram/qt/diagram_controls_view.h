@@ -41,6 +41,8 @@ class TmyCheckBox : public QCheckBox {
   DiagramCheckBoxRec& Record() const { return box_; }
   // Caption, font, state and place from the record.
   void FollowRecord();
+  // The record was deleted: the control does nothing more until it goes.
+  void Forget() { gone_ = true; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -50,8 +52,10 @@ class TmyCheckBox : public QCheckBox {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Edit();
   TDiagramForm& form_;
   DiagramCheckBoxRec& box_;
+  bool gone_ = false;
 };
 
 class TmyRadioGroup : public RadioButtonsBox {
@@ -59,6 +63,7 @@ class TmyRadioGroup : public RadioButtonsBox {
   TmyRadioGroup(TDiagramForm& form, DiagramRadioGroupRec& group, QWidget* parent);
   DiagramRadioGroupRec& Record() const { return group_; }
   void FollowRecord();
+  void Forget() { gone_ = true; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -69,8 +74,10 @@ class TmyRadioGroup : public RadioButtonsBox {
 
  private:
   void doOnClick(int index);
+  void Edit();
   TDiagramForm& form_;
   DiagramRadioGroupRec& group_;
+  bool gone_ = false;
 };
 
 // The controls of one window: made for new records, dropped with gone
