@@ -365,6 +365,20 @@ std::string RadioGroupStatusText(const DiagramRadioGroupRec& group) {
       .substr(0, MaxStatusText);
 }
 
+std::vector<DiagramCheckBoxRec*> CheckBoxesOf(const DiagramWindowState& window) {
+  std::vector<DiagramCheckBoxRec*> boxes;
+  for (auto& box : Diagram.CheckButtonList)
+    if (window.Holds(box->WindowNo)) boxes.push_back(box.get());
+  return boxes;
+}
+
+std::vector<DiagramRadioGroupRec*> RadioGroupsOf(const DiagramWindowState& window) {
+  std::vector<DiagramRadioGroupRec*> groups;
+  for (auto& group : Diagram.RadioGroupList)
+    if (window.Holds(group->WindowNo)) groups.push_back(group.get());
+  return groups;
+}
+
 void UnselectControls(const DiagramWindowState& window) {
   for (auto& box : Diagram.CheckButtonList)
     if (window.Holds(box->WindowNo)) box->Selected = false;

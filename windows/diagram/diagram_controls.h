@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/handler_slot.h"
 #include "diagram/diagram_records.h"
@@ -89,6 +90,10 @@ std::string CursorStatusText(const DiagramChoiceControlRec& control, std::int32_
                              std::int32_t y);
 std::string CheckBoxStatusText(const DiagramCheckBoxRec& box);
 std::string RadioGroupStatusText(const DiagramRadioGroupRec& group);
+
+// The window's check boxes and radio groups, in list order.
+std::vector<DiagramCheckBoxRec*> CheckBoxesOf(const DiagramWindowState& window);
+std::vector<DiagramRadioGroupRec*> RadioGroupsOf(const DiagramWindowState& window);
 
 // Clears the selection of the window's check boxes and radio groups.
 void UnselectControls(const DiagramWindowState& window);

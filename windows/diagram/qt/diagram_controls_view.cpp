@@ -7,7 +7,6 @@
 #include <QStyleOptionButton>
 
 #include "core/qt/palette_colors.h"
-#include "diagram/diagram_items.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/qt/diagram_form.h"
@@ -240,35 +239,38 @@ void TmyRadioGroup::paintEvent(QPaintEvent* event) {
   if (!gone_ && group_.Selected) FrameSelected(*this);
 }
 
+namespace {
+
+// Views for the records shown, made when missing, following their records;
+// the views of gone records go.
+template <class Record, class View, class Make>
+void SyncViews(const std::vector<Record*>& records, std::map<const Record*, View*>& views,
+               Make make) {
+  std::map<const Record*, View*> kept;
+  for (Record* record : records) {
+    const auto found = views.find(record);
+    View* view = found == views.end() ? make(*record) : found->second;
+    if (found != views.end()) views.erase(found);
+    view->FollowRecord();
+    kept[record] = view;
+  }
+  for (auto& [record, view] : views) {
+    view->Forget();
+    view->hide();
+    view->deleteLater();
+  }
+  views = std::move(kept);
+}
+
+}  // namespace
+
 void DiagramControlViews::Sync() {
   DiagramWindowState& window = form_.State();
   QWidget* client = form_.ControlParent();
-  const auto sync = [&](auto& list, auto& views, auto make) {
-    std::map<const typename std::remove_reference_t<decltype(*list.front())>*, bool> present;
-    for (auto& record : list) {
-      if (!window.Holds(record->WindowNo)) continue;
-      present[record.get()] = true;
-      auto*& view = views[record.get()];
-      if (view == nullptr) view = make(*record, client);
-      view->FollowRecord();
-    }
-    for (auto it = views.begin(); it != views.end();) {
-      if (present.count(it->first)) {
-        ++it;
-        continue;
-      }
-      it->second->Forget();
-      it->second->hide();
-      it->second->deleteLater();
-      it = views.erase(it);
-    }
-  };
-  sync(Diagram.CheckButtonList, boxes_, [&](DiagramCheckBoxRec& box, QWidget* parent) {
-    return new TmyCheckBox(form_, box, parent);
-  });
-  sync(Diagram.RadioGroupList, groups_, [&](DiagramRadioGroupRec& group, QWidget* parent) {
-    return new TmyRadioGroup(form_, group, parent);
-  });
+  SyncViews(CheckBoxesOf(window), boxes_,
+            [&](DiagramCheckBoxRec& box) { return new TmyCheckBox(form_, box, client); });
+  SyncViews(RadioGroupsOf(window), groups_,
+            [&](DiagramRadioGroupRec& group) { return new TmyRadioGroup(form_, group, client); });
 }
 
 TmyCheckBox* DiagramControlViews::CheckBoxOf(const DiagramCheckBoxRec& box) const {

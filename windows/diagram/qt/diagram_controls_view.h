@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram/diagram_records.h"
+#include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_model.h"
 
 namespace zol {
