@@ -154,7 +154,8 @@ TEST_F(DiagramDocumentRoad, ControlsSetTheInputsAndAreSaved) {
   ASSERT_TRUE(box && group);
   EXPECT_TRUE(box->isChecked());
   QTest::mouseClick(box, Qt::LeftButton);
-  QTest::mouseClick(group->Buttons()->button(0), Qt::LeftButton);
+  QAbstractButton* tenKelvin = group->Buttons()->button(0);
+  QTest::mouseClick(tenKelvin, Qt::LeftButton, {}, QPoint(7, tenKelvin->height() / 2));
   QTest::keyClick(main.get(), Qt::Key_F2);
   QApplication::processEvents();
   EXPECT_TRUE(SolveSucceeded);

@@ -110,6 +110,15 @@ TEST_F(DiagramControlsTest, StatementsFollowTheControlsState) {
   EXPECT_EQ(Collected(), (Lines{"b=2"}));
 }
 
+TEST_F(DiagramControlsTest, RenamedVariableIsRenamedInTheStatements) {
+  DiagramCheckBoxRec& box = Box({"U=0.1", "Ux=2*u"}, {"y=U"});
+  DiagramRadioGroupRec& group = Group({{"u=1"}, {"dT=20"}}, 0);
+  model.RenameVariableInItems("U", "U_wall");
+  EXPECT_EQ(box.DoWhenChecked, (Lines{"U_wall=0.1", "Ux=2*U_wall"}));
+  EXPECT_EQ(box.DowhenNotChecked, (Lines{"y=U_wall"}));
+  EXPECT_EQ(group.DowhenChecked[0], (Lines{"U_wall=1"}));
+}
+
 TEST_F(DiagramControlsTest, UseModeClicksUpdateTheModel) {
   UseMode(Main());
   DiagramCheckBoxRec& box = Box({}, {});

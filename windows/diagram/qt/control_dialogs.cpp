@@ -262,8 +262,10 @@ TRadioDlgForm::TRadioDlgForm(TRadioDlg& dialog, QWidget* parent)
   layout->addWidget(GroupBox1, 6, 0, 1, 4);
   layout->addLayout(ButtonRow(*this, dialog.isNew, OKBtn, DeleteBtn, CancelBtn), 7, 0, 1, 4);
 
+  // Each change first takes the statements typed so far.
   const auto act = [this](auto step) {
     if (following_) return;
+    dialog_.Memo1 = MemoText(*Memo1);
     step();
     FollowModel();
   };
@@ -291,12 +293,8 @@ TRadioDlgForm::TRadioDlgForm(TRadioDlg& dialog, QWidget* parent)
           [=, this] { act([&] { dialog_.TextColorBoxClick(); }); });
   connect(BackColorBox, &QPushButton::clicked, this,
           [=, this] { act([&] { dialog_.BackColorBoxClick(); }); });
-  connect(RadioGroup1->Buttons(), &QButtonGroup::idClicked, this, [=, this](int index) {
-    act([&] {
-      dialog_.Memo1 = MemoText(*Memo1);
-      dialog_.RadioGroup1Click(index);
-    });
-  });
+  connect(RadioGroup1->Buttons(), &QButtonGroup::idClicked, this,
+          [=, this](int index) { act([&] { dialog_.RadioGroup1Click(index); }); });
   connect(NameEdit, &QLineEdit::textChanged, this, [this](const QString& t) {
     dialog_.NameEdit = FromQString(t);
     const bool named = dialog_.NameUnderlined();

@@ -76,6 +76,7 @@ void RadioButtonsBox::SetButtons(const std::vector<std::string>& items, int colu
       auto* button = new QRadioButton(ToQString(items[static_cast<std::size_t>(i)]), this);
       buttons_->addButton(button, i);
       grid->addWidget(button, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);
+      button->show();
     }
     items_ = items;
     columns_ = columns;
@@ -140,12 +141,13 @@ void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
   if (gone_) return;
   if (!form_.State().DesignMode()) return;
   const QPoint at = event->position().toPoint();
+  if (box_.MoveButton) {
+    const QPoint screen = event->globalPosition().toPoint();
+    CheckBoxMouseMove(form_.State(), box_, screen.x(), screen.y());
+    form_.Model().InvalidateAllWindows();
+  }
   form_.SetStatusText(0, ToQString(CursorStatusText(box_, at.x(), at.y())));
   form_.SetStatusText(2, ToQString(CheckBoxStatusText(box_)));
-  if (!box_.MoveButton) return;
-  const QPoint screen = event->globalPosition().toPoint();
-  CheckBoxMouseMove(form_.State(), box_, screen.x(), screen.y());
-  form_.Model().InvalidateAllWindows();
 }
 
 void TmyCheckBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -208,15 +210,16 @@ void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
   if (gone_) return;
   if (!form_.State().DesignMode()) return;
   const QPoint at = event->position().toPoint();
+  if (group_.MoveButton) {
+    const QPoint screen = event->globalPosition().toPoint();
+    RadioGroupMouseMove(form_.State(), group_, screen.x(), screen.y());
+    form_.Model().InvalidateAllWindows();
+  } else {
+    setCursor(AtSizingCorner(group_, at.x(), at.y()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+  }
+  // The refresh shows the window's own texts: these come after it.
   form_.SetStatusText(0, ToQString(CursorStatusText(group_, at.x(), at.y())));
   form_.SetStatusText(2, ToQString(RadioGroupStatusText(group_)));
-  if (!group_.MoveButton) {
-    setCursor(AtSizingCorner(group_, at.x(), at.y()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
-    return;
-  }
-  const QPoint screen = event->globalPosition().toPoint();
-  RadioGroupMouseMove(form_.State(), group_, screen.x(), screen.y());
-  form_.Model().InvalidateAllWindows();
 }
 
 void TmyRadioGroup::mouseReleaseEvent(QMouseEvent* event) {

@@ -31,6 +31,11 @@ struct RecordingShell : DiagramShell {
   void CheckShowWindow() override { calls.push_back("show"); }
 };
 
+// A click on a radio button's round indicator.
+void ClickIndicator(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+}
+
 class DiagramControlsViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,6 +93,8 @@ class DiagramControlsViewTest : public ::testing::Test {
   TmyCheckBox& BoxView() { return *form.Controls().CheckBoxOf(*Diagram.CheckButtonList[0]); }
   TmyRadioGroup& GroupView() { return *form.Controls().RadioGroupOf(*Diagram.RadioGroupList[0]); }
   QAbstractButton& RadioButton(int i) { return *GroupView().Buttons()->button(i); }
+  // A click on a radio button's round indicator.
+  void ClickRadio(int i) { ClickIndicator(&RadioButton(i)); }
   QString StatusPanel(int n) { return form.StatusBar()->findChildren<QLabel*>().at(n)->text(); }
   // A press, move or release at p in the widget, the screen position as
   // given.
@@ -100,6 +107,7 @@ class DiagramControlsViewTest : public ::testing::Test {
     QApplication::sendEvent(&widget, &event);
   }
 
+  bool app_ = (test::EnsureQtApplication(), true);
   QMdiArea area;
   TDiagramForm form;
   DiagramModel& model = form.Model();
@@ -110,23 +118,24 @@ TEST_F(DiagramControlsViewTest, UseModeClicksUpdateTheModel) {
   BuildControls();
   model.HideorShowToolBar(form.State());
   Settle();
+  ClickRadio(0);
+  const DiagramRadioGroupRec& group = *Diagram.RadioGroupList[0];
+  EXPECT_EQ(group.ItemIndex, 0);
+  EXPECT_EQ(group.LastButtonChecked, 0);
+  EXPECT_EQ(shell.calls, (std::vector<std::string>{"update", "show"}));
+
+  shell.calls.clear();
+  Follow();
   TmyCheckBox& box = BoxView();
   EXPECT_TRUE(box.isChecked());
   EXPECT_EQ(box.text(), QStringLiteral("Insulated"));
   QTest::mouseClick(&box, Qt::LeftButton);
   EXPECT_FALSE(Diagram.CheckButtonList[0]->Checked);
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"update"}));
-  QTest::mouseClick(&box, Qt::RightButton);
-  EXPECT_FALSE(Diagram.CheckButtonList[0]->Checked) << "a right click does nothing";
-
-  shell.calls.clear();
-  QTest::mouseClick(&RadioButton(0), Qt::LeftButton);
-  const DiagramRadioGroupRec& group = *Diagram.RadioGroupList[0];
-  EXPECT_EQ(group.ItemIndex, 0);
-  EXPECT_EQ(group.LastButtonChecked, 0);
-  EXPECT_EQ(shell.calls, (std::vector<std::string>{"update", "show"}));
   Follow();
   EXPECT_FALSE(BoxView().isChecked());
+  QTest::mouseClick(&BoxView(), Qt::RightButton);
+  EXPECT_FALSE(Diagram.CheckButtonList[0]->Checked) << "a right click does nothing";
 }
 
 TEST_F(DiagramControlsViewTest, DesignModeSelectsDragsAndResizes) {
@@ -140,7 +149,7 @@ TEST_F(DiagramControlsViewTest, DesignModeSelectsDragsAndResizes) {
   EXPECT_TRUE(shell.calls.empty());
 
   // A radio button's click goes back; the group is selected alone.
-  QTest::mouseClick(&RadioButton(2), Qt::LeftButton);
+  ClickRadio(2);
   Follow();
   EXPECT_EQ(group.ItemIndex, 1);
   EXPECT_TRUE(RadioButton(1).isChecked());
@@ -155,7 +164,7 @@ TEST_F(DiagramControlsViewTest, DesignModeSelectsDragsAndResizes) {
   Mouse(view, QEvent::MouseButtonPress, {100, 5}, {400, 300});
   Mouse(view, QEvent::MouseMove, {110, 12}, {410, 307});
   EXPECT_EQ(StatusPanel(2), QStringLiteral(" Radio button group "));
-  EXPECT_EQ(StatusPanel(0), QStringLiteral(" Cursor: 140, 92"));
+  EXPECT_EQ(StatusPanel(0), QStringLiteral(" Cursor: 150, 99"));
   Mouse(view, QEvent::MouseButtonRelease, {110, 12}, {410, 307});
   EXPECT_EQ(group.HoldLeft, 40);
   EXPECT_EQ(group.HoldTop, 87);
@@ -219,7 +228,7 @@ TEST_F(DiagramControlsViewTest, RadioDialogPreviewFollowsTheEntries) {
   EXPECT_EQ(view.RadioGroup1->Buttons()->buttons().size(), 5);
   view.SpinColumns->setValue(2);
   EXPECT_EQ(view.HeightE->text(), QStringLiteral("89"));
-  QTest::mouseClick(view.RadioGroup1->Buttons()->button(1), Qt::LeftButton);
+  ClickIndicator(view.RadioGroup1->Buttons()->button(1));
   EXPECT_EQ(view.GroupBox1->title(), QStringLiteral("Radio Button 2"));
   EXPECT_EQ(view.Memo1->toPlainText(),
             QStringLiteral("{add ZOL commands that will be executed when button 2 is clicked}"));
@@ -228,8 +237,10 @@ TEST_F(DiagramControlsViewTest, RadioDialogPreviewFollowsTheEntries) {
   view.ButtonCaption->selectAll();
   QTest::keyClicks(view.ButtonCaption, "20 K");
   EXPECT_EQ(view.RadioGroup1->Buttons()->button(1)->text(), QStringLiteral("20 K"));
-  QTest::mouseClick(view.RadioGroup1->Buttons()->button(0), Qt::LeftButton);
+  ClickIndicator(view.RadioGroup1->Buttons()->button(0));
   EXPECT_EQ(dialog.doWhenChecked[1], CommandLines{"dT=20"});
+  QApplication::processEvents();
+  EXPECT_TRUE(view.RadioGroup1->Buttons()->button(4)->isVisible());
   EXPECT_TRUE(test::SaveScreenshot(view, "radio-group-dialog"));
   QTest::mouseClick(view.OKBtn, Qt::LeftButton);
   EXPECT_EQ(view.result(), ControlDialogOK);
