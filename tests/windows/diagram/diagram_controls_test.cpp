@@ -78,15 +78,7 @@ class DiagramControlsTest : public DiagramFixture {
     group.Height = 80;
     return group;
   }
-  std::vector<std::string> Collected() {
-    struct : DiagramStringInputs {
-      void StringVariableSet(std::int32_t) override {}
-    } strings;
-    CollectDiagramInputs(strings);
-    std::vector<std::string> statements;
-    for (const auto& line : DiagramInputLines) statements.push_back(line.Statement);
-    return statements;
-  }
+  std::vector<std::string> Collected() { return CollectedStatements(); }
   std::string VariableName(std::int32_t n) { return MainBlock->Variable[n]->Name; }
 };
 

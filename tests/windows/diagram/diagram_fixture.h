@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "compiler/variables.h"
 #include "core/model_status.h"
+#include "diagram/diagram_input_lines.h"
 #include "diagram/diagram_items.h"
 #include "plot/recording_canvas.h"
 #include "windows/diagram/diagram_model.h"
@@ -39,6 +40,17 @@ inline DiagramTextRec& AddTextItem(DiagTextType type, const std::string& text, S
   item->Hidden = false;
   Diagram.TextList.push_back(std::move(item));
   return *Diagram.TextList.back();
+}
+
+// The statements the Diagram input lines collect now.
+inline std::vector<std::string> CollectedStatements() {
+  struct : DiagramStringInputs {
+    void StringVariableSet(std::int32_t) override {}
+  } strings;
+  CollectDiagramInputs(strings);
+  std::vector<std::string> statements;
+  for (const auto& line : DiagramInputLines) statements.push_back(line.Statement);
+  return statements;
 }
 
 class DiagramFixture : public ::testing::Test {
