@@ -229,13 +229,15 @@ void TDiagramForm::Build() {
     tool->setFixedSize(22, 22);
     tools->addWidget(tool, 1, column++);
   }
-  // The tools of the check boxes and radio groups.
+  // The tools of the check boxes and radio groups, in the top row left of
+  // the close image, so that the bar keeps its width.
+  int controlColumn = 0;
   const auto controlTool = [&](const char* letters, const char* hint, auto click) {
     auto* tool = new QToolButton;
     tool->setText(QString::fromLatin1(letters));
     tool->setToolTip(QString::fromLatin1(hint));
     tool->setFixedSize(22, 22);
-    tools->addWidget(tool, 1, column++);
+    tools->addWidget(tool, 0, controlColumn++);
     connect(tool, &QToolButton::clicked, this, [this, click] { click(model_, *state_); });
     return tool;
   };
