@@ -7,7 +7,9 @@
 #include "compiler/compile_state.h"
 #include "compiler/solve_command.h"
 #include "compiler/window_directives.h"
+#include "diagram/diagram_input_lines.h"
 #include "core/alerts.h"
+#include "core/held_value.h"
 #include "core/error_state.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
@@ -259,6 +261,7 @@ bool UpdateDiagramValues() {
   CompileOnlyMode = true;
   ModelCompiled = false;
   UseDiagramInput = true;
+  const Held<bool> updateOnly(DiagramUpdateOnly, true);
   // The compile with evaluation solves the single-unknown equations too.
   CompileIfChanged(true);
   if (ErrorState > 0) ModelCompiled = false;

@@ -16,10 +16,14 @@
 namespace zol {
 
 std::deque<DiagramInputLine> DiagramInputLines;
+bool DiagramUpdateOnly = false;
 
 namespace {
 
-void ForgetDiagramInputLines() { DiagramInputLines.clear(); }
+void ForgetDiagramInputLines() {
+  DiagramInputLines.clear();
+  DiagramUpdateOnly = false;
+}
 ZOL_RESET_HOOK(ForgetDiagramInputLines)
 
 bool HasValue(Extended value) { return value != UnsetGuess && value != UnsetValue; }
@@ -30,6 +34,24 @@ bool TakesPart(const DiagramTextRec& item) {
   Extended hide = 0;
   if (ShownHideValue(item.HideVarNo, hide)) return std::fabs(hide) <= 0.001L;
   return !item.Hidden;
+}
+
+void AddCommandLines(const CommandLines& lines) {
+  for (const std::string& line : lines) AddDiagramInputLine(line, -1);
+}
+
+// The statements of the check boxes and radio groups in their current state.
+void CollectControlStatements() {
+  for (const auto& box : Diagram.CheckButtonList) {
+    if (DiagramUpdateOnly && !box->ExecuteonChange) continue;
+    AddCommandLines(box->Checked ? box->DoWhenChecked : box->DowhenNotChecked);
+  }
+  for (const auto& group : Diagram.RadioGroupList) {
+    if (DiagramUpdateOnly && !group->ExecuteonChange) continue;
+    const std::int32_t chosen = group->ItemIndex;
+    if (chosen >= 0 && chosen < static_cast<std::int32_t>(group->DowhenChecked.size()))
+      AddCommandLines(group->DowhenChecked[static_cast<std::size_t>(chosen)]);
+  }
 }
 
 }  // namespace
@@ -64,6 +86,7 @@ void AddDiagramInputLine(const std::string& statement, std::int32_t hideVarNo) {
 void CollectDiagramInputs(DiagramStringInputs& strings) {
   DiagramInputLines.clear();
   if (!UseDiagramInput || !WindowOf<DiagramWindow>().IsVisible()) return;
+  CollectControlStatements();
   std::int32_t stringsSet = 0;
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;

@@ -20,6 +20,10 @@ struct DiagramInputLine {
 // A deque: the set-up pass takes the lines from the front.
 extern std::deque<DiagramInputLine> DiagramInputLines;
 
+// An update of the diagram's values runs (not a Solve): only the check
+// boxes and radio groups that act on change give their statements.
+extern bool DiagramUpdateOnly;
+
 // Adds a statement when it may be one: it holds "=", ".HIDE", ".SHOW" or
 // "CALL", or begins with "$".  A ".HIDE" line goes in front of a list that
 // has entries.
@@ -33,7 +37,9 @@ class DiagramStringInputs {
   virtual void StringVariableSet(std::int32_t varNo) = 0;
 };
 
-// Empties DiagramInputLines and fills it from the input items, while the
+// Empties DiagramInputLines and fills it from the check boxes (the list of
+// their state), the radio groups (the list of the chosen button; none
+// chosen gives nothing) and the input items, while the
 // Diagram window is shown and its inputs take part (UseDiagramInput).  An
 // input item of a variable already known sets ErrorState 177 with its text
 // prepared and stops the collection.  DiagramInputCount becomes the number

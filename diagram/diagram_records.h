@@ -200,17 +200,64 @@ struct DiagramButtonRec : DiagramControlRec {
   std::string Caption;
 };
 
-struct DiagramCheckBoxRec : DiagramControlRec {
-  DiagramCheckBoxRec() {
+// A control's command list: the model statements it adds, line for line.
+using CommandLines = std::vector<std::string>;
+
+// The font styles a check box or radio group stores: 1 bold, 2 italic,
+// 4 underline, 8 strike-out.
+inline constexpr std::uint8_t ControlBold = 1;
+inline constexpr std::uint8_t ControlItalic = 2;
+
+// What check boxes and radio groups share: their caption and font (always
+// Arial), their name, whether a diagram update takes their statements, and
+// the design-mode state of a selection and a drag.
+struct DiagramChoiceControlRec : DiagramControlRec {
+  DiagramChoiceControlRec() {
     Width = 97;
     Height = 17;
   }
+  std::string Caption;
+  SmallInt FontSize = 12;
+  TColor FontColor = 0;
+  std::uint8_t FontStyle = 0;
+  // The control's name (at most 30 characters); VarNo[0], VarNo[1] and
+  // HideVarNo are the variables its name binds.
+  std::string Name;
+  bool ExecuteonChange = false;
+  TButtonType ButtonType = TButtonType::PlotBButton;
+  // Design mode: a drag in progress with the screen position of its last
+  // step (the selection is the base record's).
+  bool MoveButton = false;
+  std::int32_t DownX = 0;
+  std::int32_t DownY = 0;
 };
 
-struct DiagramRadioGroupRec : DiagramCheckBoxRec {
+struct DiagramCheckBoxRec : DiagramChoiceControlRec {
+  bool Checked = false;
+  TColor Color = 0x00F0F0F0;
+  // The statements added while the box is cleared, and while it is checked.
+  CommandLines DowhenNotChecked;
+  CommandLines DoWhenChecked;
+};
+
+// At most this many buttons are made by the dialog; a document may hold
+// more.
+inline constexpr std::int32_t MaxDialogRadioButtons = 8;
+
+struct DiagramRadioGroupRec : DiagramChoiceControlRec {
   SmallInt FillColorVarNo = 0;
   TColor NativeColor = 0x00F0F0F0;
   TColor Color = 0x00F0F0F0;
+  std::int32_t Columns = 1;
+  // One caption and one command list a button; ItemIndex the chosen button
+  // (from 0, -1 none), LastButtonChecked the choice before the last click.
+  std::vector<std::string> Items;
+  std::vector<CommandLines> DowhenChecked;
+  std::int32_t ItemIndex = -1;
+  std::int32_t LastButtonChecked = -1;
+  // A design-mode drag resizes instead of moving.
+  bool ResizeWidth = false;
+  bool ResizeHeight = false;
 };
 
 }  // namespace zol

@@ -4,6 +4,7 @@
 
 #include "core/windows/diagram_window.h"
 #include "diagram/diagram_items.h"
+#include "files/document_diagram_controls.h"
 #include "files/kept_diagram_records.h"
 #include "files/plot_listing.h"
 #include "plot/diagram_objects.h"
@@ -70,7 +71,7 @@ std::string DiagramListing() {
   }
   ListObjects(DiagramObjects.ObjectList, "", text);
   text += Format("kept buttons %d controls %d report %zu\n", KeptDiagramRecords.ButtonCount,
-                 KeptDiagramRecords.ControlCount,
+                 DiagramControlEntries(),
                  KeptDiagramRecords.ReportText ? KeptDiagramRecords.ReportText->size() : 0);
   return text;
 }

@@ -7,8 +7,10 @@
 #include "core/messages.h"
 #include "core/message_ids.h"
 #include "core/warning_list.h"
+#include "diagram/diagram_items.h"
 #include "files/diagram_section_scan.h"
 #include "files/diagram_text_records.h"
+#include "files/document_diagram_controls.h"
 #include "files/kept_diagram_records.h"
 #include "files/polyline_warning.h"
 #include "core/rich_text.h"
@@ -75,17 +77,6 @@ std::vector<std::uint8_t> RenumberedTextRecord(std::vector<std::uint8_t> bytes,
   return bytes;
 }
 
-void WriteObjectRecord(ByteWriter& out, const PlotObjectRec& o) {
-  ByteWriter record;
-  WritePlotObjectRec(record, o, RecordForm::Stored);
-  std::vector<std::uint8_t> bytes = record.TakeBytes();
-  Put32At(bytes, PtsAt, 0);
-  Put32At(bytes, RichEdAt, 0);
-  Put32At(bytes, GroupListAt, o.Group ? 1 : 0);
-  Put32At(bytes, MetaAt, 0);
-  out.PutBytes(bytes.data(), bytes.size());
-}
-
 void WriteCounted(ByteWriter& out, const std::vector<std::uint8_t>& bytes) {
   out.PutInt32(static_cast<std::int32_t>(bytes.size()));
   out.PutBytes(bytes.data(), bytes.size());
@@ -115,7 +106,7 @@ void WriteDiagramObjects(ByteWriter& out, const ObjectItemList& objects,
   out.PutInt16(static_cast<std::int16_t>(count));
   for (const auto& object : objects) {
     const PlotObjectRec o = Renumbered(*object, numbers);
-    WriteObjectRecord(out, o);
+    WriteStoredObjectRecord(out, o);
     if (IsType(o, PlotObjecttype::TextSeparator)) {
       for (const auto& text : textRecords) {
         const std::vector<std::uint8_t> bytes = RenumberedTextRecord(text, numbers);
@@ -145,7 +136,7 @@ void WriteReportObject(ByteWriter& out, const std::vector<std::uint8_t>& reportT
   report.ObjectType = PlotObjecttype::PRTF;
   report.WindowNo = ReportWindowNo;
   report.AspectRatio = 1.0F;
-  WriteObjectRecord(out, report);
+  WriteStoredObjectRecord(out, report);
   WriteCounted(out, reportText);
 }
 
@@ -219,8 +210,7 @@ class ObjectsRead {
       }
       if (type == static_cast<std::uint8_t>(PlotObjecttype::PCheckBox) ||
           type == static_cast<std::uint8_t>(PlotObjecttype::PRadioGroup)) {
-        Trailer(type, nullptr, depth);
-        if (!scan_.Failed() && depth == 0) KeepControl(at);
+        Control(type, record, at, depth);
         continue;
       }
       auto object = Decode(record, at);
@@ -358,12 +348,21 @@ class ObjectsRead {
       scan_.CountedBytes() && scan_.CountedBytes();
   }
 
-  void KeepControl(std::size_t at) {
-    KeptDiagramRecords.Controls.insert(KeptDiagramRecords.Controls.end(), scan_.Data() + at,
-                                       scan_.Data() + scan_.Position());
-    ++KeptDiagramRecords.ControlCount;
-    KeptDiagramRecords.HoldVariables = true;
-    if (version_ < DiagramObjectsCurrentLayout) KeptDiagramRecords.FromOlderLayout = true;
+  // A check box or radio group of the top level becomes a control; one
+  // inside a group is no control of any window and is skipped.
+  void Control(std::uint8_t type, const std::array<std::uint8_t, PlotObjectStoredSize>& record,
+               std::size_t at, int depth) {
+    if (depth > 0) {
+      Trailer(type, nullptr, depth);
+      return;
+    }
+    const auto fields = Decode(record, at);
+    if (!fields) return;
+    if (type == static_cast<std::uint8_t>(PlotObjecttype::PCheckBox)) {
+      ReadCheckBoxEntry(scan_, *fields, version_);
+    } else {
+      ReadRadioGroupEntry(scan_, *fields);
+    }
   }
 
   SectionScan scan_;
@@ -391,17 +390,30 @@ void CollectVariables(const ObjectItemList& objects, std::vector<int>& numbers) 
 
 }  // namespace
 
+void WriteStoredObjectRecord(ByteWriter& out, const PlotObjectRec& o) {
+  ByteWriter record;
+  WritePlotObjectRec(record, o, RecordForm::Stored);
+  std::vector<std::uint8_t> bytes = record.TakeBytes();
+  Put32At(bytes, PtsAt, 0);
+  Put32At(bytes, RichEdAt, 0);
+  Put32At(bytes, GroupListAt, o.Group ? 1 : 0);
+  Put32At(bytes, MetaAt, 0);
+  out.PutBytes(bytes.data(), bytes.size());
+}
+
 void WriteDiagramObjectsSection(ByteWriter& out, const VariableRenumbering& renumbering) {
   out.Reserve(StoredSize(DiagramObjects.ObjectList));
-  WriteDiagramObjects(out, DiagramObjects.ObjectList, {}, renumbering,
-                      1 + KeptDiagramRecords.ControlCount);
+  WriteDiagramObjects(out, DiagramObjects.ObjectList, {}, renumbering, 1 + DiagramControlEntries());
   WriteReportObject(out,
                     KeptDiagramRecords.ReportText ? *KeptDiagramRecords.ReportText : EmptyReport());
-  out.PutBytes(KeptDiagramRecords.Controls.data(), KeptDiagramRecords.Controls.size());
+  WriteCheckBoxes(out, renumbering);
+  WriteRadioGroups(out, renumbering);
 }
 
 SectionResult ReadDiagramObjectsSection(ByteReader& in, double version) {
   DiagramObjects.ObjectList.clear();
+  Diagram.CheckButtonList.clear();
+  Diagram.RadioGroupList.clear();
   ObjectsRead read(in, version);
   if (!read.Read()) return SectionDamaged("Diagram objects", read.FailedAt());
   return SectionRead();

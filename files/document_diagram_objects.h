@@ -1,9 +1,10 @@
 // The Diagram objects section of a model document: the graphic objects of
 // every Diagram window with their groups and trailers, then the report
 // entry, the check boxes and the radio groups.  The reader fills the
-// Diagram's object list (plot/diagram_objects.h); the report's rich text
-// and the check-box and radio-group entries are kept as bytes
-// (files/kept_diagram_records.h) and written back unchanged.
+// Diagram's object list (plot/diagram_objects.h) and its check boxes and
+// radio groups (files/document_diagram_controls.h); the report's rich text
+// is kept as bytes (files/kept_diagram_records.h) and written back
+// unchanged.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The records of the Diagram sections that this program does not interpret
-// yet: buttons, check boxes, radio groups, and the report's rich text.  A
-// document that was read keeps them as it stored them, in their places,
-// and a save writes them back unchanged.
+// yet: buttons and the report's rich text.  A document that was read keeps
+// them as it stored them, in their places, and a save writes them back
+// unchanged.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,9 @@ struct KeptDiagramRecordSet {
   // The button records of the Diagram windows section, one after another.
   std::vector<std::uint8_t> Buttons;
   std::int32_t ButtonCount = 0;
-  // The check-box and radio-group entries of the objects section.
-  std::vector<std::uint8_t> Controls;
-  std::int32_t ControlCount = 0;
   // The report entry's rich text, as read.
   std::optional<std::vector<std::uint8_t>> ReportText;
-  // Buttons, check boxes, radio groups or sliders hold variable numbers
+  // Buttons or sliders hold variable numbers
   // that a purge cannot renumber.
   bool HoldVariables = false;
   // A kept record came from a layout older than the one written back

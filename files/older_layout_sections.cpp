@@ -23,8 +23,6 @@ void DropKeptRecords() {
   KeptDiagramRecordSet& kept = KeptDiagramRecords;
   kept.Buttons.clear();
   kept.ButtonCount = 0;
-  kept.Controls.clear();
-  kept.ControlCount = 0;
   kept.HoldVariables = false;
   kept.FromOlderLayout = false;
   for (auto& item : Diagram.TextList) {

@@ -132,6 +132,14 @@ inline std::vector<std::uint8_t> ObjectRecord(std::uint8_t type, std::int16_t wi
   return record;
 }
 
+// A check box (type 7) or radio group (type 8) record as the writer makes
+// it: font size in LineNo, the aspect ratio 0, the button count in Angle.
+inline std::vector<std::uint8_t> ControlRecord(std::uint8_t type, std::int16_t buttons = 0) {
+  std::vector<std::uint8_t> record = ObjectRecord(type, 0, false, buttons);
+  std::memset(&record[95], 0, 4);
+  return record;
+}
+
 inline constexpr std::uint8_t ReportType = 5;
 inline constexpr std::int16_t ReportWindowNo = -999;
 
@@ -153,8 +161,8 @@ inline std::vector<std::uint8_t> DiagramObjectsFixture() {
   s.Add(ObjectRecord(9)).Int32(4000).Fill(4000, 0x11);
   s.Add(ObjectRecord(5)).Counted(std::string(50, 'r'));
   s.Add(ReportRecord()).Counted(std::string(97, 't'));
-  s.Add(ObjectRecord(7)).Counted(std::string("Pumps on\0", 9)).Counted("P=0").Counted("P=1");
-  s.Add(ObjectRecord(8, 0, false, 3)).Counted(std::string("Modes\0", 6)).Int32(3);
+  s.Add(ControlRecord(7)).Counted(std::string("Pumps on\0", 9)).Counted("P=0").Counted("P=1");
+  s.Add(ControlRecord(8, 3)).Counted(std::string("Modes\0", 6)).Int32(3);
   for (const char* button : {"A", "B", "C"})
     s.Counted(std::string(button) + '\0')
         .Counted(std::string("M=") + char('1' + (button[0] - 'A')));

@@ -691,9 +691,13 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByte) {
   EXPECT_EQ(Diagram.HotAreaList.size(), 1u);
   EXPECT_EQ(DiagramObjects.ObjectList.size(), 3u);
   EXPECT_EQ(KeptDiagramRecords.ButtonCount, 2);
-  EXPECT_EQ(KeptDiagramRecords.ControlCount, 2);
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  EXPECT_EQ(Diagram.CheckButtonList[0]->Caption, "Pumps on");
+  ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
+  EXPECT_EQ(Diagram.RadioGroupList[0]->Items, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(Diagram.RadioGroupList[0]->DowhenChecked[2], CommandLines{"M=3"});
   EXPECT_EQ(WriteDocument(false), document);
-  // Kept buttons and controls hold variables: a purge keeps every one.
+  // Kept buttons hold variables: a purge keeps every one.
   EXPECT_EQ(WriteDocument(true), document);
 }
 
@@ -992,7 +996,9 @@ TEST_F(SaveOfOlderSections, VisibleHeaderOfAnOlderLayoutAsks) {
   EXPECT_TRUE(test::FakeUI().alerts.empty());
 }
 
-TEST_F(SaveOfOlderSections, KeptControlsOfAnOlderLayoutAsk) {
+// Check boxes and radio groups of an older layout are read into controls:
+// a save writes them and has nothing to ask.
+TEST_F(SaveOfOlderSections, ControlsOfAnOlderLayoutAreReadAndSaved) {
   const std::vector<std::uint8_t> objects = SectionBytes()
                                                 .Int16(2)
                                                 .Add(test::ReportRecord())
@@ -1005,18 +1011,10 @@ TEST_F(SaveOfOlderSections, KeptControlsOfAnOlderLayoutAsk) {
   const std::vector<std::uint8_t> document =
       Written("X8.5", SectionBytes().Int32(0).Int16(1).Add(test::HeaderRecord()).bytes, objects);
   DocumentSaved = false;
-  EXPECT_FALSE(OpenAndSave(document)) << "No is the default";
-  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
-  EXPECT_EQ(test::FakeUI().alerts[0].text.substr(0, 26), "The Diagram's buttons, che");
-  EXPECT_EQ(FileBytes(), document);
-
-  test::FakeUI().answers.push_back(mrYes);
-  EXPECT_TRUE(SaveDocument(file_));
-  ASSERT_FALSE(WarningLines.empty());
-  EXPECT_EQ(WarningLines.back().substr(0, 26), "The Diagram's buttons, che");
-  EXPECT_EQ(KeptDiagramRecords.ControlCount, 0);
-  EXPECT_TRUE(SaveDocument(file_));  // nothing left to ask about
-  EXPECT_EQ(test::FakeUI().alerts.size(), 2u);
+  EXPECT_TRUE(OpenAndSave(document));
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  EXPECT_EQ(Diagram.CheckButtonList[0]->Caption, "On");
 }
 
 }  // namespace

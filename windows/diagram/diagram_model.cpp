@@ -17,6 +17,7 @@
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "plot/plot_drawing_state.h"
+#include "windows/diagram/diagram_controls.h"
 
 namespace zol {
 

@@ -24,11 +24,12 @@ bool WholeNameAt(const std::string& text, std::size_t p, const std::string& name
 
 }  // namespace
 
-std::string RenameInDropDownEntry(const std::string& entry, const std::string& oldText,
-                                  const std::string& newText) {
-  const std::size_t marker = entry.find("//");
-  if (marker == std::string::npos || oldText.empty()) return entry;
-  std::string statements = entry.substr(marker + 2);
+namespace {
+
+// Every whole-name occurrence of oldText (case ignored) becomes newText.
+std::string RenameWholeNames(std::string statements, const std::string& oldText,
+                             const std::string& newText) {
+  if (oldText.empty()) return statements;
   const std::string wanted = UpperCase(oldText);
   std::string upper = UpperCase(statements);
   for (std::size_t at = upper.find(wanted); at != std::string::npos;) {
@@ -40,10 +41,29 @@ std::string RenameInDropDownEntry(const std::string& entry, const std::string& o
       at = upper.find(wanted, at + 1);
     }
   }
-  return entry.substr(0, marker + 2) + statements;
+  return statements;
+}
+
+}  // namespace
+
+std::string RenameInDropDownEntry(const std::string& entry, const std::string& oldText,
+                                  const std::string& newText) {
+  const std::size_t marker = entry.find("//");
+  if (marker == std::string::npos || oldText.empty()) return entry;
+  return entry.substr(0, marker + 2) + RenameWholeNames(entry.substr(marker + 2), oldText, newText);
 }
 
 void DiagramModel::RenameVariableInItems(const std::string& oldName, const std::string& newName) {
+  // The statements of check boxes and radio groups.
+  const auto rename = [&](CommandLines& lines) {
+    for (std::string& line : lines) line = RenameWholeNames(line, oldName, newName);
+  };
+  for (auto& box : Diagram.CheckButtonList) {
+    rename(box->DoWhenChecked);
+    rename(box->DowhenNotChecked);
+  }
+  for (auto& group : Diagram.RadioGroupList)
+    for (CommandLines& lines : group->DowhenChecked) rename(lines);
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;
     if (item.TextType != DiagTextType::inputvar || !item.KeptControl ||

@@ -1,6 +1,7 @@
 // A variable renamed in the Variable Information dialog is renamed in the
-// Diagram window's drop-down entries: the statements after "//" in an entry
-// name variables.
+// Diagram window's drop-down entries (the statements after "//" in an entry
+// name variables) and in the statements of its check boxes and radio
+// groups.
 #pragma once
 
 #include <string>

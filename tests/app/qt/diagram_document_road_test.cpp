@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/qt/main_window.h"
+#include "core/model.h"
 #include "core/model_status.h"
 #include "core/windows/window_slots.h"
 #include "diagram/diagram_items.h"
@@ -19,6 +20,7 @@
 #include "plot/recording_canvas.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 
 namespace zol {
@@ -50,7 +52,21 @@ std::vector<std::uint8_t> DiagramSections(const std::vector<std::uint8_t>& docum
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-class DiagramDocumentRoad : public test::WindowedEquations {};
+class DiagramDocumentRoad : public test::WindowedEquations {
+ protected:
+  // What `zol path /SOLVE` prints without a display; empty when it fails.
+  std::string HeadlessSolve(const std::string& path) {
+    QProcess zol;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(root.MakeFolder("headless")));
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    zol.setProcessEnvironment(environment);
+    zol.start(ZOL_BINARY_DIR "/zol", {QString::fromStdString(path), "/SOLVE"});
+    if (!zol.waitForFinished(60000) || zol.exitCode() != 0) return {};
+    return zol.readAllStandardOutput().toStdString();
+  }
+};
 
 TEST_F(DiagramDocumentRoad, EveryKindOpensAndSavesTheSameBytesWithTheWindows) {
   const std::string document = FixtureText("diagram_every_kind.zol");
@@ -109,16 +125,55 @@ TEST_F(DiagramDocumentRoad, TypedInputSolvesAndIsSaved) {
 
   QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
   QApplication::processEvents();
-  QProcess zol;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(root.MakeFolder("headless")));
-  environment.remove("QT_QPA_PLATFORM");
-  environment.remove("DISPLAY");
-  zol.setProcessEnvironment(environment);
-  zol.start(ZOL_BINARY_DIR "/zol", {QString::fromStdString(path), "/SOLVE"});
-  ASSERT_TRUE(zol.waitForFinished(60000));
-  EXPECT_EQ(zol.exitCode(), 0);
-  EXPECT_EQ(zol.readAllStandardOutput().toStdString(), "x=5 \ny=1.327 \n\n");
+  EXPECT_EQ(HeadlessSolve(path), "x=5 \ny=1.327 \n\n");
+}
+
+Extended ValueOf(const char* name) {
+  for (int n = 1; n <= MainBlock->NVars; ++n)
+    if (MainBlock->Var(n)->UCName == UpperCase(name)) return MainBlock->Var(n)->Value;
+  return UnsetValue;
+}
+
+// Tried as a new user would: the controls document opens with its Diagram
+// in use mode; clearing "Insulated", choosing "10 K" and F2 give U = 5 and
+// Q = 5 * 2 * 10 = 100, and the saved document keeps that state.
+TEST_F(DiagramDocumentRoad, ControlsSetTheInputsAndAreSaved) {
+  const std::string path = root.Write("diagram_controls.zol", CorpusText("diagram_controls.zol"));
+  ASSERT_TRUE(OpenModelFile(false, path));
+  QTest::qWait(20);
+  main->Idle();
+  auto& form = static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot));
+  EXPECT_TRUE(form.IsVisible);
+  EXPECT_FALSE(form.State().DesignMode());
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
+  TmyCheckBox* box = form.Controls().CheckBoxOf(*Diagram.CheckButtonList[0]);
+  TmyRadioGroup* group = form.Controls().RadioGroupOf(*Diagram.RadioGroupList[0]);
+  ASSERT_TRUE(box && group);
+  EXPECT_TRUE(box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton);
+  QAbstractButton* tenKelvin = group->Buttons()->button(0);
+  QTest::mouseClick(tenKelvin, Qt::LeftButton, {}, QPoint(7, tenKelvin->height() / 2));
+  QTest::keyClick(main.get(), Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_TRUE(SolveSucceeded);
+  EXPECT_EQ(ValueOf("U"), 5);
+  EXPECT_EQ(ValueOf("Q"), 100);
+  main->ClientArea().setActiveSubWindow(&form);
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*main, "diagram-controls-document"));
+
+  QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_TRUE(OpenModelFile(false, path));
+  QApplication::processEvents();
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  EXPECT_FALSE(Diagram.CheckButtonList[0]->Checked);
+  EXPECT_EQ(Diagram.RadioGroupList.at(0)->ItemIndex, 0);
+  EXPECT_NE(HeadlessSolve(path).find("Q=100 "), std::string::npos);
 }
 
 }  // namespace

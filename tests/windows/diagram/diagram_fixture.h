@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "compiler/variables.h"
 #include "core/model_status.h"
+#include "diagram/diagram_input_lines.h"
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "plot/recording_canvas.h"
@@ -52,6 +53,17 @@ inline PlotObjectRec& AddObjectItem(PlotObjecttype type, SmallRect rect, SmallIn
   object->WindowNo = windowNo;
   DiagramObjects.ObjectList.push_back(std::move(object));
   return *DiagramObjects.ObjectList.back();
+}
+
+// The statements the Diagram input lines collect now.
+inline std::vector<std::string> CollectedStatements() {
+  struct : DiagramStringInputs {
+    void StringVariableSet(std::int32_t) override {}
+  } strings;
+  CollectDiagramInputs(strings);
+  std::vector<std::string> statements;
+  for (const auto& line : DiagramInputLines) statements.push_back(line.Statement);
+  return statements;
 }
 
 class DiagramFixture : public ::testing::Test {

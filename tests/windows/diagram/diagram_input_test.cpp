@@ -288,15 +288,7 @@ class DiagramInputLinesTest : public DiagramInputTest {
     MainBlock->Variable[n]->InUse = 0;
     return AddText(DiagTextType::inputvar, isString ? GetPoolString(held) : "", n);
   }
-  std::vector<std::string> Collected() {
-    struct : DiagramStringInputs {
-      void StringVariableSet(std::int32_t) override {}
-    } strings;
-    CollectDiagramInputs(strings);
-    std::vector<std::string> statements;
-    for (const auto& line : DiagramInputLines) statements.push_back(line.Statement);
-    return statements;
-  }
+  std::vector<std::string> Collected() { return CollectedStatements(); }
 };
 
 TEST_F(DiagramInputLinesTest, CollectionGivesStatements) {

@@ -24,6 +24,9 @@
 #include "windows/plot/qt/box_dialog.h"
 #include "windows/plot/qt/line_dialog.h"
 #include "windows/plot/qt/polyline_dialog.h"
+#include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/qt/control_dialogs.h"
+#include "windows/diagram/qt/diagram_controls_view.h"
 
 namespace zol {
 
@@ -126,7 +129,12 @@ void DiagramCanvas::paintEvent(QPaintEvent* /*event*/) {
   painter.end();
   // The scroll range follows the extent once this paint is over.
   QMetaObject::invokeMethod(
-      this, [this] { form_.FollowExtent(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        form_.FollowExtent();
+        form_.controls_->Sync();
+      },
+      Qt::QueuedConnection);
 }
 
 void DiagramCanvas::wheelEvent(QWheelEvent* event) {
@@ -144,6 +152,8 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   SetModel(model_);
   views_ = std::make_unique<Views>(*this);
   model_.SetView(views_.get());
+  controlDialogs_ = std::make_unique<QtControlDialogs>(this);
+  DiagramControlDialogRunners().Set(controlDialogs_.get());
   Build();
 }
 
@@ -153,6 +163,7 @@ TDiagramForm::TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidg
 }
 
 TDiagramForm::~TDiagramForm() {
+  if (controlDialogs_) DiagramControlDialogRunners().Set(nullptr);
   if (state_->WindowCanvas == metrics_.get()) state_->WindowCanvas = nullptr;
   if (views_) model_.SetView(nullptr);
   if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
@@ -228,6 +239,20 @@ void TDiagramForm::Build() {
   BuildToolButtons(tools);
   const int column = 6;
   toolBar_->installEventFilter(this);
+  // The tools of the check boxes and radio groups, in the top row left of
+  // the close image, so that the bar keeps its width.
+  int controlColumn = 0;
+  const auto controlTool = [&](const char* letters, const char* hint, auto click) {
+    auto* tool = new QToolButton;
+    tool->setText(QString::fromLatin1(letters));
+    tool->setToolTip(QString::fromLatin1(hint));
+    tool->setFixedSize(22, 22);
+    tools->addWidget(tool, 0, controlColumn++);
+    connect(tool, &QToolButton::clicked, this, [this, click] { click(model_, *state_); });
+    return tool;
+  };
+  checkBoxTool_ = controlTool("C", "Add/edit Checkbox", AddCheckBoxClick);
+  radioGroupTool_ = controlTool("R", "Add/edit Radio Group", AddRadioGroupClick);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);
@@ -240,6 +265,7 @@ void TDiagramForm::Build() {
   state_->ToolBarHeight = toolBar_->height();
   state_->StatusBarHeight = statusBar_->sizeHint().height();
 
+  controls_ = std::make_unique<DiagramControlViews>(*this);
   scroll_->viewport()->installEventFilter(this);
   // The window takes the size that gives the model's client area.
   const QSize wanted(state_->ClientWidth(), state_->ClientHeight());
@@ -276,6 +302,12 @@ void TDiagramForm::FollowModel() {
     if (sized_) resize(width(), height() + change);
   }
 }
+
+void TDiagramForm::SetStatusText(int panel, const QString& text) {
+  if (panel >= 0 && panel < 3) panels_[panel]->setText(text);
+}
+
+QWidget* TDiagramForm::ControlParent() const { return scroll_->viewport(); }
 
 void TDiagramForm::FollowExtent() {
   const QSize view = scroll_->viewport()->size();

@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace zol {
 
+class DiagramControlViews;
+class QtControlDialogs;
 class TDiagramForm;
 
 // The painted diagram, as large as the extent or the viewport.
@@ -70,6 +72,14 @@ class TDiagramForm : public TGForm {
   // The drawing tools' buttons: Text, Line, Rectangle, Ellipse, Polyline,
   // Polygon.
   QToolButton* ToolButton(int n) const { return tools_[n]; }
+  // A status bar panel (0 to 2) shows the text.
+  void SetStatusText(int panel, const QString& text);
+  // The check boxes and radio groups lie over the client area.
+  QWidget* ControlParent() const;
+  DiagramControlViews& Controls() const { return *controls_; }
+  // The design tools "Add/edit Checkbox" and "Add/edit Radio Group".
+  QToolButton* CheckBoxTool() const { return checkBoxTool_; }
+  QToolButton* RadioGroupTool() const { return radioGroupTool_; }
 
  protected:
   // A child window on a hot area's state.
@@ -103,6 +113,10 @@ class TDiagramForm : public TGForm {
   std::unique_ptr<PlotCanvas> metrics_;
   bool sized_ = false;
   std::unique_ptr<Views> views_;
+  std::unique_ptr<DiagramControlViews> controls_;
+  std::unique_ptr<QtControlDialogs> controlDialogs_;
+  QToolButton* checkBoxTool_ = nullptr;
+  QToolButton* radioGroupTool_ = nullptr;
 
   friend class DiagramCanvas;
 };

@@ -1,0 +1,88 @@
+// "Check Box Characteristics": the settings of a new or an existing check
+// box of a Diagram window.  A parameter dialog: the caller fills the public
+// fields, FormActivate puts them into the entries, and OKBtnClick checks
+// the entries and takes them back (false keeps the dialog open, with
+// ErrorField naming the entry to focus and select).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/palette.h"
+#include "core/types.h"
+
+namespace zol {
+
+// The entry that refused a dialog's OK.
+enum class ControlDialogField { None, Left, Top, Caption, Name };
+
+// The modal results: OK, Cancel, and Delete (the caller deletes the control).
+inline constexpr int ControlDialogOK = 1;
+inline constexpr int ControlDialogCancel = 2;
+inline constexpr int ControlDialogDelete = 3;
+
+class TCheckBoxDlg {
+ public:
+  TCheckBoxDlg();
+  ~TCheckBoxDlg();
+  TCheckBoxDlg(const TCheckBoxDlg&) = delete;
+  TCheckBoxDlg& operator=(const TCheckBoxDlg&) = delete;
+
+  // The fields.
+  bool isNew = true;
+  std::int32_t theLeft = 10;
+  std::int32_t theTop = 10;
+  std::int32_t theWidth = 0;
+  std::int32_t FontSize = 12;
+  std::string theCaption;
+  TColor theFontColor = 0;
+  bool Hide = false;
+  bool Bold = true;
+  bool Italic = false;
+  std::string Name;
+  std::array<SmallInt, 4> VarNo{};
+  SmallInt HideVarNo = 0;
+  bool ExecuteonChange = false;
+
+  // The entries.
+  std::string myCaption;
+  std::string LeftE = "10";
+  std::string TopE = "10";
+  std::int32_t SpinSize = 12;
+  TColor TextColorBox = 0;
+  bool BoldB = true;
+  bool ItalicB = false;
+  bool HideB = false;
+  bool ExecuteB = false;
+  std::string NameEdit;
+  // The statements when unchecked and when checked, as the memos hold them.
+  std::string Memo1;
+  std::string Memo2;
+  static constexpr std::int32_t MinSize = 5;
+  static constexpr std::int32_t MaxSize = 44;
+  static constexpr int NameEditLength = 20;
+
+  // A new box shows the defaults, an existing one its fields (the name from
+  // its left-position variable).
+  void FormActivate();
+  // The colour dialog on the text colour.
+  void TextColorBoxClick();
+  // A name makes "Left", "Top" and "Hide" underlined: variables give them.
+  bool NameUnderlined() const;
+  bool OKBtnClick();
+  ControlDialogField ErrorField = ControlDialogField::None;
+};
+
+// The left and top entries of a control dialog as whole numbers of 0 or
+// more; the first that is not plays the Error sound and is answered.
+ControlDialogField ReadLocation(const std::string& leftE, const std::string& topE,
+                                std::int32_t& left, std::int32_t& top);
+
+// The bindings of a control dialog's name: cleared for an empty name, else
+// the name's variables (with ".color" when colorVarNo is given); false when
+// the name is refused.
+bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
+                    SmallInt& hideVarNo, SmallInt* colorVarNo);
+
+}  // namespace zol

@@ -1,0 +1,289 @@
+#include "windows/diagram/qt/diagram_controls_view.h"
+
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include "core/qt/palette_colors.h"
+#include "platform/qt/qt_text.h"
+#include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/qt/diagram_form.h"
+
+namespace zol {
+
+namespace {
+
+QFont ControlFont(int size, std::uint8_t style) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(std::max(1, size));
+  font.setBold((style & ControlBold) != 0);
+  font.setItalic((style & ControlItalic) != 0);
+  font.setUnderline((style & 4) != 0);
+  font.setStrikeOut((style & 8) != 0);
+  return font;
+}
+
+// The red dotted frame of a selected control.
+void FrameSelected(QWidget& widget) {
+  QPainter painter(&widget);
+  QPen pen(QColor(255, 0, 0));
+  pen.setStyle(Qt::DotLine);
+  pen.setWidth(1);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(QPoint(2, 2), QPoint(widget.width() - 2, widget.height() - 2)));
+}
+
+ControlPress PressOf(const QMouseEvent& event) {
+  const QPoint at = event.position().toPoint();
+  const QPoint screen = event.globalPosition().toPoint();
+  return {at.x(),
+          at.y(),
+          screen.x(),
+          screen.y(),
+          event.modifiers().testFlag(Qt::ControlModifier),
+          event.modifiers().testFlag(Qt::ShiftModifier)};
+}
+
+void PlaceWidget(QWidget& widget, const DiagramControlRec& record) {
+  widget.setGeometry(record.Left, record.Top, std::max(1, record.Width),
+                     std::max(1, record.Height));
+  widget.setVisible(record.Visible);
+}
+
+}  // namespace
+
+RadioButtonsBox::RadioButtonsBox(QWidget* parent)
+    : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
+  new QGridLayout(this);
+  setAutoFillBackground(true);
+}
+
+void RadioButtonsBox::SetButtons(const std::vector<std::string>& items, int columns, int chosen) {
+  columns = std::max(1, columns);
+  if (items != items_ || columns != columns_) {
+    for (QAbstractButton* button : buttons_->buttons()) {
+      buttons_->removeButton(button);
+      delete button;
+    }
+    auto* grid = static_cast<QGridLayout*>(layout());
+    // The columns fill one after another, top to bottom.
+    const int count = static_cast<int>(items.size());
+    const int rows = (count + columns - 1) / columns;
+    for (int i = 0; i < count; ++i) {
+      auto* button = new QRadioButton(ToQString(items[static_cast<std::size_t>(i)]), this);
+      buttons_->addButton(button, i);
+      grid->addWidget(button, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);
+      button->show();
+    }
+    items_ = items;
+    columns_ = columns;
+  }
+  const QSignalBlocker quiet(buttons_);
+  if (QAbstractButton* button = buttons_->button(chosen)) {
+    button->setChecked(true);
+  } else if (QAbstractButton* checked = buttons_->checkedButton()) {
+    buttons_->setExclusive(false);
+    checked->setChecked(false);
+    buttons_->setExclusive(true);
+  }
+}
+
+void RadioButtonsBox::SetLook(int fontSize, std::uint8_t style, TColor fontColor,
+                              TColor background) {
+  setFont(ControlFont(fontSize, style));
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, TColorToColor(background));
+  colors.setColor(QPalette::WindowText, TColorToColor(fontColor));
+  colors.setColor(QPalette::ButtonText, TColorToColor(fontColor));
+  setPalette(colors);
+}
+
+TmyCheckBox::TmyCheckBox(TDiagramForm& form, DiagramCheckBoxRec& box, QWidget* parent)
+    : QCheckBox(parent), form_(form), box_(box) {
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+  FollowRecord();
+}
+
+void TmyCheckBox::FollowRecord() {
+  setText(ToQString(box_.Caption));
+  setFont(ControlFont(box_.FontSize, box_.FontStyle));
+  QPalette colors = palette();
+  colors.setColor(QPalette::WindowText, TColorToColor(box_.FontColor));
+  colors.setColor(QPalette::Window, TColorToColor(box_.Color));
+  setPalette(colors);
+  const QSignalBlocker quiet(this);
+  setChecked(box_.Checked);
+  PlaceWidget(*this, box_);
+  update();
+}
+
+void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
+  if (gone_) return;
+  DiagramModel& model = form_.Model();
+  DiagramWindowState& window = form_.State();
+  if (event->button() == Qt::RightButton) {
+    if (window.DesignMode()) Edit();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (!window.DesignMode()) {
+    CheckBoxClick(model, box_);
+    return;
+  }
+  ControlLeftButtonDown(model, window, box_, PressOf(*event));
+}
+
+void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
+  if (gone_) return;
+  if (!form_.State().DesignMode()) return;
+  const QPoint at = event->position().toPoint();
+  if (box_.MoveButton) {
+    const QPoint screen = event->globalPosition().toPoint();
+    CheckBoxMouseMove(form_.State(), box_, screen.x(), screen.y());
+    form_.Model().InvalidateAllWindows();
+  }
+  form_.SetStatusText(0, ToQString(CursorStatusText(box_, at.x(), at.y())));
+  form_.SetStatusText(2, ToQString(CheckBoxStatusText(box_)));
+}
+
+void TmyCheckBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (gone_) return;
+  if (event->button() == Qt::LeftButton) ControlLeftButtonUp(box_);
+}
+
+void TmyCheckBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (gone_) return;
+  if (event->button() == Qt::LeftButton && form_.State().DesignMode()) Edit();
+}
+
+// The dialog may delete the box: the views follow at once.
+void TmyCheckBox::Edit() {
+  EditCheckBox(form_.Model(), form_.State(), box_);
+  form_.Controls().Sync();
+}
+
+void TmyCheckBox::paintEvent(QPaintEvent* event) {
+  QCheckBox::paintEvent(event);
+  if (!gone_ && box_.Selected) FrameSelected(*this);
+}
+
+TmyRadioGroup::TmyRadioGroup(TDiagramForm& form, DiagramRadioGroupRec& group, QWidget* parent)
+    : RadioButtonsBox(parent), form_(form), group_(group) {
+  setMouseTracking(true);
+  connect(Buttons(), &QButtonGroup::idClicked, this, [this](int index) { doOnClick(index); });
+  FollowRecord();
+}
+
+void TmyRadioGroup::FollowRecord() {
+  setTitle(ToQString(group_.Caption));
+  SetLook(group_.FontSize, group_.FontStyle, group_.FontColor, group_.Color);
+  SetButtons(group_.Items, group_.Columns, group_.ItemIndex);
+  PlaceWidget(*this, group_);
+  update();
+}
+
+void TmyRadioGroup::doOnClick(int index) {
+  if (gone_) return;
+  RadioGroupClick(form_.Model(), form_.State(), group_, index);
+}
+
+void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
+  if (gone_) return;
+  DiagramWindowState& window = form_.State();
+  if (!window.DesignMode()) return;
+  if (event->button() == Qt::RightButton) {
+    Edit();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  const ControlPress press = PressOf(*event);
+  RadioGroupLeftButtonDown(form_.Model(), window, group_, press);
+  if (group_.ResizeWidth) setCursor(Qt::SizeFDiagCursor);
+  setFocus();
+}
+
+void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
+  if (gone_) return;
+  if (!form_.State().DesignMode()) return;
+  const QPoint at = event->position().toPoint();
+  if (group_.MoveButton) {
+    const QPoint screen = event->globalPosition().toPoint();
+    RadioGroupMouseMove(form_.State(), group_, screen.x(), screen.y());
+    form_.Model().InvalidateAllWindows();
+  } else {
+    setCursor(AtSizingCorner(group_, at.x(), at.y()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+  }
+  // The refresh shows the window's own texts: these come after it.
+  form_.SetStatusText(0, ToQString(CursorStatusText(group_, at.x(), at.y())));
+  form_.SetStatusText(2, ToQString(RadioGroupStatusText(group_)));
+}
+
+void TmyRadioGroup::mouseReleaseEvent(QMouseEvent* event) {
+  if (gone_) return;
+  if (event->button() == Qt::LeftButton) RadioGroupLeftButtonUp(group_);
+}
+
+void TmyRadioGroup::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (gone_) return;
+  if (event->button() == Qt::LeftButton && form_.State().DesignMode()) Edit();
+}
+
+void TmyRadioGroup::Edit() {
+  EditRadioGroup(form_.Model(), form_.State(), group_);
+  form_.Controls().Sync();
+}
+
+void TmyRadioGroup::paintEvent(QPaintEvent* event) {
+  QGroupBox::paintEvent(event);
+  if (!gone_ && group_.Selected) FrameSelected(*this);
+}
+
+namespace {
+
+// Views for the records shown, made when missing, following their records;
+// the views of gone records go.
+template <class Record, class View, class Make>
+void SyncViews(const std::vector<Record*>& records, std::map<const Record*, View*>& views,
+               Make make) {
+  std::map<const Record*, View*> kept;
+  for (Record* record : records) {
+    const auto found = views.find(record);
+    View* view = found == views.end() ? make(*record) : found->second;
+    if (found != views.end()) views.erase(found);
+    view->FollowRecord();
+    kept[record] = view;
+  }
+  for (auto& [record, view] : views) {
+    view->Forget();
+    view->hide();
+    view->deleteLater();
+  }
+  views = std::move(kept);
+}
+
+}  // namespace
+
+void DiagramControlViews::Sync() {
+  DiagramWindowState& window = form_.State();
+  QWidget* client = form_.ControlParent();
+  SyncViews(CheckBoxesOf(window), boxes_,
+            [&](DiagramCheckBoxRec& box) { return new TmyCheckBox(form_, box, client); });
+  SyncViews(RadioGroupsOf(window), groups_,
+            [&](DiagramRadioGroupRec& group) { return new TmyRadioGroup(form_, group, client); });
+}
+
+TmyCheckBox* DiagramControlViews::CheckBoxOf(const DiagramCheckBoxRec& box) const {
+  const auto found = boxes_.find(&box);
+  return found == boxes_.end() ? nullptr : found->second;
+}
+
+TmyRadioGroup* DiagramControlViews::RadioGroupOf(const DiagramRadioGroupRec& group) const {
+  const auto found = groups_.find(&group);
+  return found == groups_.end() ? nullptr : found->second;
+}
+
+}  // namespace zol

@@ -1,0 +1,98 @@
+// The check boxes and radio groups of a Diagram window on screen: children
+// of the window's client area, placed where the paint pass put their
+// records, and turning presses into calls on the model
+// (windows/diagram/diagram_controls.h).
+#pragma once
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/diagram_model.h"
+
+namespace zol {
+
+class TDiagramForm;
+
+// A group box of radio buttons filling its columns one after another, top
+// to bottom: the diagram's radio groups and the dialog's preview.
+class RadioButtonsBox : public QGroupBox {
+ public:
+  explicit RadioButtonsBox(QWidget* parent = nullptr);
+  // The buttons, their columns and the chosen one (-1 none); the font and
+  // colours as a group stores them.
+  void SetButtons(const std::vector<std::string>& items, int columns, int chosen);
+  void SetLook(int fontSize, std::uint8_t style, TColor fontColor, TColor background);
+  QButtonGroup* Buttons() const { return buttons_; }
+
+ private:
+  QButtonGroup* buttons_;
+  std::vector<std::string> items_;
+  int columns_ = 0;
+};
+
+class TmyCheckBox : public QCheckBox {
+ public:
+  TmyCheckBox(TDiagramForm& form, DiagramCheckBoxRec& box, QWidget* parent);
+  DiagramCheckBoxRec& Record() const { return box_; }
+  // Caption, font, state and place from the record.
+  void FollowRecord();
+  // The record was deleted: the control does nothing more until it goes.
+  void Forget() { gone_ = true; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Edit();
+  TDiagramForm& form_;
+  DiagramCheckBoxRec& box_;
+  bool gone_ = false;
+};
+
+class TmyRadioGroup : public RadioButtonsBox {
+ public:
+  TmyRadioGroup(TDiagramForm& form, DiagramRadioGroupRec& group, QWidget* parent);
+  DiagramRadioGroupRec& Record() const { return group_; }
+  void FollowRecord();
+  void Forget() { gone_ = true; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void doOnClick(int index);
+  void Edit();
+  TDiagramForm& form_;
+  DiagramRadioGroupRec& group_;
+  bool gone_ = false;
+};
+
+// The controls of one window: made for new records, dropped with gone
+// ones, and placed after every paint.
+class DiagramControlViews {
+ public:
+  explicit DiagramControlViews(TDiagramForm& form) : form_(form) {}
+  void Sync();
+  TmyCheckBox* CheckBoxOf(const DiagramCheckBoxRec& box) const;
+  TmyRadioGroup* RadioGroupOf(const DiagramRadioGroupRec& group) const;
+
+ private:
+  TDiagramForm& form_;
+  std::map<const DiagramCheckBoxRec*, TmyCheckBox*> boxes_;
+  std::map<const DiagramRadioGroupRec*, TmyRadioGroup*> groups_;
+};
+
+}  // namespace zol
