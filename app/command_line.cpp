@@ -615,16 +615,18 @@ static int MakeDistributableProgram(const std::string& mdiFile) {
 // "/CHECK" checks it.  It takes no model file.
 static int RunDistributableCommandLine(const std::vector<std::string>& args) {
   bool check = false;
+  bool solveTable = false;
   bool verbose = false;
   for (const std::string& arg : args) {
     const std::string upper = UpperCase(arg);
     check = check || upper == "/CHECK";
+    solveTable = solveTable || upper == "/SOLVETABLE";
     verbose = verbose || upper == "/VERBOSE";
     const bool modelNumber = upper.size() >= 2 && upper.size() <= 4 && upper[0] == '/' &&
                              std::all_of(upper.begin() + 1, upper.end(),
                                          [](unsigned char c) { return std::isdigit(c) != 0; });
     if (!arg.empty() && !IsSwitch(upper) && !modelNumber && MacroFileArgument({arg}).empty()) {
-      std::fprintf(stderr, "usage: %s [/n] [/SOLVE | /CHECK | MACRO.emf]\n",
+      std::fprintf(stderr, "usage: %s [/n] [/SOLVE | /SOLVETABLE | /CHECK | MACRO.emf]\n",
                    std::filesystem::path(RunningProgramFile()).filename().c_str());
       return 2;
     }
@@ -639,6 +641,8 @@ static int RunDistributableCommandLine(const std::vector<std::string>& args) {
   }
   if (const std::string macro = MacroFileArgument(args); !macro.empty())
     return RunMacroCommandLine(macro);
+  // A program started to solve its table runs the table, as zol does.
+  if (solveTable && !check) return RunTable(true);
   const int exitCode = RunModel(check ? RunKind::Check : RunKind::Solve);
   if (verbose) PrintBlockSummaries();
   return exitCode;

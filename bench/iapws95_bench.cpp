@@ -14,7 +14,7 @@
 // calls are measured against Pressure calls at the same single-phase states
 // (goal: at most 2 each).  The state routine's T-P, P-h and P-s calls over
 // about 1000 single-phase states are measured against the one-pass residual
-// evaluation at the same states, per region (goals: at most 10, 150, 150).
+// evaluation at the same states, per region (goals: at most 10, 20, 20).
 // The saturation calls (bench/saturation_calls.h) are measured against a
 // Pressure(Steam_IAPWS, T, v) call of superheated steam about 550 C.
 #include <benchmark/benchmark.h>

@@ -262,8 +262,9 @@ void PlaceHelpFiles(DistributableRec& record, const fs::path& programFolder) {
 
 // The archive beside the program: the program, its "data" and "UserLib"
 // folders, the files CollectDistributableFiles finds beside it and the
-// extra files, named relative to the program's folder, modes kept.
-void WriteProgramArchive(const fs::path& program, const std::vector<std::string>& companions) {
+// extra files, named relative to the program's folder, modes kept.  False
+// when the archive could not be written (the error has been reported).
+bool WriteProgramArchive(const fs::path& program, const std::vector<std::string>& companions) {
   const fs::path folder = program.parent_path();
   std::vector<std::string> files = {program.string()};
   std::error_code error;
@@ -290,7 +291,9 @@ void WriteProgramArchive(const fs::path& program, const std::vector<std::string>
   }
   fs::path archive = program;
   archive.replace_extension(".zip");
-  if (!WriteZipFile(archive.string(), entries, 3)) ReportIOError(IOCannotWrite, archive.string());
+  if (WriteZipFile(archive.string(), entries, 3)) return true;
+  ReportIOError(IOCannotWrite, archive.string());
+  return false;
 }
 
 }  // namespace
@@ -404,9 +407,9 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
   CopyDataFolder(target.parent_path());
   for (const std::string& companion : companionFiles)
     CopyUpdating(Resolved(companion), target.parent_path() / fs::path(companion).filename());
-  if (record.ZipFlag != 0) WriteProgramArchive(target, companionFiles);
   programPath = PathText(target);
-  return true;
+  // The program stands written; a missing archive still fails the request.
+  return record.ZipFlag == 0 || WriteProgramArchive(target, companionFiles);
 }
 
 }  // namespace zol

@@ -2,7 +2,8 @@
 // state must lie from the line by the ancillaries to take its side from them
 // without the phase equilibrium.  Each is 10 times the largest miss of the
 // fluid's ancillaries against its phase equilibrium, rounded up to one
-// figure (FarFromTheLine at most 0.995), as measured over the line by the
+// figure (ClearOfTheLineMargin not below the default 0.02, but for
+// CarbonDioxide's measured 2E-3; FarFromTheLine at most 0.995), as measured over the line by the
 // test of the margins (ancillary_margins_test.cpp), which holds every one
 // at least 5 times the miss; the comments give the misses: the part of the
 // latent difference by which the saturated h, u and s miss below

@@ -8,9 +8,10 @@ set -u
 src=$1
 build_dir=$2
 source "$(dirname "$0")/lib/headless_run.bash"
-# A Lambert document whose x is set by an equation: y = W(2).
+# The Lambert document whose x = 2 comes from the Diagram's input item:
+# y = W(2).
 model=diagram-lambert.zol
-cp "$src/tests/models/diagram_lambert_picture.zol" "$work/$model"
+cp "$src/tests/models/diagram-lambert.zol" "$work/$model"
 
 for ext in png svg pdf emf jpg bmp tif; do
   run "$ext" "$model" /SAVEDIAGRAM "out.$ext"
@@ -42,6 +43,10 @@ if command -v pdftotext > /dev/null; then
   expect "$work/print.out" "exit 0"
   pdftotext "$work/printed.pdf" "$work/printed.txt"
   expect "$work/printed.txt" "y = 0.8526"
+  if command -v pdfinfo > /dev/null; then
+    pdfinfo "$work/printed.pdf" > "$work/printed.info"
+    grep -q '^Pages: *1$' "$work/printed.info" || fail "printed.pdf is not one page"
+  fi
 fi
 
 run xyz "$model" /SAVEDIAGRAM out.xyz

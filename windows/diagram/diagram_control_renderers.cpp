@@ -84,12 +84,10 @@ bool ButtonShownOnDevice(const DiagramButtonRec& button, bool design) {
 
 }  // namespace
 
-CheckBoxLook LookOf(const DiagramCheckBoxRec& /*box*/) { return {}; }
+CheckBoxLook LookOf(const DiagramCheckBoxRec& box) { return {box.Caption, box.Checked}; }
 
 RadioGroupLook LookOf(const DiagramRadioGroupRec& group) {
-  RadioGroupLook look;
-  look.Color = group.Color;
-  return look;
+  return {group.Caption, group.Items, group.ItemIndex, group.Columns, group.Color};
 }
 
 PlotPoint RadioItemPlace(int k, int count, int columns, int width, int height) {

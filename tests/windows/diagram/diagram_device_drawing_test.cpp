@@ -157,6 +157,8 @@ TEST_F(DeviceDrawing, PrintedControlsFollowTheirVariablesAndStoredPlacesComeBack
   DiagramCheckBoxRec& box = AddCheckBox(20, 20);
   box.VarNo[0] = AddVariable("box.left", 200);
   box.VarNo[1] = AddVariable("box.top", 100);
+  box.Caption = "Insulated";
+  box.Checked = true;
 
   struct Case {
     const char* name;
@@ -177,6 +179,10 @@ TEST_F(DeviceDrawing, PrintedControlsFollowTheirVariablesAndStoredPlacesComeBack
     EXPECT_EQ(squares[0].Left, corner.X);
     EXPECT_GT(squares[0].Top, corner.Y);
     EXPECT_LT(squares[0].Bottom, far.Y);
+    // The record's caption and its tick reach the page.
+    const auto& items = record.Sheets.at(0);
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                            [](const PrintedItem& item) { return item.Text == "Insulated"; }));
 
     EXPECT_EQ(box.HoldLeft, 20);
     EXPECT_EQ(box.HoldTop, 20);
