@@ -88,6 +88,11 @@ run "$app" /2 /SOLVE
 expect "pumpapp /2 /SOLVE (a separator: model 1)" 0 "^y=4 "
 run "$app" /5 /SOLVE
 expect "pumpapp /5 /SOLVE (model 3, the last stored below 5)" 0 "^w=98.07"
+# "/SOLVETABLE" runs the model's table as zol does, not its Solve.
+run "$zol" pump.zol /SOLVETABLE
+zol_table="$rc|$out|$err"
+run "$app" /SOLVETABLE
+[ "$rc|$out|$err" == "$zol_table" ] || fail "pumpapp /SOLVETABLE: rc=$rc out=[$out] err=[$err], zol gave [$zol_table]"
 run "$app" /3 /CHECK
 expect "pumpapp /3 /CHECK" 0 "2 equations"
 run "$app" other.txt /SOLVE
