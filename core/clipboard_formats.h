@@ -26,5 +26,8 @@ inline constexpr const char* PlotTextClipboardFormat = "application/x-zol-plot-t
 inline constexpr const char* DiagramObjectsClipboardFormat = "application/x-zol-diagram-objects";
 inline constexpr const char* DiagramItemsClipboardFormat = "application/x-zol-diagram-items";
 inline constexpr const char* DiagramButtonsClipboardFormat = "application/x-zol-diagram-buttons";
+// The mark a drag out of a rich-text control carries, so that a drop back on
+// the same control moves its text instead of copying it.
+inline constexpr const char* RichTextSourceClipboardFormat = "application/x-zol-rich-text-source";
 
 }  // namespace zol

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include "core/clipboard_formats.h"
 #include "core/qt/rich_text_document.h"
 
 namespace zol {
@@ -19,9 +20,6 @@ namespace {
 Qt::DropAction DropActionFor(Qt::KeyboardModifiers modifiers) {
   return modifiers & Qt::ControlModifier ? Qt::CopyAction : Qt::MoveAction;
 }
-
-// Marks what a drag from a control carries with the control.
-constexpr const char* SourceMimeType = "application/x-zol-rich-text-source";
 
 QByteArray SourceMark(const RichTextEdit* edit) {
   return QByteArray::number(reinterpret_cast<quintptr>(edit));
@@ -92,7 +90,7 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source) {
 
 QMimeData* RichTextEdit::createMimeDataFromSelection() const {
   QMimeData* data = QTextEdit::createMimeDataFromSelection();
-  data->setData(SourceMimeType, SourceMark(this));
+  data->setData(RichTextSourceClipboardFormat, SourceMark(this));
   data->setData(RichTextMimeType,
                 QByteArray::fromStdString(WriteRichDocument(RichDocumentOf(textCursor()))));
   return data;
@@ -111,7 +109,8 @@ void RichTextEdit::dragMoveEvent(QDragMoveEvent* event) {
 void RichTextEdit::dropEvent(QDropEvent* event) {
   const Qt::DropAction action = DropActionFor(event->modifiers());
   QTextCursor selection = textCursor();
-  if (event->mimeData()->data(SourceMimeType) != SourceMark(this) || !selection.hasSelection()) {
+  if (event->mimeData()->data(RichTextSourceClipboardFormat) != SourceMark(this) ||
+      !selection.hasSelection()) {
     event->setDropAction(action);
     QTextEdit::dropEvent(event);
     return;
