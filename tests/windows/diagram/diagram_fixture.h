@@ -15,6 +15,7 @@
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "plot/recording_canvas.h"
+#include "windows/diagram/diagram_hit_test.h"
 #include "windows/diagram/diagram_model.h"
 
 namespace zol::test {
@@ -53,6 +54,18 @@ inline PlotObjectRec& AddObjectItem(PlotObjecttype type, SmallRect rect, SmallIn
   object->WindowNo = windowNo;
   DiagramObjects.ObjectList.push_back(std::move(object));
   return *DiagramObjects.ObjectList.back();
+}
+
+// A poly-line through the points (a polygon unless open), appended to the
+// objects with its bounding rectangle.
+inline PlotObjectRec& AddPolyLineItem(const std::vector<PlotPoint>& points, bool open) {
+  PlotObjectRec& object = AddObjectItem(PlotObjecttype::PPolyLine, {});
+  object.SingleArrow = open;
+  object.Pts.emplace();
+  for (std::size_t i = 0; i < points.size(); ++i) (*object.Pts)[i] = points[i];
+  object.NPts = static_cast<SmallInt>(points.size());
+  SetPolyLineRect(object);
+  return object;
 }
 
 // The statements the Diagram input lines collect now.

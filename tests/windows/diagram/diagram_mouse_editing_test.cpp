@@ -39,16 +39,6 @@ inline PlotObjectRec& AddDiagramObject(PlotObjecttype type, SmallRect rect, Smal
   return *DiagramObjects.ObjectList.back();
 }
 
-inline PlotObjectRec& AddDiagramPolyLine(const std::vector<PlotPoint>& points, bool open) {
-  PlotObjectRec& object = AddDiagramObject(PlotObjecttype::PPolyLine, {});
-  object.SingleArrow = open;
-  object.Pts.emplace();
-  for (std::size_t i = 0; i < points.size(); ++i) (*object.Pts)[i] = points[i];
-  object.NPts = static_cast<SmallInt>(points.size());
-  SetPolyLineRect(object);
-  return object;
-}
-
 class MouseEditing : public ::testing::Test {
  protected:
   RecordingDiagramModel model;
@@ -337,7 +327,7 @@ TEST_F(MouseEditing, ClicksSelectAndDragsMoveTogether) {
 
   // A poly-line: its selected vertex alone, or its body with every point.
   DiagramObjects.ObjectList.clear();
-  PlotObjectRec& poly = AddDiagramPolyLine({{200, 200}, {260, 200}, {260, 260}}, true);
+  PlotObjectRec& poly = AddPolyLineItem({{200, 200}, {260, 200}, {260, 260}}, true);
   Drag(main, {260, 200}, {280, 190});
   EXPECT_EQ((*poly.Pts)[1], (PlotPoint{280, 190}));
   EXPECT_EQ((*poly.Pts)[0], (PlotPoint{200, 200}));
@@ -474,7 +464,7 @@ TEST_F(MouseEditing, BackgroundPictureMoves) {
 }
 
 TEST_F(MouseEditing, RightClickPopUps) {
-  PlotObjectRec& poly = AddDiagramPolyLine({{200, 200}, {260, 200}, {260, 260}}, true);
+  PlotObjectRec& poly = AddPolyLineItem({{200, 200}, {260, 200}, {260, 260}}, true);
   const auto right = [&](DiagramWindowState& w, PlotPoint p) {
     Press(w, p, {}, MouseButton::Right);
     return w.Popup;
@@ -520,8 +510,8 @@ TEST_F(MouseEditing, StatusBarTexts) {
   AddDiagramObject(PlotObjecttype::PLine, {100, 10, 200, 10});
   AddDiagramObject(PlotObjecttype::PBox, {100, 30, 140, 60});
   AddDiagramObject(PlotObjecttype::PCircle, {150, 30, 190, 70});
-  AddDiagramPolyLine({{300, 10}, {340, 10}}, true);
-  AddDiagramPolyLine({{300, 50}, {380, 50}, {340, 90}}, false);
+  AddPolyLineItem({{300, 10}, {340, 10}}, true);
+  AddPolyLineItem({{300, 50}, {380, 50}, {340, 90}}, false);
   AddHotArea("Pump", {400, 200, 500, 260}, 0);
 
   struct Case {

@@ -25,16 +25,6 @@ PlotObjectRec& AddObject(PlotObjecttype type, SmallRect rect, SmallInt curvature
   return *DiagramObjects.ObjectList.back();
 }
 
-PlotObjectRec& AddPolyLine(const std::vector<PlotPoint>& points, bool open) {
-  PlotObjectRec& object = AddObject(PlotObjecttype::PPolyLine, {});
-  object.SingleArrow = open;
-  object.Pts.emplace();
-  for (std::size_t i = 0; i < points.size(); ++i) (*object.Pts)[i] = points[i];
-  object.NPts = static_cast<SmallInt>(points.size());
-  SetPolyLineRect(object);
-  return object;
-}
-
 class ObjectHits : public DiagramFixture {
  protected:
   RecordingUserInterface ui;
@@ -71,9 +61,9 @@ void FlatLine() { AddObject(PlotObjecttype::PLine, {20, 40, 80, 40}); }
 void SteepLine() { AddObject(PlotObjecttype::PLine, {20, 10, 23, 60}); }
 void VerticalLine() { AddObject(PlotObjecttype::PLine, {20, 10, 20, 60}); }
 void RoundedBox() { AddObject(PlotObjecttype::PBox, {10, 10, 110, 110}, 60); }
-void EmptyPolyLine() { AddPolyLine({}, true); }
-void OpenPolyLine() { AddPolyLine({{10, 10}, {60, 10}, {60, 60}}, true); }
-void Polygon() { AddPolyLine({{10, 10}, {60, 10}, {60, 60}, {10, 60}}, false); }
+void EmptyPolyLine() { AddPolyLineItem({}, true); }
+void OpenPolyLine() { AddPolyLineItem({{10, 10}, {60, 10}, {60, 60}}, true); }
+void Polygon() { AddPolyLineItem({{10, 10}, {60, 10}, {60, 60}, {10, 60}}, false); }
 
 TEST_F(ObjectHits, FindsTheTopmostObjectAndItsPart) {
   const HitCase cases[] = {
@@ -122,7 +112,7 @@ TEST_F(ObjectHits, FindsTheTopmostObjectAndItsPart) {
 }
 
 TEST_F(ObjectHits, PolyLineHitsSelectTheVertexOrTheWhole) {
-  PlotObjectRec& line = AddPolyLine({{10, 10}, {60, 10}, {60, 60}}, true);
+  PlotObjectRec& line = AddPolyLineItem({{10, 10}, {60, 10}, {60, 60}}, true);
   model.OnObject(Main(), {59, 58}, true);
   EXPECT_TRUE(line.Selected);
   EXPECT_EQ(line.SelectedPt, 3);
@@ -131,7 +121,7 @@ TEST_F(ObjectHits, PolyLineHitsSelectTheVertexOrTheWhole) {
   model.OnObject(Main(), {200, 200}, true);
   EXPECT_EQ(line.SelectedPt, -1);
 
-  PlotObjectRec& empty = AddPolyLine({}, true);
+  PlotObjectRec& empty = AddPolyLineItem({}, true);
   EXPECT_EQ(empty.theRect.Left, 32766);
   EXPECT_EQ(empty.theRect.Top, 32766);
   EXPECT_EQ(empty.theRect.Right, -32766);
