@@ -89,7 +89,7 @@ void ByteWriter::PutExtendedArray(const Extended* values, std::size_t count) {
 bool ByteReader::TakePastEnd(void* out, std::size_t count) {
   failed_ = true;
   pos_ = size_;
-  std::memset(out, 0, count);
+  if (count != 0) std::memset(out, 0, count);
   return false;
 }
 

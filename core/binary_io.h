@@ -106,7 +106,8 @@ class ByteReader {
  private:
   bool Take(void* out, std::size_t count) {
     if (failed_ || size_ - pos_ < count) return TakePastEnd(out, count);
-    std::memcpy(out, data_ + pos_, count);
+    // No bytes may go to a null place (an empty vector's data()).
+    if (count != 0) std::memcpy(out, data_ + pos_, count);
     pos_ += count;
     return true;
   }

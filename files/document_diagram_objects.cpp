@@ -319,8 +319,7 @@ class ObjectsRead {
     std::size_t size = 0;
     if (!CountedSize(size)) return false;
     bytes.resize(size);
-    // An empty vector's data() may be null, which no copy may be given.
-    return size == 0 || scan_.Take(bytes.data(), bytes.size());
+    return scan_.Take(bytes.data(), bytes.size());
   }
 
   // n bytes of points: the first 4,000 fill the point array, the rest are
