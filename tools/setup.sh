@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 
 # The fonts give the windows' tests fixed faces: fontconfig takes the Liberation
 # faces for "Arial", "Times New Roman" and "Courier New" (same metrics).
+# libwmf refuses to open any Windows metafile without its Type 1 faces, which
+# are only a recommendation of its package.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libzip-dev libemf2svg-dev
-          libuemf-dev libtiff-dev libwmf-dev
+          libuemf-dev libtiff-dev libwmf-dev fonts-urw-base35
           clang-format python3 fonts-dejavu-core fonts-liberation2)
 # The tests also build PDF reports (pdflatex and the Times fonts) and read
 # the PDFs the program prints (pdftotext, pdfinfo, pdftoppm); ./test.sh asks
