@@ -13,7 +13,6 @@ namespace zol {
 
 std::uint8_t BatchMode = 0;
 bool SplashAllowed = true;
-std::int16_t DistributableFileIndex = 1;
 std::string CommandLineFile;
 std::string CommandLineFolder;
 std::string CommandLinePreferences;
@@ -21,7 +20,6 @@ std::string CommandLinePreferences;
 static void ResetCommandLineSwitches() {
   BatchMode = 0;
   SplashAllowed = true;
-  DistributableFileIndex = 1;
   CommandLineFile.clear();
   CommandLineFolder.clear();
   CommandLinePreferences.clear();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_flags.h"  // MacroFileName
+#include "core/program_flags.h"  // MacroFileName, DistributableFileIndex
 
 namespace zol {
 
@@ -17,8 +17,6 @@ namespace zol {
 extern std::uint8_t BatchMode;
 // The About box may show while the user libraries load; "/NOSPLASH" clears it.
 extern bool SplashAllowed;
-// The model of a distributable program to open, 1 to 100.
-extern std::int16_t DistributableFileIndex;
 // The model file to open at start, and its folder once it is opened.
 extern std::string CommandLineFile;
 extern std::string CommandLineFolder;

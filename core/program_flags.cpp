@@ -26,6 +26,7 @@ bool UseDiagramInput = false;
 bool CalculatorActive = false;
 bool CalculatorLine = false;
 bool DistributableMode = false;
+std::int16_t DistributableFileIndex = 1;
 bool DistributableHidesEquations = false;
 bool UnitDependentCall = false;
 bool UserErrorFlag = false;
@@ -42,6 +43,7 @@ static void ResetProgramFlags() {
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = DistributableHidesEquations = false;
+  DistributableFileIndex = 1;
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
   UseDiagramInput = CalculatorActive = CalculatorLine = false;
   UnitDependentCall = UserErrorFlag = false;

@@ -58,6 +58,9 @@ extern bool CalculatorActive;
 extern bool CalculatorLine;
 // The program runs as a distributable copy with its models appended.
 extern bool DistributableMode;
+// The number of the distributable program's model to open (1 to 100): the
+// "/n" switch at start, LOAD #n in a macro.
+extern std::int16_t DistributableFileIndex;
 // The distributable program's current model keeps its Equations window
 // hidden (the model's "Equations window visible" switch is off).
 extern bool DistributableHidesEquations;

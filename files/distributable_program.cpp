@@ -1,5 +1,6 @@
 #include "files/distributable_program.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,8 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "core/alerts.h"
 #include "core/binary_io.h"
@@ -99,38 +102,129 @@ bool RefusedTarget(const fs::path& target, const DistributableRec& record) {
                      });
 }
 
-// A temporary file beside the target, renamed over it once complete and
-// removed when the write fails.
+// A file descriptor closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// Complements count bytes in words; the fixed inner width lets the compiler
+// vectorise it.
+void ComplementBytes(std::uint8_t* bytes, std::size_t count) {
+  constexpr std::size_t Words = 8;
+  constexpr std::size_t Block = Words * sizeof(std::uint64_t);
+  std::size_t i = 0;
+  for (; i + Block <= count; i += Block) {
+    std::uint64_t words[Words];
+    std::memcpy(words, bytes + i, Block);
+    for (std::uint64_t& word : words) word = ~word;
+    std::memcpy(bytes + i, words, Block);
+  }
+  for (; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(~bytes[i]);
+}
+
+// Reads count bytes at offset; false when the file gives fewer.
+bool ReadAt(int from, std::int64_t offset, std::uint8_t* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t read = ::pread(from, bytes, count, offset);
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) return false;
+    bytes += read;
+    count -= static_cast<std::size_t>(read);
+    offset += read;
+  }
+  return true;
+}
+
+// A temporary file beside the target, written in large blocks (copies of
+// whole files stay in the kernel), renamed over the target once complete
+// and removed when the write fails.
 class ProgramTarget {
  public:
-  explicit ProgramTarget(const fs::path& target) : target_(target) {
+  static constexpr std::size_t ChunkBytes = 1 << 20;
+
+  explicit ProgramTarget(const fs::path& target) : target_(target), buffer_(ChunkBytes) {
     std::string pattern =
         (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) {
+    out_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (out_ < 0) {
       error_ = errno;
       return;
     }
-    ::close(descriptor);
     temporary_ = pattern;
-    out_.open(temporary_, std::ios::binary | std::ios::trunc);
-    if (!out_) error_ = errno ? errno : EIO;
   }
   ~ProgramTarget() {
-    if (temporary_.empty()) return;
-    out_.close();
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
+    if (out_ >= 0) ::close(out_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  }
+  ProgramTarget(const ProgramTarget&) = delete;
+  ProgramTarget& operator=(const ProgramTarget&) = delete;
+
+  std::int32_t Position() const { return static_cast<std::int32_t>(position_); }
+  int Error() const { return error_; }
+
+  void Write(const void* data, std::size_t count) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    while (count > 0 && error_ == 0) {
+      const ssize_t written = ::pwrite(out_, bytes, count, position_);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        error_ = written < 0 ? errno : EIO;
+        return;
+      }
+      bytes += written;
+      count -= static_cast<std::size_t>(written);
+      position_ += written;
+    }
+  }
+  void Write(const std::vector<std::uint8_t>& bytes) { Write(bytes.data(), bytes.size()); }
+  void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
+
+  // Appends count bytes of from, starting at offset.  False when from gives
+  // fewer (a failed write sets Error() instead).
+  bool CopyFrom(int from, std::int64_t offset, std::int64_t count) {
+    while (count > 0 && error_ == 0 && kernelCopy_) {
+      off_t in = offset;
+      off_t out = position_;
+      const ssize_t copied =
+          ::copy_file_range(from, &in, out_, &out, static_cast<std::size_t>(count), 0);
+      if (copied < 0 && errno == EINTR) continue;
+      if (copied <= 0) {
+        // Not on this file system, or a fault the plain copy below names.
+        kernelCopy_ = false;
+        break;
+      }
+      offset += copied;
+      count -= copied;
+      position_ += copied;
+    }
+    return CopyThroughBuffer(from, offset, count, false);
   }
 
-  std::ofstream& Out() { return out_; }
-  std::int32_t Position() { return static_cast<std::int32_t>(out_.tellp()); }
-  int Error() const { return error_ != 0 ? error_ : (out_.good() ? 0 : EIO); }
+  // Appends count bytes of from at offset, each complemented.
+  bool CopyComplemented(int from, std::int64_t offset, std::int64_t count) {
+    return CopyThroughBuffer(from, offset, count, true);
+  }
+
+  // Drops what was written from position on.
+  void CutBackTo(std::int64_t position) {
+    if (error_ == 0 && ::ftruncate(out_, position) != 0) error_ = errno;
+    position_ = position;
+  }
 
   // The program takes its place, executable as the user's umask allows.
   bool Commit() {
-    out_.close();
-    if (error_ == 0 && out_.fail()) error_ = EIO;
+    if (error_ == 0 && ::close(out_) != 0) error_ = errno;
+    out_ = -1;
     if (error_ != 0) return false;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -146,16 +240,27 @@ class ProgramTarget {
   }
 
  private:
+  bool CopyThroughBuffer(int from, std::int64_t offset, std::int64_t count, bool complement) {
+    while (count > 0 && error_ == 0) {
+      const std::size_t chunk = static_cast<std::size_t>(
+          std::min<std::int64_t>(count, static_cast<std::int64_t>(buffer_.size())));
+      if (!ReadAt(from, offset, buffer_.data(), chunk)) return false;
+      if (complement) ComplementBytes(buffer_.data(), chunk);
+      Write(buffer_.data(), chunk);
+      offset += static_cast<std::int64_t>(chunk);
+      count -= static_cast<std::int64_t>(chunk);
+    }
+    return true;
+  }
+
   fs::path target_;
   std::string temporary_;
-  std::ofstream out_;
+  int out_ = -1;
+  std::int64_t position_ = 0;
   int error_ = 0;
+  bool kernelCopy_ = true;
+  std::vector<std::uint8_t> buffer_;
 };
-
-void PutBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
 
 bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -165,6 +270,41 @@ bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
   bytes.resize(static_cast<std::size_t>(size));
   in.seekg(0);
   return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
+// The size of an open file, or -1.
+std::int64_t OpenFileSize(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : -1;
+}
+
+// Where a document's Equations text lies: after its header and its length,
+// for that length or up to the end.  Empty when there is none.
+struct TextStretch {
+  std::int64_t Begin = 0;
+  std::int64_t End = 0;
+};
+TextStretch EquationsTextStretch(const std::uint8_t* lengthBytes, std::int64_t documentSize) {
+  const std::int64_t begin = DocumentHeaderSize + 4;
+  if (documentSize < begin) return {};
+  const std::int32_t length = ByteReader(lengthBytes, 4).GetInt32();
+  if (length <= 0) return {};
+  return {begin, std::min(documentSize, begin + length)};
+}
+
+// Appends the document of from, its Equations text complemented; false
+// when from could not be read whole.
+bool AppendDocument(ProgramTarget& target, int from) {
+  const std::int64_t size = OpenFileSize(from);
+  if (size < 0) return false;
+  std::uint8_t head[DocumentHeaderSize + 4] = {};
+  const std::int64_t headBytes = std::min<std::int64_t>(size, sizeof head);
+  if (!ReadAt(from, 0, head, static_cast<std::size_t>(headBytes))) return false;
+  const TextStretch text = EquationsTextStretch(head + DocumentHeaderSize, size);
+  if (text.End == 0) return target.CopyFrom(from, 0, size);
+  target.Write(head, sizeof head);
+  return target.CopyComplemented(from, text.Begin, text.End - text.Begin) &&
+         target.CopyFrom(from, text.End, size - text.End);
 }
 
 // Appends slot's document; a document that cannot be read leaves the slot
@@ -178,24 +318,28 @@ void AppendModelFile(ProgramTarget& target, DistributableRec& record, std::size_
     ShowAlert(GetMessageText(ErrDistributableFileType), AlertWarning, true);
     return;
   }
-  std::vector<std::uint8_t> document;
-  if (!ReadWholeFile(Resolved(name), document)) {
+  const std::int32_t offset = target.Position();
+  const Descriptor from(::open(Resolved(name).c_str(), O_RDONLY | O_CLOEXEC));
+  if (from.Get() < 0 || !AppendDocument(target, from.Get())) {
+    target.CutBackTo(offset);
     PlayErrorSound();
     return;
   }
-  ComplementEquationsText(document);
-  record.ModelOffsets[slot] = target.Position();
-  PutBytes(target.Out(), document);
+  record.ModelOffsets[slot] = offset;
 }
 
 void AppendUnitList(ProgramTarget& target, DistributableRec& record) {
   record.UnitListOffset = target.Position();
-  WriteUnitList(target.Out());
+  std::ostringstream block;
+  WriteUnitList(block);
+  target.Write(block.str());
 }
 
 void AppendConstants(ProgramTarget& target, DistributableRec& record) {
   record.ConstantsOffset = target.Position();
-  WriteConstantsBlock(target.Out());
+  std::ostringstream block;
+  WriteConstantsBlock(block);
+  target.Write(block.str());
 }
 
 // The picture's bytes, or a 32-bit zero when there is no picture to show.
@@ -205,7 +349,7 @@ void AppendStartupPicture(ProgramTarget& target, DistributableRec& record) {
   if (record.StartupMode < static_cast<std::uint8_t>(StartupKind::Bmp) ||
       !ReadWholeFile(Resolved(record.StartupText), picture))
     picture.assign(4, 0);
-  PutBytes(target.Out(), picture);
+  target.Write(picture);
 }
 
 // Copies the file to target unless a file of the same size and time is
@@ -299,13 +443,9 @@ bool WriteProgramArchive(const fs::path& program, const std::vector<std::string>
 }  // namespace
 
 void ComplementEquationsText(std::vector<std::uint8_t>& document) {
-  const std::size_t start = DocumentHeaderSize + 4;
-  if (document.size() < start) return;
-  const std::int32_t length = ByteReader(document.data() + DocumentHeaderSize, 4).GetInt32();
-  if (length <= 0) return;
-  const std::size_t end = std::min(document.size(), start + static_cast<std::size_t>(length));
-  std::transform(document.begin() + start, document.begin() + end, document.begin() + start,
-                 [](std::uint8_t byte) { return static_cast<std::uint8_t>(~byte); });
+  const TextStretch text = EquationsTextStretch(document.data() + DocumentHeaderSize,
+                                                static_cast<std::int64_t>(document.size()));
+  ComplementBytes(document.data() + text.Begin, static_cast<std::size_t>(text.End - text.Begin));
 }
 
 std::string DistributableHelpPath(const std::string& helpFile) {
@@ -365,8 +505,8 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
   record.FileSlots = DistributableSlots;
 
   const std::string program = RunningProgramFile();
-  std::ifstream zol(program, std::ios::binary);
-  if (!zol) {
+  const Descriptor zol(::open(program.c_str(), O_RDONLY | O_CLOEXEC));
+  if (zol.Get() < 0) {
     ReportIOError(IOErrorNumber(errno), program);
     return false;
   }
@@ -377,7 +517,11 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
     ReportIOError(IOErrorNumber(out.Error()), target.string());
     return false;
   }
-  out.Out() << zol.rdbuf();
+  const std::int64_t programSize = OpenFileSize(zol.Get());
+  if (programSize < 0 || !out.CopyFrom(zol.Get(), 0, programSize)) {
+    ReportIOError(IOErrorNumber(errno), program);
+    return false;
+  }
   record.ProgramSize = out.Position();
   AppendUnitList(out, record);
   AppendConstants(out, record);
@@ -394,12 +538,12 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
     return false;
   }
   record.SettingsOffset = out.Position();
-  PutBytes(out.Out(), DefaultsBlockBytes());
+  out.Write(DefaultsBlockBytes());
   PlaceHelpFiles(record, target.parent_path());
-  PutBytes(out.Out(), EncodeDistributableRec(record));
+  out.Write(EncodeDistributableRec(record));
   ByteWriter marker;
   marker.PutInt32(DistributableEndMarker);
-  PutBytes(out.Out(), marker.Bytes());
+  out.Write(marker.Bytes());
   if (!out.Commit()) {
     ReportIOError(IOErrorNumber(out.Error()), target.string());
     return false;

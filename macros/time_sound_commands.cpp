@@ -1,5 +1,6 @@
 #include "macros/time_sound_commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -91,7 +92,9 @@ void LoadCommand(const std::string& command, bool& handled) {
   if (DistributableMode) {
     // The macro's assignments belong to the model that goes.
     AssignedMacroVariables.clear();
-    if (OpenDistributableModel(number)) MainShell().DocumentOpened(DocumentFileName);
+    DistributableFileIndex = static_cast<std::int16_t>(std::clamp(number, 1, DistributableSlots));
+    if (OpenDistributableModel(DistributableFileIndex))
+      MainShell().DocumentOpened(DocumentFileName);
     return;
   }
   ShowAlert(TrimBlanks(command) + " will load distributable file " + std::to_string(number) +

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/alerts.h"
 #include "core/binary_io.h"
 #include "core/defaults_file.h"
 #include "core/equations_text.h"
@@ -21,13 +22,16 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "files/distributable_model.h"
 #include "files/model_document.h"
 #include "info/constants.h"
 #include "info/constants_block.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/units_table.h"
 #include "units/unit_list.h"
+#include "units/units_table.h"
 
 namespace zol {
 namespace {
@@ -143,6 +147,8 @@ class DistributableWriter : public ::testing::Test {
     // As a ".MDI" file written elsewhere names it.
     record.FileNames[2] = folder.Text() + "\\MODELS\\FAN.ZOL";
     record.MenuTexts[2] = "Fan";
+    test::LoadShippedUnitsTable();
+    StoredStopCriteria.Iterations = 321;
     test::FakeUI().alerts.clear();
   }
 
@@ -198,17 +204,29 @@ TEST_F(DistributableWriter, ProgramBlocksAndRecordStandAsTheFormatSays) {
   EXPECT_EQ(written.FileNames[2], "FAN.ZOL");
   EXPECT_EQ(written.HelpFiles[0], "..\\pump.htm");
 
-  std::stringstream units;
-  WriteUnitList(units);
-  EXPECT_EQ(bytes.substr(written.UnitListOffset, units.str().size()), units.str());
+  // The blocks read back through the readers a written program uses.
+  const std::vector<UnitDefinitionRec> units = UnitsTable;
+  ASSERT_FALSE(units.empty());
+  FreeUnitsTable();
+  std::istringstream unitBlock(bytes.substr(written.UnitListOffset));
+  ASSERT_TRUE(ReadUnitList(unitBlock));
+  ASSERT_EQ(UnitsTable.size(), units.size());
+  for (std::size_t k = 0; k < units.size(); ++k) EXPECT_EQ(UnitsTable[k].Name, units[k].Name);
+  EXPECT_EQ(unitBlock.tellg(), written.ConstantsOffset - written.UnitListOffset);
   const std::vector<ConstantRec> constants = ConstantsList;
+  ConstantsList.clear();
   std::istringstream constantsBlock(bytes.substr(written.ConstantsOffset));
   ASSERT_TRUE(ReadConstantsBlock(constantsBlock));
   EXPECT_EQ(ConstantsList, constants);
   EXPECT_EQ(bytes.substr(written.PictureOffset, 4), std::string(4, '\0'));
-  const std::vector<std::uint8_t> settings = DefaultsBlockBytes();
-  EXPECT_EQ(bytes.substr(written.SettingsOffset, settings.size()),
-            std::string(settings.begin(), settings.end()));
+  ByteReader settingsBlock(
+      reinterpret_cast<const std::uint8_t*>(bytes.data()) + written.SettingsOffset,
+      start - static_cast<std::size_t>(written.SettingsOffset));
+  StoredStopCriteria = StopCriteriaRec{};
+  StoredSettingsBlock settings;
+  ASSERT_TRUE(ReadDefaultsBlock(settingsBlock, settings));
+  EXPECT_EQ(settings.Stop.Iterations, 321);
+  EXPECT_EQ(settingsBlock.Remaining(), 0u);
 
   // The document byte for byte, but for its complemented Equations text.
   const std::string document = test::ReadFileBytes(pump);
@@ -290,10 +308,37 @@ TEST_F(DistributableWriter, MissingDocumentsLeaveTheirSlotsEmpty) {
   EXPECT_EQ(written.ModelOffsets[2], 0);
   EXPECT_FALSE(test::FakeUI().sounds.empty());
 
+  // A compressed document cannot be opened from the program: a warning,
+  // and the slot stays empty.
+  test::FakeUI().alerts.clear();
+  record.FileNames[2] = folder.Write("models/fan.zoz", "compressed");
+  const std::string zoz = Write();
+  const DistributableRec withZoz = DecodeDistributableRec(
+      reinterpret_cast<const std::uint8_t*>(zoz.data()) + zoz.size() - 85022);
+  EXPECT_EQ(withZoz.ModelOffsets[2], 0);
+  EXPECT_EQ(withZoz.FileNames[2], "fan.zoz");
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(ErrDistributableFileType));
+  EXPECT_EQ(test::FakeUI().alerts[0].icon, AlertIcon::Warning);
+
   fs::remove(pump);
   std::string path;
   EXPECT_FALSE(WriteDistributableProgram(record, folder.Text() + "/out/other", {}, path));
   EXPECT_FALSE(fs::exists(folder.Path() / "out/other"));
+}
+
+// A target that cannot be created is reported with its name; nothing is
+// left behind and the request fails.
+TEST_F(DistributableWriter, UnwritableTargetIsReported) {
+  const std::string target = folder.Text() + "/models/pump.htm/pumpapp";
+  std::string path;
+  EXPECT_FALSE(WriteDistributableProgram(record, target, {}, path));
+  EXPECT_TRUE(path.empty());
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_NE(test::FakeUI().alerts[0].text.find("(" + target + ")"), std::string::npos)
+      << test::FakeUI().alerts[0].text;
+  EXPECT_EQ(test::ReadFileBytes(folder.Path() / "models/pump.htm"), "<p>Pump</p>");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"models", "zol"}));
 }
 
 // The written program opens its models from its own file; a request for a

@@ -93,6 +93,12 @@ std::vector<std::uint8_t> VersionTwo() {
     put(1041 + 81 * i, "old" + std::to_string(i + 1) + ".zol");
     put(1527 + 129 * i, "Old " + std::to_string(i + 1));
   }
+  // Switch rows 0 to 4 and 6 to 9 in their two tables, alternating so that
+  // a slot or row read from its neighbour's byte shows.
+  for (std::size_t i = 0; i < 6; ++i) {
+    for (std::size_t row = 0; row <= 4; ++row) old[2811 + 6 * row + i] = (row + i) % 2;
+    for (std::size_t row = 6; row <= 9; ++row) old[2841 + 6 * (row - 6) + i] = (row + i) % 2;
+  }
   // A length byte beyond the field's capacity reads as the capacity.
   old[2325] = 200;
   std::fill(old.begin() + 2326, old.begin() + 2326 + 80, 'h');
@@ -136,8 +142,8 @@ TEST(MdiFile, VersionTwoSwitchesOnWhatItLacks) {
   for (std::size_t slot = 0; slot < 6; ++slot) {
     SCOPED_TRACE(slot);
     for (std::size_t row = 0; row < SwitchRowCount; ++row) {
-      const bool on = row == 5 || row == 10 || row == 11 || row == 12;
-      EXPECT_EQ(read.Switches[slot][row], on ? 1 : 0) << "row " << row;
+      const bool lacked = row == 5 || row == 10 || row == 11 || row == 12;
+      EXPECT_EQ(read.Switches[slot][row], lacked ? 1 : (row + slot) % 2) << "row " << row;
     }
   }
   EXPECT_EQ(read.Switches[6], DistributableRec().Switches[6]);

@@ -412,8 +412,10 @@ TEST_F(ModelFileCommands, LoadOpensTheDistributableProgramsModel) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(EquationsText, "c = 3");
   EXPECT_EQ(ModelSwitches.ModelNo, 3);
+  EXPECT_EQ(DistributableFileIndex, 5);
   Run("LOAD #2\n");
   EXPECT_EQ(EquationsText, "a = 1");
+  EXPECT_EQ(DistributableFileIndex, 2);
 }
 
 }  // namespace
