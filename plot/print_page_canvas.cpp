@@ -298,7 +298,9 @@ void PrintPageCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>
 
 RgbBitmap PrintPageCanvas::DrawIntoBitmap(int width, int height,
                                           const std::function<void(PlotCanvas&)>& draw) {
-  return PlotPictureRenderers().Get().FigureBitmap(width, height, state_.Pen, state_.Brush,
+  // A figure drawn not-xor prints its outline only, turned or not.
+  const BrushStyle brush = state_.OutlineOnly ? BrushStyle::None : state_.Brush;
+  return PlotPictureRenderers().Get().FigureBitmap(width, height, state_.Pen, brush,
                                                    state_.BrushColor, draw);
 }
 

@@ -348,7 +348,8 @@ RgbBitmap PainterCanvas::DrawIntoBitmap(int width, int height,
                                         const std::function<void(PlotCanvas&)>& draw) {
   return WhiteBitmap(width, height, [&](PainterCanvas& canvas) {
     canvas.SetPen(state_.Canvas.Color, state_.Canvas.Width, state_.Canvas.Style);
-    canvas.state_.Brush = state_.Brush;
+    // Where not-xor becomes an outline, the figure keeps its outline only.
+    canvas.state_.Brush = state_.OutlineOnly ? QBrush(Qt::NoBrush) : state_.Brush;
     canvas.UseFigurePen();
     draw(canvas);
   });
@@ -371,7 +372,13 @@ QImage BitmapImage(const RgbBitmap& bitmap, bool whiteTransparent) {
 
 void PainterCanvas::Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) {
   if (bitmap.Width <= 0 || bitmap.Height <= 0) return;
-  painter_.drawImage(QPoint(x, y), BitmapImage(bitmap, whiteTransparent));
+  // Raster operations ignore alpha: a clear pixel would count as black.
+  // White leaves the destination as it is under not-xor and mask, so it
+  // is drawn as white there.
+  const QPainter::CompositionMode mode = painter_.compositionMode();
+  const bool whiteKeeps = mode == QPainter::RasterOp_NotSourceXorDestination ||
+                          mode == QPainter::RasterOp_SourceAndDestination;
+  painter_.drawImage(QPoint(x, y), BitmapImage(bitmap, whiteTransparent && !whiteKeeps));
 }
 
 void PainterCanvas::Save() {

@@ -3,6 +3,9 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
+#include <filesystem>
+#include <string>
+
 namespace zol {
 
 namespace {
@@ -36,6 +39,38 @@ std::size_t CheckedLength(const std::vector<std::uint8_t>& bytes) {
   return PlaceableHeaderBytes + length;
 }
 
+// The library measures text with a font file of its own and plays nothing
+// without one.  Its usual fonts are only a recommendation of its package, so
+// its default face, Times-Roman, is mapped onto a face the program's set-up
+// installs, or, failing that, one every Debian system has.
+char* DefaultFontFile() {
+  static std::string file = [] {
+    for (const char* candidate :
+         {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+          "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+      if (std::filesystem::exists(candidate)) return std::string(candidate);
+    return std::string();
+  }();
+  return file.empty() ? nullptr : file.data();
+}
+
+void MapDefaultFont(wmfAPI_Options& options, unsigned long& flags) {
+  char* file = DefaultFontFile();
+  if (file == nullptr) return;
+  static char defaultFace[] = "Times-Roman";
+  static wmfFontMap noFaces[] = {{nullptr, nullptr, nullptr, nullptr, nullptr}};
+  static wmfMapping noParts[] = {{nullptr, nullptr, FT_ENCODING_NONE}};
+  static wmfMapping files[] = {{defaultFace, nullptr, FT_ENCODING_NONE},
+                               {nullptr, nullptr, FT_ENCODING_NONE}};
+  files[0].mapping = file;
+  options.font.wmf = noFaces;
+  options.font.sub = noParts;
+  options.font.ps = files;
+  flags |= WMF_OPT_FONTMAP;
+}
+
 // The library's handle, destroyed on every road out.
 struct WmfApi {
   wmfAPI* Api = nullptr;
@@ -56,7 +91,8 @@ std::optional<QByteArray> PlaceableMetafileToSvg(const std::vector<std::uint8_t>
   WmfApi wmf;
   wmfAPI_Options options{};
   options.function = wmf_svg_function;
-  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  MapDefaultFont(options, flags);
   if (wmf_api_create(&wmf.Api, flags, &options) != wmf_E_None) return std::nullopt;
   // The library reads the buffer only, but takes it unqualified.
   std::vector<unsigned char> contents(bytes.begin(),

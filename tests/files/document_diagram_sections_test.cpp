@@ -876,9 +876,9 @@ TEST_F(DiagramSections, PrefixesAndRandomDamageNeverReadOutsideTheFile) {
 // output item for y, the Diagram window stored shown in use mode (solved,
 // checked and opened by a macro, each from a copy of its own), and a copy
 // stored with the window closed.  Solved, y = W(2) = 0.852606 (Newton's
-// method on y*exp(y) = 2, checked with Python).  ZOL_UPDATE_DOCUMENTS=1
-// writes them.
-std::vector<std::uint8_t> LambertDocument(bool shown) {
+// method on y*exp(y) = 2, checked with Python).  A variant adds a box filled
+// green for the pictures' tests.  ZOL_UPDATE_DOCUMENTS=1 writes them.
+std::vector<std::uint8_t> LambertDocument(bool shown, bool greenBox = false) {
   ResetAllGlobalState();
   ResetModel();
   test::CheckLines({"y*exp(y) = x"});
@@ -897,6 +897,15 @@ std::vector<std::uint8_t> LambertDocument(bool shown) {
   output->SetText("y");
   Diagram.TextList.push_back(std::move(input));
   Diagram.TextList.push_back(std::move(output));
+  if (greenBox) {
+    auto box = std::make_unique<PlotObjectRec>();
+    box->ObjectType = PlotObjecttype::PBox;
+    box->LineNo = 1;
+    box->theRect = {160, 20, 280, 80};
+    box->FillStyleNo = 1;
+    box->FillColor = 0x00FF00;
+    DiagramObjects.ObjectList.push_back(std::move(box));
+  }
   Diagram.MainWindow.ToolBarShown = false;  // use mode
   KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, shown, 0, 0, 1, 0, 0};
   KeptFrontWindowNo = 7;
@@ -929,6 +938,16 @@ TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
     EXPECT_FALSE(Diagram.TextList.at(0)->Hidden) << "the input takes part in a solve";
     EXPECT_EQ(WriteDocument(false), document) << name;
   }
+  const std::vector<std::uint8_t> boxed = LambertDocument(true, true);
+  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram-lambert-box.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(boxed.data()), long(boxed.size()));
+  const std::string stored = test::ReadFileBytes(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), boxed);
+  ASSERT_TRUE(Open(boxed));
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  EXPECT_EQ(DiagramObjects.ObjectList[0]->FillColor, 0x00FF00);
 }
 
 // Documents of an older layout are read; only kept records of controls

@@ -11,10 +11,12 @@
 #include "core/print_job.h"
 #include "core/printer_orientation.h"
 #include "core/program_flags.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "core/windows/integral_table_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/solution_window.h"
+#include "diagram/diagram_items.h"
 #include "files/document_reader.h"
 #include "plot/plot_list.h"
 #include "tables/table_form.h"
@@ -23,6 +25,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/recording_plot_view.h"
 #include "tests/support/recording_print_page.h"
+#include "windows/diagram/diagram_model.h"
 #include "windows/plot/plot_window_model.h"
 
 namespace zol {
@@ -102,6 +105,23 @@ TEST_F(PrintCommands, PrintsTheNamedWindowsInOneJob) {
   EXPECT_EQ(Printed(), (std::vector<std::string>{"equations", "solution tab 0"}));
   EXPECT_FALSE(Printing);
   EXPECT_FALSE(PrintingActive);
+}
+
+TEST_F(PrintCommands, DiagPrintsTheDiagramWindow) {
+  DiagramModel& diagram = TheDiagramModel();
+  SetWindow<DiagramWindow>(&diagram);
+  auto item = std::make_unique<DiagramTextRec>();
+  item->TextType = DiagTextType::justtext;
+  item->SetText("Pump");
+  item->Hidden = false;
+  item->theRect = {20, 20, NotMeasured, NotMeasured};
+  Diagram.TextList.push_back(std::move(item));
+  const test::MacroRun run = Run("PRINT DIAG");
+  Diagram.TextList.clear();
+  SetWindow<DiagramWindow>(nullptr);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_TRUE(Logged(run, "Printing  DIAG"));
+  EXPECT_EQ(Printed(), std::vector<std::string>{"Pump"});
 }
 
 TEST_F(PrintCommands, SolutionBeforeASolveIsAnError) {

@@ -2,7 +2,9 @@
 // kind of Diagram item and object opens and saves the same Diagram sections,
 // and one stored with its Diagram window shown opens with that window in
 // front, takes a typed input and solves with it.
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "files/document_layout.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "plot/qt/picture_player.h"
 #include "plot/recording_canvas.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/diagram/diagram_model.h"
@@ -66,7 +69,51 @@ class DiagramDocumentRoad : public test::WindowedEquations {
     if (!zol.waitForFinished(60000) || zol.exitCode() != 0) return {};
     return zol.readAllStandardOutput().toStdString();
   }
+  // Runs `zol path /SAVEDIAGRAM picture` without a display; true when it
+  // exits 0.
+  bool HeadlessPicture(const std::string& path, const std::string& picture) {
+    QProcess zol;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(root.MakeFolder("headless")));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      environment.remove(name);
+    zol.setProcessEnvironment(environment);
+    zol.start(ZOL_BINARY_DIR "/zol",
+              {QString::fromStdString(path), "/SAVEDIAGRAM", QString::fromStdString(picture)});
+    return zol.waitForFinished(60000) && zol.exitCode() == 0;
+  }
 };
+
+bool Green(const QColor& c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; }
+
+// Without a display the document's box, filled green, shows green at its
+// centre in the PNG, and the metafile, read back through the picture
+// player's libemf2svg, draws it there too.
+TEST_F(DiagramDocumentRoad, HeadlessPicturesShowTheGreenBox) {
+  const std::string path = root.Write("boxed.zol", FixtureText("diagram-lambert-box.zol"));
+  const std::string png = (root.Path() / "boxed.png").string();
+  const std::string emf = (root.Path() / "boxed.emf").string();
+  ASSERT_TRUE(HeadlessPicture(path, png));
+  ASSERT_TRUE(HeadlessPicture(path, emf));
+  const QImage bitmap(QString::fromStdString(png));
+  ASSERT_FALSE(bitmap.isNull());
+  // The box (160, 20)-(280, 80) is the extent's top; the input item at 40
+  // is its left, give or take the two pixels of an item's frame.
+  const QPoint centre(3 * (220 - 40), 3 * (50 - 20));
+  EXPECT_TRUE(Green(bitmap.pixelColor(centre))) << bitmap.pixelColor(centre).name().toStdString();
+
+  const std::string bytes = FileText(emf);
+  const std::vector<std::uint8_t> metafile(bytes.begin(), bytes.end());
+  ASSERT_TRUE(MetafileToSvg(metafile).has_value());
+  QImage drawn(bitmap.width() / 3, bitmap.height() / 3, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    DrawPicture(painter, drawn.rect(), metafile);
+  }
+  EXPECT_TRUE(Green(drawn.pixelColor(centre / 3)))
+      << drawn.pixelColor(centre / 3).name().toStdString();
+}
 
 TEST_F(DiagramDocumentRoad, EveryKindOpensAndSavesTheSameBytesWithTheWindows) {
   const std::string document = FixtureText("diagram_every_kind.zol");

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMdiArea>
 #include <QPainter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/drawing_state.h"
@@ -23,7 +29,9 @@
 #include "core/user_interface.h"
 #include "plot/diagram_objects.h"
 #include "plot/plot_drawing_state.h"
+#include "plot/plot_picture_renderer.h"
 #include "plot/qt/painter_canvas.h"
+#include "plot/qt/plot_picture_export.h"
 #include "tests/support/golden_image.h"
 #include "tests/support/metafile_fixture.h"
 #include "tests/support/poppler.h"
@@ -66,6 +74,37 @@ class DiagramPictures : public test::DiagramFixture {
     PainterCanvas on(painter);
     DrawObjects(Main(), on, false);
     return image;
+  }
+  // The window printed alone on a page of the PDF target, rendered at 150
+  // pixels per inch, a quarter of the page's 600; a null image without
+  // poppler.
+  QImage PrintedPage() {
+    if (test::PopplerMissing()) return {};
+    QtPrintTargets targets;
+    PrintTargets().Set(&targets);
+    // Turned figures reach the page as bitmaps the renderer draws.
+    QtPlotPictureRenderer renderer;
+    PlotPictureRenderers().Set(&renderer);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("page.pdf");
+    PrintFileName = pdf.toStdString();
+    EXPECT_TRUE(BeginPrintJob("diagram", 1));
+    model.Print(Main(), true);
+    EndPrintJob();
+    PrintFileName.clear();
+    PrintTargets().Set(nullptr);
+    PlotPictureRenderers().Set(nullptr);
+    const QString root = folder.filePath("page");
+    test::Poppler("pdftoppm",
+                  {"-png", "-r", "150", "-f", "1", "-l", "1", "-singlefile", pdf, root});
+    return QImage(root + ".png");
+  }
+  // Where a diagram point lies on that image, the diagram's extent starting
+  // at extentTop.
+  QPoint OnPage(int x, int y, int extentTop) {
+    const Extended S = DrawScale;
+    return {static_cast<int>(std::lround((x * S + Main().PrintOffsetX) / 4)),
+            static_cast<int>(std::lround(((y - extentTop) * S + Main().PrintTop) / 4))};
   }
   RecordingUserInterface ui;
 };
@@ -203,6 +242,69 @@ TEST_F(DiagramPictures, EveryObjectKindOnTheWindow) {
   area.removeSubWindow(&form);
 }
 
+// A transparent box turned by 30 degrees over a red one, on a raster image,
+// in SVG and on the printed page: it looks as the same box unturned does on
+// that target (not-xor on a raster, its outline alone elsewhere), and the
+// corners of its bitmap leave the red as it was.
+TEST_F(DiagramPictures, TurnedTransparentBoxLeavesWhatLiesBeneath) {
+  PlotObjectRec& under = test::AddObjectItem(PlotObjecttype::PBox, {20, 20, 180, 140});
+  under.FillStyleNo = 1;
+  under.FillColor = Red;
+  under.LineColor = Red;
+  PlotObjectRec& glass = test::AddObjectItem(PlotObjecttype::PBox, {60, 60, 140, 100});
+  glass.isTransparent = true;
+  glass.FillStyleNo = 1;
+  glass.FillColor = 0x00FFFF;
+  const auto raster = [this] { return Painted(200, 160); };
+  const auto svg = [this] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    {
+      QSvgGenerator generator;
+      generator.setOutputDevice(&buffer);
+      generator.setSize({200, 160});
+      generator.setViewBox(QRect(0, 0, 200, 160));
+      QPainter painter(&generator);
+      PainterCanvas on(painter);
+      DrawObjects(Main(), on, false);
+    }
+    QImage image(200, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QSvgRenderer(bytes).render(&painter);
+    return image;
+  };
+  struct Target {
+    const char* name;
+    std::function<QImage()> draw;
+    // Maps a diagram point onto the image.
+    std::function<QPoint(int, int)> at;
+  };
+  const auto same = [](int x, int y) { return QPoint(x, y); };
+  const Target targets[] = {
+      {"raster", raster, same},
+      {"svg", svg, same},
+      {"pdf", [this] { return PrintedPage(); }, [this](int x, int y) { return OnPage(x, y, 20); }},
+  };
+  for (const Target& t : targets) {
+    SCOPED_TRACE(t.name);
+    glass.Angle = 0;
+    const QImage flat = t.draw();
+    if (flat.isNull()) continue;  // no poppler
+    glass.Angle = 30;
+    const QImage turned = t.draw();
+    const QColor centre = flat.pixelColor(t.at(100, 80));
+    EXPECT_EQ(turned.pixelColor(t.at(100, 80)), centre);
+    if (std::string_view(t.name) != "raster") EXPECT_EQ(centre, QColor(Qt::red));
+    // The turned bitmap starts at (56, 43): its corner lies outside the box.
+    EXPECT_EQ(turned.pixelColor(t.at(59, 47)), QColor(Qt::red));
+    // Its outline crosses the row through its centre left of the centre.
+    bool outlined = false;
+    for (int x = 56; x < 100; ++x) outlined |= turned.pixelColor(t.at(x, 80)) != QColor(Qt::red);
+    EXPECT_TRUE(outlined);
+  }
+}
+
 TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
   if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
   QtPrintTargets targets;
@@ -283,6 +385,50 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
   test::Poppler("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf,
                              QStringLiteral(ZOL_BINARY_DIR "/screenshots/diagram-print")});
   EXPECT_TRUE(QFile::exists(QStringLiteral(ZOL_BINARY_DIR "/screenshots/diagram-print.png")));
+}
+
+// On the printed page a selected box shows no selection marks, and without
+// colour printing a box's outline prints black and its solid fill white.
+TEST_F(DiagramPictures, PrintedPageLeavesOutMarksAndPrintsBlackWithoutColour) {
+  PlotObjectRec& chosen = test::AddObjectItem(PlotObjecttype::PBox, {0, 0, 100, 60});
+  chosen.LineColor = Red;
+  chosen.LineNo = 2;
+  chosen.Selected = true;
+  PlotObjectRec& filled = test::AddObjectItem(PlotObjecttype::PBox, {140, 0, 240, 60});
+  filled.FillStyleNo = 1;
+  filled.FillColor = 0x00C000;
+  filled.LineColor = Red;
+  filled.LineNo = 2;
+  struct Case {
+    bool color;
+    QColor fill;
+    QColor outline;
+  };
+  const Case cases[] = {{true, QColor(0, 0xC0, 0), Qt::red}, {false, Qt::white, Qt::black}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.color ? "colour" : "black and white");
+    FormatInfo.PrintColor = c.color;
+    const QImage page = PrintedPage();
+    if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
+    const auto near = [](QColor a, QColor b) {
+      return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+             std::abs(a.blue() - b.blue()) < 40;
+    };
+    EXPECT_TRUE(near(page.pixelColor(OnPage(190, 30, 0)), c.fill));
+    EXPECT_TRUE(near(page.pixelColor(OnPage(190, 0, 0)), c.outline));
+    if (!c.color) continue;
+    // Around each handle of the selected box only white, red and their
+    // blends: a black mark would darken the red.
+    for (const PlotPoint& handle : {PlotPoint{0, 0}, PlotPoint{50, 0}, PlotPoint{100, 30},
+                                    PlotPoint{100, 60}, PlotPoint{0, 30}}) {
+      const QPoint at = OnPage(handle.X, handle.Y, 0);
+      for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+          EXPECT_GT(page.pixelColor(at + QPoint(dx, dy)).red(), 200)
+              << handle.X << "," << handle.Y << " " << dx << "," << dy;
+    }
+  }
+  FormatInfo.PrintColor = true;
 }
 
 TEST_F(DiagramPictures, MakeJPGWritesBitmapsAndJpegsAtItsScale) {
