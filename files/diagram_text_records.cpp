@@ -246,6 +246,21 @@ void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   if (kept) out.PutBytes(kept->DropDownRecords.data(), kept->DropDownRecords.size());
 }
 
+SmallRect StoredRecordRect(const std::vector<std::uint8_t>& record) {
+  if (record.size() < DiagramRecordSize) return {};
+  const std::uint8_t* fields = record.data();
+  return {RecordInt16(fields, TheRectAt), RecordInt16(fields, TheRectAt + 2),
+          RecordInt16(fields, TheRectAt + 4), RecordInt16(fields, TheRectAt + 6)};
+}
+
+void SetStoredRecordRect(std::vector<std::uint8_t>& record, const SmallRect& rect) {
+  if (record.size() < DiagramRecordSize) return;
+  PatchInt16(record, TheRectAt, rect.Left);
+  PatchInt16(record, TheRectAt + 2, rect.Top);
+  PatchInt16(record, TheRectAt + 4, rect.Right);
+  PatchInt16(record, TheRectAt + 6, rect.Bottom);
+}
+
 void PatchInt16(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t value) {
   bytes[at] = static_cast<std::uint8_t>(value);
   bytes[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);

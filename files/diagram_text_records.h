@@ -105,6 +105,12 @@ std::vector<std::uint8_t> ShortStringBytes(const std::string& text);
 // stored (renumbered, string ids as 1).
 void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item);
 
+// The item rectangle of a record kept as bytes (a text item inside a group),
+// read and written in place; a record too short to hold one reads as empty
+// and is left alone.
+SmallRect StoredRecordRect(const std::vector<std::uint8_t>& record);
+void SetStoredRecordRect(std::vector<std::uint8_t>& record, const SmallRect& rect);
+
 // The int16 at `at` of a record's bytes replaced (used for renumbering
 // records kept as bytes).
 void PatchInt16(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t value);

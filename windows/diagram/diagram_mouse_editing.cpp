@@ -40,6 +40,8 @@ constexpr std::int64_t SmallestHotArea = 50;
 // The size of a child window made for a new hot area.
 constexpr std::int32_t ChildClientWidth = 500;
 constexpr std::int32_t ChildClientHeight = 250;
+// The dot on a polygon's first point while it is drawn.
+constexpr std::int32_t PolygonDotRadius = 3;
 
 TRect Wide(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
@@ -281,6 +283,8 @@ void DiagramModel::LeftMouseDown(DiagramWindowState& window, PlotPoint pt, Mouse
     if (!window.Moveit) {
       window.TrackingBand = true;
       window.BandAnchor = window.BandPoint = pt;
+      // What an earlier drag or hover said no longer holds.
+      window.ActionPanel.clear();
     }
   }
   window.IsDblClick = false;
@@ -483,6 +487,9 @@ void DiagramModel::DragObjects(DiagramWindowState& window, PlotPoint pt, MouseKe
         SetPolyLineRect(object);
       } else {
         MoveObjectBy(object, dx, dy);
+        // A formatted text that sizes itself reaches to the window's edge.
+        if (object.RichText && object.AutoSizeRTF)
+          object.theRect.Right = Clamp16(window.ClientWidth());
       }
       FitObjectContents(window, object);
       break;
@@ -700,8 +707,12 @@ void DiagramModel::FormKeyDown(DiagramWindowState& window, int key, MouseKeys ke
     if (key == KeyEscape && cancellable) {
       window.LineRightButtonDown = false;
       EndTool(window, true);
-    } else if (key == KeyEnter && window.ToolPressed && window.Tool != DrawingTool::Line) {
+    } else if (key == KeyEnter && window.ToolPressed &&
+               (window.Tool == DrawingTool::PolyLine || window.Tool == DrawingTool::Polygon)) {
+      // Enter takes the pointer's place as a release would, and ends the
+      // figure.
       ToolMouseUp(window, MouseButton::Left, window.ToolPoint, keys);
+      if (window.Tool != DrawingTool::None) EndTool(window, false);
     }
     return;
   }
@@ -739,6 +750,13 @@ void DiagramModel::DrawGestureOverlay(const DiagramWindowState& window, PlotCanv
       canvas.SetPen(0, 1, PenStyle::Solid);
       canvas.Line(last.X, last.Y, window.ToolPoint.X + window.ScrollX,
                   window.ToolPoint.Y + window.ScrollY);
+      // A black dot marks where a polygon closes.
+      if (window.Tool == DrawingTool::Polygon) {
+        const PlotPoint first = (*object.Pts)[0];
+        canvas.SetBrush(BrushStyle::Solid, 0);
+        canvas.Ellipse({first.X - PolygonDotRadius, first.Y - PolygonDotRadius,
+                        first.X + PolygonDotRadius, first.Y + PolygonDotRadius});
+      }
     }
   }
   PenNormal(canvas);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "files/diagram_text_records.h"
 #include "windows/diagram/diagram_hit_test.h"
 
 namespace zol {
@@ -51,13 +52,22 @@ void MoveObjectBy(PlotObjectRec& object, std::int32_t dx, std::int32_t dy) {
       if (member->ObjectType != PlotObjecttype::TextSeparator)
         MoveObjectBy(*group->Objects.back(), dx, dy);
     }
+    // The grouped text items, kept as records, move along.
     group->TextRecords = object.Group->TextRecords;
+    for (std::vector<std::uint8_t>& text : group->TextRecords) {
+      SmallRect rect = StoredRecordRect(text);
+      MoveTextRect(rect, dx, dy);
+      SetStoredRecordRect(text, rect);
+    }
     object.Group = std::move(group);
   }
 }
 
 void MoveTextBy(DiagramTextRec& item, std::int32_t dx, std::int32_t dy) {
-  SmallRect& r = item.theRect;
+  MoveTextRect(item.theRect, dx, dy);
+}
+
+void MoveTextRect(SmallRect& r, std::int32_t dx, std::int32_t dy) {
   const auto move = [](SmallInt& low, SmallInt& high, std::int32_t d) {
     const bool measured = high != NotMeasured;
     const std::int32_t size = high - low;

@@ -19,11 +19,12 @@ TRect Normalized(TRect r);
 TRect OffsetRect(const TRect& r, std::int32_t dx, std::int32_t dy);
 
 // A graphic object moves by (dx, dy): a poly-line by all its points, its
-// bounds following.
+// bounds following; a group with its member objects and text items.
 void MoveObjectBy(PlotObjectRec& object, std::int32_t dx, std::int32_t dy);
 // A text item moves by (dx, dy) and stops at Left and Top 0 keeping its
 // size; an edge not yet measured stays so.
 void MoveTextBy(DiagramTextRec& item, std::int32_t dx, std::int32_t dy);
+void MoveTextRect(SmallRect& rect, std::int32_t dx, std::int32_t dy);
 
 // The end of a line that stays put at (fixedX, fixedY), for the moving end
 // at pt: with lock the line is horizontal when |dx| > 2|dy|, vertical when

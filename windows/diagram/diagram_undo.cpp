@@ -5,6 +5,7 @@
 // radio groups and hot areas are not part of it.
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
+#include "files/diagram_text_records.h"
 #include "plot/diagram_objects.h"
 #include "windows/diagram/diagram_model.h"
 
@@ -25,6 +26,19 @@ std::unique_ptr<PlotObjectRec> DeepCopy(const PlotObjectRec& object) {
   return copy;
 }
 
+// A copied item's drop-down list holds each entry cut to a short string,
+// as the list control of the copy would; its choice stays.
+std::unique_ptr<DiagramTextRec> CopyOfItem(const DiagramTextRec& item) {
+  auto copy = std::make_unique<DiagramTextRec>(item);
+  if (item.KeptControl && !item.KeptControl->DropDownRecords.empty()) {
+    auto kept = std::make_shared<KeptItemControl>(*item.KeptControl);
+    kept->DropDownRecords =
+        DropDownRecordsWithTexts(kept->DropDownRecords, DropDownEntryTexts(kept->DropDownRecords));
+    copy->KeptControl = std::move(kept);
+  }
+  return copy;
+}
+
 }  // namespace
 
 void DiagramModel::MakeBackup(DiagramWindowState& window) {
@@ -39,8 +53,7 @@ void DiagramModel::MakeBackup(DiagramWindowState& window) {
     backup_.PictureExtentX = PictureExtentX;
     backup_.PictureExtentY = PictureExtentY;
   }
-  for (const auto& item : Diagram.TextList)
-    Diagram.BackupTextList.push_back(std::make_unique<DiagramTextRec>(*item));
+  for (const auto& item : Diagram.TextList) Diagram.BackupTextList.push_back(CopyOfItem(*item));
   for (const auto& object : DiagramObjects.ObjectList)
     DiagramObjects.BackupObjectList.push_back(DeepCopy(*object));
   backup_.Exists = true;
@@ -82,7 +95,8 @@ void DiagramModel::DisposeBackup() {
 EditFacts DiagramModel::EditState() {
   DiagramWindowState& window = Front();
   EditFacts facts;
-  facts.canUndo = HasBackup();
+  // A command waits while a gesture or drawing tool runs.
+  facts.canUndo = HasBackup() && !GestureRunning(window);
   facts.designMode = window.DesignMode();
   facts.anySelected = NTextSelected(window) + NObjectItemsSelected(window) +
                           NButtonsSelected(window) + NCheckBoxesSelected(window) +
@@ -94,7 +108,7 @@ EditFacts DiagramModel::EditState() {
 }
 
 void DiagramModel::Edit(EditCommand command) {
-  if (command == EditCommand::Undo) RestoreBackup(Front());
+  if (command == EditCommand::Undo && !GestureRunning(Front())) RestoreBackup(Front());
 }
 
 }  // namespace zol

@@ -103,6 +103,33 @@ TEST_F(DiagramMenuRoad, CommandsActOnTheDiagramWindowInFront) {
   EXPECT_EQ(model.FrontWindow, &child);
 }
 
+// Edit > Undo (Ctrl+Z) with the Diagram window in front takes back its last
+// edit, and is offered only while there is one; with the Equations window in
+// front the item is that window's.
+TEST_F(DiagramMenuRoad, UndoTakesBackTheDiagramEditInFront) {
+  DiagramModel& model = TheDiagramModel();
+  DiagramWindowState& window = model.MainWindow();
+  model.Show(window, true);
+  QApplication::processEvents();
+  FrontWindow = main->FormInSlot(DiagramWindowSlot);
+  QAction* undo = main->Menu().undo;
+  main->UpdateEditingItems();
+  EXPECT_FALSE(undo->isEnabled());
+
+  test::AddObjectItem(PlotObjecttype::PBox, {20, 20, 60, 60});
+  model.MakeBackup(window);
+  DiagramObjects.ObjectList[0]->theRect.Left = 40;
+  main->UpdateEditingItems();
+  ASSERT_TRUE(undo->isEnabled());
+  QTest::keyClick(main.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(DiagramObjects.ObjectList[0]->theRect.Left, 20);
+
+  FrontWindow = equations;
+  main->UpdateEditingItems();
+  EXPECT_EQ(undo->isEnabled(), equations->Ring.CanUndo());
+  model.DisposeBackup();
+}
+
 // The main window answers the Diagram window's calls through its slot.
 TEST_F(DiagramMenuRoad, TheDiagramShellIsTheMainWindow) {
   SetText("x = 3\n");

@@ -2,6 +2,8 @@
 // model's buttons and mouse handlers with the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/alerts.h"
 #include "core/main_window_shell.h"
 #include "core/program_flags.h"
@@ -168,10 +170,14 @@ TEST_F(DrawingTools, PolyLinesAndPolygons) {
   EXPECT_EQ(main.Tool, DrawingTool::None);
   EXPECT_EQ(objects[1]->NPts, 2);
 
-  // A polygon closes on its first point.
+  // A polygon closes on its first point, marked by a dot while it grows.
   model.PolylineButtonClick(main, false);
   Click({100, 100});
   Click({200, 100});
+  RecordingCanvas canvas;
+  model.FormPaint(main, canvas);
+  EXPECT_NE(std::find(canvas.Lines.begin(), canvas.Lines.end(), "ellipse 97 97 103 103"),
+            canvas.Lines.end());
   Click({150, 180});
   Click({102, 97});
   EXPECT_EQ(main.Tool, DrawingTool::None);
@@ -190,6 +196,20 @@ TEST_F(DrawingTools, PolyLinesAndPolygons) {
   EXPECT_EQ(FakeUI().alerts.back().text,
             "A polyline or polygon object has a maximum of 500 points.");
   EXPECT_EQ(FakeUI().alerts.back().icon, AlertIcon::Warning);
+
+  // Enter ends a poly-line at the pointer; Undo waits while the tool runs.
+  model.PolylineButtonClick(main, true);
+  Click({10, 150});
+  model.FormMouseMove(main, {}, 80, 150);
+  const std::size_t drawing = objects.size();
+  model.FrontWindow = &main;
+  EXPECT_FALSE(model.EditState().canUndo);
+  model.Edit(EditCommand::Undo);
+  EXPECT_EQ(objects.size(), drawing);
+  model.FormKeyDown(main, KeyEnter, {});
+  EXPECT_EQ(main.Tool, DrawingTool::None);
+  ASSERT_EQ(objects.back()->NPts, 2);
+  EXPECT_EQ((*objects.back()->Pts)[1], (PlotPoint{80, 150}));
 
   // In a scrolled window points and bounds are diagram coordinates.
   main.ScrollX = 30;

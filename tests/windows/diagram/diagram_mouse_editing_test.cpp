@@ -9,6 +9,7 @@
 
 #include "core/alerts.h"
 #include "core/program_flags.h"
+#include "files/diagram_text_records.h"
 #include "plot/diagram_objects.h"
 #include "tests/support/fixture.h"
 #include "tests/support/manual_clock.h"
@@ -128,30 +129,55 @@ TEST_F(MouseEditing, CountsAndAnchor) {
   EXPECT_EQ(main.FirstSelectedType, PSelectType::pNone);
 }
 
-TEST_F(MouseEditing, UndoOfAMoveAlternates) {
+TEST_F(MouseEditing, ADragMovesTheSelectionTogetherAndUndoAlternates) {
   PlotObjectRec& box = AddDiagramObject(PlotObjecttype::PBox, {20, 20, 60, 60});
+  PlotObjectRec& locked = AddDiagramObject(PlotObjecttype::PBox, {300, 20, 340, 60});
+  PlotObjectRec& elsewhere = AddDiagramObject(PlotObjecttype::PBox, {20, 20, 60, 60}, 1);
   DiagramTextRec& text = Text("t", {100, 20, 140, 40});
   auto button = std::make_unique<DiagramButtonRec>();
   button->HoldLeft = button->HoldTop = 200;
   Diagram.ButtonList.push_back(std::move(button));
-  box.Selected = text.Selected = Diagram.ButtonList[0]->Selected = true;
+  auto checkBox = std::make_unique<DiagramCheckBoxRec>();
+  checkBox->HoldLeft = 10;
+  Diagram.CheckButtonList.push_back(std::move(checkBox));
+  auto radios = std::make_unique<DiagramRadioGroupRec>();
+  radios->HoldLeft = 400;
+  radios->HoldTop = 100;
+  Diagram.RadioGroupList.push_back(std::move(radios));
+  locked.Locked = true;
+  box.Selected = locked.Selected = elsewhere.Selected = text.Selected = true;
+  Diagram.ButtonList[0]->Selected = Diagram.CheckButtonList[0]->Selected =
+      Diagram.RadioGroupList[0]->Selected = true;
   main.FirstSelected = 0;
   main.FirstSelectedType = PSelectType::PObject;
   DocumentSaved = true;
   model.FrontWindow = &main;
 
-  Drag(main, {30, 30}, {50, 40});
+  // Two moves of one drag: the copy is taken once, before the first.
+  Press(main, {30, 30});
+  ManualNow += 300;
+  Move(main, {40, 35});
+  Move(main, {50, 40});
+  Release(main, {50, 40});
   EXPECT_FALSE(DocumentSaved);
   EXPECT_EQ(DiagramObjects.ObjectList[0]->theRect.Left, 40);
+  EXPECT_EQ(DiagramObjects.ObjectList[1]->theRect.Left, 300) << "locked";
+  EXPECT_EQ(DiagramObjects.ObjectList[2]->theRect.Left, 20) << "another window";
   EXPECT_EQ(Diagram.TextList[0]->theRect.Top, 30);
   EXPECT_EQ(Diagram.ButtonList[0]->HoldLeft, 220);
+  EXPECT_EQ(Diagram.CheckButtonList[0]->HoldLeft, 30);
+  EXPECT_EQ(Diagram.RadioGroupList[0]->HoldTop, 110);
   EXPECT_TRUE(model.EditState().canUndo);
 
+  // Controls and hot areas are not part of the copy.
+  AddHotArea("Pump", {400, 300, 450, 340}, 0);
   model.Edit(EditCommand::Undo);
   EXPECT_EQ(DiagramObjects.ObjectList[0]->theRect.Left, 20);
   EXPECT_EQ(Diagram.TextList[0]->theRect.Left, 100);
-  // Buttons are not part of the copy.
   EXPECT_EQ(Diagram.ButtonList[0]->HoldLeft, 220);
+  EXPECT_EQ(Diagram.CheckButtonList[0]->HoldLeft, 30);
+  EXPECT_EQ(Diagram.RadioGroupList[0]->HoldTop, 110);
+  EXPECT_EQ(Diagram.HotAreaList.size(), 1u);
   model.Edit(EditCommand::Undo);
   EXPECT_EQ(DiagramObjects.ObjectList[0]->theRect.Left, 40);
 
@@ -165,28 +191,86 @@ TEST_F(MouseEditing, UndoKeepsTheClientSizeOfItsWindowAndOwnsItsRecords) {
   AddHotArea("Pump", {10, 10, 60, 60}, 0);
   DiagramWindowState& child = *model.Window(1);
   AddDiagramObject(PlotObjecttype::PBox, {20, 20, 60, 60}, 1);
-  model.MakeBackup(child);
+  Drag(child, {40, 40}, {50, 40});
   child.Record->ClientWidth = 700;
   model.RestoreBackup(main);
   EXPECT_EQ(child.ClientWidth(), 700);
   model.RestoreBackup(child);
   EXPECT_EQ(child.ClientWidth(), 500);
+  EXPECT_EQ(DiagramObjects.ObjectList[0]->theRect.Left, 30) << "the move is back";
   model.RestoreBackup(child);
   EXPECT_EQ(child.ClientWidth(), 700);
+  EXPECT_EQ(DiagramObjects.ObjectList[0]->theRect.Left, 20);
 
-  // A group's copy has members of its own, and an item keeps its choice.
+  // A group's copy has members of its own, and an item keeps its choice
+  // with its entries cut to 255 characters.
   auto group = std::make_shared<ObjectGroup>();
   group->Objects.push_back(std::make_unique<PlotObjectRec>());
   PlotObjectRec& grouped = AddDiagramObject(PlotObjecttype::PMeta, {0, 0, 10, 10});
   grouped.Group = group;
   DiagramTextRec& list = Text("choice", {0, 0, 10, 10}, 0, DiagTextType::inputvar);
   list.DropDownIndex = 3;
+  std::vector<std::uint8_t> entry(DiagramRecordSize);
+  PatchInt16(entry, RecordLenAt, 300);
+  entry.push_back(255);
+  entry.insert(entry.end(), 300, 'a');
+  auto kept = std::make_shared<KeptItemControl>();
+  kept->DropDownFlag = 1;
+  kept->DropDownRecords = entry;
+  list.KeptControl = kept;
   model.MakeBackup(main);
   EXPECT_NE(DiagramObjects.BackupObjectList.back()->Group->Objects[0].get(),
             group->Objects[0].get());
   list.DropDownIndex = 1;
   model.RestoreBackup(main);
-  EXPECT_EQ(Diagram.TextList.back()->DropDownIndex, 3);
+  const DiagramTextRec& back = *Diagram.TextList.back();
+  EXPECT_EQ(back.DropDownIndex, 3);
+  const std::vector<std::uint8_t>& records = back.KeptControl->DropDownRecords;
+  ASSERT_EQ(records.size(), DiagramRecordSize + 256);
+  EXPECT_EQ(RecordInt16(records.data(), RecordLenAt), 255);
+  EXPECT_EQ(DropDownEntryTexts(records), std::vector<std::string>{std::string(255, 'a')});
+}
+
+TEST_F(MouseEditing, GroupsAndSelfSizingTextsFollowADrag) {
+  auto group = std::make_shared<ObjectGroup>();
+  auto member = std::make_unique<PlotObjectRec>();
+  member->ObjectType = PlotObjecttype::PBox;
+  member->theRect = {25, 25, 35, 35};
+  group->Objects.push_back(std::move(member));
+  auto separator = std::make_unique<PlotObjectRec>();
+  separator->ObjectType = PlotObjecttype::TextSeparator;
+  group->Objects.push_back(std::move(separator));
+  std::vector<std::uint8_t> label(DiagramRecordSize + 1);
+  SetStoredRecordRect(label, {30, 40, 50, 52});
+  group->TextRecords.push_back(label);
+  PlotObjectRec& picture = AddDiagramObject(PlotObjecttype::PMeta, {20, 20, 60, 60});
+  picture.Group = group;
+  picture.Selected = true;
+
+  Drag(main, {40, 30}, {50, 25});
+  EXPECT_EQ(picture.theRect.Left, 30);
+  EXPECT_EQ(picture.Group->Objects[0]->theRect.Left, 35);
+  EXPECT_EQ(picture.Group->Objects[0]->theRect.Top, 20);
+  const SmallRect moved = StoredRecordRect(picture.Group->TextRecords[0]);
+  EXPECT_EQ(moved.Left, 40);
+  EXPECT_EQ(moved.Top, 35);
+  EXPECT_EQ(moved.Right, 60);
+  EXPECT_EQ(moved.Bottom, 47);
+  // Undo puts the group's text back too.
+  model.RestoreBackup(main);
+  EXPECT_EQ(StoredRecordRect(DiagramObjects.ObjectList[0]->Group->TextRecords[0]).Left, 30);
+
+  // A formatted text that sizes itself reaches to the window's right edge.
+  DiagramObjects.ObjectList.clear();
+  PlotObjectRec& text = AddDiagramObject(PlotObjecttype::PMeta, {20, 20, 60, 60});
+  text.RichText.emplace();
+  text.AutoSizeRTF = true;
+  text.Selected = true;
+  model.UnselectAll(main);
+  text.Selected = true;
+  Drag(main, {40, 30}, {50, 30});
+  EXPECT_EQ(text.theRect.Left, 30);
+  EXPECT_EQ(text.theRect.Right, main.ClientWidth());
 }
 
 // Each case: a selected box or line, the keys held, the drag, and the
@@ -236,6 +320,15 @@ TEST_F(MouseEditing, DragsMoveResizeAndSnap) {
        {20, 20, 60, 40},
        0.5f,
        {false, true},
+       {60, 40},
+       {100, 90},
+       300,
+       {20, 20, 100, 60}},
+      {"a plot picture keeps its aspect ratio without Shift",
+       PlotObjecttype::PMeta,
+       {20, 20, 60, 40},
+       0.5f,
+       {},
        {60, 40},
        {100, 90},
        300,
@@ -291,6 +384,9 @@ TEST_F(MouseEditing, DragsMoveResizeAndSnap) {
     DiagramObjects.ObjectList.clear();
     PlotObjectRec& object = AddDiagramObject(c.type, c.rect);
     object.AspectRatio = c.aspect;
+    // Every picture of the table shows a plot.
+    object.SingleArrow = true;
+    object.DiagPlotWindowNo = 1;
     object.Selected = true;
     model.UnselectAll(main);
     object.Selected = true;
@@ -301,6 +397,12 @@ TEST_F(MouseEditing, DragsMoveResizeAndSnap) {
     EXPECT_EQ(r.Right, c.expected.Right);
     EXPECT_EQ(r.Bottom, c.expected.Bottom);
   }
+  // Handle Box5 shows the size cursor of its diagonal.
+  DiagramObjects.ObjectList.clear();
+  AddDiagramObject(PlotObjecttype::PBox, {20, 20, 60, 60}).Selected = true;
+  Press(main, {60, 60});
+  EXPECT_EQ(main.Cursor, DiagramCursor::SizeNWSE);
+  Release(main, {60, 60});
 }
 
 TEST_F(MouseEditing, ClicksSelectAndDragsMoveTogether) {
@@ -377,7 +479,16 @@ TEST_F(MouseEditing, RubberBandSelectsWhatLiesWhollyInside) {
   EXPECT_EQ(main.FirstSelected, 1);
   EXPECT_EQ(main.FirstSelectedType, PSelectType::PText);
 
+  // A band that loses the mouse ends where the pointer was.
+  model.UnselectAll(main);
+  Press(main, {5, 5});
+  Move(main, {70, 90});
+  model.MouseCaptureLost(main);
+  EXPECT_FALSE(main.TrackingBand);
+  EXPECT_TRUE(inside.Selected);
+
   // Esc ends the band without a selection.
+  model.UnselectAll(main);
   Press(main, {5, 5});
   Move(main, {300, 300});
   model.FormKeyDown(main, KeyEscape, {});
@@ -550,6 +661,10 @@ TEST_F(MouseEditing, StatusBarTexts) {
   Move(main, {125, 45});
   EXPECT_EQ(main.ActionPanel, " Moving selected items");
   Release(main, {125, 45});
+  // A rubber band right after says nothing of the drag.
+  Press(main, {500, 300});
+  EXPECT_EQ(main.ActionPanel, "");
+  Release(main, {500, 300});
 }
 
 }  // namespace zol::test
