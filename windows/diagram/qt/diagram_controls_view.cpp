@@ -134,7 +134,8 @@ void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
     CheckBoxClick(model, box_);
     return;
   }
-  ControlLeftButtonDown(model, window, box_, PressOf(*event));
+  // With several items selected the keys go to the window.
+  if (ControlLeftButtonDown(model, window, box_, PressOf(*event))) clearFocus();
 }
 
 void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
@@ -143,7 +144,7 @@ void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (box_.MoveButton) {
     const QPoint screen = event->globalPosition().toPoint();
-    CheckBoxMouseMove(form_.State(), box_, screen.x(), screen.y());
+    CheckBoxMouseMove(form_.Model(), form_.State(), box_, screen.x(), screen.y());
     form_.Model().InvalidateAllWindows();
   }
   form_.SetStatusText(0, ToQString(CursorStatusText(box_, at.x(), at.y())));
@@ -201,9 +202,13 @@ void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return;
   const ControlPress press = PressOf(*event);
-  RadioGroupLeftButtonDown(form_.Model(), window, group_, press);
+  const bool several = RadioGroupLeftButtonDown(form_.Model(), window, group_, press);
   if (group_.ResizeWidth) setCursor(Qt::SizeFDiagCursor);
-  setFocus();
+  if (several) {
+    clearFocus();
+  } else {
+    setFocus();
+  }
 }
 
 void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
@@ -212,7 +217,7 @@ void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (group_.MoveButton) {
     const QPoint screen = event->globalPosition().toPoint();
-    RadioGroupMouseMove(form_.State(), group_, screen.x(), screen.y());
+    RadioGroupMouseMove(form_.Model(), form_.State(), group_, screen.x(), screen.y());
     form_.Model().InvalidateAllWindows();
   } else {
     setCursor(AtSizingCorner(group_, at.x(), at.y()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
