@@ -33,7 +33,9 @@ void FrameSelected(QWidget& widget) {
   pen.setWidth(1);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(QPoint(2, 2), QPoint(widget.width() - 2, widget.height() - 2)));
+  // A rectangle's outline covers its width plus one: this one ends on
+  // (Width - 2, Height - 2).
+  painter.drawRect(2, 2, widget.width() - 4, widget.height() - 4);
 }
 
 ControlPress PressOf(const QMouseEvent& event) {
@@ -89,6 +91,23 @@ void RadioButtonsBox::SetButtons(const std::vector<std::string>& items, int colu
     checked->setChecked(false);
     buttons_->setExclusive(true);
   }
+}
+
+// The whole group in its own colour (the style's frame would tint it), a
+// plain frame, and the caption on the fill.
+void RadioButtonsBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QColor fill = palette().color(QPalette::Window);
+  painter.fillRect(rect(), fill);
+  const QFontMetrics metrics(font());
+  const int middle = metrics.height() / 2;
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(0, middle, width() - 1, height() - 1 - middle);
+  if (title().isEmpty()) return;
+  const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+  painter.fillRect(caption, fill);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption, Qt::AlignCenter, title());
 }
 
 void RadioButtonsBox::SetLook(int fontSize, std::uint8_t style, TColor fontColor,
@@ -243,7 +262,7 @@ void TmyRadioGroup::Edit() {
 }
 
 void TmyRadioGroup::paintEvent(QPaintEvent* event) {
-  QGroupBox::paintEvent(event);
+  RadioButtonsBox::paintEvent(event);
   if (!gone_ && group_.Selected) FrameSelected(*this);
 }
 

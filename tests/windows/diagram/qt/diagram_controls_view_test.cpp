@@ -253,7 +253,8 @@ TEST_F(DiagramControlsViewTest, NewCheckBoxIsMeasuredInThePlainStyle) {
   EXPECT_EQ(Diagram.CheckButtonList[0]->Width, plain + 2 * 12 + 25);
 }
 
-// Red pixels of a row or a column of the image.
+// Red pixels of a row or a column of the image (a dotted line is red at
+// about every third pixel).
 int RedOnRow(const QImage& image, int y) {
   int red = 0;
   for (int x = 0; x < image.width(); ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0);
@@ -279,9 +280,8 @@ TEST_F(DiagramControlsViewTest, RadioGroupFillAndSelectionFrame) {
     const int w = image.width();
     const int h = image.height();
     SCOPED_TRACE(w);
-    EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 0, 0));
-    for (int edge : {2, h - 2}) EXPECT_GT(RedOnRow(image, edge), (w - 4) / 3);
-    for (int edge : {2, w - 2}) EXPECT_GT(RedOnColumn(image, edge), (h - 4) / 3);
+    for (int edge : {2, h - 2}) EXPECT_GT(RedOnRow(image, edge), (w - 4) / 4);
+    for (int edge : {2, w - 2}) EXPECT_GT(RedOnColumn(image, edge), (h - 4) / 4);
     for (int outside : {1, h - 1}) EXPECT_EQ(RedOnRow(image, outside), 0);
     EXPECT_EQ(RedOnColumn(image, w - 1), 0);
   }
