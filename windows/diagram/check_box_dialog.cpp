@@ -46,25 +46,24 @@ bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
   return true;
 }
 
-TCheckBoxDlg::TCheckBoxDlg() { DialogActive = true; }
+ControlDialogFields::ControlDialogFields() { DialogActive = true; }
 
-TCheckBoxDlg::~TCheckBoxDlg() { DialogActive = false; }
+ControlDialogFields::~ControlDialogFields() { DialogActive = false; }
 
-void TCheckBoxDlg::FormActivate() {
-  if (isNew) {
-    LeftE = TopE = "10";
-    TextColorBox = 0;
-    SpinSize = 12;
-    BoldB = true;
-    ItalicB = HideB = ExecuteB = false;
-    NameEdit.clear();
-    return;
-  }
-  myCaption = theCaption;
+bool ControlDialogFields::NameUnderlined() const { return !TrimBlanks(NameEdit).empty(); }
+
+void ControlDialogFields::ShowNewEntries() {
+  LeftE = TopE = "10";
+  TextColorBox = 0;
+  BoldB = true;
+  ItalicB = HideB = ExecuteB = false;
+  NameEdit.clear();
+}
+
+void ControlDialogFields::ShowFieldEntries() {
   LeftE = std::to_string(theLeft);
   TopE = std::to_string(theTop);
   TextColorBox = theFontColor;
-  SpinSize = FontSize;
   BoldB = Bold;
   ItalicB = Italic;
   HideB = Hide;
@@ -73,16 +72,44 @@ void TCheckBoxDlg::FormActivate() {
   if (VarNo[0] > 0) NameEdit = ControlNameOfLeftVariable(VarNo[0]);
 }
 
+bool ControlDialogFields::TakeLocation() {
+  ErrorField = ReadLocation(LeftE, TopE, theLeft, theTop);
+  return ErrorField == ControlDialogField::None;
+}
+
+void ControlDialogFields::TakeEntries() {
+  theFontColor = TextColorBox;
+  Hide = HideB;
+  Name = CutName(NameEdit);
+  Bold = BoldB;
+  Italic = ItalicB;
+  ExecuteonChange = ExecuteB;
+}
+
+bool ControlDialogFields::TakeBinding(SmallInt* colorVarNo) {
+  if (BindDialogName(NameEdit, VarNo, HideVarNo, colorVarNo)) return true;
+  ErrorField = ControlDialogField::Name;
+  return false;
+}
+
+void TCheckBoxDlg::FormActivate() {
+  if (isNew) {
+    ShowNewEntries();
+    SpinSize = 12;
+    return;
+  }
+  ShowFieldEntries();
+  myCaption = theCaption;
+  SpinSize = FontSize;
+}
+
 void TCheckBoxDlg::TextColorBoxClick() {
   if (const auto color = ColorChoosers().Get().ChooseColor(TextColorBox)) TextColorBox = *color;
 }
 
-bool TCheckBoxDlg::NameUnderlined() const { return !TrimBlanks(NameEdit).empty(); }
-
 bool TCheckBoxDlg::OKBtnClick() {
   DocumentSaved = false;
-  ErrorField = ReadLocation(LeftE, TopE, theLeft, theTop);
-  if (ErrorField != ControlDialogField::None) return false;
+  if (!TakeLocation()) return false;
   theCaption = myCaption.substr(0, MaxItemText);
   if (theCaption.empty()) {
     PlayErrorSound();
@@ -90,18 +117,9 @@ bool TCheckBoxDlg::OKBtnClick() {
     return false;
   }
   FontSize = SpinSize;
-  theFontColor = TextColorBox;
-  Hide = HideB;
-  Name = CutName(NameEdit);
-  Bold = BoldB;
-  Italic = ItalicB;
-  ExecuteonChange = ExecuteB;
+  TakeEntries();
   // Clearing the name unbinds the box, as in the other control dialogs.
-  if (!BindDialogName(NameEdit, VarNo, HideVarNo, nullptr)) {
-    ErrorField = ControlDialogField::Name;
-    return false;
-  }
-  return true;
+  return TakeBinding(nullptr);
 }
 
 }  // namespace zol

@@ -10,6 +10,7 @@
 #include "windows/diagram/check_box_dialog.h"
 #include "windows/diagram/diagram_bindings.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_mouse_geometry.h"
 #include "windows/diagram/diagram_shell.h"
 #include "windows/diagram/radio_group_dialog.h"
 
@@ -56,40 +57,33 @@ void Remove(std::vector<std::unique_ptr<Control>>& list, const Control& control)
   std::erase_if(list, [&](const auto& entry) { return entry.get() == &control; });
 }
 
+TRect AsTRect(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
 // The other selected items of the window follow a dragged control: text
-// items stay at 0 or more, locked objects stay, and controls keep their
-// stored places, negative ones too.
-void MoveOtherSelected(const DiagramWindowState& window, const DiagramChoiceControlRec& dragged,
-                       std::int32_t dx, std::int32_t dy) {
+// items stay at 0 or more, unlocked objects move with their points, and
+// controls keep their stored places, negative ones too.
+void MoveOtherSelected(DiagramModel& model, DiagramWindowState& window,
+                       const DiagramChoiceControlRec& dragged, std::int32_t dx, std::int32_t dy) {
   if (dx == 0 && dy == 0) return;
-  const auto shift = [](SmallInt& low, SmallInt& high, std::int32_t d) {
-    const std::int32_t size = high - low;
-    std::int32_t moved = low + d;
-    if (moved < 0) moved = 0;
-    if (high != NotMeasured) high = static_cast<SmallInt>(moved + size);
-    low = static_cast<SmallInt>(moved);
-  };
   for (auto& item : Diagram.TextList) {
     if (!item->Selected || !window.Holds(item->WindowNo)) continue;
-    shift(item->theRect.Left, item->theRect.Right, dx);
-    shift(item->theRect.Top, item->theRect.Bottom, dy);
-    DocumentSaved = false;
+    MoveTextBy(*item, dx, dy);
+    SetMinMaxRect(window, AsTRect(item->theRect));
   }
   for (auto& object : DiagramObjects.ObjectList) {
     if (!object->Selected || object->Locked || !window.Holds(object->WindowNo)) continue;
-    SmallRect& r = object->theRect;
-    r = {static_cast<SmallInt>(r.Left + dx), static_cast<SmallInt>(r.Top + dy),
-         static_cast<SmallInt>(r.Right + dx), static_cast<SmallInt>(r.Bottom + dy)};
+    MoveObjectBy(*object, dx, dy);
+    SetMinMaxRect(window, Normalized(AsTRect(object->theRect)));
   }
-  const auto follow = [&](auto& list) {
-    for (auto& control : list) {
-      if (control.get() == &dragged || !control->Selected || !window.Holds(control->WindowNo))
-        continue;
-      PlaceAt(window, *control, control->HoldLeft + dx, control->HoldTop + dy);
-    }
-  };
-  follow(Diagram.CheckButtonList);
-  follow(Diagram.RadioGroupList);
+  model.DragControls(window, dx, dy, &dragged, true);
+}
+
+// The first step of a drag takes the undo copy.
+void BackupOnFirstStep(DiagramModel& model, DiagramWindowState& window, std::int32_t dx,
+                       std::int32_t dy) {
+  if (window.MadeBackup || (dx == 0 && dy == 0)) return;
+  model.MakeBackup(window);
+  window.MadeBackup = true;
 }
 
 // A check box takes the dialog's settings (its size measured last).
@@ -168,6 +162,7 @@ void AddCheckBoxClick(DiagramModel& model, DiagramWindowState& window) {
   dialog.isNew = true;
   dialog.FormActivate();
   if (DiagramControlDialogRunners().Get().ShowCheckBoxDialog(dialog) == ControlDialogOK) {
+    model.MakeBackup(window);
     auto box = std::make_unique<DiagramCheckBoxRec>();
     box->WindowNo = window.DiagramWindowNo();
     TakeCheckBoxDialog(window, *box, dialog, true);
@@ -185,6 +180,7 @@ void AddRadioGroupClick(DiagramModel& model, DiagramWindowState& window) {
   dialog.isNew = true;
   dialog.FormActivate();
   if (DiagramControlDialogRunners().Get().ShowRadioDialog(dialog) == ControlDialogOK) {
+    model.MakeBackup(window);
     auto group = std::make_unique<DiagramRadioGroupRec>();
     group->WindowNo = window.DiagramWindowNo();
     TakeRadioDialog(window, *group, dialog);
@@ -212,6 +208,7 @@ void EditCheckBox(DiagramModel& model, DiagramWindowState& window, DiagramCheckB
   dialog.HideVarNo = box.HideVarNo;
   dialog.FormActivate();
   const int result = DiagramControlDialogRunners().Get().ShowCheckBoxDialog(dialog);
+  if (result == ControlDialogOK || result == ControlDialogDelete) model.MakeBackup(window);
   if (result == ControlDialogOK) {
     TakeCheckBoxDialog(window, box, dialog, false);
   } else if (result == ControlDialogDelete) {
@@ -246,6 +243,7 @@ void EditRadioGroup(DiagramModel& model, DiagramWindowState& window, DiagramRadi
   dialog.FillColorVarNo = group.FillColorVarNo;
   dialog.FormActivate();
   const int result = DiagramControlDialogRunners().Get().ShowRadioDialog(dialog);
+  if (result == ControlDialogOK || result == ControlDialogDelete) model.MakeBackup(window);
   if (result == ControlDialogOK) {
     TakeRadioDialog(window, group, dialog);
   } else if (result == ControlDialogDelete) {
@@ -278,7 +276,7 @@ void RadioGroupClick(DiagramModel& model, DiagramWindowState& window, DiagramRad
   shell.CheckShowWindow();
 }
 
-void ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
+bool ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
                            DiagramChoiceControlRec& control, const ControlPress& press) {
   if (press.Ctrl) {
     control.Selected = !control.Selected;
@@ -288,16 +286,23 @@ void ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
     model.UnselectAll(window);
     control.Selected = true;
   }
+  const bool several = model.NTextSelected(window) + model.NObjectItemsSelected(window) +
+                           model.NButtonsSelected(window) + model.NCheckBoxesSelected(window) +
+                           model.NRadioGroupsSelected(window) >
+                       1;
   control.MoveButton = true;
   control.DownX = press.ScreenX;
   control.DownY = press.ScreenY;
+  window.MadeBackup = false;
   model.InvalidateAllWindows();
+  return several;
 }
 
-void RadioGroupLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
+bool RadioGroupLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
                               DiagramRadioGroupRec& group, const ControlPress& press) {
-  ControlLeftButtonDown(model, window, group, press);
+  const bool several = ControlLeftButtonDown(model, window, group, press);
   group.ResizeWidth = group.ResizeHeight = AtSizingCorner(group, press.X, press.Y);
+  return several;
 }
 
 bool AtSizingCorner(const DiagramRadioGroupRec& group, std::int32_t x, std::int32_t y) {
@@ -305,22 +310,24 @@ bool AtSizingCorner(const DiagramRadioGroupRec& group, std::int32_t x, std::int3
          std::abs(y - group.Height) <= SizingCornerReach;
 }
 
-void CheckBoxMouseMove(DiagramWindowState& window, DiagramCheckBoxRec& box, std::int32_t screenX,
-                       std::int32_t screenY) {
+void CheckBoxMouseMove(DiagramModel& model, DiagramWindowState& window, DiagramCheckBoxRec& box,
+                       std::int32_t screenX, std::int32_t screenY) {
   if (!box.MoveButton) return;
   const std::int32_t dx = screenX - box.DownX;
   const std::int32_t dy = screenY - box.DownY;
+  BackupOnFirstStep(model, window, dx, dy);
   PlaceAt(window, box, box.HoldLeft + dx, box.HoldTop + dy);
-  MoveOtherSelected(window, box, dx, dy);
+  MoveOtherSelected(model, window, box, dx, dy);
   box.DownX = screenX;
   box.DownY = screenY;
 }
 
-void RadioGroupMouseMove(DiagramWindowState& window, DiagramRadioGroupRec& group,
-                         std::int32_t screenX, std::int32_t screenY) {
+void RadioGroupMouseMove(DiagramModel& model, DiagramWindowState& window,
+                         DiagramRadioGroupRec& group, std::int32_t screenX, std::int32_t screenY) {
   if (!group.MoveButton) return;
   const std::int32_t dx = screenX - group.DownX;
   const std::int32_t dy = screenY - group.DownY;
+  BackupOnFirstStep(model, window, dx, dy);
   std::int32_t left = group.HoldLeft;
   std::int32_t top = group.HoldTop;
   if (group.ResizeWidth) {
@@ -334,7 +341,7 @@ void RadioGroupMouseMove(DiagramWindowState& window, DiagramRadioGroupRec& group
     top += dy;
   }
   PlaceAt(window, group, left, top);
-  MoveOtherSelected(window, group, dx, dy);
+  MoveOtherSelected(model, window, group, dx, dy);
   group.DownX = screenX;
   group.DownY = screenY;
 }

@@ -69,17 +69,19 @@ void RadioGroupClick(DiagramModel& model, DiagramWindowState& window, DiagramRad
                      std::int32_t index);
 
 // Design mode: the press selects (Ctrl toggles, Shift adds) and starts a
-// drag (a radio group's bottom-right corner resizes it); a move drags the
-// control and the window's other selected items; the release ends the drag
-// and marks the document changed.
-void ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
+// drag (a radio group's bottom-right corner resizes it), and answers true
+// when the window then has more than one selected item, so that no control
+// keeps the keys; a move drags the control and the window's other selected
+// items, the first step taking the undo copy; the release ends the drag and
+// marks the document changed.
+bool ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
                            DiagramChoiceControlRec& control, const ControlPress& press);
-void RadioGroupLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
+bool RadioGroupLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
                               DiagramRadioGroupRec& group, const ControlPress& press);
-void CheckBoxMouseMove(DiagramWindowState& window, DiagramCheckBoxRec& box, std::int32_t screenX,
-                       std::int32_t screenY);
-void RadioGroupMouseMove(DiagramWindowState& window, DiagramRadioGroupRec& group,
-                         std::int32_t screenX, std::int32_t screenY);
+void CheckBoxMouseMove(DiagramModel& model, DiagramWindowState& window, DiagramCheckBoxRec& box,
+                       std::int32_t screenX, std::int32_t screenY);
+void RadioGroupMouseMove(DiagramModel& model, DiagramWindowState& window,
+                         DiagramRadioGroupRec& group, std::int32_t screenX, std::int32_t screenY);
 void ControlLeftButtonUp(DiagramChoiceControlRec& control);
 void RadioGroupLeftButtonUp(DiagramRadioGroupRec& group);
 bool AtSizingCorner(const DiagramRadioGroupRec& group, std::int32_t x, std::int32_t y);

@@ -244,6 +244,11 @@ class DiagramModel : public DiagramWindow {
   void DragObjects(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
   void DragTexts(DiagramWindowState& window, PlotPoint pt);
   void DragControls(DiagramWindowState& window, PlotPoint pt);
+  // The selected buttons, check boxes and radio groups of the window move
+  // by dx, dy, all but the one the pointer drags; a drag that started on a
+  // check box or radio group keeps negative places.
+  void DragControls(DiagramWindowState& window, std::int32_t dx, std::int32_t dy,
+                    const DiagramControlRec* dragged, bool keepNegative);
   void FitObjectContents(DiagramWindowState& window, PlotObjectRec& object);
   // Asks about each hot area of the window that the new one overlaps;
   // true when the user refused one.

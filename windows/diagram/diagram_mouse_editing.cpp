@@ -516,13 +516,23 @@ void DiagramModel::DragTexts(DiagramWindowState& window, PlotPoint pt) {
 }
 
 void DiagramModel::DragControls(DiagramWindowState& window, PlotPoint pt) {
-  const std::int32_t dx = pt.X - window.DownX;
-  const std::int32_t dy = pt.Y - window.DownY;
+  DragControls(window, pt.X - window.DownX, pt.Y - window.DownY, nullptr, false);
+}
+
+void DiagramModel::DragControls(DiagramWindowState& window, std::int32_t dx, std::int32_t dy,
+                                const DiagramControlRec* dragged, bool keepNegative) {
   const auto drag = [&](auto& list) {
     for (auto& control : list) {
-      if (!control->Selected || !window.Holds(control->WindowNo)) continue;
-      control->HoldLeft = std::max(0, control->HoldLeft + dx);
-      control->HoldTop = std::max(0, control->HoldTop + dy);
+      if (control.get() == dragged || !control->Selected || !window.Holds(control->WindowNo))
+        continue;
+      control->HoldLeft += dx;
+      control->HoldTop += dy;
+      if (!keepNegative) {
+        control->HoldLeft = std::max(0, control->HoldLeft);
+        control->HoldTop = std::max(0, control->HoldTop);
+      }
+      control->Left = control->HoldLeft - window.ScrollX;
+      control->Top = control->HoldTop - window.ScrollY;
     }
   };
   drag(Diagram.ButtonList);

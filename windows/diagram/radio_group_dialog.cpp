@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
-#include "core/dialog_state.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
 #include "diagram/command_lines.h"
-#include "windows/diagram/diagram_bindings.h"
 #include "windows/dialogs/color/color_choice.h"
 
 namespace zol {
 
-TRadioDlg::TRadioDlg() : doWhenChecked(MaxDialogRadioButtons) { DialogActive = true; }
-
-TRadioDlg::~TRadioDlg() { DialogActive = false; }
+TRadioDlg::TRadioDlg() : doWhenChecked(MaxDialogRadioButtons) {}
 
 std::string TRadioDlg::EmptyListText(std::int32_t number) const {
   return "{add ZOL commands that will be executed when button " + std::to_string(number) +
@@ -33,13 +29,9 @@ void TRadioDlg::LoadButtons(const std::vector<std::string>& captions, std::int32
 
 void TRadioDlg::FormActivate() {
   if (isNew) {
+    ShowNewEntries();
     BackColorBox = 0x00FFFFFF;
-    LeftE = TopE = "10";
-    TextColorBox = 0;
     SpinSize = 10;
-    BoldB = true;
-    ItalicB = HideB = ExecuteB = false;
-    NameEdit.clear();
     SpinColumns = 1;
     RadioGroup1 = RadioPreview{};
     RadioGroup1.Items = {"Button 1", "Button 2", "Button 3"};
@@ -48,23 +40,18 @@ void TRadioDlg::FormActivate() {
     WidthE = "457";
     HeightE = "100";
   } else {
-    LeftE = std::to_string(theLeft);
-    TopE = std::to_string(theTop);
+    ShowFieldEntries();
     WidthE = std::to_string(theWidth);
     HeightE = std::to_string(theHeight);
     RadioGroup1.Width = theWidth;
     RadioGroup1.Height = theHeight;
     RadioGroup1.Columns = SpinColumns;
-    RadioGroup1.FontColor = TextColorBox = theFontColor;
+    RadioGroup1.FontColor = TextColorBox;
     RadioGroup1.Color = BackColorBox;
     RadioGroup1.Caption = GroupCaption;
-    RadioGroup1.Bold = BoldB = Bold;
-    RadioGroup1.Italic = ItalicB = Italic;
+    RadioGroup1.Bold = BoldB;
+    RadioGroup1.Italic = ItalicB;
     RadioGroup1.FontSize = SpinSize;
-    HideB = Hide;
-    NameEdit = Name;
-    ExecuteB = ExecuteonChange;
-    if (VarNo[0] > 0) NameEdit = ControlNameOfLeftVariable(VarNo[0]);
     // The stored size stays: the button count does not change it here.
     const std::int32_t height = RadioGroup1.Height;
     SpinButtonsChange(SpinButtons);
@@ -153,26 +140,14 @@ void TRadioDlg::BackColorBoxClick() {
     RadioGroup1.Color = BackColorBox = *color;
 }
 
-bool TRadioDlg::NameUnderlined() const { return !TrimBlanks(NameEdit).empty(); }
-
 bool TRadioDlg::OKBtnClick() {
   DocumentSaved = false;
-  ErrorField = ReadLocation(LeftE, TopE, theLeft, theTop);
-  if (ErrorField != ControlDialogField::None) return false;
+  if (!TakeLocation()) return false;
   theWidth = RadioGroup1.Width;
   theHeight = RadioGroup1.Height;
   RadioGroup1Click(RadioGroup1.ItemIndex);
-  ExecuteonChange = ExecuteB;
-  Hide = HideB;
-  Name = CutName(NameEdit);
-  Bold = BoldB;
-  Italic = ItalicB;
-  theFontColor = TextColorBox;
-  if (!BindDialogName(NameEdit, VarNo, HideVarNo, &FillColorVarNo)) {
-    ErrorField = ControlDialogField::Name;
-    return false;
-  }
-  return true;
+  TakeEntries();
+  return TakeBinding(&FillColorVarNo);
 }
 
 }  // namespace zol

@@ -29,28 +29,13 @@ struct RadioPreview {
   TColor Color = 0x00FFFFFF;
 };
 
-class TRadioDlg {
+class TRadioDlg : public ControlDialogFields {
  public:
   TRadioDlg();
-  ~TRadioDlg();
-  TRadioDlg(const TRadioDlg&) = delete;
-  TRadioDlg& operator=(const TRadioDlg&) = delete;
 
-  // The fields.
-  bool isNew = true;
-  std::int32_t theLeft = 10;
-  std::int32_t theTop = 10;
   std::int32_t theWidth = 457;
   std::int32_t theHeight = 100;
-  TColor theFontColor = 0;
-  bool Hide = false;
-  bool Bold = true;
-  bool Italic = false;
-  std::string Name;
-  std::array<SmallInt, 4> VarNo{};
-  SmallInt HideVarNo = 0;
   SmallInt FillColorVarNo = 0;
-  bool ExecuteonChange = false;
   // One command list a button (at least eight).
   std::vector<CommandLines> doWhenChecked;
 
@@ -60,17 +45,9 @@ class TRadioDlg {
   std::int32_t SpinButtonsMax = MaxDialogRadioButtons;
   std::int32_t SpinColumns = 1;
   std::int32_t SpinSize = 10;
-  TColor TextColorBox = 0;
   TColor BackColorBox = 0x00FFFFFF;
-  bool BoldB = true;
-  bool ItalicB = false;
-  bool HideB = false;
-  bool ExecuteB = false;
-  std::string LeftE = "10";
-  std::string TopE = "10";
   std::string WidthE = "457";
   std::string HeightE = "100";
-  std::string NameEdit;
   RadioPreview RadioGroup1;
   std::string GroupBox1;
   std::string ButtonCaption;
@@ -100,9 +77,7 @@ class TRadioDlg {
   void HeightEChange(const std::string& text);
   void TextColorBoxClick();
   void BackColorBoxClick();
-  bool NameUnderlined() const;
   bool OKBtnClick();
-  ControlDialogField ErrorField = ControlDialogField::None;
 
  private:
   // The button whose statements Memo1 shows (from 1; 0 none).

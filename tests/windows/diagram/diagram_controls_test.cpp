@@ -56,6 +56,7 @@ class DiagramControlsTest : public DiagramFixture {
     DiagramShells().Set(nullptr);
     Diagram.CheckButtonList.clear();
     Diagram.RadioGroupList.clear();
+    Diagram.ButtonList.clear();
     Diagram.TextList.clear();
     DiagramObjects.ObjectList.clear();
     DiagramUpdateOnly = false;
@@ -133,13 +134,17 @@ TEST_F(DiagramControlsTest, DesignModeSelectsWithoutChanging) {
   DiagramTextRec& text = AddText(DiagTextType::justtext, "note");
   text.Selected = true;
 
-  ControlLeftButtonDown(model, Main(), box, {});
+  // The answer says whether more than one item is selected: then no
+  // control keeps the keys.
+  EXPECT_FALSE(ControlLeftButtonDown(model, Main(), box, {}));
   EXPECT_TRUE(box.Selected && !box.Checked);
   EXPECT_FALSE(text.Selected) << "a plain press clears the window's selection";
-  ControlLeftButtonDown(model, Main(), other, {.Shift = true});
+  EXPECT_TRUE(ControlLeftButtonDown(model, Main(), other, {.Shift = true}));
   EXPECT_TRUE(box.Selected && other.Selected);
-  ControlLeftButtonDown(model, Main(), other, {.Ctrl = true});
+  EXPECT_FALSE(ControlLeftButtonDown(model, Main(), other, {.Ctrl = true}));
   EXPECT_FALSE(other.Selected);
+  text.Selected = true;
+  EXPECT_TRUE(RadioGroupLeftButtonDown(model, Main(), group, {.Shift = true}));
 
   // A click on a radio button is undone, and the group is selected alone.
   RadioGroupClick(model, Main(), group, 1);
@@ -158,36 +163,55 @@ TEST_F(DiagramControlsTest, DragMovesTheSelectionAndCornerResizes) {
   box.Selected = true;
   box.HoldLeft = 2;
   box.HoldTop = 100;
+  auto& button = *Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>());
+  button.Selected = true;
+  button.HoldLeft = 3;
+  button.HoldTop = 200;
   DiagramTextRec& text = AddText(DiagTextType::justtext, "note");
   text.Selected = true;
   text.theRect = {3, 10, 43, 20};
-  auto& locked = *DiagramObjects.ObjectList.emplace_back(std::make_unique<PlotObjectRec>());
+  PlotObjectRec& locked = AddObjectItem(PlotObjecttype::PBox, {0, 0, 10, 10});
   locked.Selected = locked.Locked = true;
-  locked.theRect = {0, 0, 10, 10};
+  PlotObjectRec& line = AddPolyLineItem({{100, 100}, {120, 130}}, true);
+  line.Selected = true;
 
   // A press away from the corner moves; the others follow by dx, dy.
   DocumentSaved = true;
   RadioGroupLeftButtonDown(model, Main(), group,
                            {.X = 10, .Y = 10, .ScreenX = 500, .ScreenY = 500, .Shift = true});
   EXPECT_FALSE(group.ResizeWidth);
-  RadioGroupMouseMove(Main(), group, 490, 505);
+  EXPECT_FALSE(model.HasBackup()) << "a press alone changes nothing";
+  RadioGroupMouseMove(model, Main(), group, 490, 505);
   EXPECT_EQ(group.HoldLeft, 40);
   EXPECT_EQ(group.HoldTop, 65);
   EXPECT_EQ(group.Left, 35) << "less the scroll position";
   EXPECT_EQ(box.HoldLeft, -8) << "a control keeps a negative place";
   EXPECT_EQ(box.HoldTop, 105);
+  EXPECT_EQ(button.HoldLeft, -7);
+  EXPECT_EQ(button.HoldTop, 205);
   EXPECT_EQ(text.theRect.Left, 0) << "a text item stops at 0";
   EXPECT_EQ(text.theRect.Right, 40);
   EXPECT_EQ(text.theRect.Top, 15);
   EXPECT_EQ(locked.theRect.Left, 0);
+  EXPECT_EQ((*line.Pts)[1].X, 110) << "a poly-line's points move with it";
+  EXPECT_EQ((*line.Pts)[1].Y, 135);
+  EXPECT_EQ(line.theRect.Left, 90);
   RadioGroupLeftButtonUp(group);
   EXPECT_FALSE(DocumentSaved);
   EXPECT_FALSE(group.MoveButton);
 
+  // The drag's first step took the undo copy: Undo puts the text item and
+  // the poly-line back.
+  ASSERT_TRUE(model.HasBackup());
+  model.RestoreBackup(Main());
+  EXPECT_EQ(Diagram.TextList[0]->theRect.Left, 3);
+  EXPECT_EQ((*DiagramObjects.ObjectList[1]->Pts)[1].X, 120);
+  model.RestoreBackup(Main());
+
   // Within 4 pixels of the bottom-right corner: a resize.
   RadioGroupLeftButtonDown(model, Main(), group, {.X = 196, .Y = 84, .ScreenX = 0, .ScreenY = 0});
   EXPECT_TRUE(group.ResizeWidth && group.ResizeHeight);
-  RadioGroupMouseMove(Main(), group, 30, 20);
+  RadioGroupMouseMove(model, Main(), group, 30, 20);
   EXPECT_EQ(group.Width, 230);
   EXPECT_EQ(group.Height, 100);
   EXPECT_EQ(group.HoldLeft, 40);
@@ -287,10 +311,12 @@ TEST_F(DiagramControlsTest, NewCheckBoxIsMeasuredPlain) {
   EXPECT_EQ(box.FontStyle, ControlBold);
   EXPECT_EQ(box.DoWhenChecked, (Lines{"U=0.1", "bad line"}));
   EXPECT_EQ(box.HoldLeft, 10);
+  EXPECT_TRUE(model.HasBackup()) << "the undo copy is taken before the box is added";
 
   // With the box selected the tool edits it; Delete removes it.
   Diagram.CheckButtonList[0]->Selected = true;
   DocumentSaved = true;
+  model.DisposeBackup();
   dialogs.checkBox = [](TCheckBoxDlg& dialog) {
     EXPECT_FALSE(dialog.isNew);
     EXPECT_EQ(dialog.Memo2, "U=0.1\r\nbad line");
@@ -299,6 +325,7 @@ TEST_F(DiagramControlsTest, NewCheckBoxIsMeasuredPlain) {
   AddCheckBoxClick(model, Main());
   EXPECT_TRUE(Diagram.CheckButtonList.empty());
   EXPECT_FALSE(DocumentSaved);
+  EXPECT_TRUE(model.HasBackup());
 
   // Cancel on a new box adds nothing.
   dialogs.checkBox = nullptr;
@@ -364,15 +391,19 @@ TEST_F(DiagramControlsTest, RadioGroupsFromTheToolAndTheirDialog) {
   model.FormPaint(Main(), canvas);
   EXPECT_FALSE(group.Visible);
 
-  // A group of 10 buttons (from a document) keeps them through OK.
+  // A group of 10 buttons (from a document) keeps them through OK; the
+  // tool opens the selected group's own dialog.
   group.Items.resize(10, "B");
   group.DowhenChecked.resize(10, {"k=1"});
+  group.Selected = true;
   dialogs.radio = [](TRadioDlg& dialog) {
+    EXPECT_FALSE(dialog.isNew);
     EXPECT_EQ(dialog.SpinButtons, 10);
     EXPECT_EQ(dialog.RadioGroup1.Items.size(), 10u);
     return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
   };
-  EditRadioGroup(model, Main(), group);
+  AddRadioGroupClick(model, Main());
+  ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
   EXPECT_EQ(group.Items.size(), 10u);
   EXPECT_EQ(group.DowhenChecked[9], Lines{"k=1"});
 }

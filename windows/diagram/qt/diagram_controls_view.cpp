@@ -33,7 +33,9 @@ void FrameSelected(QWidget& widget) {
   pen.setWidth(1);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(QPoint(2, 2), QPoint(widget.width() - 2, widget.height() - 2)));
+  // A rectangle's outline covers its width plus one: this one ends on
+  // (Width - 2, Height - 2).
+  painter.drawRect(2, 2, widget.width() - 4, widget.height() - 4);
 }
 
 ControlPress PressOf(const QMouseEvent& event) {
@@ -91,6 +93,23 @@ void RadioButtonsBox::SetButtons(const std::vector<std::string>& items, int colu
   }
 }
 
+// The whole group in its own colour (the style's frame would tint it), a
+// plain frame, and the caption on the fill.
+void RadioButtonsBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QColor fill = palette().color(QPalette::Window);
+  painter.fillRect(rect(), fill);
+  const QFontMetrics metrics(font());
+  const int middle = metrics.height() / 2;
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(0, middle, width() - 1, height() - 1 - middle);
+  if (title().isEmpty()) return;
+  const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+  painter.fillRect(caption, fill);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption, Qt::AlignCenter, title());
+}
+
 void RadioButtonsBox::SetLook(int fontSize, std::uint8_t style, TColor fontColor,
                               TColor background) {
   setFont(ControlFont(fontSize, style));
@@ -134,7 +153,8 @@ void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
     CheckBoxClick(model, box_);
     return;
   }
-  ControlLeftButtonDown(model, window, box_, PressOf(*event));
+  // With several items selected the keys go to the window.
+  if (ControlLeftButtonDown(model, window, box_, PressOf(*event))) clearFocus();
 }
 
 void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
@@ -143,7 +163,7 @@ void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (box_.MoveButton) {
     const QPoint screen = event->globalPosition().toPoint();
-    CheckBoxMouseMove(form_.State(), box_, screen.x(), screen.y());
+    CheckBoxMouseMove(form_.Model(), form_.State(), box_, screen.x(), screen.y());
     form_.Model().InvalidateAllWindows();
   }
   form_.SetStatusText(0, ToQString(CursorStatusText(box_, at.x(), at.y())));
@@ -201,9 +221,13 @@ void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return;
   const ControlPress press = PressOf(*event);
-  RadioGroupLeftButtonDown(form_.Model(), window, group_, press);
+  const bool several = RadioGroupLeftButtonDown(form_.Model(), window, group_, press);
   if (group_.ResizeWidth) setCursor(Qt::SizeFDiagCursor);
-  setFocus();
+  if (several) {
+    clearFocus();
+  } else {
+    setFocus();
+  }
 }
 
 void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
@@ -212,7 +236,7 @@ void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (group_.MoveButton) {
     const QPoint screen = event->globalPosition().toPoint();
-    RadioGroupMouseMove(form_.State(), group_, screen.x(), screen.y());
+    RadioGroupMouseMove(form_.Model(), form_.State(), group_, screen.x(), screen.y());
     form_.Model().InvalidateAllWindows();
   } else {
     setCursor(AtSizingCorner(group_, at.x(), at.y()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
@@ -238,7 +262,7 @@ void TmyRadioGroup::Edit() {
 }
 
 void TmyRadioGroup::paintEvent(QPaintEvent* event) {
-  QGroupBox::paintEvent(event);
+  RadioButtonsBox::paintEvent(event);
   if (!gone_ && group_.Selected) FrameSelected(*this);
 }
 

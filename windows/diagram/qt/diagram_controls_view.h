@@ -29,6 +29,9 @@ class RadioButtonsBox : public QGroupBox {
   void SetLook(int fontSize, std::uint8_t style, TColor fontColor, TColor background);
   QButtonGroup* Buttons() const { return buttons_; }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QButtonGroup* buttons_;
   std::vector<std::string> items_;

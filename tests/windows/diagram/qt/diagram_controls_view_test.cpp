@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+#include "compiler/variables.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/sounds.h"
 #include "diagram/diagram_items.h"
+#include "plot/qt/painter_canvas.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "windows/diagram/diagram_controls.h"
@@ -146,6 +149,7 @@ TEST_F(DiagramControlsViewTest, DesignModeSelectsDragsAndResizes) {
   QTest::mouseClick(&BoxView(), Qt::LeftButton);
   EXPECT_TRUE(box.Selected);
   EXPECT_TRUE(box.Checked) << "design mode leaves the state";
+  EXPECT_EQ(form.focusWidget(), &BoxView()) << "selected alone, the box keeps the keys";
   EXPECT_TRUE(shell.calls.empty());
 
   // A radio button's click goes back; the group is selected alone.
@@ -156,9 +160,11 @@ TEST_F(DiagramControlsViewTest, DesignModeSelectsDragsAndResizes) {
   EXPECT_TRUE(group.Selected);
   EXPECT_FALSE(box.Selected);
 
-  // Shift adds the box; a drag of the group takes it along.
+  // Shift adds the box; with two items selected no control keeps the keys.
+  // A drag of the group takes the box along.
   QTest::mouseClick(&BoxView(), Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_TRUE(box.Selected && group.Selected);
+  EXPECT_NE(form.focusWidget(), &BoxView());
   DocumentSaved = true;
   TmyRadioGroup& view = GroupView();
   Mouse(view, QEvent::MouseButtonPress, {100, 5}, {400, 300});
@@ -187,6 +193,110 @@ TEST_F(DiagramControlsViewTest, DesignModeSelectsDragsAndResizes) {
   form.Canvas()->repaint();
   QApplication::processEvents();
   EXPECT_TRUE(test::SaveScreenshot(area, "diagram-check-radio"));
+}
+
+// In design mode a double click or a right click opens the control's own
+// dialog; in use mode a right click opens none.
+TEST_F(DiagramControlsViewTest, DoubleAndRightClicksOpenTheDialog) {
+  struct : DiagramControlDialogs {
+    std::vector<std::string> shown;
+    int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
+      shown.push_back("box " + dialog.theCaption);
+      return ControlDialogCancel;
+    }
+    int ShowRadioDialog(TRadioDlg& dialog) override {
+      shown.push_back("group " + dialog.GroupCaption);
+      return ControlDialogCancel;
+    }
+  } dialogs;
+  BuildControls();
+  DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
+  DiagramControlDialogRunners().Set(&dialogs);
+  QTest::mouseDClick(&BoxView(), Qt::LeftButton);
+  Mouse(GroupView(), QEvent::MouseButtonDblClick, {100, 5}, {0, 0});
+  QTest::mouseClick(&GroupView(), Qt::RightButton, {}, {100, 5});
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<std::string>{"box Insulated", "group Temperature difference",
+                                      "group Temperature difference"}));
+  model.HideorShowToolBar(form.State());
+  Settle();
+  QTest::mouseClick(&BoxView(), Qt::RightButton);
+  QTest::mouseClick(&GroupView(), Qt::RightButton, {}, {100, 5});
+  EXPECT_EQ(dialogs.shown.size(), 3u);
+  DiagramControlDialogRunners().Set(&windowDialogs);
+}
+
+// A new box from the tool is as wide as its caption in plain Arial 12 on
+// the window's metrics, plus 2 x 12 + 25, though it is bold.
+TEST_F(DiagramControlsViewTest, NewCheckBoxIsMeasuredInThePlainStyle) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  PainterCanvas metrics(painter);
+  const auto width = [&](std::uint8_t style) {
+    metrics.SelectFont(1, 1.0, 12, 0, 0, 0, style);
+    return metrics.TextWidth("Insulated Wall");
+  };
+  const int plain = width(0);
+  ASSERT_NE(plain, width(ControlBold)) << "bold must measure otherwise for the test to tell";
+  struct : DiagramControlDialogs {
+    int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
+      dialog.myCaption = "Insulated Wall";
+      return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
+    }
+  } dialogs;
+  DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
+  DiagramControlDialogRunners().Set(&dialogs);
+  AddCheckBoxClick(model, form.State());
+  DiagramControlDialogRunners().Set(&windowDialogs);
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  EXPECT_EQ(Diagram.CheckButtonList[0]->FontStyle, ControlBold);
+  EXPECT_EQ(Diagram.CheckButtonList[0]->Width, plain + 2 * 12 + 25);
+}
+
+// Red pixels of a row or a column of the image (a dotted line is red at
+// about every third pixel).
+int RedOnRow(const QImage& image, int y) {
+  int red = 0;
+  for (int x = 0; x < image.width(); ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0);
+  return red;
+}
+int RedOnColumn(const QImage& image, int x) {
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y) red += image.pixelColor(x, y) == QColor(255, 0, 0);
+  return red;
+}
+
+// The group is filled with its colour: the chosen one in design mode, in
+// use mode the value of its colour variable; a selected control wears the
+// red dotted frame from (2, 2) to (Width - 2, Height - 2).
+TEST_F(DiagramControlsViewTest, RadioGroupFillAndSelectionFrame) {
+  BuildControls();
+  DiagramRadioGroupRec& group = *Diagram.RadioGroupList[0];
+  group.Selected = Diagram.CheckButtonList[0]->Selected = true;
+  Follow();
+  for (QWidget* control :
+       {static_cast<QWidget*>(&GroupView()), static_cast<QWidget*>(&BoxView())}) {
+    const QImage image = control->grab().toImage();
+    const int w = image.width();
+    const int h = image.height();
+    SCOPED_TRACE(w);
+    for (int edge : {2, h - 2}) EXPECT_GT(RedOnRow(image, edge), (w - 4) / 4);
+    for (int edge : {2, w - 2}) EXPECT_GT(RedOnColumn(image, edge), (h - 4) / 4);
+    for (int outside : {1, h - 1}) EXPECT_EQ(RedOnRow(image, outside), 0);
+    EXPECT_EQ(RedOnColumn(image, w - 1), 0);
+  }
+  const QImage design = GroupView().grab().toImage();
+  EXPECT_EQ(design.pixelColor(design.width() - 12, design.height() - 12), QColor(255, 255, 224));
+
+  // In use mode the variable's value 255 is pure red.
+  CreateVariable("Valve.color");
+  MainBlock->Variable[MainBlock->NVars]->Value = 255;
+  group.FillColorVarNo = static_cast<SmallInt>(MainBlock->NVars);
+  model.HideorShowToolBar(form.State());
+  Settle();
+  const QImage use = GroupView().grab().toImage();
+  EXPECT_EQ(use.pixelColor(use.width() - 12, use.height() - 12), QColor(255, 0, 0));
+  EXPECT_EQ(use.pixelColor(use.width() / 2, use.height() - 12), QColor(255, 0, 0));
 }
 
 TEST_F(DiagramControlsViewTest, CheckBoxDialogRefusesAndAccepts) {
