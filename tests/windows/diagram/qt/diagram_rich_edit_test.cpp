@@ -256,17 +256,27 @@ TEST_F(RichTextItem, MenuFormatsTheSelection) {
   EXPECT_EQ(edit->toPlainText(), "#2T ");
 }
 
+// The real Diagram window, hidden in a main-window area until shown.
+struct DiagramWindowInArea {
+  QMdiArea area;
+  TDiagramForm form;
+  DiagramWindowInArea() {
+    area.resize(420, 220);
+    area.addSubWindow(&form);
+    form.Hide();
+  }
+  ~DiagramWindowInArea() { area.removeSubWindow(&form); }
+};
+
 // A stored document's rich-text item in the Diagram window: its editor
 // stands 5 pixels inside the object; unedited, the item keeps its bytes in
 // either mode and the document saves byte for byte; after an edit in design
 // mode the saved bytes read back to the editor's text and formats.
 TEST_F(RichTextItem, StoredItemSavesByteForByteUntilEdited) {
   edit.reset();
-  QMdiArea area;
-  area.resize(420, 220);
-  TDiagramForm form;
-  area.addSubWindow(&form);
-  form.Hide();
+  DiagramWindowInArea shown;
+  TDiagramForm& form = shown.form;
+  QMdiArea& area = shown.area;
   DiagramModel& windowModel = form.Model();
   const std::string stored =
       test::ReadFileBytes(ZOL_FIXTURES_DIR "/documents/diagram_every_kind.zol");
@@ -313,7 +323,6 @@ TEST_F(RichTextItem, StoredItemSavesByteForByteUntilEdited) {
       ReadRichDocument(std::string(item.RichText->begin(), item.RichText->end()));
   EXPECT_EQ(saved, editor->GetRichDocument());
   EXPECT_EQ(PlainText(saved), "note added");
-  area.removeSubWindow(&form);
 }
 
 // As a new user would, in the Diagram window: a formatted-text item in
@@ -322,11 +331,9 @@ TEST_F(RichTextItem, StoredItemSavesByteForByteUntilEdited) {
 // Saved, the document is drawn by zol without a display with the same text.
 TEST_F(RichTextItem, MadeAsANewUserWouldInTheDiagramWindow) {
   edit.reset();  // the window makes the editors of its items
-  QMdiArea area;
-  area.resize(420, 220);
-  TDiagramForm form;
-  area.addSubWindow(&form);
-  form.Hide();
+  DiagramWindowInArea shown;
+  TDiagramForm& form = shown.form;
+  QMdiArea& area = shown.area;
   DiagramModel& windowModel = form.Model();
   windowModel.ClearForNewModel();
   BlockList.clear();
@@ -400,7 +407,6 @@ TEST_F(RichTextItem, MadeAsANewUserWouldInTheDiagramWindow) {
   DiagramObjects.ObjectList.clear();
   windowModel.Repaint();
   EXPECT_EQ(form.RichEditor(*gone), nullptr);
-  area.removeSubWindow(&form);
 }
 
 }  // namespace
