@@ -1,7 +1,10 @@
 // The Equations text of a large document through the rich-text codec: a
 // 1,310,720-byte text of 40,000 lines with 1,000 highlight runs written and
 // read back, against copying the same bytes into a std::string.  Goal:
-// reading under 20 ms.
+// reading under 20 ms.  A report-like formatted text of about 1 MB (10,000
+// paragraphs of formatted runs, 100 pictures) read into the model and
+// written, against the Equations' text-only reading of the same bytes.
+// Goal: reading under 200 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -74,6 +77,48 @@ void BM_ReadRichText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRichText)->Unit(benchmark::kMillisecond);
 
+// A report: paragraphs of plain, bold, coloured, hidden and raised runs,
+// a tab stop and a picture every 100 paragraphs.
+const std::string& ReportStream() {
+  static const std::string stream = [] {
+    constexpr int Paragraphs = 10'000;
+    constexpr int Pictures = 100;
+    std::string png;
+    for (int i = 0; i < 62; ++i) png += "89504e470d0a1a0a";
+    std::string out =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+        "{\\f1\\froman\\fcharset2 Symbol;}}{\\colortbl ;\\red255\\green0\\blue0;}\r\n";
+    for (int p = 0; p < Paragraphs; ++p) {
+      out += "\\pard\\tx720\\f0\\fs20 " + std::to_string(p) +
+             "\\tab\\b T\\b0 =\\cf1 25.3\\cf0\\v ##99\\v0  \\f1 a\\f0 x\\super 2\\nosupersub "
+             "\\'e9\\u945?\\par\r\n";
+      if (p % (Paragraphs / Pictures) == 0)
+        out += "{\\pict\\pngblip\\picw10\\pich10\\picwgoal150\\pichgoal150 " + png + "}\r\n";
+    }
+    return out + "}";
+  }();
+  return stream;
+}
+
+void BM_ReadFormatted(benchmark::State& state) {
+  const std::string& stream = ReportStream();
+  for (auto _ : state) benchmark::DoNotOptimize(zol::ReadRichDocument(stream));
+  state.counters["bytes"] = static_cast<double>(stream.size());
+}
+BENCHMARK(BM_ReadFormatted)->Unit(benchmark::kMillisecond);
+
+void BM_WriteFormatted(benchmark::State& state) {
+  const zol::RichDocument report = zol::ReadRichDocument(ReportStream());
+  for (auto _ : state) benchmark::DoNotOptimize(zol::WriteRichDocument(report));
+}
+BENCHMARK(BM_WriteFormatted)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFormattedTextOnly(benchmark::State& state) {
+  const std::string& stream = ReportStream();
+  for (auto _ : state) benchmark::DoNotOptimize(zol::ReadRichText(stream));
+}
+BENCHMARK(BM_ReadFormattedTextOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +131,13 @@ int main(int argc, char** argv) {
       std::printf(
           "read %.2f ms (goal: under 20), write %.2f ms; over the copy: read %.1f, write %.1f\n",
           read, write, read / copy, write / copy);
+    const double formatted = run.NsPerCall("BM_ReadFormatted");
+    const double textOnly = run.NsPerCall("BM_ReadFormattedTextOnly");
+    if (formatted > 0 && textOnly > 0)
+      std::printf(
+          "report: read %.2f ms (goal: under 200), write %.2f ms, text-only read %.2f ms; "
+          "read over text-only %.2f\n",
+          formatted, run.NsPerCall("BM_WriteFormatted"), textOnly, formatted / textOnly);
   });
   return RunBenchmarks(argc, argv, reporter);
 }

@@ -534,8 +534,15 @@ class RichTextReader {
     if (const int byte = UnicodeToCp1252(code); byte >= 0) {
       Character(static_cast<char>(byte));
     } else if (Group().Dest == Destination::Text) {
-      RichRun& run = AppendRun(RunKind::Character);
-      run.Code = code;
+      // The second half of a surrogate pair joins the first.
+      if (RichRun* high = paragraph_.Runs.empty() ? nullptr : &paragraph_.Runs.back();
+          high && high->Kind == RunKind::Character && high->Code >= 0xD800 &&
+          high->Code <= 0xDBFF && code >= 0xDC00 && code <= 0xDFFF) {
+        high->Code = 0x10000 + ((high->Code - 0xD800) << 10) + (code - 0xDC00);
+      } else {
+        RichRun& run = AppendRun(RunKind::Character);
+        run.Code = code;
+      }
     }
     SkipFallback(Group().FallbackSize);
   }

@@ -176,9 +176,18 @@ class RichTextWriter {
     switch (run.Kind) {
       case RunKind::Text: WriteText(out, run.Text); break;
       case RunKind::Character: {
-        // A signed 16-bit number, with "?" for readers without Unicode.
-        const auto code = static_cast<std::int64_t>(std::min<char32_t>(run.Code, 0xFFFF));
-        out += "\\u" + std::to_string(code > 32767 ? code - 65536 : code) + "?";
+        // Signed 16-bit numbers, with "?" for readers without Unicode; a
+        // character beyond 16 bits as its surrogate pair.
+        const auto unit = [&out](char32_t code) {
+          const auto n = static_cast<std::int64_t>(code);
+          out += "\\u" + std::to_string(n > 32767 ? n - 65536 : n) + "?";
+        };
+        if (run.Code > 0xFFFF && run.Code <= 0x10FFFF) {
+          unit(0xD800 + ((run.Code - 0x10000) >> 10));
+          unit(0xDC00 + ((run.Code - 0x10000) & 0x3FF));
+        } else {
+          unit(std::min<char32_t>(run.Code, 0xFFFF));
+        }
         break;
       }
       case RunKind::LineBreak: out += "\\line "; break;

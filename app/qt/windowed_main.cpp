@@ -12,6 +12,7 @@
 #include "core/qt/print_targets.h"
 #include "core/qt/qt_printer_orientation.h"
 #include "plot/qt/plot_picture_export.h"
+#include "plot/qt/rich_text_metafiles.h"
 #include "windows/diagram/qt/diagram_picture_export.h"
 #include "windows/formatted/qt/formatted_picture_export.h"
 #include "windows/plot/plot_picture_writing.h"
@@ -27,6 +28,7 @@ extern "C" int ZolWindowedMain(int argc, char** argv) {
   zol::FormattedPictureWriters().Set(&formattedPictures);
   static zol::QtDiagramPictureWriter diagramPictures;
   zol::DiagramPictureWriters().Set(&diagramPictures);
+  zol::InstallRichTextMetafilePlayer();
   if (zol::IsAutomationCommandLine(args)) return zol::RunAutomationCommandLine(argc, argv, args);
   if (zol::RunsHeadless(args)) {
     // "/PRINT" draws into a PDF file without a window; a macro's PRINT goes

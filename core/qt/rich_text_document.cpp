@@ -118,6 +118,8 @@ QTextImageFormat PictureFormat(QTextDocument& document, const InlinePicture& p,
   static int next = 0;
   QImage image = DecodedPicture(p);
   const QSize shown = ShownSize(p, image);
+  if (image.isNull() && (p.Kind == PictureKind::Emf || p.Kind == PictureKind::Wmf))
+    image = RichTextMetafiles().Get().Draw(p, shown.boundedTo(QSize(4000, 4000)));
   if (image.isNull()) image = EmptyFrame(shown);
   const QString name = QStringLiteral("zol-picture:%1").arg(++next);
   document.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -383,6 +385,11 @@ RichDocument ModelOf(const QTextDocument& document, const QTextDocument& resourc
 }
 
 }  // namespace
+
+HandlerSlot<RichTextMetafilePlayer>& RichTextMetafiles() {
+  static HandlerSlot<RichTextMetafilePlayer> slot;
+  return slot;
+}
 
 RichDocument RichDocumentOf(const QTextDocument& document) { return ModelOf(document, document); }
 

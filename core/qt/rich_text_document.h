@@ -6,10 +6,12 @@
 // pixel.
 #pragma once
 
+#include <QImage>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "core/handler_slot.h"
 #include "core/rich_text.h"
 
 namespace zol {
@@ -40,6 +42,18 @@ void InsertRichDocument(QTextCursor& cursor, const RichDocument& model);
 // Inserts a picture at the cursor; its image is decoded when Qt can.
 void InsertPicture(QTextCursor& cursor, const InlinePicture& picture,
                    const CharacterFormat& format = {});
+
+// Draws the metafile pictures (EMF, WMF) of the text: the program's picture
+// player registers itself.  Without it, and for a picture it cannot draw,
+// the picture shows as an empty frame.
+class RichTextMetafilePlayer {
+ public:
+  virtual ~RichTextMetafilePlayer() = default;
+  // The picture on a white image of size pixels; a null image when it
+  // cannot be drawn.
+  virtual QImage Draw(const InlinePicture& /*picture*/, QSize /*size*/) { return {}; }
+};
+HandlerSlot<RichTextMetafilePlayer>& RichTextMetafiles();
 
 RichDocument RichDocumentOf(const QTextDocument& document);
 // The selected part of the document.

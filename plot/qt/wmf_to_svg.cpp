@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace zol {
 
@@ -83,6 +84,52 @@ struct WmfApi {
 
 bool IsPlaceableMetafile(const std::vector<std::uint8_t>& bytes) {
   return bytes.size() >= 4 && Read32(bytes, 0) == PlaceableKey;
+}
+
+std::vector<std::uint8_t> PlaceableMetafile(const std::vector<std::uint8_t>& metafile, int width,
+                                            int height) {
+  constexpr std::uint32_t SetWindowOrg = 0x020B, SetWindowExt = 0x020C;
+  std::int16_t frame[4] = {0, 0, static_cast<std::int16_t>(width),
+                           static_cast<std::int16_t>(height)};
+  bool extent = false;
+  // The records after the header: size in words, function, parameters (y, x).
+  for (std::size_t at = MetaHeaderBytes; at + 10 <= metafile.size();) {
+    const std::size_t size = static_cast<std::size_t>(Read32(metafile, at)) * 2;
+    if (size < 6 || size > metafile.size() - at) break;
+    const std::uint32_t function = Read16(metafile, at + 4);
+    const auto y = static_cast<std::int16_t>(Read16(metafile, at + 6));
+    const auto x = static_cast<std::int16_t>(Read16(metafile, at + 8));
+    if (function == SetWindowOrg) {
+      frame[0] = x;
+      frame[1] = y;
+    } else if (function == SetWindowExt) {
+      frame[2] = x;
+      frame[3] = y;
+      extent = true;
+    }
+    at += size;
+  }
+  if (extent) {
+    frame[2] = static_cast<std::int16_t>(frame[0] + frame[2]);
+    frame[3] = static_cast<std::int16_t>(frame[1] + frame[3]);
+  }
+  // A window with a negative extent is turned over; its frame is not.
+  if (frame[2] < frame[0]) std::swap(frame[0], frame[2]);
+  if (frame[3] < frame[1]) std::swap(frame[1], frame[3]);
+  std::vector<std::uint16_t> words = {static_cast<std::uint16_t>(PlaceableKey & 0xFFFF),
+                                      static_cast<std::uint16_t>(PlaceableKey >> 16), 0};
+  for (const std::int16_t side : frame) words.push_back(static_cast<std::uint16_t>(side));
+  words.insert(words.end(), {96, 0, 0});  // units an inch, reserved
+  std::uint16_t checksum = 0;
+  for (const std::uint16_t word : words) checksum ^= word;
+  words.push_back(checksum);
+  std::vector<std::uint8_t> placeable;
+  for (const std::uint16_t word : words) {
+    placeable.push_back(static_cast<std::uint8_t>(word));
+    placeable.push_back(static_cast<std::uint8_t>(word >> 8));
+  }
+  placeable.insert(placeable.end(), metafile.begin(), metafile.end());
+  return placeable;
 }
 
 std::optional<QByteArray> PlaceableMetafileToSvg(const std::vector<std::uint8_t>& bytes) {

@@ -228,6 +228,8 @@ std::vector<FormattedCase> FormattedCases() {
   alpha.Kind = RunKind::Character;
   alpha.Format = Arial();
   alpha.Code = 0x3B1;
+  RichRun grin = alpha;  // beyond 16 bits: a surrogate pair
+  grin.Code = 0x1F600;
   RichRun lineBreak;
   lineBreak.Kind = RunKind::LineBreak;
   lineBreak.Format = Arial();
@@ -258,6 +260,7 @@ std::vector<FormattedCase> FormattedCases() {
        "{\\protect x\\protect0}\\strike s\\strike0",
        {TextRun("x", locked), TextRun("s", struck)}},
       {"characters", "\\'e9\\u945?", {TextRun("\xE9"), alpha}},
+      {"surrogate pair", "\\u-10179?\\u-8704?", {grin}},
       {"breaks", "a\\tab b\\line c", {TextRun("a\tb"), lineBreak, TextRun("c")}},
       {"picture",
        "{\\pict\\pngblip\\picw10\\pich10\\picwgoal150\\pichgoal150 " + std::string(PngHex) + "}",

@@ -258,7 +258,10 @@ void DiagramModel::FormActivate(DiagramWindowState& window) {
 }
 
 void DiagramModel::InvalidateAllWindows() {
-  for (DiagramWindowState* window : AllWindows()) Refresh(*window);
+  for (DiagramWindowState* window : AllWindows()) {
+    if (view_) view_->LiveValuesChanged(*window);
+    Refresh(*window);
+  }
 }
 
 bool DiagramModel::CompilingInputs() { return CompilingDiagramInput; }

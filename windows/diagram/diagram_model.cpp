@@ -199,6 +199,14 @@ std::vector<DiagramWindowState*> DiagramModel::AllWindows() {
   return windows;
 }
 
+std::vector<PlotObjectRec*> DiagramModel::RichTextObjects(const DiagramWindowState& window) const {
+  std::vector<PlotObjectRec*> objects;
+  for (const auto& object : DiagramObjects.ObjectList)
+    if (object->ObjectType == PlotObjecttype::PRTF && window.Holds(object->WindowNo))
+      objects.push_back(object.get());
+  return objects;
+}
+
 bool DiagramModel::ToolBarVisible() { return (FrontWindow ? *FrontWindow : main_).ToolBarVisible; }
 
 void DiagramModel::HideorShowToolBar() { HideorShowToolBar(FrontWindow ? *FrontWindow : main_); }

@@ -39,6 +39,8 @@ class DiagramView {
   virtual void EditorChanged(DiagramWindowState& /*window*/) {}
   // The client size of the window changed in the model (Undo).
   virtual void ClientSizeChanged(DiagramWindowState& /*window*/) {}
+  // The results changed: rich-text items rebuild their live values.
+  virtual void LiveValuesChanged(DiagramWindowState& /*window*/) {}
   // The properties dialog of the window's selected objects of one kind
   // (line, box or ellipse, poly-line), modal.
   virtual void EditObjects(DiagramWindowState& /*window*/, PlotObjecttype /*kind*/) {}
@@ -82,6 +84,8 @@ class DiagramModel : public DiagramWindow {
   DiagramWindowState* WindowOfRecord(const DiagramWindowRec* record);
   // The main window, then every child window made so far.
   std::vector<DiagramWindowState*> AllWindows();
+  // The window's rich-text objects, in list order.
+  std::vector<PlotObjectRec*> RichTextObjects(const DiagramWindowState& window) const;
 
   // The seam.
   bool IsVisible() override;

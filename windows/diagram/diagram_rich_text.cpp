@@ -244,7 +244,7 @@ std::string ShownItemText(const PlotObjectRec& object, bool design) {
       ReadRichDocument(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (design) return PlainText(text);
   LiveText live = FillLiveValues(text);
-  return PlainText(live.Replaced ? live.Shown : text);
+  return PlainText(live.HasZOLVariable ? live.Shown : text);
 }
 
 }  // namespace zol

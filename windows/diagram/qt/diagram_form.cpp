@@ -65,6 +65,7 @@ class TDiagramForm::Views : public DiagramView {
     form.FollowModel();
     form.canvas_->update();
   }
+  void LiveValuesChanged(DiagramWindowState& state) override { FormOf(state).RefreshLiveValues(); }
   void ActivateNextDocumentWindow() override {
     if (QMdiArea* area = main_.mdiArea()) area->activateNextSubWindow();
   }
@@ -133,6 +134,7 @@ void DiagramCanvas::paintEvent(QPaintEvent* /*event*/) {
       [this] {
         form_.FollowExtent();
         form_.controls_->Sync();
+        form_.FollowRichText();
       },
       Qt::QueuedConnection);
 }
@@ -266,6 +268,7 @@ void TDiagramForm::Build() {
   state_->StatusBarHeight = statusBar_->sizeHint().height();
 
   controls_ = std::make_unique<DiagramControlViews>(*this);
+  BuildRichTextMenu();
   scroll_->viewport()->installEventFilter(this);
   // The window takes the size that gives the model's client area.
   const QSize wanted(state_->ClientWidth(), state_->ClientHeight());
@@ -301,6 +304,7 @@ void TDiagramForm::FollowModel() {
     statusBar_->setVisible(statusShown);
     if (sized_) resize(width(), height() + change);
   }
+  FollowRichText();
 }
 
 void TDiagramForm::SetStatusText(int panel, const QString& text) {

@@ -26,7 +26,9 @@ namespace zol {
 
 class DiagramControlViews;
 class QtControlDialogs;
+class RichEdPopup;
 class TDiagramForm;
+class TmyRichEdit;
 
 // The painted diagram, as large as the extent or the viewport.
 class DiagramCanvas : public QWidget {
@@ -81,6 +83,17 @@ class TDiagramForm : public TGForm {
   QToolButton* CheckBoxTool() const { return checkBoxTool_; }
   QToolButton* RadioGroupTool() const { return radioGroupTool_; }
 
+  // The editors of the window's rich-text items follow the objects: made
+  // for new ones, placed 5 pixels inside their rectangles, in the window's
+  // mode, and dropped with their objects (diagram_form_rich_text.cpp).
+  void FollowRichText();
+  // The results changed: every item with marks rebuilds its live values.
+  void RefreshLiveValues();
+  // The editor of an object, or nullptr.
+  TmyRichEdit* RichEditor(const PlotObjectRec& object) const;
+  // The window's rich-text item menu.
+  RichEdPopup& RichTextMenu() const { return *richTextMenu_; }
+
  protected:
   // A child window on a hot area's state.
   TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidget* parent);
@@ -117,6 +130,9 @@ class TDiagramForm : public TGForm {
   std::unique_ptr<QtControlDialogs> controlDialogs_;
   QToolButton* checkBoxTool_ = nullptr;
   QToolButton* radioGroupTool_ = nullptr;
+  std::map<const PlotObjectRec*, TmyRichEdit*> richEdits_;
+  RichEdPopup* richTextMenu_ = nullptr;
+  void BuildRichTextMenu();
 
   friend class DiagramCanvas;
 };

@@ -19,7 +19,10 @@ TmyRichEdit::TmyRichEdit(PlotObjectRec& owner, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The first edit in design mode lets the bytes read go.
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
-    if (!loading_ && inConstructionMode) readBytes_.reset();
+    if (loading_ || !inConstructionMode) return;
+    readBytes_.reset();
+    StoreInOwner();
+    emit DesignTextEdited(ownerObjectPtr);
   });
 }
 
@@ -33,6 +36,7 @@ void TmyRichEdit::LoadFromOwner() {
   const std::vector<std::uint8_t> none;
   const std::vector<std::uint8_t>& bytes =
       ownerObjectPtr->RichText ? *ownerObjectPtr->RichText : none;
+  ownerBytes_ = bytes;
   readBytes_ = std::string(bytes.begin(), bytes.end());
   Load(ReadRichDocument(*readBytes_));
   CopyfromLines();
@@ -54,7 +58,15 @@ std::vector<std::uint8_t> TmyRichEdit::DesignBytes() const {
   return std::vector<std::uint8_t>(stream.begin(), stream.end());
 }
 
-void TmyRichEdit::StoreInOwner() { ownerObjectPtr->RichText = DesignBytes(); }
+void TmyRichEdit::StoreInOwner() {
+  ownerBytes_ = DesignBytes();
+  ownerObjectPtr->RichText = ownerBytes_;
+}
+
+bool TmyRichEdit::OwnerChanged() const {
+  const auto& bytes = ownerObjectPtr->RichText;
+  return bytes ? *bytes != ownerBytes_ : !ownerBytes_.empty();
+}
 
 void TmyRichEdit::CopyfromLines() { CopyLines = readBytes_ ? *readBytes_ : RichTextStream(); }
 
@@ -68,7 +80,8 @@ void TmyRichEdit::ProcessLines() {
   if (!document()->isModified() && CopyCalcsDone == CalcsDone) return;
   const LiveText live = FillLiveValues(ReadRichDocument(CopyLines));
   HasZOLVariable = live.HasZOLVariable;
-  if (!live.Replaced) return;
+  // A mark that names no variable still shows without its "#".
+  if (!live.HasZOLVariable) return;
   Load(live.Shown);
   emit LiveValuesShown();
   if (parentWidget()) parentWidget()->update();

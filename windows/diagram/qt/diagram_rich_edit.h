@@ -41,8 +41,12 @@ class TmyRichEdit : public RichTextEdit {
   void PlaceInOwner();
   // The design text for writing the document.
   std::vector<std::uint8_t> DesignBytes() const;
-  // Hands the design text back to the owner object.
+  // Hands the design text back to the owner object; every edit in design
+  // mode does, so that the document writer finds it there.
   void StoreInOwner();
+  // The owner's bytes changed since the editor last loaded or stored them
+  // (an undo, a document read).
+  bool OwnerChanged() const;
 
   void ProcessLines();
   void CopyfromLines();
@@ -57,6 +61,8 @@ class TmyRichEdit : public RichTextEdit {
   void LiveValuesShown();
   // A left press in design mode on an owner that is not selected.
   void OwnerSelected(PlotObjectRec* owner);
+  // An edit in design mode changed the owner's design text.
+  void DesignTextEdited(PlotObjectRec* owner);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -66,6 +72,8 @@ class TmyRichEdit : public RichTextEdit {
   void Load(const RichDocument& model);
   // The bytes read, until the first edit in design mode.
   std::optional<std::string> readBytes_;
+  // The owner's bytes as last loaded or stored.
+  std::vector<std::uint8_t> ownerBytes_;
   bool loading_ = false;
 };
 

@@ -6,20 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QToolButton>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTextCursor>
+#include <algorithm>
 #include <memory>
 
 #include "core/model_status.h"
 #include "core/qt/palette_colors.h"
+#include "core/program_flags.h"
 #include "core/qt/rich_text_commands.h"
+#include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "tests/support/golden_image.h"
 #include "plot/diagram_objects.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/qt/diagram_form.h"
 
 namespace zol {
 namespace {
@@ -96,6 +104,14 @@ TEST_F(RichTextItem, TextWithoutMarksIsNeverRewritten) {
   EXPECT_FALSE(edit->HasZOLVariable);
   EXPECT_EQ(rebuilt.count(), 0);
   EXPECT_EQ(edit->toPlainText(), "p = 5 kPa");
+
+  // A mark that names no variable shows its name without the "#".
+  edit->SetDesignMode(true);
+  owner.RichText = Bytes("{\\rtf1\\ansi q = #1Q}");
+  edit->LoadFromOwner();
+  edit->SetDesignMode(false);
+  EXPECT_TRUE(edit->HasZOLVariable);
+  EXPECT_EQ(edit->toPlainText(), "q = 1Q");
 }
 
 // Captions, separators (as "-") and tags of the menu, submenus after ">".
@@ -240,37 +256,141 @@ TEST_F(RichTextItem, MenuFormatsTheSelection) {
   EXPECT_EQ(edit->toPlainText(), "#2T ");
 }
 
-// As a new user would: a formatted-text item, "Pressure: " typed and P
-// inserted through the menu, then use mode; saved, the document is drawn by
-// zol without a display with the same text.
-TEST_F(RichTextItem, MadeAsANewUserWouldAndDrawnWithoutADisplay) {
-  edit->Clear();
-  edit->CopyLines.clear();
-  test::ShowAndSettle(*parentWidget);
-  edit->setFocus();
-  QTest::keyClicks(edit.get(), "Pressure: ");
-  RichEdPopup menu;
-  menu.PopupFor(*edit, parentWidget->mapToGlobal(QPoint(40, 60)));
+// The real Diagram window, hidden in a main-window area until shown.
+struct DiagramWindowInArea {
+  QMdiArea area;
+  TDiagramForm form;
+  DiagramWindowInArea() {
+    area.resize(420, 220);
+    area.addSubWindow(&form);
+    form.Hide();
+  }
+  ~DiagramWindowInArea() { area.removeSubWindow(&form); }
+};
+
+// A stored document's rich-text item in the Diagram window: its editor
+// stands 5 pixels inside the object; unedited, the item keeps its bytes in
+// either mode and the document saves byte for byte; after an edit in design
+// mode the saved bytes read back to the editor's text and formats.
+TEST_F(RichTextItem, StoredItemSavesByteForByteUntilEdited) {
+  edit.reset();
+  DiagramWindowInArea shown;
+  TDiagramForm& form = shown.form;
+  QMdiArea& area = shown.area;
+  DiagramModel& windowModel = form.Model();
+  const std::string stored =
+      test::ReadFileBytes(ZOL_FIXTURES_DIR "/documents/diagram_every_kind.zol");
+  ASSERT_TRUE(OpenModelBytes(false, "FIXTURE.ZOL",
+                             std::vector<std::uint8_t>(stored.begin(), stored.end())));
+  const auto found =
+      std::find_if(DiagramObjects.ObjectList.begin(), DiagramObjects.ObjectList.end(),
+                   [](const auto& object) { return object->ObjectType == PlotObjecttype::PRTF; });
+  ASSERT_NE(found, DiagramObjects.ObjectList.end());
+  PlotObjectRec& item = **found;
+  const std::vector<std::uint8_t> itemBytes = *item.RichText;
+  DiagramWindowState& window = windowModel.MainWindow();
+  area.show();
+  windowModel.Show(window, true);
   QApplication::processEvents();
+  TmyRichEdit* editor = form.RichEditor(item);
+  ASSERT_NE(editor, nullptr);
+  const SmallRect& r = item.theRect;
+  EXPECT_EQ(editor->geometry().topLeft(),
+            QPoint(std::min(r.Left, r.Right) + 5, std::min(r.Top, r.Bottom) + 5));
+  EXPECT_EQ(editor->toPlainText(), "note");
+  // The document written holds the item's bytes as read, in either mode.
+  const auto writtenWhole = [&] {
+    const std::vector<std::uint8_t> written = WriteDocument(false);
+    return std::search(written.begin(), written.end(), itemBytes.begin(), itemBytes.end()) !=
+           written.end();
+  };
+  for (int switches = 0; switches < 2; ++switches) {
+    EXPECT_EQ(*item.RichText, itemBytes) << "design mode " << window.DesignMode();
+    EXPECT_TRUE(writtenWhole()) << "design mode " << window.DesignMode();
+    windowModel.HideorShowToolBar(window);
+  }
+
+  if (!window.DesignMode()) windowModel.HideorShowToolBar(window);
+  QTextCursor cursor = editor->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(" added");
+  cursor.select(QTextCursor::Document);
+  editor->setTextCursor(cursor);
+  ToggleSelectionStyle(*editor, TextStyleBit::Bold);
+  EXPECT_NE(*item.RichText, itemBytes);
+  EXPECT_FALSE(DocumentSaved);
+  const RichDocument saved =
+      ReadRichDocument(std::string(item.RichText->begin(), item.RichText->end()));
+  EXPECT_EQ(saved, editor->GetRichDocument());
+  EXPECT_EQ(PlainText(saved), "note added");
+}
+
+// As a new user would, in the Diagram window: a formatted-text item in
+// design mode, "Pressure: " typed and P inserted through the item's menu,
+// then use mode; a new solve rebuilds the value, design mode shows the mark.
+// Saved, the document is drawn by zol without a display with the same text.
+TEST_F(RichTextItem, MadeAsANewUserWouldInTheDiagramWindow) {
+  edit.reset();  // the window makes the editors of its items
+  DiagramWindowInArea shown;
+  TDiagramForm& form = shown.form;
+  QMdiArea& area = shown.area;
+  DiagramModel& windowModel = form.Model();
+  windowModel.ClearForNewModel();
+  BlockList.clear();
+  CreateMainBlock();
+  DiagramObjects.ObjectList.clear();
+  AddVariable("P", 101.3L, "kPa");
+  // The item a paste of formatted text makes: empty text.
+  PlotObjectRec& item = test::AddObjectItem(PlotObjecttype::PRTF, {20, 30, 320, 90});
+  item.RichText.emplace();
+  DiagramWindowState& window = windowModel.MainWindow();
+  if (!window.DesignMode()) windowModel.HideorShowToolBar(window);
+  area.show();
+  windowModel.Show(window, true);
+  QApplication::processEvents();
+  TmyRichEdit* editor = form.RichEditor(item);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->parentWidget(), form.Canvas());
+  EXPECT_EQ(editor->geometry(), QRect(25, 35, 290, 50));  // 5 pixels inside
+
+  editor->setFocus();
+  QTest::keyClicks(editor, "Pressure: ");
+  // A right click shows the window's item menu for this editor.
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 20),
+                          editor->viewport()->mapToGlobal(QPoint(40, 20)));
+  QApplication::sendEvent(editor->viewport(), &click);
+  RichEdPopup& menu = form.RichTextMenu();
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(menu.SelectedRTF, editor);
+  EXPECT_FALSE(menu.Item("Cut")->isEnabled());
   EXPECT_TRUE(test::SaveScreenshot(menu.grab().toImage(), "rich-text-menu"));
   menu.hide();
-  menu.InsertVariableRTF(2, "P");
-  edit->SetDesignMode(false);
+  menu.InsertVariableRTF(2, "P");  // the Insert Variable dialog's OK
+  form.CloseToolBarButton()->click();
   QApplication::processEvents();
-  EXPECT_EQ(edit->toPlainText(), "Pressure: 101.3 [kPa] ");
-  EXPECT_TRUE(test::SaveScreenshot(*parentWidget, "rich-text-item"));
+  EXPECT_EQ(editor->toPlainText(), "Pressure: 101.3 [kPa] ");
+  EXPECT_TRUE(test::SaveScreenshot(form, "rich-text-item"));
+  EXPECT_TRUE(test::MatchesGolden(editor->grab().toImage(), "rich-text-item", 0.01, 32));
+
+  // A solve that changes P rebuilds the shown text; the object keeps the mark.
+  MainBlock->Variable[1]->Value = 99;
+  CalcsDone = !CalcsDone;
+  windowModel.InvalidateAllWindows();
+  EXPECT_EQ(editor->toPlainText(), "Pressure: 99 [kPa] ");
+  const auto savedText = [&] {
+    return PlainText(ReadRichDocument(std::string(item.RichText->begin(), item.RichText->end())));
+  };
+  EXPECT_EQ(savedText(), "Pressure: #2P ");
+  windowModel.HideorShowToolBar(window);
+  EXPECT_EQ(editor->toPlainText(), "Pressure: #2P ");
 
   // Saved with its Equations and drawn headless after their solve.
-  edit->StoreInOwner();
-  auto object = std::make_unique<PlotObjectRec>(owner);
-  DiagramObjects.ObjectList.push_back(std::move(object));
+  MainBlock->Variable[1]->Value = 101.3L;
   EquationsText = "P = 101.3 [kPa]";
-  UseMode(Main());
+  windowModel.HideorShowToolBar(window);
   test::TempFolder folder;
   const std::string saved = folder.Text() + "/rich.zol";
   ASSERT_TRUE(SaveDocument(saved, false, false));
-  QFile::remove(QStringLiteral(ZOL_BINARY_DIR "/rich-text-item.zol"));
-  QFile::copy(QString::fromStdString(saved), QStringLiteral(ZOL_BINARY_DIR "/rich-text-item.zol"));
   QProcess zol;
   zol.setWorkingDirectory(QString::fromStdString(folder.Text()));
   zol.start(
@@ -281,6 +401,12 @@ TEST_F(RichTextItem, MadeAsANewUserWouldAndDrawnWithoutADisplay) {
   QFile svg(QString::fromStdString(folder.Text() + "/out.svg"));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   EXPECT_TRUE(svg.readAll().contains("Pressure: 101.3 [kPa]"));
+
+  // An object that is gone takes its editor along.
+  const PlotObjectRec* gone = &item;
+  DiagramObjects.ObjectList.clear();
+  windowModel.Repaint();
+  EXPECT_EQ(form.RichEditor(*gone), nullptr);
 }
 
 }  // namespace
