@@ -226,10 +226,7 @@ class ObjectsRead {
   // are not a record.
   std::unique_ptr<PlotObjectRec> Decode(
       const std::array<std::uint8_t, PlotObjectStoredSize>& record, std::size_t at) {
-    // Every field has its initializer; the record's two point arrays (8 KB)
-    // are left unset instead of being zeroed, as the reader fills or
-    // resets them.
-    auto object = std::make_unique_for_overwrite<PlotObjectRec>();
+    auto object = std::make_unique<PlotObjectRec>();
     ByteReader fields(record.data(), record.size());
     if (!ReadPlotObjectRec(fields, *object, RecordForm::Stored)) {
       scan_.Fail(at);

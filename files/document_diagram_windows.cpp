@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
+#include "core/error_state.h"
 #include "core/folders.h"
+#include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -46,6 +50,7 @@ constexpr std::int16_t PictureFollows = 16;
 constexpr const char* HeaderText = "Calculate";
 constexpr SmallInt HighestWindowNo = 999;
 constexpr std::int32_t HiddenToolBarPlace = 15;
+constexpr const char* PictureMemoryCode = "777";
 
 // Versions at which the layout changed.
 constexpr double RecordsFrom = 4.07;
@@ -188,8 +193,8 @@ class DiagramSectionRead {
       : scan_(in, version), version_(version), documentPath_(documentPath) {}
 
   bool Read() {
-    PictureBlock(0, PendingPictureBlock());
-    if (scan_.Failed()) return false;
+    const std::vector<std::uint8_t> picture = PendingPictureBlock();
+    if (scan_.Failed() || !PictureBlock(0, picture)) return false;
     if (version_ >= RecordsFrom) ReadDiagramItems();
     return !scan_.Failed();
   }
@@ -204,15 +209,24 @@ class DiagramSectionRead {
     return std::vector<std::uint8_t>(scan_.Data() + from, scan_.Data() + scan_.Position());
   }
 
-  // A picture block becomes a pending picture of the window.
-  static void PictureBlock(std::int32_t windowNo, const std::vector<std::uint8_t>& block) {
-    if (block.size() < 16 || RecordInt32(block.data(), 0) <= 0) return;
-    PendingPicture picture;
-    picture.WindowNo = windowNo;
-    picture.ExtentX = RecordInt16(block.data(), 6);
-    picture.ExtentY = RecordInt16(block.data(), 8);
-    picture.Bits.assign(block.begin() + 16, block.end());
-    PendingPictures.push_back(std::move(picture));
+  // A picture block becomes a pending picture of the window.  Memory that
+  // cannot be had for it ends the section with message 389 ("777").
+  bool PictureBlock(std::int32_t windowNo, const std::vector<std::uint8_t>& block) {
+    if (block.size() < 16 || RecordInt32(block.data(), 0) <= 0) return true;
+    try {
+      if (!AllocationAllowed()) throw std::bad_alloc();
+      PendingPicture picture;
+      picture.WindowNo = windowNo;
+      picture.ExtentX = RecordInt16(block.data(), 6);
+      picture.ExtentY = RecordInt16(block.data(), 8);
+      picture.Bits.assign(block.begin() + 16, block.end());
+      PendingPictures.push_back(std::move(picture));
+    } catch (const std::bad_alloc&) {
+      SetError(ErrUnexpectedIO, PictureMemoryCode);
+      scan_.Fail(scan_.Position());
+      return false;
+    }
+    return true;
   }
 
   void ReadDiagramItems() {

@@ -20,6 +20,7 @@
 
 #include "core/arrow_head_type.h"
 #include "core/default_init_allocator.h"
+#include "core/heap_optional.h"
 #include "core/orientation_type.h"
 #include "core/palette.h"
 #include "core/types.h"
@@ -92,6 +93,8 @@ struct PlotPoint {
 };
 // The points of a poly-line; it uses the first NPts.
 using PtArrayType = std::array<PlotPoint, MaxPolyPoints>;
+// An object's points, held apart: most objects have none.
+using HeldPoints = HeapOptional<PtArrayType>;
 
 // One curve.  The curves of a plot form a chain from PlotWInfo.FirstPlotInfo
 // through next; the chain is owned by whoever holds its head (the plot, or
@@ -265,7 +268,7 @@ struct PlotObjectRec {
   SmallInt AngleVarNo = 0;
   SmallInt NPts = 0;
   SmallInt SelectedPt = 0;
-  std::optional<PtArrayType> Pts;  // a poly-line's own points
+  HeldPoints Pts;  // a poly-line's own points
   SmallInt LineVarNo = 0;
   SmallInt TransparentVarNo = 0;
   std::array<SmallInt, 6> ExtraPORSI{};
@@ -294,7 +297,7 @@ struct PlotObjectRec {
   float AspectRatio = 1.0f;
   std::int32_t aMetaSize = 0;
   std::optional<std::vector<std::uint8_t>> aMeta;  // a picture's metafile bytes
-  std::optional<PtArrayType> CopyPts;              // points kept while editing
+  HeldPoints CopyPts;                              // points kept while editing
   // A Diagram group's members (shared by copies: members are replaced, not
   // edited in place), and a rich-text item's text as rich-text bytes.
   std::shared_ptr<const ObjectGroup> Group;

@@ -16,6 +16,7 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/memory.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -427,6 +428,51 @@ TEST_F(DiagramSections, HotAreasAndTheirChildWindows) {
   EXPECT_TRUE(Diagram.HotAreaList[0]->theForm->GotoDBtnShown);
 }
 
+// A child window's tool bar, button homes and grid, one row a version: the
+// tool bar from 4.884 (hidden in a distributable program), the button homes
+// in the hot-area record below 6.082, the grid of its header above 7.0.
+TEST_F(DiagramSections, ChildWindowSettingsByVersion) {
+  std::vector<std::uint8_t> area = test::HotAreaRecord(-1, "Pump");
+  area[50] = 1;                // tool bar shown
+  test::Set16(area, 55, 120);  // tool bar left and top
+  test::Set16(area, 57, 8);
+  test::Set16(area, 43, 30);  // Up-a-level home; the Home button's is (0, 0)
+  test::Set16(area, 45, 40);
+  std::vector<std::uint8_t> header = test::HeaderRecord(1, false);
+  test::Set16(header, 23, 12);  // grid spacing
+  test::Set16(header, 25, 16);
+  test::Set16(header, 39, 4);  // grid colour
+  header[49] = 1;              // grid drawn
+  const std::vector<std::uint8_t> section =
+      SectionBytes().Int32(0).Int16(3).Add(test::HeaderRecord()).Add(area).Add(header).bytes;
+  const DiagramWindowRec fresh;
+  struct Row {
+    double version;
+    bool distributable, toolBar, homes, grid;
+  };
+  for (const Row& row : {Row{9.068, false, true, false, true}, Row{9.068, true, false, false, true},
+                         Row{7.0, false, true, false, false}, Row{6.0, false, true, true, false},
+                         Row{4.883, false, false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << row.version << (row.distributable ? " distributable" : ""));
+    ResetModel();
+    DistributableMode = row.distributable;
+    ASSERT_TRUE(ReadWindows(section, row.version));
+    DistributableMode = false;
+    ASSERT_EQ(Diagram.HotAreaList.size(), 1u);
+    const DiagramWindowRec& child = *Diagram.HotAreaList[0]->theForm;
+    EXPECT_EQ(child.ToolBarShown, row.toolBar);
+    const bool placed = row.version >= 4.884;
+    EXPECT_EQ(child.ToolBarLeft, placed ? 120 : 15);
+    EXPECT_EQ(child.ToolBarTop, placed ? 8 : 15);
+    // A home of (0, 0) leaves the button to the window's bottom right corner.
+    EXPECT_EQ(child.GotoDRect, TRect{});
+    EXPECT_EQ(child.UpaLevelRect, row.homes ? (TRect{30, 40, 30, 40}) : TRect{});
+    EXPECT_EQ(child.DrawGrid, row.grid);
+    EXPECT_EQ(child.DiagramGridSpacing[1], row.grid ? 16 : fresh.DiagramGridSpacing[1]);
+    EXPECT_EQ(child.DiagramGridColorNo, row.grid ? 4 : fresh.DiagramGridColorNo);
+  }
+}
+
 // A V 5.0 child picture lies in its own file beside the document, found in
 // any letter case; without the file the window has no picture.
 TEST_F(DiagramSections, OldChildPictureFileBesideTheDocument) {
@@ -494,6 +540,18 @@ TEST_F(DiagramSections, BackgroundPictureBecomesAPictureObject) {
   EXPECT_EQ(Int16At(objects, 0), 2);
   EXPECT_EQ(objects[2], 3);
   EXPECT_EQ(RecordInt32(objects.data(), 2 + 115), 32);
+
+  // Memory that cannot be had for the picture ends the section before its
+  // records, with message 389 and "777".
+  ResetModel();
+  InjectAllocationFailures(1);
+  ByteReader in(section);
+  EXPECT_FALSE(ReadDiagramSection(in, 6.0, ""));
+  EXPECT_EQ(ErrorState, ErrUnexpectedIO);
+  EXPECT_EQ(ErrorArgs[1], "777");
+  EXPECT_EQ(in.Position(), 4u + 12u + 10u) << "no record read";
+  ConvertBackgroundPictures();
+  EXPECT_TRUE(DiagramObjects.ObjectList.empty());
 }
 
 std::unique_ptr<PlotObjectRec> Box(SmallInt hideVarNo = 0) {
@@ -537,7 +595,9 @@ TEST_F(DiagramSections, GroupsAndTrailers) {
   EXPECT_EQ(WarningLines.size(), 1u) << "warned once a run";
 
   ResetModel();
+  PolylineWarningDue = true;
   ASSERT_TRUE(ReadObjects(section, 9.068));
+  EXPECT_FALSE(PolylineWarningDue) << "a document with a poly-line was read";
   ASSERT_EQ(DiagramObjects.ObjectList.size(), 2u);
   const PlotObjectRec& back = *DiagramObjects.ObjectList[0];
   ASSERT_TRUE(back.Group);

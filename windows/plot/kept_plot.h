@@ -2,7 +2,6 @@
 // mapped onto a printed page or a picture and put back exactly afterwards.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "plot/plot_records.h"
@@ -13,7 +12,7 @@ struct KeptPlot {
   SmallRect clip;
   SmallInt H0 = 0, HMax = 0, V0 = 0, VMax = 0;
   std::vector<SmallRect> texts, textCopies, objects, objectCopies;
-  std::vector<std::optional<PtArrayType>> points;
+  std::vector<HeldPoints> points;
 };
 
 KeptPlot KeepPlot();
