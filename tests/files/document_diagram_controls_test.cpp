@@ -241,15 +241,10 @@ TEST_F(DiagramControlEntries, PurgeRenumbersTheControlsVariables) {
   EXPECT_EQ(MainBlock->Var(Diagram.RadioGroupList[0]->FillColorVarNo)->Name, "c");
 }
 
-// The corpus document diagram_controls.zol: Q = U*A*dT with A = 2, a check
-// box "Insulated" (checked: U=0.1, cleared: U=5) and a radio group "10 K"
-// (dT=10) and "20 K" (dT=20), the box checked and "20 K" chosen, the
-// Diagram window stored shown in use mode.  Solved by hand: Q = 0.1 * 2 *
-// 20 = 4.  ZOL_UPDATE_DOCUMENTS=1 writes it.
-std::vector<std::uint8_t> ControlsDocument() {
-  ResetAllGlobalState();
-  ResetModel();
-  test::CheckLines({"Q = U*A*dT", "A = 2"});
+// The check box "Insulated" (checked: U=0.1, cleared: U=5) and the radio
+// group "10 K" (dT=10) and "20 K" (dT=20) of the corpus documents, the box
+// checked and "20 K" chosen.
+void AddCorpusControls() {
   DiagramCheckBoxRec& box = AddBox();
   box.FontSize = 12;
   box.FontStyle = ControlBold;
@@ -268,26 +263,49 @@ std::vector<std::uint8_t> ControlsDocument() {
   group.FontSize = 10;
   group.FontStyle = ControlBold;
   group.Color = group.NativeColor = 0x00FFFFFF;
+}
+
+// The document with the Diagram window stored shown in use mode.
+std::vector<std::uint8_t> CorpusDocumentInUseMode() {
   Diagram.MainWindow.ToolBarShown = false;  // use mode
   KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
   KeptFrontWindowNo = 7;
   return WriteDocument(false);
 }
 
-TEST_F(DiagramControlEntries, ControlsCorpusDocumentIsWhatTheWriterMakes) {
-  const std::vector<std::uint8_t> document = ControlsDocument();
-  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/diagram_controls.zol";
+// The corpus document is what the writer makes (ZOL_UPDATE_DOCUMENTS=1
+// writes it and its seed of the document fuzz target).
+void ExpectStoredCorpusDocument(const std::vector<std::uint8_t>& document, const char* name) {
+  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/" + name + ".zol";
   if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
     std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
     seed.insert(seed.end(), document.begin(), document.end());
-    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/diagram_controls",
+    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/" + name,
                   std::ios::binary)
         .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
   }
   const std::string stored = test::ReadFileBytes(path);
   EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+}
+
+// The corpus document diagram_controls.zol: Q = U*A*dT with A = 2, a check
+// box "Insulated" (checked: U=0.1, cleared: U=5) and a radio group "10 K"
+// (dT=10) and "20 K" (dT=20), the box checked and "20 K" chosen, the
+// Diagram window stored shown in use mode.  Solved by hand: Q = 0.1 * 2 *
+// 20 = 4.  ZOL_UPDATE_DOCUMENTS=1 writes it.
+std::vector<std::uint8_t> ControlsDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"Q = U*A*dT", "A = 2"});
+  AddCorpusControls();
+  return CorpusDocumentInUseMode();
+}
+
+TEST_F(DiagramControlEntries, ControlsCorpusDocumentIsWhatTheWriterMakes) {
+  const std::vector<std::uint8_t> document = ControlsDocument();
+  ExpectStoredCorpusDocument(document, "diagram_controls");
   ResetAllGlobalState();
   ResetModel();
   ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_CONTROLS.ZOL", document));
@@ -308,24 +326,7 @@ std::vector<std::uint8_t> TankDocument() {
   CreateVariable("M$");
   VariableRec& material = *MainBlock->Var(MainBlock->NVars);
   material.isStringVar = true;
-  DiagramCheckBoxRec& box = AddBox();
-  box.FontSize = 12;
-  box.FontStyle = ControlBold;
-  box.Checked = true;
-  box.DoWhenChecked = {"U=0.1"};
-  box.DowhenNotChecked = {"U=5"};
-  box.Width = 103;
-  box.Height = 16;
-  DiagramRadioGroupRec& group = AddGroup(2, 1);
-  group.Caption = "Temperature difference";
-  group.Columns = 1;
-  group.HoldLeft = 30;
-  group.HoldTop = 80;
-  group.Width = 200;
-  group.Height = 66;
-  group.FontSize = 10;
-  group.FontStyle = ControlBold;
-  group.Color = group.NativeColor = 0x00FFFFFF;
+  AddCorpusControls();
   auto item = std::make_unique<DiagramTextRec>();
   item->TextType = DiagTextType::inputvar;
   item->VarNo = static_cast<SmallInt>(MainBlock->NVars);
@@ -336,26 +337,12 @@ std::vector<std::uint8_t> TankDocument() {
   item->DropDown->ItemIndex = 1;
   item->SetText("Copper // k=400");
   Diagram.TextList.push_back(std::move(item));
-  Diagram.MainWindow.ToolBarShown = false;  // use mode
-  KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
-  KeptFrontWindowNo = 7;
-  return WriteDocument(false);
+  return CorpusDocumentInUseMode();
 }
 
 TEST_F(DiagramControlEntries, TankCorpusDocumentIsWhatTheWriterMakes) {
   const std::vector<std::uint8_t> document = TankDocument();
-  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/diagram_tank.zol";
-  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
-    std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
-    seed.insert(seed.end(), document.begin(), document.end());
-    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/diagram_tank",
-                  std::ios::binary)
-        .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
-  }
-  const std::string stored = test::ReadFileBytes(path);
-  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+  ExpectStoredCorpusDocument(document, "diagram_tank");
   ResetAllGlobalState();
   ResetModel();
   ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_TANK.ZOL", document));

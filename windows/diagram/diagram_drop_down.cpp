@@ -32,6 +32,27 @@ bool HasCommands(const std::string& text) { return text.find(CommandMark) != std
 
 }  // namespace
 
+namespace {
+
+template <class Has>
+std::vector<DiagramTextRec*> InputItemsOf(const DiagramWindowState& window, Has has) {
+  std::vector<DiagramTextRec*> items;
+  for (const auto& item : Diagram.TextList)
+    if (window.Holds(item->WindowNo) && item->TextType == DiagTextType::inputvar && has(*item))
+      items.push_back(item.get());
+  return items;
+}
+
+}  // namespace
+
+std::vector<DiagramTextRec*> DropDownItemsOf(const DiagramWindowState& window) {
+  return InputItemsOf(window, [](const DiagramTextRec& item) { return item.DropDown.has_value(); });
+}
+
+std::vector<DiagramTextRec*> SliderItemsOf(const DiagramWindowState& window) {
+  return InputItemsOf(window, [](const DiagramTextRec& item) { return item.Slider.has_value(); });
+}
+
 TDropDown::TDropDown(DiagramModel& model, DiagramWindowState& window, DiagramTextRec& item)
     : model_(model), window_(window), item_(item) {
   if (!item_.DropDown) item_.DropDown.emplace();

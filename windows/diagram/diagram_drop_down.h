@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "diagram/diagram_records.h"
 #include "windows/diagram/diagram_controls.h"
@@ -17,6 +18,11 @@ namespace zol {
 class DiagramModel;
 class PlotCanvas;
 struct DiagramWindowState;
+
+// The window's input items with a drop-down list, and with a slider, in
+// list order.
+std::vector<DiagramTextRec*> DropDownItemsOf(const DiagramWindowState& window);
+std::vector<DiagramTextRec*> SliderItemsOf(const DiagramWindowState& window);
 
 class TDropDown {
  public:

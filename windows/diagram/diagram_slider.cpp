@@ -51,13 +51,7 @@ void TSlider::LeftButtonDown(const ControlPress& press) {
   window_.ActiveControl = &item_;
   item_.Selected = true;
   slider.MoveSlider = true;
-  slider.HoldLeft = slider.Left + window_.ScrollX;
-  slider.HoldTop = slider.Top + window_.ScrollY;
-  slider.DownX = press.ScreenX;
-  slider.DownY = press.ScreenY;
-  SetMinMaxRect(window_, {slider.HoldLeft, slider.HoldTop, slider.HoldLeft + slider.Width,
-                          slider.HoldTop + slider.Height});
-  model_.InvalidateAllWindows();
+  HoldAt(press);
 }
 
 DiagramCursor TSlider::MouseMove(const ControlPress& press) {
@@ -70,18 +64,23 @@ DiagramCursor TSlider::MouseMove(const ControlPress& press) {
   if (slider.MoveSlider) {
     slider.Left += press.ScreenX - slider.DownX;
     slider.Top += press.ScreenY - slider.DownY;
-    slider.HoldLeft = slider.Left + window_.ScrollX;
-    slider.HoldTop = slider.Top + window_.ScrollY;
-    slider.DownX = press.ScreenX;
-    slider.DownY = press.ScreenY;
-    SetMinMaxRect(window_, {slider.HoldLeft, slider.HoldTop, slider.HoldLeft + slider.Width,
-                            slider.HoldTop + slider.Height});
-    model_.InvalidateAllWindows();
+    HoldAt(press);
     return DiagramCursor::Arrow;
   }
   const bool corner =
       slider.Width - press.X <= SizingCornerReach && slider.Height - press.Y <= SizingCornerReach;
   return corner ? DiagramCursor::SizeNWSE : DiagramCursor::Arrow;
+}
+
+void TSlider::HoldAt(const ControlPress& press) {
+  DiagramSlider& slider = State();
+  slider.HoldLeft = slider.Left + window_.ScrollX;
+  slider.HoldTop = slider.Top + window_.ScrollY;
+  slider.DownX = press.ScreenX;
+  slider.DownY = press.ScreenY;
+  SetMinMaxRect(window_, {slider.HoldLeft, slider.HoldTop, slider.HoldLeft + slider.Width,
+                          slider.HoldTop + slider.Height});
+  model_.InvalidateAllWindows();
 }
 
 void TSlider::LeftButtonUp() {

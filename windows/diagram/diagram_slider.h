@@ -43,6 +43,9 @@ class TSlider {
   DiagramSlider& State() { return *item_.Slider; }
 
  private:
+  // The stored place follows the slider, the drag goes on from the press,
+  // and the window's extent grows by the slider.
+  void HoldAt(const ControlPress& press);
   DiagramModel& model_;
   DiagramWindowState& window_;
   DiagramTextRec& item_;

@@ -19,14 +19,12 @@
 #include "core/variable_services.h"
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_variables.h"
-#include "diagram/drop_down_entries.h"
 #include "plot/plot_canvas.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
 #include "windows/diagram/diagram_output_mapping.h"
 #include "windows/diagram/diagram_text_frames.h"
 #include "windows/diagram/diagram_window_state.h"
-#include "windows/diagram/drop_down_drawing.h"
 
 namespace zol {
 
@@ -445,51 +443,6 @@ std::string OutputValueText(const VariableRec& var) {
   return ValueToText(var.DisplayF, value);
 }
 
-// A slider's label is centred above the slider (its place taken to the
-// device when printing or drawing a picture); it is empty while the item
-// does not show the slider's value.
-void PlaceSliderLabel(const DiagramWindowState& window, const DiagramTextRec& item, int width,
-                      TRect& r, std::string& s) {
-  const DiagramSlider& slider = *item.Slider;
-  PlotPoint place{slider.HoldLeft, slider.HoldTop};
-  if (window.Device != nullptr) place = window.Device->Map(place);
-  const int height = r.Bottom >= NotMeasured ? NotMeasured : r.Bottom - r.Top;
-  r.Top = place.Y - Scaled(item.SizeNo + 3);
-  r.Left = place.X + (Scaled(slider.Width) - width) / 2;
-  r.Right = r.Left + width;
-  r.Bottom = height >= NotMeasured ? NotMeasured : r.Top + height;
-  if (!item.SliderShowValue) s.clear();
-}
-
-// The list stands after the label, centred on it.  Where no list can show
-// itself (the printed page, a picture) its chosen entry is drawn in a
-// framed box, typeset when the list is owner-drawn.
-void PlaceDropDown(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item,
-                   const TRect& r, TColor color) {
-  DiagramDropDown& list = *item.DropDown;
-  list.Left = r.Left + item.VarNameWidth - window.ScrollX;
-  list.Top = r.Top + ((r.Bottom - r.Top) - list.Height) / 2 - window.ScrollY;
-  if (!Printing && !window.toClip && !window.doJPG) return;
-  const std::string entry =
-      list.OwnerDrawn ? DropDownEntryShown(list.ChosenText()) : list.ChosenText();
-  const int left = r.Left + item.VarNameWidth + Scaled(6);
-  TRect box{left, r.Top, left + canvas.TextWidth(entry) + Scaled(6),
-            r.Top + canvas.TextHeight("g")};
-  if (list.OwnerDrawn) {
-    const TRect moved{box.Left + Scaled(2), box.Top + Scaled(2), box.Right, box.Bottom};
-    const int drawn =
-        doFancyDraw(window, canvas, {item.FontNo, item.SizeNo, item.StyleNo, color}, entry, moved);
-    box.Right = box.Left + drawn + Scaled(2);
-    box = myInflateRect(box, Scaled(3), 0);
-  } else {
-    canvas.Text(box.Left, box.Top, entry, TextAlignment{}, false);
-    box = myInflateRect(box, Scaled(6), Scaled(3));
-  }
-  canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
-  canvas.SetBrush(BrushStyle::None, 0);
-  canvas.Rectangle(box);
-}
-
 }  // namespace
 
 std::string FormatUnitsForDisplay(const std::string& units) {
@@ -547,19 +500,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
       break;
     }
     case DiagTextType::inputvar: {
-      if (item.DropDown) {
-        // The label; the list stands after it.
-        const bool named = item.ShowVar && ValidMainVarNo(item.VarNo);
-        s = named ? MainBlock->Variable[item.VarNo]->Name + "= " : " ";
-        item.VarNameWidth = static_cast<SmallInt>(meter.Width(s));
-        break;
-      }
       s = item.theText;
-      // A slider's label shows the variable's value.
-      if (item.Slider && ValidMainVarNo(item.VarNo)) {
-        const VariableRec& var = *MainBlock->Variable[item.VarNo];
-        s = ValueToText(var.DisplayF, var.Value);
-      }
       valueWidth = meter.MarkedWidth(s);
       if (!ValidMainVarNo(item.VarNo)) break;
       const VariableRec& var = *MainBlock->Variable[item.VarNo];
@@ -602,15 +543,11 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     default: s = item.theText;
   }
   s.resize(std::min(s.size(), MaxItemText));
-  const TRect beforeSlider = r;
-  if (item.Slider) PlaceSliderLabel(window, item, meter.MarkedWidth(s), r, s);
 
   // Measure.
   const int w = std::max(meter.MarkedWidth(s), 5);
   if (item.TextType == DiagTextType::inputvar) r.Right = r.Left + w;
-  const int listWidth = item.DropDown ? Scaled(item.DropDown->Width) : 0;
-  r.Right += listWidth;
-  int width = w + listWidth;
+  int width = w;
   const int lineHeight = meter.Height("Hg");
   int h = lineHeight;
   if (item.Orientation == OrientationType::Vertical && h < width) std::swap(width, h);
@@ -622,7 +559,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     r.Bottom = r.Top + h + 2;
     item.theRect.Bottom = static_cast<SmallInt>(r.Bottom);
   }
-  if (item.Opaque && !item.DropDown) FillText(canvas, item, r);
+  if (item.Opaque) FillText(canvas, item, r);
   font.Normal(false);
 
   if (!window.SizingPrint) {
@@ -635,7 +572,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     }
     const bool marks = s.find_first_of("_|^\\") != std::string::npos ||
                        UpperCase(s.substr(0, 5)) == "DELTA" || greekName;
-    const bool needs = !stringInput && !item.DropDown && marks;
+    const bool needs = !stringInput && marks;
     typeset = (needs && ShowSubscripts()) || s.find(GreyMark) != std::string::npos;
     ItemWriter writer(window, canvas, item, r, color);
     writer.DrawGreekPrefix(s);
@@ -646,21 +583,12 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     }
   }
 
-  const TRect labelPlace = r;
-  if (item.Slider) {
-    // The item keeps the slider's place.
-    r.Left = beforeSlider.Left;
-    r.Top = beforeSlider.Top;
-    r.Right = r.Left + (labelPlace.Right - labelPlace.Left);
-    r.Bottom = r.Top + (labelPlace.Bottom - labelPlace.Top);
-  }
   const SmallRect drawn{static_cast<SmallInt>(r.Left), static_cast<SmallInt>(r.Top),
                         static_cast<SmallInt>(r.Right), static_cast<SmallInt>(r.Bottom)};
   if (design) item.theRect = drawn;
 
-  if (item.DropDown) PlaceDropDown(window, canvas, item, r, color);
   // The value box of a typed input.
-  if (item.TextType == DiagTextType::inputvar && !item.DropDown && !item.Slider) {
+  if (item.TextType == DiagTextType::inputvar) {
     const int left = r.Left + item.VarNameWidth;
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
     canvas.SetBrush(BrushStyle::None, 0);

@@ -21,12 +21,6 @@
 namespace zol::test {
 namespace {
 
-struct RecordingShell : DiagramShell {
-  std::vector<std::string> calls;
-  void DoDiagramUpdate() override { calls.push_back("update"); }
-  void CheckShowWindow() override { calls.push_back("show"); }
-};
-
 // The text item dialog as the window would open it.
 class RecordingDiagramModel : public DiagramModel {
  public:
