@@ -12,6 +12,7 @@
 #include "core/text_helpers.h"
 #include "core/windows/diagram_window.h"
 #include "diagram/diagram_items.h"
+#include "diagram/drop_down_entries.h"
 
 namespace zol {
 
@@ -52,6 +53,18 @@ void CollectControlStatements() {
     if (chosen >= 0 && chosen < static_cast<std::int32_t>(group->DowhenChecked.size()))
       AddCommandLines(group->DowhenChecked[static_cast<std::size_t>(chosen)]);
   }
+}
+
+// A drop-down item takes its chosen entry, whose statements after "//"
+// join the lines.
+void ChosenEntryStatements(DiagramTextRec& item) {
+  const DiagramDropDown& list = *item.DropDown;
+  if (list.ItemIndex < 0 || list.ItemIndex >= static_cast<std::int32_t>(list.Entries.size()))
+    return;
+  item.SetText(list.ChosenText());
+  item.Value = InternString(item.theText);
+  for (const std::string& statement : DropDownEntryStatements(list.ChosenText()))
+    DiagramInputLines.push_back({statement, -1});
 }
 
 }  // namespace
@@ -99,6 +112,7 @@ void CollectDiagramInputs(DiagramStringInputs& strings) {
       SetError(ErrDiagramResetsVariable, var.Name);
       return;
     }
+    if (item.DropDown) ChosenEntryStatements(item);
     if (var.isStringVar) {
       item.Value = InternString(item.theText);
       var.Value = item.Value;

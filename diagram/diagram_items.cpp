@@ -71,17 +71,14 @@ HotAreaRec& AddHotArea(const std::string& name, const TRect& rect, std::int32_t 
 }
 
 bool HasDropDownStrings() {
-  return std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(), [](const auto& item) {
-    return item->KeptControl && item->KeptControl->DropDownFlag != 0;
-  });
+  return std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(),
+                     [](const auto& item) { return item->DropDown.has_value(); });
 }
 
 std::int32_t CountDropDownStrings() {
   std::int32_t count = 0;
-  // Only entries that follow their item as records count.
   for (const auto& item : Diagram.TextList)
-    if (item->KeptControl && !item->KeptControl->DropDownRecords.empty())
-      count += item->NDropDownStrings;
+    if (item->DropDown) count += static_cast<std::int32_t>(item->DropDown->Entries.size());
   return count;
 }
 

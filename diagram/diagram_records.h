@@ -40,13 +40,67 @@ inline constexpr SmallInt NotMeasured = 9999;
 // A text item holds at most a short string.
 inline constexpr std::size_t MaxItemText = 255;
 
-// The stored form of an item's drop-down list or slider, kept as a
-// document held it and written back unchanged: the record's drop-down flag,
-// its Len + 1 text bytes and the drop-down string records that follow it.
-struct KeptItemControl {
-  std::int32_t DropDownFlag = 0;
-  std::vector<std::uint8_t> Text;
-  std::vector<std::uint8_t> DropDownRecords;
+// An input item's drop-down list of fixed strings: its entries, the one
+// chosen (-1 none), its size and colours, and the modification time of its
+// entries file when it was last read (0 never).
+struct DiagramDropDown {
+  std::vector<std::string> Entries;
+  std::int32_t ItemIndex = -1;
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Width = 200;
+  std::int32_t Height = 22;
+  std::int32_t ItemHeight = 16;
+  // The entries are drawn with the formatting codes (the item's
+  // Justification above 0), else as plain text.
+  bool OwnerDrawn = false;
+  TColor TextColor = 0;
+  TColor FillColor = 0x00FFFFFF;
+  // The font: name, height in pixels (negative: the character height) and
+  // style bits.
+  std::string FontName = "Arial";
+  std::int32_t FontHeight = -12;
+  std::int32_t FontStyle = 0;
+  double DateTime = 0;
+  // Design mode: the left button is down on the list, and where.
+  bool Down = false;
+  SmallPoint DownXY;
+
+  // The chosen entry's text, empty when none is chosen.
+  std::string ChosenText() const {
+    return ItemIndex >= 0 && ItemIndex < static_cast<std::int32_t>(Entries.size())
+               ? Entries[static_cast<std::size_t>(ItemIndex)]
+               : std::string();
+  }
+};
+
+// The slider's positions run from SliderMin to SliderMax.
+inline constexpr std::int32_t SliderMin = -100;
+inline constexpr std::int32_t SliderMax = 100;
+
+// An input item's slider: its position maps linearly onto the variable's
+// lower and upper limits.
+struct DiagramSlider {
+  std::int32_t VarNo = 0;
+  bool IntegersOnly = false;
+  std::int32_t Position = 0;
+  std::int32_t Width = 100;
+  std::int32_t Height = 22;
+  // Where it stands in the window (client coordinates), its stored place
+  // (diagram coordinates), and its place on the printed page.
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t HoldLeft = 0;
+  std::int32_t HoldTop = 0;
+  std::int32_t PrintLeft = 0;
+  std::int32_t PrintTop = 0;
+  // The hint: shown or not, and its text.
+  bool ShowHint = true;
+  std::string Hint;
+  // Design mode: a drag in progress and the screen position of its last step.
+  bool MoveSlider = false;
+  std::int32_t DownX = 0;
+  std::int32_t DownY = 0;
 };
 
 // One text item: plain text, an input or an output item.  Variable
@@ -88,12 +142,12 @@ struct DiagramTextRec {
   std::int32_t PurgeVarNo = 0;
   TColor TextColor = 0;
   TColor FillColor = 0x00FFFFFF;
-  std::int32_t DropDownWidth = 0;
   // The right and bottom edges a document stored, written back while the
   // item is not measured.
   std::optional<SmallPoint> StoredRightBottom;
-  // A drop-down list or slider as its document stored it (none: a plain item).
-  std::shared_ptr<const KeptItemControl> KeptControl;
+  // The input item's drop-down list or slider, when it has one.
+  std::optional<DiagramDropDown> DropDown;
+  std::optional<DiagramSlider> Slider;
 
   // Sets theText, cut to a short string.
   void SetText(const std::string& text) { theText = text.substr(0, MaxItemText); }

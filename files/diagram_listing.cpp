@@ -59,9 +59,14 @@ std::string DiagramListing() {
              header ? header->AnimationBar.X : 10, header ? header->AnimationBar.Y : 10,
              header && header->AnimationBarVisible ? "shown" : "hidden");
   for (const auto& item : Diagram.TextList) {
-    text += Format("text %s window %d var %d at %d %d size %d '%s'%s\n", TypeName(item->TextType),
+    text += Format("text %s window %d var %d at %d %d size %d '%s'", TypeName(item->TextType),
                    item->WindowNo, item->VarNo, item->theRect.Left, item->theRect.Top, item->SizeNo,
-                   item->theText.c_str(), item->KeptControl ? " kept" : "");
+                   item->theText.c_str());
+    if (item->DropDown)
+      text += Format(" dropdown %zu chosen %d", item->DropDown->Entries.size(),
+                     item->DropDown->ItemIndex);
+    if (item->Slider) text += Format(" slider %d", item->Slider->Width);
+    text += "\n";
   }
   for (const auto& area : Diagram.HotAreaList) {
     const TRect& r = area->theRect;

@@ -49,6 +49,34 @@ SmallRect RectAt(const StoredTextRecord& r, std::size_t at) {
 // its red part 1 so that it comes back as it was.
 TColor StoredFill(TColor fill) { return (fill & 0xFFFF) == 0 ? fill | 1 : fill; }
 
+// A slider's text: its length byte and characters, padded with zero bytes
+// to the width (kept within the widths a document holds) + 1.
+std::vector<std::uint8_t> SliderTextBytes(const std::string& text, std::int32_t width) {
+  const auto len =
+      static_cast<std::size_t>(std::clamp<std::int32_t>(width, NarrowestSlider, WidestSlider));
+  std::vector<std::uint8_t> bytes = ShortStringBytes(text.substr(0, len));
+  bytes.resize(len + 1, 0);
+  return bytes;
+}
+
+// One entry of a drop-down list: a hidden plain-text record off to the
+// left, Len one above the entry's length, and a spare zero byte.
+void WriteDropDownStringRecord(ByteWriter& out, const std::string& entry) {
+  constexpr SmallInt OffToTheLeft = -100;
+  const std::vector<std::uint8_t> text = ShortStringBytes(entry);
+  std::array<std::uint8_t, DiagramRecordSize> fields{};
+  for (std::size_t at : {TheRectAt, CopyRectAt}) {
+    fields[at] = static_cast<std::uint8_t>(OffToTheLeft);
+    fields[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(OffToTheLeft) >> 8);
+  }
+  fields[RecordHiddenAt] = 1;
+  fields[RecordLenAt] = static_cast<std::uint8_t>(text.size());
+  fields[RecordLenAt + 1] = static_cast<std::uint8_t>(text.size() >> 8);
+  out.PutBytes(fields.data(), fields.size());
+  out.PutBytes(text.data(), text.size());
+  out.PutByte(0);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> StoredTextRecord::AllBytes() const {
@@ -168,13 +196,6 @@ std::vector<std::string> DropDownEntryTexts(const std::vector<std::uint8_t>& rec
   return entries;
 }
 
-std::string DropDownEntryText(const std::vector<std::uint8_t>& records, int index) {
-  const std::vector<std::string> entries = DropDownEntryTexts(records);
-  if (entries.empty()) return {};
-  if (index < 0 || index >= static_cast<int>(entries.size())) index = 0;
-  return entries[static_cast<std::size_t>(index)];
-}
-
 std::vector<std::uint8_t> ShortStringBytes(const std::string& text) {
   const std::string cut = text.substr(0, MaxItemText);
   std::vector<std::uint8_t> bytes(cut.size() + 1);
@@ -183,33 +204,17 @@ std::vector<std::uint8_t> ShortStringBytes(const std::string& text) {
   return bytes;
 }
 
-std::vector<std::uint8_t> DropDownRecordsWithTexts(const std::vector<std::uint8_t>& records,
-                                                   const std::vector<std::string>& texts) {
-  std::vector<std::uint8_t> out;
-  std::size_t entry = 0;
-  std::size_t copied = 0;
-  ForEachDropDownEntry(records, [&](std::size_t at, std::size_t textAt, std::size_t end) {
-    copied = end;
-    if (entry >= texts.size()) {
-      out.insert(out.end(), records.begin() + static_cast<std::ptrdiff_t>(at),
-                 records.begin() + static_cast<std::ptrdiff_t>(end));
-      return;
-    }
-    const std::vector<std::uint8_t> text = ShortStringBytes(texts[entry++]);
-    const std::size_t fieldsAt = out.size();
-    out.insert(out.end(), records.begin() + static_cast<std::ptrdiff_t>(at),
-               records.begin() + static_cast<std::ptrdiff_t>(textAt));
-    PatchInt16(out, fieldsAt + RecordLenAt, static_cast<std::int16_t>(text.size() - 1));
-    out.insert(out.end(), text.begin(), text.end());
-  });
-  // Bytes after the last whole entry stay as they were.
-  out.insert(out.end(), records.begin() + static_cast<std::ptrdiff_t>(copied), records.end());
-  return out;
-}
-
 void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
-  const KeptItemControl* kept = item.KeptControl.get();
-  const std::vector<std::uint8_t> text = kept ? kept->Text : ShortStringBytes(item.theText);
+  const std::optional<DiagramDropDown>& list = item.DropDown;
+  const std::optional<DiagramSlider>& slider = item.Slider;
+  SmallInt index = item.DropDownIndex;
+  // A list's text is "1", or the name of its entries file.
+  std::vector<std::uint8_t> text = ShortStringBytes(list && item.FileNo <= 0 ? "1" : item.theText);
+  if (list) index = static_cast<SmallInt>(list->ItemIndex);
+  if (slider) {
+    index = slider->IntegersOnly ? -SliderMark : SliderMark;
+    text = SliderTextBytes(item.theText, slider->Width);
+  }
   SmallRect rect = item.theRect;
   if (item.StoredRightBottom && rect.Right == NotMeasured && rect.Bottom == NotMeasured) {
     rect.Right = item.StoredRightBottom->X;
@@ -217,8 +222,8 @@ void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   }
   out.PutByte(static_cast<std::uint8_t>(item.TextType));
   out.PutInt16(item.VarNo);
-  out.PutInt16(item.DropDownIndex);
-  out.PutInt32(kept ? kept->DropDownFlag : 0);
+  out.PutInt16(index);
+  out.PutInt32(list ? 1 : 0);
   out.PutExtended(item.Value);
   for (SmallInt edge : {rect.Left, rect.Top, rect.Right, rect.Bottom}) out.PutInt16(edge);
   if (item.WindowNo >= 0 && item.TextType != DiagTextType::ToolbarButton) {
@@ -234,8 +239,9 @@ void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   for (bool flag : {item.Opaque, item.Box, item.SliderShowValue, item.WithUnits, item.ShowVar})
     out.PutBool(flag);
   out.PutByte(static_cast<std::uint8_t>(item.Orientation));
-  for (SmallInt field : {item.VarNameWidth, item.UnitsWidth, item.Angle, item.WindowNo,
-                         item.AlignID, kept ? item.NDropDownStrings : SmallInt{0}})
+  const auto entries = static_cast<SmallInt>(list ? list->Entries.size() : 0);
+  for (SmallInt field :
+       {item.VarNameWidth, item.UnitsWidth, item.Angle, item.WindowNo, item.AlignID, entries})
     out.PutInt16(field);
   out.PutBool(item.Hidden);
   out.PutBool(item.Selected);
@@ -243,7 +249,8 @@ void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   out.PutInt16(item.HideVarNo);
   out.PutInt16(static_cast<std::int16_t>(text.size() - 1));
   out.PutBytes(text.data(), text.size());
-  if (kept) out.PutBytes(kept->DropDownRecords.data(), kept->DropDownRecords.size());
+  if (list)
+    for (const std::string& entry : list->Entries) WriteDropDownStringRecord(out, entry);
 }
 
 SmallRect StoredRecordRect(const std::vector<std::uint8_t>& record) {

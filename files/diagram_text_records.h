@@ -47,6 +47,9 @@ inline constexpr double HideVariableFrom = 7.02;
 
 // A DropDownIndex of an input item that marks a slider (-99: whole numbers).
 inline constexpr SmallInt SliderMark = 99;
+// The slider widths a document keeps.
+inline constexpr SmallInt NarrowestSlider = 50;
+inline constexpr SmallInt WidestSlider = 200;
 
 struct StoredTextRecord {
   std::array<std::uint8_t, DiagramRecordSize> Fields{};
@@ -83,25 +86,20 @@ std::string RecordText(const StoredTextRecord& record, double version);
 // (colours, the hide variable); theText is the record's text.
 DiagramTextRec DecodeTextRecord(const StoredTextRecord& record, double version);
 
-// The text of drop-down entry `index` of the records (the first entry when
-// index is outside them; empty when there are none).
-std::string DropDownEntryText(const std::vector<std::uint8_t>& dropDownRecords, int index);
-
-// The texts of every drop-down entry of the records, in list order.
+// The texts of every drop-down entry of the records, in list order: each
+// the short string at the start of its Len + 1 bytes (so an entry of 254
+// or 255 characters comes back whole).
 std::vector<std::string> DropDownEntryTexts(const std::vector<std::uint8_t>& dropDownRecords);
-
-// The records with the text of entry i replaced by texts[i] (cut to a short
-// string) and its Len set to match; the other fields are kept.  Entries
-// beyond texts stay as they are.
-std::vector<std::uint8_t> DropDownRecordsWithTexts(const std::vector<std::uint8_t>& dropDownRecords,
-                                                   const std::vector<std::string>& texts);
 
 // An item's text as a record stores it: a length byte and the text.
 std::vector<std::uint8_t> ShortStringBytes(const std::string& text);
 
 // Writes one record and what belongs to it: a text item's colours in place
-// of CopyRect, the kept bytes of a drop-down list or slider, a stored right
-// and bottom for an item not measured.  The caller gives the numbers as
+// of CopyRect, a stored right and bottom for an item not measured, and for
+// an item with a drop-down list its entries as drop-down string records
+// (the record's text "1", or the entries file's name when FileNo is set),
+// for a slider its width in Len (50 to 200) with
+// the text's bytes padded to Len + 1.  The caller gives the numbers as
 // stored (renumbered, string ids as 1).
 void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item);
 

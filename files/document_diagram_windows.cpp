@@ -17,8 +17,13 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/windows/diagram_window.h"
+#include "core/charsets.h"
+#include "core/held_value.h"
 #include "diagram/diagram_items.h"
+#include "diagram/diagram_sliders.h"
+#include "diagram/drop_down_entries.h"
 #include "files/diagram_text_records.h"
+#include "files/document_header.h"
 #include "files/kept_diagram_records.h"
 #include "plot/diagram_objects.h"
 
@@ -161,7 +166,7 @@ DiagramTextRec StoredItem(const DiagramTextRec& item, const VariableRenumbering&
   if (r.FileNo > 0) {
     const std::string file = GetPoolString(r.FileNo);
     if (FoundFilePath(file)) {
-      if (!r.KeptControl) r.theText = file;
+      r.theText = file;
     } else {
       r.FileNo = 0;
     }
@@ -325,8 +330,16 @@ class DiagramSectionRead {
     item->theRect.Right = item->theRect.Bottom = NotMeasured;
     if (item->TextType == DiagTextType::justtext && version_ < PlainTextBackslashesBefore)
       ReplaceAllShort("\\n", "\\", item->theText, MaxItemText);
-    if (stored.HasDropDown() || stored.IsSlider()) {
-      KeepControl(stored, *item);
+    std::string entriesFile;
+    if (item->FileNo > 0) {
+      entriesFile = item->theText;
+      item->FileNo = FoundFilePath(item->theText)
+                         ? static_cast<SmallInt>(InternString(item->theText))
+                         : SmallInt{0};
+    }
+    if (stored.HasDropDown()) {
+      DropDownList(stored, *item);
+      if (item->FileNo > 0) EntriesFromFile(*item, entriesFile);
     } else if (item->TextType == DiagTextType::inputvar && ValidMainVarNo(item->VarNo)) {
       VariableRec& variable = *MainBlock->Var(item->VarNo);
       if (variable.isStringVar) {
@@ -334,34 +347,68 @@ class DiagramSectionRead {
         variable.Value = item->Value;
       } else {
         item->SetText(ValueToTextPlain(variable.DisplayF, variable.Value));
+        if (stored.IsSlider()) Slider(*item, variable);
       }
-    }
-    if (item->FileNo > 0) {
-      item->FileNo = FoundFilePath(item->theText)
-                         ? static_cast<SmallInt>(InternString(item->theText))
-                         : SmallInt{0};
     }
     Diagram.TextList.push_back(std::move(item));
   }
 
-  // A drop-down list or slider stays as the document stored it; the item
-  // shows the chosen entry meanwhile.
-  void KeepControl(const StoredTextRecord& stored, DiagramTextRec& item) {
-    auto kept = std::make_shared<KeptItemControl>();
-    kept->DropDownFlag = stored.Int32At(RecordDropDownAt);
-    kept->Text = stored.Text;
-    kept->DropDownRecords = stored.DropDownRecords;
-    if (stored.HasDropDown()) {
-      if (version_ < DropDownRecordsFrom) {
-        DiagramDropDownsFromStringList = true;
-      } else {
-        item.SetText(DropDownEntryText(stored.DropDownRecords, item.DropDownIndex));
-      }
-    } else {
-      KeptDiagramRecords.HoldVariables = true;  // a slider
+  // The list's entries follow as drop-down string records (a document
+  // older than 4.815 keeps ids in the item's text, read with the string
+  // list section).  The commands after an entry's "//" are rewritten from
+  // the document's decimal separator to the one in force.
+  void DropDownList(const StoredTextRecord& stored, DiagramTextRec& item) {
+    DiagramDropDown& list = item.DropDown.emplace();
+    list.FillColor = item.FillColor;
+    list.TextColor = item.TextColor;
+    list.Left = item.theRect.Left;
+    list.Top = item.theRect.Top;
+    list.OwnerDrawn = item.Justification > 0;
+    if (version_ < DropDownRecordsFrom) {
+      DiagramDropDownsFromStringList = true;
+      return;
     }
-    if (version_ < DiagramWindowsCurrentLayout) KeptDiagramRecords.FromOlderLayout = true;
-    item.KeptControl = std::move(kept);
+    list.Entries = DropDownEntryTexts(stored.DropDownRecords);
+    if (DocumentDecimalChar != DecimalChar) {
+      const Held<char> source(SourceDecimalChar, DocumentDecimalChar);
+      for (std::string& entry : list.Entries) {
+        const std::size_t mark = entry.find("//");
+        if (mark == std::string::npos) continue;
+        std::string commands = entry.substr(mark + 2);
+        ConvertSeparators(commands);
+        entry = entry.substr(0, mark + 2) + commands;
+      }
+    }
+    ChooseStoredEntry(item);
+  }
+
+  // A list whose entries file is found takes its entries from the file.
+  static void EntriesFromFile(DiagramTextRec& item, const std::string& name) {
+    const auto path = FoundFilePath(name);
+    if (!path) return;
+    if (auto entries = ReadDropDownEntriesFile(path->string())) {
+      item.DropDown->Entries = std::move(*entries);
+      ChooseStoredEntry(item);
+    }
+  }
+
+  // The stored entry is chosen, else the first; the item shows it.
+  static void ChooseStoredEntry(DiagramTextRec& item) {
+    DiagramDropDown& list = *item.DropDown;
+    const auto count = static_cast<std::int32_t>(list.Entries.size());
+    list.ItemIndex = item.DropDownIndex >= 0 && item.DropDownIndex < count ? item.DropDownIndex
+                     : count > 0                                           ? 0
+                                                                           : -1;
+    if (list.ItemIndex >= 0) item.SetText(list.ChosenText());
+  }
+
+  // A slider over a numeric input, in the item's window: a width of 50 to
+  // 200 is kept, and the position shows the variable's value.
+  static void Slider(DiagramTextRec& item, const VariableRec& variable) {
+    DiagramSlider& slider = item.Slider.emplace(NewSlider(item, item.VarNo));
+    if (item.Len >= NarrowestSlider && item.Len <= WidestSlider) slider.Width = item.Len;
+    slider.IntegersOnly = item.DropDownIndex == -SliderMark;
+    slider.Position = SliderPositionOf(variable.Value, variable.Lower, variable.Upper);
   }
 
   void HotArea(const StoredTextRecord& stored) {
@@ -504,6 +551,21 @@ void ConvertBackgroundPictures() {
   }
   PendingPictures.clear();
   Diagram.BackgroundPicture.clear();
+}
+
+void RebuildOldDropDowns() {
+  for (const auto& entry : Diagram.TextList) {
+    DiagramTextRec& item = *entry;
+    if (!item.DropDown) continue;
+    UnLoadtheText(item);
+    DiagramDropDown& list = *item.DropDown;
+    if (list.ItemIndex < 0 || list.ItemIndex >= static_cast<std::int32_t>(list.Entries.size()))
+      list.ItemIndex = list.Entries.empty() ? -1 : 0;
+    if (list.ItemIndex < 0) continue;
+    item.SetText(list.ChosenText());
+    item.Value = InternString(item.theText);
+  }
+  DiagramDropDownsFromStringList = false;
 }
 
 std::vector<int> DiagramItemVariableNumbers() {

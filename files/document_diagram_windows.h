@@ -37,6 +37,12 @@ void WriteEmptyDiagramWindows(ByteWriter& out);
 // Diagram.  Every count and length is checked against the bytes left.
 SectionResult ReadDiagramSection(ByteReader& in, double version, const std::string& documentPath);
 
+// Documents older than 4.815 keep a drop-down list's entries as ids into
+// the string list section: once that is read, each list takes the texts of
+// its ids, with its stored entry chosen (else the first), and its item
+// shows the chosen entry.
+void RebuildOldDropDowns();
+
 // The main window's and the child windows' old-style pictures read with the
 // document become picture objects of their windows.
 void ConvertBackgroundPictures();

@@ -30,6 +30,7 @@
 #include "core/variable_comments.h"
 #include "core/windows/equations_window.h"
 #include "files/document_diagram_objects.h"
+#include "files/diagram_text_records.h"
 #include "files/document_diagram_windows.h"
 #include "files/document_uncertainty.h"
 #include "files/compressed_document.h"
@@ -244,6 +245,7 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
     return false;
   if (version >= 3.51 && !read.Section(ReadDiagramSection(in, version, name))) return false;
   if (version >= 4.42 && !read.Section(ReadStringListSection(in, version))) return false;
+  if (version < DropDownRecordsFrom) RebuildOldDropDowns();
   if (version >= 4.43 && !read.Section(ReadDiagramObjectsSection(in, version))) return false;
   ConvertBackgroundPictures();
   if (ctrl) {

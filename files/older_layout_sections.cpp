@@ -6,7 +6,6 @@
 #include "core/messages.h"
 #include "core/user_interface.h"
 #include "core/warning_list.h"
-#include "diagram/diagram_items.h"
 #include "files/kept_diagram_records.h"
 
 namespace zol {
@@ -18,19 +17,13 @@ std::string MessageWith(int number, const std::string& names) {
   return GetMessageText(number);
 }
 
-// Leaves out every kept record: the items keep their shown text.
+// Leaves out every kept record.
 void DropKeptRecords() {
   KeptDiagramRecordSet& kept = KeptDiagramRecords;
   kept.Buttons.clear();
   kept.ButtonCount = 0;
   kept.HoldVariables = false;
   kept.FromOlderLayout = false;
-  for (auto& item : Diagram.TextList) {
-    if (!item->KeptControl) continue;
-    item->KeptControl.reset();
-    item->NDropDownStrings = 0;
-    item->DropDownIndex = 0;
-  }
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ inline void Set32(std::vector<std::uint8_t>& record, std::size_t at, std::int32_
 }
 
 // One 75-byte Diagram text record and its text as a short string, then the
-// drop-down string records of its entries (an entry's Len is one above its
-// length, and a spare byte follows it).
+// drop-down string records of its entries (off to the left at -100, an
+// entry's Len one above its length, and a spare byte after it).
 inline std::vector<std::uint8_t> TextRecord(std::uint8_t type, std::int16_t windowNo,
                                             const std::string& text,
                                             const std::vector<std::string>& dropDown = {},
@@ -70,6 +70,10 @@ inline std::vector<std::uint8_t> TextRecord(std::uint8_t type, std::int16_t wind
   }
   Set16(record, 61, windowNo);
   record[67] = hidden ? 1 : 0;
+  if (dropDownEntry) {
+    Set16(record, 19, -100);
+    Set16(record, 27, -100);
+  }
   const auto len = std::int16_t(text.size() + (dropDownEntry ? 1 : 0));
   Set16(record, 73, len);
   record.push_back(static_cast<std::uint8_t>(text.size()));

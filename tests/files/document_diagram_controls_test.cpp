@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "compiler/model_reset.h"
+#include "compiler/variables.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
 #include "core/global_reset.h"
@@ -240,15 +241,10 @@ TEST_F(DiagramControlEntries, PurgeRenumbersTheControlsVariables) {
   EXPECT_EQ(MainBlock->Var(Diagram.RadioGroupList[0]->FillColorVarNo)->Name, "c");
 }
 
-// The corpus document diagram_controls.zol: Q = U*A*dT with A = 2, a check
-// box "Insulated" (checked: U=0.1, cleared: U=5) and a radio group "10 K"
-// (dT=10) and "20 K" (dT=20), the box checked and "20 K" chosen, the
-// Diagram window stored shown in use mode.  Solved by hand: Q = 0.1 * 2 *
-// 20 = 4.  ZOL_UPDATE_DOCUMENTS=1 writes it.
-std::vector<std::uint8_t> ControlsDocument() {
-  ResetAllGlobalState();
-  ResetModel();
-  test::CheckLines({"Q = U*A*dT", "A = 2"});
+// The check box "Insulated" (checked: U=0.1, cleared: U=5) and the radio
+// group "10 K" (dT=10) and "20 K" (dT=20) of the corpus documents, the box
+// checked and "20 K" chosen.
+void AddCorpusControls() {
   DiagramCheckBoxRec& box = AddBox();
   box.FontSize = 12;
   box.FontStyle = ControlBold;
@@ -267,32 +263,93 @@ std::vector<std::uint8_t> ControlsDocument() {
   group.FontSize = 10;
   group.FontStyle = ControlBold;
   group.Color = group.NativeColor = 0x00FFFFFF;
+}
+
+// The document with the Diagram window stored shown in use mode.
+std::vector<std::uint8_t> CorpusDocumentInUseMode() {
   Diagram.MainWindow.ToolBarShown = false;  // use mode
   KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
   KeptFrontWindowNo = 7;
   return WriteDocument(false);
 }
 
-TEST_F(DiagramControlEntries, ControlsCorpusDocumentIsWhatTheWriterMakes) {
-  const std::vector<std::uint8_t> document = ControlsDocument();
-  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/diagram_controls.zol";
+// The corpus document is what the writer makes (ZOL_UPDATE_DOCUMENTS=1
+// writes it and its seed of the document fuzz target).
+void ExpectStoredCorpusDocument(const std::vector<std::uint8_t>& document, const char* name) {
+  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/" + name + ".zol";
   if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
     std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
     seed.insert(seed.end(), document.begin(), document.end());
-    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/diagram_controls",
+    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/" + name,
                   std::ios::binary)
         .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
   }
   const std::string stored = test::ReadFileBytes(path);
   EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+}
+
+// The corpus document diagram_controls.zol: Q = U*A*dT with A = 2, a check
+// box "Insulated" (checked: U=0.1, cleared: U=5) and a radio group "10 K"
+// (dT=10) and "20 K" (dT=20), the box checked and "20 K" chosen, the
+// Diagram window stored shown in use mode.  Solved by hand: Q = 0.1 * 2 *
+// 20 = 4.  ZOL_UPDATE_DOCUMENTS=1 writes it.
+std::vector<std::uint8_t> ControlsDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"Q = U*A*dT", "A = 2"});
+  AddCorpusControls();
+  return CorpusDocumentInUseMode();
+}
+
+TEST_F(DiagramControlEntries, ControlsCorpusDocumentIsWhatTheWriterMakes) {
+  const std::vector<std::uint8_t> document = ControlsDocument();
+  ExpectStoredCorpusDocument(document, "diagram_controls");
   ResetAllGlobalState();
   ResetModel();
   ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_CONTROLS.ZOL", document));
   ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
   ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
   EXPECT_EQ(Diagram.RadioGroupList[0]->ItemIndex, 1);
+  EXPECT_EQ(WriteDocument(false), document);
+}
+
+// The corpus document diagram_tank.zol: diagram_controls.zol's model with
+// R = 100/k and a drop-down list of M$ whose entries set k: "Steel // k=45"
+// and "Copper // k=400", Copper chosen.  Solved by hand: Q = 0.1 * 2 * 20
+// = 4, R = 100 / 400 = 0.25.  ZOL_UPDATE_DOCUMENTS=1 writes it.
+std::vector<std::uint8_t> TankDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"Q = U*A*dT", "A = 2", "R = 100/k"});
+  CreateVariable("M$");
+  VariableRec& material = *MainBlock->Var(MainBlock->NVars);
+  material.isStringVar = true;
+  AddCorpusControls();
+  auto item = std::make_unique<DiagramTextRec>();
+  item->TextType = DiagTextType::inputvar;
+  item->VarNo = static_cast<SmallInt>(MainBlock->NVars);
+  item->theRect = {30, 170, NotMeasured, NotMeasured};
+  item->Hidden = false;
+  item->DropDown.emplace();
+  item->DropDown->Entries = {"Steel // k=45", "Copper // k=400"};
+  item->DropDown->ItemIndex = 1;
+  item->SetText("Copper // k=400");
+  Diagram.TextList.push_back(std::move(item));
+  return CorpusDocumentInUseMode();
+}
+
+TEST_F(DiagramControlEntries, TankCorpusDocumentIsWhatTheWriterMakes) {
+  const std::vector<std::uint8_t> document = TankDocument();
+  ExpectStoredCorpusDocument(document, "diagram_tank");
+  ResetAllGlobalState();
+  ResetModel();
+  ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_TANK.ZOL", document));
+  ASSERT_EQ(Diagram.TextList.size(), 1u);
+  ASSERT_TRUE(Diagram.TextList[0]->DropDown);
+  EXPECT_EQ(Diagram.TextList[0]->DropDown->ItemIndex, 1);
+  EXPECT_EQ(Diagram.TextList[0]->theText, "Copper // k=400");
   EXPECT_EQ(WriteDocument(false), document);
 }
 

@@ -27,6 +27,7 @@
 #include "files/diagram_text_records.h"
 #include "files/document_diagram_objects.h"
 #include "files/document_diagram_windows.h"
+#include "files/document_header.h"
 #include "files/document_reader.h"
 #include "files/document_window_positions.h"
 #include "files/document_writer.h"
@@ -682,10 +683,10 @@ TEST_F(DiagramSections, ItemAfterADropDownListKeepsNoneOfItsEntries) {
           .bytes;
   ASSERT_TRUE(ReadWindows(section, 9.068));
   ASSERT_EQ(Diagram.TextList.size(), 2u);
-  ASSERT_TRUE(Diagram.TextList[0]->KeptControl);
-  EXPECT_FALSE(Diagram.TextList[0]->KeptControl->DropDownRecords.empty());
-  ASSERT_TRUE(Diagram.TextList[1]->KeptControl) << "a slider is kept";
-  EXPECT_TRUE(Diagram.TextList[1]->KeptControl->DropDownRecords.empty());
+  ASSERT_TRUE(Diagram.TextList[0]->DropDown);
+  EXPECT_EQ(Diagram.TextList[0]->DropDown->Entries, (std::vector<std::string>{"Water", "Air"}));
+  EXPECT_FALSE(Diagram.TextList[1]->DropDown);
+  EXPECT_FALSE(Diagram.TextList[1]->Slider) << "a slider needs a numeric variable";
   ByteWriter out;
   WriteDiagramSection(out, VariableRenumbering{});
   EXPECT_EQ(out.Bytes(), section);
@@ -1094,6 +1095,168 @@ TEST_F(SaveOfOlderSections, ControlsOfAnOlderLayoutAreReadAndSaved) {
   EXPECT_TRUE(test::FakeUI().alerts.empty());
   ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
   EXPECT_EQ(Diagram.CheckButtonList[0]->Caption, "On");
+}
+
+// --- Drop-down lists and sliders of input items --------------------------
+
+// An input item record with the entries, the chosen one at `chosen`.
+std::vector<std::uint8_t> ListRecord(const std::vector<std::string>& entries, std::int16_t chosen,
+                                     const std::string& text = "1") {
+  std::vector<std::uint8_t> record = test::WhiteFill(test::TextRecord(1, 0, text, entries));
+  test::Set16(record, 3, chosen);
+  return record;
+}
+
+std::vector<std::uint8_t> ItemsSection(const std::vector<std::vector<std::uint8_t>>& records,
+                                       std::int16_t count) {
+  SectionBytes s;
+  s.Int32(0).Int16(count).Add(test::HeaderRecord());
+  for (const auto& record : records) s.Add(record);
+  return s.bytes;
+}
+
+TEST_F(DiagramSections, DropDownEntriesAreWrittenAsStringRecordsAndReadBack) {
+  const std::vector<std::uint8_t> section =
+      ItemsSection({ListRecord({"Water", "Air", "R134a"}, 1)}, 5);
+  ASSERT_TRUE(ReadWindows(section, 9.068));
+  ASSERT_EQ(Diagram.TextList.size(), 1u);
+  const DiagramTextRec& item = *Diagram.TextList[0];
+  ASSERT_TRUE(item.DropDown);
+  EXPECT_EQ(item.DropDown->Entries, (std::vector<std::string>{"Water", "Air", "R134a"}));
+  EXPECT_EQ(item.DropDown->ItemIndex, 1);
+  EXPECT_EQ(item.theText, "Air");
+
+  ByteWriter out;
+  WriteDiagramSection(out, VariableRenumbering{});
+  ASSERT_EQ(out.Bytes(), section);
+  // The item's record, then the first string record: off to the left,
+  // hidden, Len one above the entry's length.
+  const std::size_t itemAt = 6 + 85;
+  EXPECT_EQ(Int16At(section, itemAt + 3), 1);
+  EXPECT_EQ(Int16At(section, itemAt + 65), 3);
+  const std::size_t entryAt = itemAt + 75 + 2;
+  const std::vector<std::uint8_t> place(section.begin() + long(entryAt + 19),
+                                        section.begin() + long(entryAt + 35));
+  EXPECT_EQ(place, (std::vector<std::uint8_t>{0x9C, 0xFF, 0, 0, 0, 0, 0, 0, 0x9C, 0xFF, 0, 0, 0, 0,
+                                              0, 0}));
+  EXPECT_EQ(section[entryAt + 67], 1);
+  EXPECT_EQ(Int16At(section, entryAt + 73), 6);
+
+  // A stored index past the entries chooses the first.
+  ASSERT_TRUE(ReadWindows(ItemsSection({ListRecord({"Water", "Air"}, 7)}, 4), 9.068));
+  EXPECT_EQ(Diagram.TextList[0]->DropDown->ItemIndex, 0);
+  EXPECT_EQ(Diagram.TextList[0]->theText, "Water");
+}
+
+TEST_F(DiagramSections, DropDownEntriesUnderTheOtherSeparatorAndAtFullLength) {
+  DocumentDecimalChar = ',';
+  ASSERT_TRUE(ReadWindows(ItemsSection({ListRecord({"Steel//k=4,5"}, 0)}, 3), 9.068));
+  EXPECT_EQ(Diagram.TextList[0]->DropDown->Entries[0], "Steel//k=4.5");
+  DocumentDecimalChar = '.';
+
+  // An entry of 255 characters: Len 256, 257 bytes, read whole.
+  const std::string longEntry(255, 'e');
+  const std::vector<std::uint8_t> section = ItemsSection({ListRecord({longEntry, "b"}, 0)}, 4);
+  ASSERT_TRUE(ReadWindows(section, 9.068));
+  EXPECT_EQ(Diagram.TextList[0]->DropDown->Entries, (std::vector<std::string>{longEntry, "b"}));
+  ByteWriter out;
+  WriteDiagramSection(out, VariableRenumbering{});
+  EXPECT_EQ(out.Bytes(), section);
+}
+
+TEST_F(DiagramSections, AnEntriesFileReplacesTheStoredEntriesWhenFound) {
+  test::TempFolder folder;
+  const std::string file = folder.Write("metals.txt", "'Steel'\r\nCopper\r\n");
+  const auto section = [&](const std::string& name) {
+    std::vector<std::uint8_t> record = ListRecord({"stored"}, 0, name);
+    test::Set16(record, 69, 1);
+    return ItemsSection({record}, 3);
+  };
+  ASSERT_TRUE(ReadWindows(section(file), 9.068));
+  EXPECT_EQ(Diagram.TextList[0]->DropDown->Entries, (std::vector<std::string>{"Steel", "Copper"}));
+  EXPECT_EQ(GetPoolString(Diagram.TextList[0]->FileNo), file);
+
+  ASSERT_TRUE(ReadWindows(section(folder.Text() + "/missing.txt"), 9.068));
+  EXPECT_EQ(Diagram.TextList[0]->DropDown->Entries, std::vector<std::string>{"stored"});
+  EXPECT_EQ(Diagram.TextList[0]->FileNo, 0);
+}
+
+TEST_F(DiagramSections, SlidersKeepTheirWidthAndShowTheirValue) {
+  AddVariable("L", 25);
+  MainBlock->Var(1)->Lower = 0;
+  MainBlock->Var(1)->Upper = 100;
+  const auto slider = [](std::int16_t mark, std::int16_t width) {
+    std::vector<std::uint8_t> record = test::WhiteFill(test::TextRecord(1, 0, "25"));
+    test::Set16(record, 1, 1);
+    test::Set16(record, 3, mark);
+    test::Set16(record, 73, width);
+    record.resize(75 + std::size_t(width) + 1, 0);
+    return ItemsSection({record}, 2);
+  };
+  const std::vector<std::uint8_t> section = slider(-99, 120);
+  ASSERT_TRUE(ReadWindows(section, 9.068));
+  const DiagramTextRec& item = *Diagram.TextList[0];
+  ASSERT_TRUE(item.Slider);
+  EXPECT_EQ(item.Slider->Width, 120);
+  EXPECT_TRUE(item.Slider->IntegersOnly);
+  EXPECT_EQ(item.Slider->Position, -50);
+  ByteWriter out;
+  WriteDiagramSection(out, VariableRenumbering{});
+  EXPECT_EQ(out.Bytes(), section);
+
+  ASSERT_TRUE(ReadWindows(slider(99, 40), 9.068));
+  EXPECT_EQ(Diagram.TextList[0]->Slider->Width, 100) << "40 is no width a slider keeps";
+  EXPECT_FALSE(Diagram.TextList[0]->Slider->IntegersOnly);
+  MainBlock->Var(1)->Upper = 0;
+  ASSERT_TRUE(ReadWindows(slider(99, 100), 9.068));
+  EXPECT_EQ(Diagram.TextList[0]->Slider->Position, 0) << "equal limits";
+}
+
+TEST_F(DiagramSections, OldDropDownsTakeTheirEntriesFromTheStringList) {
+  // Version 4.5: no header record; the texts hold ids of the stored list.
+  std::vector<std::uint8_t> first = test::TextRecord(1, 0, "5 3 1 ");
+  test::Set32(first, 5, 1);
+  test::Set16(first, 3, 1);
+  std::vector<std::uint8_t> second = test::TextRecord(1, 0, "2 4 ");
+  test::Set32(second, 5, 1);
+  SectionBytes s;
+  s.Int32(0).Int16(2).Add(first).Add(second);
+  ASSERT_TRUE(ReadWindows(s.bytes, 4.5));
+  EmptyStringPool();
+  for (const char* text : {"one", "two", "three", "four", "five"}) InternString(text);
+  RebuildOldDropDowns();
+  const auto& items = Diagram.TextList;
+  ASSERT_EQ(items.size(), 2u);
+  const std::vector<std::string> firstEntries{GetPoolString(5), GetPoolString(3), GetPoolString(1)};
+  EXPECT_EQ(items[0]->DropDown->Entries, firstEntries);
+  EXPECT_EQ(items[0]->theText, firstEntries[1]);
+  EXPECT_EQ(items[1]->DropDown->Entries,
+            (std::vector<std::string>{GetPoolString(2), GetPoolString(4)}));
+  EXPECT_EQ(items[1]->DropDown->ItemIndex, 0);
+}
+
+TEST_F(DiagramSections, PurgeRenumbersASlidersVariable) {
+  EquationsText = "a = 1";
+  for (const char* name : {"a", "w", "y"}) AddVariable(name, 1);
+  MainBlock->Var(1)->InUse = 1;
+  MainBlock->Var(3)->Lower = 0;
+  MainBlock->Var(3)->Upper = 2;
+  auto input = std::make_unique<DiagramTextRec>();
+  input->TextType = DiagTextType::inputvar;
+  input->VarNo = 3;
+  input->SetText("1");
+  input->Slider.emplace();
+  input->Slider->VarNo = 3;
+  input->Slider->Width = 150;
+  Diagram.TextList.push_back(std::move(input));
+
+  const std::vector<std::uint8_t> document = WriteDocument(true);
+  EXPECT_EQ(Diagram.TextList[0]->VarNo, 3) << "the model keeps its numbers";
+  ASSERT_TRUE(Open(document));
+  ASSERT_EQ(MainBlock->NVars, 2);
+  ASSERT_TRUE(Diagram.TextList[0]->Slider);
+  EXPECT_EQ(Diagram.TextList[0]->VarNo, 2);
+  EXPECT_EQ(Diagram.TextList[0]->Slider->Width, 150);
 }
 
 }  // namespace

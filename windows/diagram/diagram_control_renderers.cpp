@@ -32,6 +32,8 @@ constexpr int RadioCaptionLeft = 30;
 constexpr int RadioRowLift = 5;
 // The caption of a radio group stands on its frame's top line.
 constexpr int GroupCaptionLeft = 8;
+// Half the width of a slider's thumb.
+constexpr int SliderThumbHalfWidth = 5;
 // A button's hide value shows it within this of 0.
 constexpr Extended ButtonShownWithin = 0.001L;
 
@@ -162,6 +164,21 @@ void DrawRadioGroupOnDevice(PlotCanvas& canvas, const TRect& r, const RadioGroup
   PenNormal(canvas);
 }
 
+void DrawSliderOnDevice(PlotCanvas& canvas, const TRect& r, std::int32_t position, Extended scale) {
+  // The groove across the middle, and the thumb where the position puts it.
+  const int middle = (r.Top + r.Bottom) / 2;
+  const int half = Scaled(SliderThumbHalfWidth, scale);
+  OutlinePen(canvas, scale);
+  canvas.SetBrush(BrushStyle::Solid, 0x00E0E0E0);
+  canvas.Rectangle(
+      {r.Left + half, middle - Scaled(2, scale), r.Right - half, middle + Scaled(2, scale)});
+  const int travel = r.Right - r.Left - 2 * half;
+  const int x = r.Left + half + travel * (position - SliderMin) / (SliderMax - SliderMin);
+  canvas.SetBrush(BrushStyle::Solid, 0x00F0F0F0);
+  canvas.Rectangle({x - half, r.Top + Scaled(2, scale), x + half, r.Bottom - Scaled(2, scale)});
+  PenNormal(canvas);
+}
+
 TRect PlacedControl(const DiagramControlRec& control, bool design) {
   PlotPoint p{control.HoldLeft, control.HoldTop};
   if (!design) {
@@ -190,6 +207,13 @@ void DrawControlsOnDevice(const DiagramWindowState& window, PlotCanvas& canvas,
     if (!window.Holds(group->WindowNo) || !ShownOnDevice(*group, design)) continue;
     DrawRadioGroupOnDevice(canvas, mapping.Map(PlacedControl(*group, design)), LookOf(*group),
                            scale);
+  }
+  for (const auto& item : Diagram.TextList) {
+    if (!window.Holds(item->WindowNo) || !item->Slider || (!design && item->Hidden)) continue;
+    const DiagramSlider& slider = *item->Slider;
+    const TRect place{slider.HoldLeft, slider.HoldTop, slider.HoldLeft + slider.Width,
+                      slider.HoldTop + slider.Height};
+    DrawSliderOnDevice(canvas, mapping.Map(place), slider.Position, scale);
   }
 }
 

@@ -1,4 +1,4 @@
-// Buttons, check boxes and radio groups drawn onto a device that cannot
+// Buttons, check boxes, radio groups and sliders drawn onto a device that cannot
 // hold the controls themselves (the printed page, a picture): each kind has
 // its own small renderer that draws what the control shows at the device's
 // scale.
@@ -50,6 +50,9 @@ void DrawCheckBoxOnDevice(PlotCanvas& canvas, const TRect& r, const CheckBoxLook
                           Extended scale);
 void DrawRadioGroupOnDevice(PlotCanvas& canvas, const TRect& r, const RadioGroupLook& look,
                             Extended scale);
+
+// A slider: its groove and its thumb at the position (-100 to 100).
+void DrawSliderOnDevice(PlotCanvas& canvas, const TRect& r, std::int32_t position, Extended scale);
 
 // Where a control stands: its stored place, in use mode the place its
 // position variables give when they have values.

@@ -23,6 +23,7 @@
 #include "diagram/diagram_variables.h"
 #include "plot/plot_canvas.h"
 #include "plot/recording_canvas.h"
+#include "windows/diagram/diagram_drop_down.h"
 #include "windows/diagram/diagram_model.h"
 
 namespace zol {
@@ -83,6 +84,12 @@ void DiagramModel::LoadShow(DiagramWindowState& window) {
   window.ETextPtr = window.SelectedText;
   DiagramTextRec* item = window.ETextPtr;
   if (!item) return;
+  if (item->DropDown) {
+    // The list takes the input: no editor.
+    if (item->DropDown->ItemIndex >= 0) item->SetText(item->DropDown->ChosenText());
+    TDropDown(*this, window, *item).SetFont();
+    return;
+  }
   const TRect place = ItemPlace(window, *item);
   PlotCanvas& canvas = Metrics(window);
   canvas.SelectFont(item->FontNo, 1.0, item->SizeNo, item->Angle,
@@ -98,7 +105,10 @@ void DiagramModel::LoadShow(DiagramWindowState& window) {
   window.EditEnabled = window.InputEnabled();
   window.EditVisible = window.EditEnabled;
   window.EditSelectAll = false;
-  if (window.EditVisible) window.SelectedText = item;
+  if (window.EditVisible) {
+    window.SelectedText = item;
+    window.ActiveControl = nullptr;
+  }
   EditorChanged(window);
 }
 
@@ -116,7 +126,14 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
   DiagramTextRec* item = window.ETextPtr;
   if (!item) return true;
   window.LastETextPtr = item;
-  if (!window.EditVisible || !IsInput(*item)) return true;
+  if ((!window.EditVisible && !item->DropDown) || !IsInput(*item)) return true;
+  if (item->DropDown) {
+    // A choice is committed into the item alone.
+    const std::string chosen = item->DropDown->ChosenText();
+    item->Value = InternString(chosen);
+    item->SetText(chosen);
+    return true;
+  }
   if (ValidMainVarNo(item->VarNo)) {
     VariableRec& var = *MainBlock->Variable[item->VarNo];
     const std::string text = window.EditText.substr(0, MaxItemText);
@@ -184,19 +201,54 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
 void DiagramModel::RespondtoTabKey(DiagramWindowState& window) {
   if (window.DesignMode()) return;
   bool found = false;
-  for (const auto& entry : Diagram.TextList) {
-    DiagramTextRec& item = *entry;
+  std::size_t next = 0;
+  const std::vector<std::unique_ptr<DiagramTextRec>>& items = Diagram.TextList;
+  for (std::size_t r = 0; r < items.size(); ++r) {
+    DiagramTextRec& item = *items[r];
     if (!ShownInput(window, item)) continue;
-    if (&item == window.SelectedText) {
+    if (item.DropDown || item.Slider) {
+      // A list or slider has the focus, or nothing does (not the editor).
+      const bool focused =
+          window.ActiveControl == &item || (window.ActiveControl == nullptr && !window.EditVisible);
+      if (!found && focused) {
+        found = true;
+        next = r + 1;
+      } else if (found) {
+        FocusInput(window, item);
+        return;
+      }
+    } else if (&item == window.SelectedText) {
       // A refused input keeps the focus.
       if (!UnloadHide(window)) return;
       found = true;
+      next = r + 1;
     } else if (found) {
-      window.SelectedText = &item;
-      LoadShow(window);
+      FocusInput(window, item);
       return;
     }
   }
+  if (!found) return;
+  // Past the last shown input: the next input item of the window.
+  for (std::size_t r = next; r < items.size(); ++r) {
+    DiagramTextRec& item = *items[r];
+    if (IsInput(item) && window.Holds(item.WindowNo) && &item != window.SelectedText) {
+      FocusInput(window, item);
+      return;
+    }
+  }
+}
+
+void DiagramModel::FocusInput(DiagramWindowState& window, DiagramTextRec& item) {
+  window.SelectedText = &item;
+  if (item.DropDown || item.Slider) {
+    window.ActiveControl = &item;
+    window.EditVisible = false;
+    EditorChanged(window);
+    if (item.DropDown) TDropDown(*this, window, item).DoEnter();
+    return;
+  }
+  window.ActiveControl = nullptr;
+  LoadShow(window);
 }
 
 bool DiagramModel::SelectTextAt(DiagramWindowState& window, std::int32_t x, std::int32_t y) {
@@ -243,6 +295,8 @@ void DiagramModel::FormActivate(DiagramWindowState& window) {
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;
     if (!IsInput(item) || !window.Holds(item.WindowNo) || !ValidMainVarNo(item.VarNo)) continue;
+    // A list's item shows its chosen entry.
+    if (item.DropDown) continue;
     const VariableRec& var = *MainBlock->Variable[item.VarNo];
     std::string text = item.theText;
     if (var.isStringVar) {

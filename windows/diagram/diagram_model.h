@@ -123,6 +123,9 @@ class DiagramModel : public DiagramWindow {
   void LoadShow(DiagramWindowState& window);
   bool UnloadHide(DiagramWindowState& window);
   void RespondtoTabKey(DiagramWindowState& window);
+  // The input item gets the focus: its drop-down list or slider becomes the
+  // active control, else the editor opens over it.
+  void FocusInput(DiagramWindowState& window, DiagramTextRec& item);
   // A click at (x, y) in use mode: commits, then opens the editor over the
   // input item there.
   // True when an input item was hit.
@@ -265,6 +268,9 @@ class DiagramModel : public DiagramWindow {
   virtual void KeyReachedWindow(DiagramWindowState& /*window*/, int /*key*/, MouseKeys /*keys*/) {}
   virtual bool PassClickToButton(DiagramWindowState& /*window*/, PlotPoint /*pt*/) { return false; }
   virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
+  // The text item dialog for an item, modal (a slider's right click, a
+  // drop-down's double click in design mode).
+  virtual void OpenTextItemDialog(DiagramWindowState& /*window*/, DiagramTextRec& /*item*/) {}
 
   // The drawing tools of the tool bar (diagram_drawing_tools.cpp).  An object
   // button edits the selected object of its kind in its dialog, or starts

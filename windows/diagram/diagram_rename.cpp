@@ -9,7 +9,6 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "diagram/diagram_items.h"
-#include "files/diagram_text_records.h"
 #include "windows/diagram/diagram_model.h"
 
 namespace zol {
@@ -66,29 +65,18 @@ void DiagramModel::RenameVariableInItems(const std::string& oldName, const std::
     for (CommandLines& lines : group->DowhenChecked) rename(lines);
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;
-    if (item.TextType != DiagTextType::inputvar || !item.KeptControl ||
-        item.KeptControl->DropDownRecords.empty())
-      continue;
-    std::vector<std::string> texts = DropDownEntryTexts(item.KeptControl->DropDownRecords);
+    if (item.TextType != DiagTextType::inputvar || !item.DropDown) continue;
     bool changed = false;
-    for (std::string& text : texts) {
+    for (std::string& text : item.DropDown->Entries) {
       std::string renamed = RenameInDropDownEntry(text, oldName, newName);
       if (renamed != text) {
         text = std::move(renamed);
         changed = true;
       }
     }
-    if (!changed) continue;
-    auto kept = std::make_shared<KeptItemControl>(*item.KeptControl);
-    kept->DropDownRecords = DropDownRecordsWithTexts(kept->DropDownRecords, texts);
+    if (!changed || item.DropDown->ItemIndex < 0) continue;
     // The item keeps its chosen entry, now renamed.
-    const std::size_t chosen =
-        item.DropDownIndex >= 0 && static_cast<std::size_t>(item.DropDownIndex) < texts.size()
-            ? static_cast<std::size_t>(item.DropDownIndex)
-            : 0;
-    item.SetText(texts[chosen]);
-    kept->Text = ShortStringBytes(item.theText);
-    item.KeptControl = std::move(kept);
+    item.SetText(item.DropDown->ChosenText());
     if (ValidMainVarNo(item.VarNo) && MainBlock->Var(item.VarNo)->isStringVar)
       item.Value = InternString(item.theText);
   }

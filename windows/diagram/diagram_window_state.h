@@ -126,6 +126,8 @@ struct DiagramWindowState {
 
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;
+  // The item whose drop-down list or slider has the focus (nullptr none).
+  DiagramTextRec* ActiveControl = nullptr;
   // The anchor of a selection: the list index of the first item added to
   // it (-1 none) and its kind.
   std::int32_t FirstSelected = -1;
@@ -178,7 +180,7 @@ struct DiagramWindowState {
 
   // The items are freed: nothing points at them, and the editor closes.
   void ForgetItems() {
-    ETextPtr = LastETextPtr = SelectedText = FirstSelectedText = nullptr;
+    ETextPtr = LastETextPtr = SelectedText = FirstSelectedText = ActiveControl = nullptr;
     SelectedObjectPtr = nullptr;
     SelectedObjectNo = -1;
     EditVisible = EditSelectAll = HasError = false;

@@ -18,12 +18,6 @@
 namespace zol::test {
 namespace {
 
-struct RecordingShell : DiagramShell {
-  std::vector<std::string> calls;
-  void DoDiagramUpdate() override { calls.push_back("update"); }
-  void CheckShowWindow() override { calls.push_back("show"); }
-};
-
 // Answers each dialog by running the given steps on it.
 struct ScriptedDialogs : DiagramControlDialogs {
   std::function<int(TCheckBoxDlg&)> checkBox;

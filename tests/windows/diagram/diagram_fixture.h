@@ -17,6 +17,7 @@
 #include "plot/recording_canvas.h"
 #include "windows/diagram/diagram_hit_test.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_shell.h"
 
 namespace zol::test {
 
@@ -78,6 +79,13 @@ inline std::vector<std::string> CollectedStatements() {
   for (const auto& line : DiagramInputLines) statements.push_back(line.Statement);
   return statements;
 }
+
+// The main window's calls that the Diagram makes, in order.
+struct RecordingShell : DiagramShell {
+  std::vector<std::string> calls;
+  void DoDiagramUpdate() override { calls.push_back("update"); }
+  void CheckShowWindow() override { calls.push_back("show"); }
+};
 
 class DiagramFixture : public ::testing::Test {
  protected:

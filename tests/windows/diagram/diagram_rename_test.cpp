@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/string_pool.h"
-#include "files/diagram_text_records.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_rename.h"
 
@@ -39,43 +38,25 @@ TEST(DiagramRename, DropDownEntries) {
   }
 }
 
-std::vector<std::uint8_t> DropDownRecords(const std::vector<std::string>& texts) {
-  std::vector<std::uint8_t> records;
-  for (const std::string& text : texts) {
-    const std::size_t at = records.size();
-    records.resize(at + DiagramRecordSize);
-    const std::vector<std::uint8_t> bytes = ShortStringBytes(text);
-    PatchInt16(records, at + RecordLenAt, static_cast<std::int16_t>(bytes.size() - 1));
-    records.insert(records.end(), bytes.begin(), bytes.end());
-  }
-  return records;
-}
-
 class DiagramRenameTest : public DiagramFixture {};
 
 TEST_F(DiagramRenameTest, AnInputItemKeepsItsChosenEntry) {
   const SmallInt material = AddVariable("Material$", 0);
   MainBlock->Var(material)->isStringVar = true;
   DiagramTextRec& item = AddText(DiagTextType::inputvar, "Copper // k=400", material);
-  auto kept = std::make_shared<KeptItemControl>();
-  kept->DropDownFlag = 1;
-  kept->DropDownRecords =
-      DropDownRecords({"Steel // k=45", "Copper // k=400", "Glass // d=2; k=1"});
-  item.KeptControl = kept;
-  item.NDropDownStrings = 3;
-  item.DropDownIndex = 1;
+  item.DropDown.emplace();
+  item.DropDown->Entries = {"Steel // k=45", "Copper // k=400", "Glass // d=2; k=1"};
+  item.DropDown->ItemIndex = 1;
   DiagramTextRec& plain = AddText(DiagTextType::inputvar, "k", material);
 
   model.RenameVariableInItems("k", "Conductivity");
 
-  EXPECT_EQ(DropDownEntryTexts(item.KeptControl->DropDownRecords),
+  EXPECT_EQ(item.DropDown->Entries,
             (std::vector<std::string>{"Steel // Conductivity=45", "Copper // Conductivity=400",
                                       "Glass // d=2; Conductivity=1"}));
   EXPECT_EQ(item.theText, "Copper // Conductivity=400");
-  EXPECT_EQ(item.KeptControl->Text, ShortStringBytes(item.theText));
   EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(item.Value)), item.theText);
-  // The document's copy was not changed under it, and a plain item stays.
-  EXPECT_EQ(DropDownEntryTexts(kept->DropDownRecords)[0], "Steel // k=45");
+  // A plain item stays.
   EXPECT_EQ(plain.theText, "k");
 }
 

@@ -9,6 +9,8 @@
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/diagram_drop_down.h"
+#include "windows/diagram/qt/diagram_drop_down_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 
 namespace zol {
@@ -25,7 +27,14 @@ QFont ControlFont(int size, std::uint8_t style) {
   return font;
 }
 
-// The red dotted frame of a selected control.
+void PlaceWidget(QWidget& widget, const DiagramControlRec& record) {
+  widget.setGeometry(record.Left, record.Top, std::max(1, record.Width),
+                     std::max(1, record.Height));
+  widget.setVisible(record.Visible);
+}
+
+}  // namespace
+
 void FrameSelected(QWidget& widget) {
   QPainter painter(&widget);
   QPen pen(QColor(255, 0, 0));
@@ -48,14 +57,6 @@ ControlPress PressOf(const QMouseEvent& event) {
           event.modifiers().testFlag(Qt::ControlModifier),
           event.modifiers().testFlag(Qt::ShiftModifier)};
 }
-
-void PlaceWidget(QWidget& widget, const DiagramControlRec& record) {
-  widget.setGeometry(record.Left, record.Top, std::max(1, record.Width),
-                     std::max(1, record.Height));
-  widget.setVisible(record.Visible);
-}
-
-}  // namespace
 
 RadioButtonsBox::RadioButtonsBox(QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
@@ -298,6 +299,20 @@ void DiagramControlViews::Sync() {
             [&](DiagramCheckBoxRec& box) { return new TmyCheckBox(form_, box, client); });
   SyncViews(RadioGroupsOf(window), groups_,
             [&](DiagramRadioGroupRec& group) { return new TmyRadioGroup(form_, group, client); });
+  SyncViews(DropDownItemsOf(window), lists_,
+            [&](DiagramTextRec& item) { return new TDropDownView(form_, item, client); });
+  SyncViews(SliderItemsOf(window), sliders_,
+            [&](DiagramTextRec& item) { return new TSliderView(form_, item, client); });
+}
+
+TDropDownView* DiagramControlViews::DropDownOf(const DiagramTextRec& item) const {
+  const auto found = lists_.find(&item);
+  return found == lists_.end() ? nullptr : found->second;
+}
+
+TSliderView* DiagramControlViews::SliderOf(const DiagramTextRec& item) const {
+  const auto found = sliders_.find(&item);
+  return found == sliders_.end() ? nullptr : found->second;
 }
 
 TmyCheckBox* DiagramControlViews::CheckBoxOf(const DiagramCheckBoxRec& box) const {

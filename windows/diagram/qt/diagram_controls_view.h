@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,14 @@
 namespace zol {
 
 class TDiagramForm;
+class TDropDownView;
+class TSliderView;
+
+// A mouse event as the model's controls take it.
+ControlPress PressOf(const QMouseEvent& event);
+
+// The red dotted frame of a selected control.
+void FrameSelected(QWidget& widget);
 
 // A group box of radio buttons filling its columns one after another, top
 // to bottom: the diagram's radio groups and the dialog's preview.
@@ -91,9 +100,13 @@ class DiagramControlViews {
   void Sync();
   TmyCheckBox* CheckBoxOf(const DiagramCheckBoxRec& box) const;
   TmyRadioGroup* RadioGroupOf(const DiagramRadioGroupRec& group) const;
+  TDropDownView* DropDownOf(const DiagramTextRec& item) const;
+  TSliderView* SliderOf(const DiagramTextRec& item) const;
 
  private:
   TDiagramForm& form_;
+  std::map<const DiagramTextRec*, TDropDownView*> lists_;
+  std::map<const DiagramTextRec*, TSliderView*> sliders_;
   std::map<const DiagramCheckBoxRec*, TmyCheckBox*> boxes_;
   std::map<const DiagramRadioGroupRec*, TmyRadioGroup*> groups_;
 };
