@@ -58,25 +58,18 @@ class PictureView : public AnsweringView {
 
 }  // namespace
 
-class DiagramClipboard : public ::testing::Test {
+class DiagramClipboard : public HookedDiagramTest<PictureView> {
  protected:
-  DialogRecordingModel model;
-  PictureView view;
   WrappingWriter writer;
-  DiagramWindowState& main = model.MainWindow();
 
   void SetUp() override {
-    SetWindow<DiagramWindow>(&model);
+    HookedDiagramTest::SetUp();
     view.model = &model;
-    model.SetView(&view);
     PlotPictureWriters().Set(&writer);
-    BlockList.clear();
-    CreateMainBlock();
   }
   void TearDown() override {
     PlotPictureWriters().Set(nullptr);
-    model.DisposeBackup();
-    SetWindow<DiagramWindow>(nullptr);
+    HookedDiagramTest::TearDown();
   }
   std::optional<std::string> Held(const char* type) { return FakeUI().ClipboardData(type); }
 };

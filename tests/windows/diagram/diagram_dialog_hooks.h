@@ -3,11 +3,14 @@
 // choices, the pointer and the focused rich-text editor).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/model.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/plot/plot_alignment.h"
 
@@ -68,6 +71,26 @@ class AnsweringView : public DiagramView {
   std::optional<PlotPoint> PointerPoint(DiagramWindowState&) override { return pointer; }
   bool RichEditFocused(DiagramWindowState&) override { return richEditFocused; }
   bool CtrlHeld() override { return ctrl; }
+};
+
+// The model in slot 6 with the view, over an empty main block.
+template <class View = AnsweringView>
+class HookedDiagramTest : public ::testing::Test {
+ protected:
+  DialogRecordingModel model;
+  View view;
+  DiagramWindowState& main = model.MainWindow();
+
+  void SetUp() override {
+    SetWindow<DiagramWindow>(&model);
+    model.SetView(&view);
+    BlockList.clear();
+    CreateMainBlock();
+  }
+  void TearDown() override {
+    model.DisposeBackup();
+    SetWindow<DiagramWindow>(nullptr);
+  }
 };
 
 }  // namespace zol::test

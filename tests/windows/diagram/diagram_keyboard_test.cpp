@@ -16,22 +16,11 @@
 
 namespace zol::test {
 
-class DiagramKeys : public ::testing::Test {
+class DiagramKeys : public HookedDiagramTest<> {
  protected:
-  DialogRecordingModel model;
-  AnsweringView view;
-  DiagramWindowState& main = model.MainWindow();
-
   void SetUp() override {
-    SetWindow<DiagramWindow>(&model);
-    model.SetView(&view);
-    BlockList.clear();
-    CreateMainBlock();
+    HookedDiagramTest::SetUp();
     UseManualClock(100000);
-  }
-  void TearDown() override {
-    model.DisposeBackup();
-    SetWindow<DiagramWindow>(nullptr);
   }
 
   DiagramTextRec& Text(const std::string& text, SmallRect rect, SmallInt windowNo = 0) {

@@ -14,22 +14,11 @@
 
 namespace zol::test {
 
-class ZoomAndDoubleClick : public ::testing::Test {
+class ZoomAndDoubleClick : public HookedDiagramTest<> {
  protected:
-  DialogRecordingModel model;
-  AnsweringView view;
-  DiagramWindowState& main = model.MainWindow();
-
   void SetUp() override {
-    SetWindow<DiagramWindow>(&model);
-    model.SetView(&view);
-    BlockList.clear();
-    CreateMainBlock();
+    HookedDiagramTest::SetUp();
     main.Record->ToolBarLeft = 1000;
-  }
-  void TearDown() override {
-    model.DisposeBackup();
-    SetWindow<DiagramWindow>(nullptr);
   }
 
   DiagramTextRec& Text(const std::string& text, SmallRect rect, SmallInt windowNo = 0) {
