@@ -39,6 +39,7 @@ class DiagramCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -80,6 +81,8 @@ class TDiagramForm : public TGForm {
   // The design tools "Add/edit Checkbox" and "Add/edit Radio Group".
   QToolButton* CheckBoxTool() const { return checkBoxTool_; }
   QToolButton* RadioGroupTool() const { return radioGroupTool_; }
+  // The tool "Align" of the selected text items and objects.
+  QToolButton* AlignTool() const { return alignTool_; }
 
  protected:
   // A child window on a hot area's state.
@@ -94,6 +97,8 @@ class TDiagramForm : public TGForm {
   void BuildToolButtons(QGridLayout* tools);
   // The client point of a point of the canvas.
   QPoint ClientPoint(QPoint canvasPoint) const;
+  // A child window's own pop-up menu at the point the model holds.
+  void FollowWindowPopup();
   // The scroll range follows the extent of the last paint.
   void FollowExtent();
 
@@ -117,6 +122,7 @@ class TDiagramForm : public TGForm {
   std::unique_ptr<QtControlDialogs> controlDialogs_;
   QToolButton* checkBoxTool_ = nullptr;
   QToolButton* radioGroupTool_ = nullptr;
+  QToolButton* alignTool_ = nullptr;
 
   friend class DiagramCanvas;
 };
