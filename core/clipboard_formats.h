@@ -15,6 +15,8 @@ inline constexpr const char* RtfClipboardFormat = "text/rtf";
 // picture with its scalable twin.
 inline constexpr const char* BitmapClipboardFormat = "image/png";
 inline constexpr const char* DibClipboardFormat = "image/bmp";
+// A photograph that other programs offer as a bitmap.
+inline constexpr const char* JpegClipboardFormat = "image/jpeg";
 inline constexpr const char* MetafileClipboardFormat = "image/x-emf";
 inline constexpr const char* SvgClipboardFormat = "image/svg+xml";
 // The equation picture that equation editors read.

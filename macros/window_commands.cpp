@@ -306,7 +306,10 @@ void CopyCommand(const std::string& command, bool& handled) {
     return CopyPlot(ownRest);
   }
   if (target == "SOLUTIONWINDOW") return CopySolution();
-  // The Diagram window copies a picture of a window that is still to come.
+  if (target.starts_with("DIAG")) {
+    if (!WindowOf<DiagramWindow>().CopyMainWindow()) SetError(ErrCannotWriteFile, "CLIPBOARD");
+    return;
+  }
   UnavailableMacroCommand("COPY");
 }
 

@@ -30,7 +30,9 @@
 # a document, a text file, a library or a compressed archive) and
 # "plot_records" (one plot record through its byte codec, byte 1 picking the
 # record and its form), "plot_item_stream" (the Plot window's clipboard
-# stream of objects pasted into a plot and copied out again) and
+# stream of objects pasted into a plot and copied out again),
+# "diagram_clipboard" (the Diagram window's three clipboard streams read,
+# written and read again) and
 # "picture_player" (a picture's bytes, an enhanced
 # metafile, drawn through the picture player), "help_viewer" (a library's
 # help text and context file through the help viewer), "formatted_layout"
@@ -68,6 +70,7 @@
 # tests/fixtures/document_sections_fuzz_corpus,
 # tests/fixtures/plot_records_fuzz_corpus,
 # tests/fixtures/plot_item_stream_fuzz_corpus,
+# tests/fixtures/diagram_clipboard_fuzz_corpus,
 # tests/fixtures/picture_player_fuzz_corpus,
 # tests/fixtures/help_viewer_fuzz_corpus).
 # The model target also starts from the
@@ -79,7 +82,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream diagram_clipboard picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -224,6 +227,9 @@ for target in "${targets[@]}"; do
     plot_item_stream)
       corpus=tests/fixtures/plot_item_stream_fuzz_corpus
       options=(-max_len=16384 -timeout=10) ;;
+    diagram_clipboard)
+      corpus=tests/fixtures/diagram_clipboard_fuzz_corpus
+      options=(-max_len=16384 -timeout=10) ;;
     plot_template)
       corpus=tests/fixtures/plot_template_fuzz_corpus
       options=(-max_len=8192 -timeout=10) ;;
@@ -264,7 +270,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook, plot_template, var_info_file, thermo_substance_names, library_catalog, mdi_file or distributable_trailer)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, diagram_clipboard, picture_player, help_viewer, formatted_layout, textbook, plot_template, var_info_file, thermo_substance_names, library_catalog, mdi_file or distributable_trailer)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

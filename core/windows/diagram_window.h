@@ -109,6 +109,10 @@ class DiagramWindow : public WindowModel {
   // Prints the main window (area 0) or hot area n's window; wholePage when
   // nothing else is printed, so that it may fill the page.
   virtual void PrintArea(std::int32_t /*area*/, bool /*wholePage*/) {}
+  // The macro command COPY DIAGRAM: the picture of the whole main window
+  // on the clipboard (nothing selected is copied as items); false when the
+  // clipboard cannot be written.
+  virtual bool CopyMainWindow() { return false; }
   // What the object dialogs (line, box, poly-line) use.  The graphic
   // objects of every diagram window share one list in the main window;
   // each object's WindowNo names its window (DiagramWindowNo of that

@@ -10,7 +10,9 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/windows/diagram_window.h"
@@ -20,6 +22,7 @@
 namespace zol {
 
 class PlotCanvas;
+struct AlignDialogSetup;
 
 // What the model asks of its view: the view registers itself and follows.
 class DiagramView {
@@ -41,6 +44,44 @@ class DiagramView {
   virtual void ClientSizeChanged(DiagramWindowState& /*window*/) {}
   // The results changed: rich-text items rebuild their live values.
   virtual void LiveValuesChanged(DiagramWindowState& /*window*/) {}
+  // The Change Window Size dialog: the scale in percent (-100 fit to
+  // window), nothing when cancelled.
+  virtual std::optional<std::int32_t> AskWindowScale(DiagramWindowState& /*window*/) {
+    return std::nullopt;
+  }
+  // The "Alignment" dialog in its Diagram mode: the horizontal and vertical
+  // choices, nothing when cancelled.
+  virtual std::optional<std::pair<int, int>> AskAlignment(DiagramWindowState& /*window*/,
+                                                          const AlignDialogSetup& /*setup*/) {
+    return std::nullopt;
+  }
+  // The clipboard's pictures of the window (MIME type and bytes, at scale
+  // 1): of the whole window, or of its selected objects and text items.
+  virtual std::vector<std::pair<std::string, std::string>> PictureFormats(
+      DiagramWindowState& /*window*/, bool /*selection*/) {
+    return {};
+  }
+  // "Select clipboard format to paste" over the formats on offer: the
+  // chosen MIME type, nothing when cancelled.
+  virtual std::optional<std::string> AskPasteFormat(DiagramWindowState& /*window*/,
+                                                    const std::vector<std::string>& /*offered*/) {
+    return std::nullopt;
+  }
+  // An SVG drawing as a PNG image at its size at the screen's pixels per
+  // inch; the screen's pixels per inch.
+  virtual std::optional<std::string> RenderSvg(const std::string& /*svg*/) { return std::nullopt; }
+  virtual int ScreenPPI() { return 96; }
+  // Ctrl is held now.
+  virtual bool CtrlHeld() { return false; }
+  // The focused in-place editor pastes the clipboard's text; false when it
+  // is not focused.
+  virtual bool PasteIntoEditor(DiagramWindowState& /*window*/) { return false; }
+  // The pointer's client point over the window (nothing when unknown), and
+  // whether the focused control is a rich-text object's editor.
+  virtual std::optional<PlotPoint> PointerPoint(DiagramWindowState& /*window*/) {
+    return std::nullopt;
+  }
+  virtual bool RichEditFocused(DiagramWindowState& /*window*/) { return false; }
   // The properties dialog of the window's selected objects of one kind
   // (line, box or ellipse, poly-line), modal.
   virtual void EditObjects(DiagramWindowState& /*window*/, PlotObjecttype /*kind*/) {}
@@ -58,8 +99,26 @@ enum class MouseButton { Left, Right, Middle };
 // Key codes of the window's key events.
 inline constexpr int KeyEnter = 13;
 inline constexpr int KeyEscape = 27;
+inline constexpr int KeyShift = 16;
+inline constexpr int KeyControl = 17;
+inline constexpr int KeyAlt = 18;
 inline constexpr int KeyLeft = 37;
+inline constexpr int KeyUp = 38;
+inline constexpr int KeyRight = 39;
 inline constexpr int KeyDown = 40;
+inline constexpr int KeyDelete = 46;
+
+// The "Show Plot Window Button" dialog's fields for a picture that shows a
+// plot, and how it closed.
+struct PlotPictureFields {
+  std::int32_t PlotWindowNo = 0;
+  std::int32_t LB = 0, TB = 0, WB = 0, HB = 0;
+  bool MaintainAspect = false;
+  std::int32_t HideVarNo = 0;
+  std::array<std::int32_t, 4> VarNo{};
+  bool isHidden = false;
+};
+enum class PlotButtonDialogResult { Cancel, OK, Delete };
 
 // Keys held while a window paints.
 struct PaintKeys {
@@ -262,10 +321,11 @@ class DiagramModel : public DiagramWindow {
   bool HotAreaOverlapRefused(DiagramWindowState& window, const TRect& area);
 
   // What later parts of the window answer; these do nothing until then.
-  virtual void FormDblClick(DiagramWindowState& /*window*/) {}
   virtual void UpdateToolbarButtons(DiagramWindowState& /*window*/) {}
   virtual void FormResize(DiagramWindowState& /*window*/) {}
-  virtual void KeyReachedWindow(DiagramWindowState& /*window*/, int /*key*/, MouseKeys /*keys*/) {}
+  // The keys of design mode (diagram_keyboard.cpp): Delete, the arrows that
+  // move the selection or a hot area, Ctrl with Shift and Alt.
+  virtual void KeyReachedWindow(DiagramWindowState& window, int key, MouseKeys keys);
   virtual bool PassClickToButton(DiagramWindowState& /*window*/, PlotPoint /*pt*/) { return false; }
   virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
   // The text item dialog for an item, modal (a slider's right click, a
@@ -323,10 +383,74 @@ class DiagramModel : public DiagramWindow {
   PlotPoint AnimationBarPlace{10, 10};
   PlotPoint AnimationBarSize{0, 0};
 
-  // Zooms the window; -100 fits the diagram to the client area.  The zoom
-  // commands that set it come with the window's editing; until then the
-  // diagram keeps its scale.
+  // Zooms the window by a percentage; -100 fits the diagram to the client
+  // area.
   void Zoom(DiagramWindowState& window, std::int32_t zoom);
+
+  // Delete: the window's selected items go, the clipboard is left alone;
+  // one Undo brings back the text items and objects.
+  void DeleteSelection(DiagramWindowState& window);
+  // Removes the window's selected text items, objects, buttons, check
+  // boxes and radio groups.
+  void RemoveSelection(DiagramWindowState& window);
+  // Moves the selection, or with Ctrl and Shift the hot area under the
+  // pointer, by one pixel.
+  void MoveSelectionBy(DiagramWindowState& window, std::int32_t dx, std::int32_t dy);
+  void MoveHotAreaBy(DiagramWindowState& window, std::int32_t dx, std::int32_t dy);
+
+  // The alignment command (diagram_alignment.cpp): with two or more text
+  // items and objects selected, the undo copy, the dialog, the alignment,
+  // and the selection cleared.  ApplyAlignment takes the dialog's choices
+  // (0 no change, 1 leading sides, 2 trailing sides, 3 centres, 4 space
+  // equally).
+  void AlignButtonClick(DiagramWindowState& window);
+  void ApplyAlignment(DiagramWindowState& window, int horizontal, int vertical);
+
+  // The clipboard (diagram_clipboard.cpp).  Copy answers 0, or 105 when
+  // the clipboard cannot be written.  Cut copies and removes the
+  // selection; Paste reads the Diagram streams, else gives text to the
+  // focused in-place editor, else makes an object of a picture (with Ctrl
+  // held at its own size).
+  using ClipboardFormats = std::vector<std::pair<std::string, std::string>>;
+  int CopytoClip(DiagramWindowState& window);
+  bool CopyMainWindow() override;
+  int CuttoClip(DiagramWindowState& window);
+  void Paste(DiagramWindowState& window, bool ctrlHeld = false);
+  bool SomethingSelected(const DiagramWindowState& window) const;
+  // The selection's extent, and its picture drawn from that extent's corner.
+  TRect SelectionExtent(const DiagramWindowState& window) const;
+  void PaintSelection(DiagramWindowState& window, PlotCanvas& canvas);
+  // The whole window's picture size: the extent of its last paint and a
+  // 20-pixel margin.
+  TRect WholePictureSize(const DiagramWindowState& window) const;
+  // A formatted-text object of the clipboard's text or rich text, which
+  // the rich-text items fill once they land.
+  virtual void PasteAsFormattedText(DiagramWindowState& /*window*/,
+                                    const std::string& /*mimeType*/) {}
+
+  // Double click, zoom and window size (diagram_double_click.cpp,
+  // diagram_zoom.cpp).  A double click at a client point: the dialog of the
+  // item under it, or the window's size.  FormDblClick works on LastClickPt
+  // (the "Properties" items and a right click on an empty place run it).
+  void DoubleClick(DiagramWindowState& window, MouseKeys keys, std::int32_t x, std::int32_t y);
+  virtual void FormDblClick(DiagramWindowState& window);
+  // Scales everything of the window by ScaleFactor (negative: fit to the
+  // client area with a 15-pixel margin); with Ctrl held only the
+  // background picture and the extent.  One Undo takes it back.
+  void ZoomWindow(DiagramWindowState& window, Extended ScaleFactor, bool ctrlHeld = false);
+  // "Resize window": the Change Window Size dialog, then the zoom.
+  void doResize(DiagramWindowState& window);
+  // A child window's "Properties": the dialog of the hot area that opens it.
+  void ChildWindowProperties(DiagramWindowState& window);
+
+  // Dialogs of later parts of the window, which do nothing until they land.
+  virtual void EditTextItem(DiagramWindowState& /*window*/, DiagramTextRec& /*item*/) {}
+  virtual void ModifyHotArea(DiagramWindowState& /*window*/, std::int32_t /*areaNo*/) {}
+  virtual PlotButtonDialogResult EditPlotPicture(DiagramWindowState& /*window*/,
+                                                 PlotPictureFields& /*fields*/) {
+    return PlotButtonDialogResult::Cancel;
+  }
+  virtual void UpdateDiagPlots() {}
 
  private:
   DiagramWindowState& Front() { return FrontWindow ? *FrontWindow : main_; }
@@ -343,6 +467,18 @@ class DiagramModel : public DiagramWindow {
     std::int32_t WindowNo = -1;
   };
   UndoCopy backup_;
+  // The parts of the clipboard commands.
+  ClipboardFormats SelectionFormats(DiagramWindowState& window);
+  bool PastePrivateFormats(DiagramWindowState& window);
+  void PastePicture(DiagramWindowState& window, bool ctrlHeld);
+  // The keys held with the double click being handled.
+  MouseKeys dblClickKeys_;
+  // The parts of the double click: a text item's dialog after its pending
+  // input is committed; the dialog of the object under pt (false: none);
+  // a plot picture's "Show Plot Window Button".
+  void EditText(DiagramWindowState& window, DiagramTextRec& item);
+  bool EditObjectAt(DiagramWindowState& window, PlotPoint pt);
+  void EditPlotPictureObject(DiagramWindowState& window, PlotObjectRec& object);
   // The parts of mouse editing.
   void RightMouseDown(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
   void LeftMouseDown(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);

@@ -43,12 +43,6 @@ constexpr std::int32_t ChildClientHeight = 250;
 // The dot on a polygon's first point while it is drawn.
 constexpr std::int32_t PolygonDotRadius = 3;
 
-TRect Wide(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-
-bool Contains(const TRect& r, PlotPoint p) {
-  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
-}
-
 TRect ControlRect(const DiagramControlRec& control) {
   return {control.HoldLeft, control.HoldTop, control.HoldLeft + control.Width,
           control.HoldTop + control.Height};

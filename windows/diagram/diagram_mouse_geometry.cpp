@@ -19,6 +19,12 @@ std::int32_t Sign(std::int64_t value) { return value < 0 ? -1 : 1; }
 
 }  // namespace
 
+TRect Wide(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+bool Contains(const TRect& r, PlotPoint p) {
+  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+
 SmallInt Clamp16(std::int64_t value) {
   return static_cast<SmallInt>(std::clamp(value, -Largest, Largest));
 }

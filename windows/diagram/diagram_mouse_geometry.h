@@ -14,6 +14,9 @@
 namespace zol {
 
 SmallInt Clamp16(std::int64_t value);
+TRect Wide(const SmallRect& r);
+// The point lies inside, the right and bottom edges excluded.
+bool Contains(const TRect& r, PlotPoint p);
 // The rectangle with Left <= Right and Top <= Bottom.
 TRect Normalized(TRect r);
 TRect OffsetRect(const TRect& r, std::int32_t dx, std::int32_t dy);

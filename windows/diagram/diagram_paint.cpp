@@ -82,8 +82,6 @@ void DrawDesignGrid(const DiagramWindowState& window, PlotCanvas& canvas) {
 
 }  // namespace
 
-void DiagramModel::Zoom(DiagramWindowState& /*window*/, std::int32_t /*zoom*/) {}
-
 void DiagramModel::FitToScreenOnce(DiagramWindowState& window) {
   const int modelNo = ModelSwitches.ModelNo;
   if (!DistributableMode || modelNo < 1 || modelNo >= static_cast<int>(AllowFittoScreen.size()))

@@ -109,6 +109,13 @@ EditFacts DiagramModel::EditState() {
 
 void DiagramModel::Edit(EditCommand command) {
   if (command == EditCommand::Undo && !GestureRunning(Front())) RestoreBackup(Front());
+  switch (command) {
+    case EditCommand::Delete: DeleteSelection(Front()); break;
+    case EditCommand::Cut: CuttoClip(Front()); break;
+    case EditCommand::Copy: CopytoClip(Front()); break;
+    case EditCommand::Paste: Paste(Front(), view_ != nullptr && view_->CtrlHeld()); break;
+    default: break;
+  }
 }
 
 }  // namespace zol

@@ -50,8 +50,9 @@ enum class DiagramCursor {
 enum class DrawingTool { None, Line, Rectangle, Ellipse, PolyLine, Polygon };
 
 // The pop-up menus of a right click in design mode: the one of a single
-// item and the one of a selection.
-enum class DiagramPopup { None, Item, Selection };
+// item, the one of a selection, and a child window's own ("Properties",
+// "Resize window").
+enum class DiagramPopup { None, Item, Selection, Window };
 
 struct DiagramWindowState {
   std::shared_ptr<DiagramWindowRec> Record;
@@ -177,6 +178,15 @@ struct DiagramWindowState {
   bool AddPointEnabled = false;
   bool DeletePointEnabled = false;
   bool GroupEnabled = false;
+  // Keyboard editing: the hot-area frames show (Ctrl with Shift), the
+  // cursor position shows (Alt); the hot area an arrow moved last (1-based,
+  // -1 none) and the tick of that key; a Delete runs (the clipboard is left
+  // alone).
+  bool ShowHotAreas = false;
+  bool ShowCursorXY = false;
+  std::int32_t LastHA = -1;
+  std::uint32_t LastKeyDown = 999;
+  bool Deleting = false;
 
   // The items are freed: nothing points at them, and the editor closes.
   void ForgetItems() {

@@ -1,6 +1,8 @@
 #include "windows/diagram/qt/diagram_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/equation_fonts.h"
 #include "core/qt/font_selection.h"
 #include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
@@ -26,7 +29,12 @@
 #include "windows/plot/qt/polyline_dialog.h"
 #include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/qt/control_dialogs.h"
+#include "windows/diagram/qt/diagram_clipboard_pictures.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
+#include "windows/diagram/qt/paste_special_dialog.h"
+#include "windows/diagram/qt/diagram_rich_edit.h"
+#include "windows/diagram/qt/diagram_zoom_dialog.h"
+#include "windows/plot/qt/align_dialog.h"
 
 namespace zol {
 
@@ -91,6 +99,51 @@ class TDiagramForm::Views : public DiagramView {
       case PlotObjecttype::PPolyLine: ShowForDiagram<PolyLineDialog, TPolyLineDlg>(form); break;
       default: ShowForDiagram<PlotBoxDialog, TPlotBoxDlg>(form); break;
     }
+  }
+  std::optional<std::int32_t> AskWindowScale(DiagramWindowState& state) override {
+    TDiagZoomDlg model;
+    TDiagZoomDlgForm dialog(model, &FormOf(state));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return model.ScaleFactor();
+  }
+  std::optional<std::pair<int, int>> AskAlignment(DiagramWindowState& state,
+                                                  const AlignDialogSetup& setup) override {
+    TAllignDlg dialog(setup, &FormOf(state));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return std::pair{dialog.AllignH(), dialog.AllignV()};
+  }
+  std::optional<PlotPoint> PointerPoint(DiagramWindowState& state) override {
+    const TDiagramForm& form = FormOf(state);
+    const QPoint at = form.scroll_->viewport()->mapFromGlobal(QCursor::pos());
+    return PlotPoint{at.x(), at.y()};
+  }
+  std::vector<std::pair<std::string, std::string>> PictureFormats(DiagramWindowState& state,
+                                                                  bool selection) override {
+    return DiagramClipboardPictures(main_.Model(), state, selection);
+  }
+  std::optional<std::string> AskPasteFormat(DiagramWindowState& state,
+                                            const std::vector<std::string>& offered) override {
+    TPasteSpecialDlg model;
+    model.ShowEnhMeta = true;
+    TPasteSpecialDlgForm dialog(model, offered, &FormOf(state));
+    if (model.List.empty() || dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return model.ChosenFormat();
+  }
+  std::optional<std::string> RenderSvg(const std::string& svg) override {
+    return SvgAsPng(svg, ScreenPPI());
+  }
+  int ScreenPPI() override { return ScreenDpi(); }
+  bool CtrlHeld() override {
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+  }
+  bool PasteIntoEditor(DiagramWindowState& state) override {
+    QLineEdit* editor = FormOf(state).Editor();
+    if (!editor->hasFocus()) return false;
+    editor->paste();
+    return true;
+  }
+  bool RichEditFocused(DiagramWindowState& /*state*/) override {
+    return dynamic_cast<TmyRichEdit*>(QApplication::focusWidget()) != nullptr;
   }
   void WindowGone(DiagramWindowState& state) override {
     const auto found = children_.find(&state);
@@ -255,6 +308,9 @@ void TDiagramForm::Build() {
   };
   checkBoxTool_ = controlTool("C", "Add/edit Checkbox", AddCheckBoxClick);
   radioGroupTool_ = controlTool("R", "Add/edit Radio Group", AddRadioGroupClick);
+  alignTool_ = controlTool("=", "Align", [](DiagramModel& model, DiagramWindowState& window) {
+    model.AlignButtonClick(window);
+  });
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);

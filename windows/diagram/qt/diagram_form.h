@@ -41,6 +41,7 @@ class DiagramCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -82,6 +83,8 @@ class TDiagramForm : public TGForm {
   // The design tools "Add/edit Checkbox" and "Add/edit Radio Group".
   QToolButton* CheckBoxTool() const { return checkBoxTool_; }
   QToolButton* RadioGroupTool() const { return radioGroupTool_; }
+  // The tool "Align" of the selected text items and objects.
+  QToolButton* AlignTool() const { return alignTool_; }
 
   // The editors of the window's rich-text items follow the objects: made
   // for new ones, placed 5 pixels inside their rectangles, in the window's
@@ -107,6 +110,8 @@ class TDiagramForm : public TGForm {
   void BuildToolButtons(QGridLayout* tools);
   // The client point of a point of the canvas.
   QPoint ClientPoint(QPoint canvasPoint) const;
+  // A child window's own pop-up menu at the point the model holds.
+  void FollowWindowPopup();
   // The scroll range follows the extent of the last paint.
   void FollowExtent();
 
@@ -133,6 +138,7 @@ class TDiagramForm : public TGForm {
   std::map<const PlotObjectRec*, TmyRichEdit*> richEdits_;
   RichEdPopup* richTextMenu_ = nullptr;
   void BuildRichTextMenu();
+  QToolButton* alignTool_ = nullptr;
 
   friend class DiagramCanvas;
 };

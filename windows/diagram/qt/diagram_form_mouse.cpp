@@ -53,6 +53,10 @@ int KeyCodeOf(int key) {
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down: return KeyLeft + (key - Qt::Key_Left);
+    case Qt::Key_Delete: return KeyDelete;
+    case Qt::Key_Shift: return KeyShift;
+    case Qt::Key_Control: return KeyControl;
+    case Qt::Key_Alt: return KeyAlt;
     default: return 0;
   }
 }
@@ -88,6 +92,18 @@ void DiagramCanvas::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = form_.ClientPoint(event->position().toPoint());
   form_.Model().FormMouseUp(form_.State(), ButtonOf(event->button()), KeysOf(event->modifiers()),
                             at.x(), at.y());
+  form_.FollowMouse();
+  event->accept();
+}
+
+// Qt gives a double click in place of the second press: the model handles
+// the double click, then the press that follows it.
+void DiagramCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint at = form_.ClientPoint(event->position().toPoint());
+  const MouseKeys keys = KeysOf(event->modifiers());
+  if (event->button() == Qt::LeftButton)
+    form_.Model().DoubleClick(form_.State(), keys, at.x(), at.y());
+  form_.Model().FormMouseDown(form_.State(), ButtonOf(event->button()), keys, at.x(), at.y());
   form_.FollowMouse();
   event->accept();
 }
@@ -167,6 +183,10 @@ void TDiagramForm::FollowMouse() {
   canvas_->update();
   if (state.Popup == DiagramPopup::None) return;
   const bool item = state.Popup == DiagramPopup::Item;
+  if (state.Popup == DiagramPopup::Window) {
+    FollowWindowPopup();
+    return;
+  }
   state.Popup = DiagramPopup::None;
   QMenu menu(this);
   const auto add = [&](const char* caption, bool enabled) {
@@ -189,6 +209,19 @@ void TDiagramForm::FollowMouse() {
   const QPoint at =
       scroll_->viewport()->mapToGlobal(QPoint(state.PopupPoint.X, state.PopupPoint.Y));
   if (QAction* chosen = menu.exec(at)) model_.PopupCommand(state, chosen->text().toStdString());
+}
+
+void TDiagramForm::FollowWindowPopup() {
+  DiagramWindowState& state = *state_;
+  state.Popup = DiagramPopup::None;
+  QMenu menu(this);
+  QAction* properties = menu.addAction(QStringLiteral("Properties"));
+  QAction* resize = menu.addAction(QStringLiteral("Resize window"));
+  const QPoint at =
+      scroll_->viewport()->mapToGlobal(QPoint(state.PopupPoint.X, state.PopupPoint.Y));
+  QAction* chosen = menu.exec(at);
+  if (chosen == properties) model_.ChildWindowProperties(state);
+  if (chosen == resize) model_.doResize(state);
 }
 
 void TDiagramForm::FollowClientSize() {
