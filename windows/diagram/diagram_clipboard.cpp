@@ -88,6 +88,16 @@ bool AnySelectedOf(const DiagramWindowState& window, const List& list) {
   });
 }
 
+// A pasted input item gets its drop-down list back, with the stored
+// entry chosen (else the first) as a document's list would.
+void PasteDropDown(DiagramTextRec& item, const ClipboardText& text) {
+  DiagramDropDown& list = item.DropDown.emplace();
+  list.Entries = text.DropDownStrings;
+  list.Width = text.DropDownWidth;
+  const auto count = static_cast<std::int32_t>(list.Entries.size());
+  list.ItemIndex = item.DropDownIndex >= 0 && item.DropDownIndex < count ? item.DropDownIndex : 0;
+}
+
 }  // namespace
 
 bool DiagramModel::SomethingSelected(const DiagramWindowState& window) const {
@@ -175,6 +185,10 @@ DiagramModel::ClipboardFormats DiagramModel::SelectionFormats(DiagramWindowState
   for (const auto& item : Diagram.TextList) {
     if (!item->Selected || !window.Holds(item->WindowNo)) continue;
     ClipboardText text{*item, {}, 0};
+    if (item->DropDown) {
+      text.DropDownStrings = item->DropDown->Entries;
+      text.DropDownWidth = item->DropDown->Width;
+    }
     text.Item.VarName = VariableName(item->VarNo);
     texts.push_back(std::move(text));
   }
@@ -242,6 +256,7 @@ bool DiagramModel::PastePrivateFormats(DiagramWindowState& window) {
         for (SmallInt* v :
              {&item->theRect.Left, &item->theRect.Top, &item->theRect.Right, &item->theRect.Bottom})
           if (*v != NotMeasured) *v = Clamp16(*v + PasteOffset);
+        if (!text.DropDownStrings.empty()) PasteDropDown(*item, text);
         item->WindowNo = windowNo;
         item->Selected = true;
         Diagram.TextList.push_back(std::move(item));

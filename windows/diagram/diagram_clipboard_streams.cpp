@@ -192,7 +192,7 @@ void WriteTextImage(ByteWriter& out, const DiagramTextRec& t, bool dropDown) {
   out.PutUInt32(t.TextColor);
   out.PutUInt32(t.FillColor);
   out.PutUInt32(0);  // SaveStringList
-  out.PutInt32(t.DropDownWidth);
+  out.PutInt32(t.DropDown ? t.DropDown->Width : 0);
   out.PutUInt32(0);  // HF
   out.PutUInt32(0);  // Slider: pasted items come without one
 }
@@ -233,7 +233,7 @@ bool ReadTextImage(ByteReader& in, DiagramTextRec& t, bool& dropDown, bool& slid
   t.TextColor = in.GetUInt32();
   t.FillColor = in.GetUInt32();
   in.GetUInt32();
-  t.DropDownWidth = in.GetInt32();
+  in.GetInt32();  // the list's width comes again with its strings
   in.GetUInt32();
   in.GetUInt32();
   t.Len = static_cast<SmallInt>(t.theText.size());

@@ -30,12 +30,9 @@ std::unique_ptr<PlotObjectRec> DeepCopy(const PlotObjectRec& object) {
 // as the list control of the copy would; its choice stays.
 std::unique_ptr<DiagramTextRec> CopyOfItem(const DiagramTextRec& item) {
   auto copy = std::make_unique<DiagramTextRec>(item);
-  if (item.KeptControl && !item.KeptControl->DropDownRecords.empty()) {
-    auto kept = std::make_shared<KeptItemControl>(*item.KeptControl);
-    kept->DropDownRecords =
-        DropDownRecordsWithTexts(kept->DropDownRecords, DropDownEntryTexts(kept->DropDownRecords));
-    copy->KeptControl = std::move(kept);
-  }
+  if (copy->DropDown)
+    for (std::string& entry : copy->DropDown->Entries)
+      if (entry.size() > MaxItemText) entry.resize(MaxItemText);
   return copy;
 }
 

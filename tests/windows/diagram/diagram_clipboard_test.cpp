@@ -256,6 +256,27 @@ TEST_F(DiagramClipboard, CopyCutPasteAndDelete) {
   model.Paste(main);
   EXPECT_EQ(Diagram.TextList.back()->VarNo, 0);
 
+  // An input item's drop-down list comes back with its entries, width and
+  // choice.
+  model.UnselectAll(main);
+  const SmallInt material = AddMainVariable("k", 400);
+  DiagramTextRec& choice = AddTextItem(DiagTextType::inputvar, "k", material);
+  choice.DropDownIndex = 1;
+  DiagramDropDown& list = choice.DropDown.emplace();
+  list.Entries = {"Steel", "Copper"};
+  list.Width = 90;
+  list.ItemIndex = 1;
+  choice.Selected = true;
+  FakeUI().EmptyClipboard();
+  model.CopytoClip(main);
+  model.UnselectAll(main);
+  model.Paste(main);
+  const DiagramTextRec& pasted = *Diagram.TextList.back();
+  ASSERT_TRUE(pasted.DropDown.has_value());
+  EXPECT_EQ(pasted.DropDown->Entries, (std::vector<std::string>{"Steel", "Copper"}));
+  EXPECT_EQ(pasted.DropDown->Width, 90);
+  EXPECT_EQ(pasted.DropDown->ItemIndex, 1);
+
   // A cut check box goes, and Paste does not bring it back.
   model.UnselectAll(main);
   auto& check = *Diagram.CheckButtonList.emplace_back(std::make_unique<DiagramCheckBoxRec>());

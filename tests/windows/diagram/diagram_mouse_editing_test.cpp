@@ -210,14 +210,8 @@ TEST_F(MouseEditing, UndoKeepsTheClientSizeOfItsWindowAndOwnsItsRecords) {
   grouped.Group = group;
   DiagramTextRec& list = Text("choice", {0, 0, 10, 10}, 0, DiagTextType::inputvar);
   list.DropDownIndex = 3;
-  std::vector<std::uint8_t> entry(DiagramRecordSize);
-  PatchInt16(entry, RecordLenAt, 300);
-  entry.push_back(255);
-  entry.insert(entry.end(), 300, 'a');
-  auto kept = std::make_shared<KeptItemControl>();
-  kept->DropDownFlag = 1;
-  kept->DropDownRecords = entry;
-  list.KeptControl = kept;
+  list.DropDown.emplace().Entries = {std::string(300, 'a')};
+  list.DropDown->ItemIndex = 0;
   model.MakeBackup(main);
   EXPECT_NE(DiagramObjects.BackupObjectList.back()->Group->Objects[0].get(),
             group->Objects[0].get());
@@ -225,10 +219,9 @@ TEST_F(MouseEditing, UndoKeepsTheClientSizeOfItsWindowAndOwnsItsRecords) {
   model.RestoreBackup(main);
   const DiagramTextRec& back = *Diagram.TextList.back();
   EXPECT_EQ(back.DropDownIndex, 3);
-  const std::vector<std::uint8_t>& records = back.KeptControl->DropDownRecords;
-  ASSERT_EQ(records.size(), DiagramRecordSize + 256);
-  EXPECT_EQ(RecordInt16(records.data(), RecordLenAt), 255);
-  EXPECT_EQ(DropDownEntryTexts(records), std::vector<std::string>{std::string(255, 'a')});
+  ASSERT_TRUE(back.DropDown.has_value());
+  EXPECT_EQ(back.DropDown->Entries, std::vector<std::string>{std::string(255, 'a')});
+  EXPECT_EQ(back.DropDown->ItemIndex, 0);
 }
 
 TEST_F(MouseEditing, GroupsAndSelfSizingTextsFollowADrag) {
