@@ -18,7 +18,7 @@
 #include "windows/diagram/diagram_strings_dialog.h"
 #include "windows/diagram/diagram_zoom_dialog.h"
 #include "windows/diagram/insert_variable_dialog.h"
-#include "windows/diagram/paste_special_dialog.h"
+#include "windows/diagram/paste_format_dialog.h"
 
 namespace zol::test {
 

@@ -31,7 +31,7 @@
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
-#include "windows/diagram/qt/paste_special_dialog.h"
+#include "windows/diagram/qt/paste_format_dialog.h"
 #include "windows/diagram/qt/diagram_rich_edit.h"
 #include "windows/diagram/qt/diagram_zoom_dialog.h"
 #include "windows/plot/qt/align_dialog.h"

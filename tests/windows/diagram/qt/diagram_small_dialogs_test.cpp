@@ -31,7 +31,7 @@
 #include "windows/diagram/qt/diagram_strings_dialog.h"
 #include "windows/diagram/qt/diagram_zoom_dialog.h"
 #include "windows/diagram/qt/insert_variable_dialog.h"
-#include "windows/diagram/qt/paste_special_dialog.h"
+#include "windows/diagram/qt/paste_format_dialog.h"
 #include "windows/plot/plot_alignment.h"
 #include "windows/plot/qt/align_dialog.h"
 

@@ -1,4 +1,4 @@
-#include "windows/diagram/qt/paste_special_dialog.h"
+#include "windows/diagram/qt/paste_format_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

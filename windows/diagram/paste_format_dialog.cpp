@@ -1,4 +1,4 @@
-#include "windows/diagram/paste_special_dialog.h"
+#include "windows/diagram/paste_format_dialog.h"
 
 #include <algorithm>
 #include <array>

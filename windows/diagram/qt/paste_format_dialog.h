@@ -1,5 +1,5 @@
 // "Select clipboard format to paste" on Qt: the list of TPasteSpecialDlg
-// (windows/diagram/paste_special_dialog.h) with "Paste" and "Cancel".
+// (windows/diagram/paste_format_dialog.h) with "Paste" and "Cancel".
 #pragma once
 
 #include <QListWidget>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/qt/window_bases.h"
-#include "windows/diagram/paste_special_dialog.h"
+#include "windows/diagram/paste_format_dialog.h"
 
 namespace zol {
 
