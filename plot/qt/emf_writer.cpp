@@ -253,8 +253,15 @@ class EmfPaintEngine : public QPaintEngine {
 
   void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
                  Qt::ImageConversionFlags) override {
-    const QImage rgb = image.copy(source.toRect()).convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull()) return;
+    const QImage part = image.copy(source.toRect());
+    if (part.isNull()) return;
+    // An image with see-through pixels (a turned picture's corners) is
+    // blended over what lies beneath; a plain copy would paint them black.
+    if (HasSeeThroughPixels(part)) {
+      DrawBlendedImage(r, part);
+      return;
+    }
+    const QImage rgb = part.convertToFormat(QImage::Format_RGB888);
     const int w = rgb.width(), h = rgb.height();
     const int stride = ((3 * w + 3) / 4) * 4;
     // Bottom row first, blue, green, red.
@@ -276,6 +283,40 @@ class EmfPaintEngine : public QPaintEngine {
                                   point32_set(Round(to.width()), Round(to.height())),
                                   point32_set(0, 0), point32_set(w, h), U_DIB_RGB_COLORS, U_SRCCOPY,
                                   info, static_cast<std::uint32_t>(pixels.size()), pixels.data()));
+    std::free(info);
+  }
+
+  static bool HasSeeThroughPixels(const QImage& image) {
+    if (!image.hasAlphaChannel()) return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      for (int x = 0; x < argb.width(); ++x)
+        if (qAlpha(row[x]) != 255) return true;
+    }
+    return false;
+  }
+
+  // A 32-bit bitmap with premultiplied alpha, blended by its own alpha.
+  void DrawBlendedImage(const QRectF& r, const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = argb.width(), h = argb.height();
+    // Bottom row first, blue, green, red, alpha: the little-endian bytes of
+    // a premultiplied ARGB32 pixel.
+    std::vector<char> pixels(std::size_t(4) * w * h);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(&pixels[std::size_t(4) * w * y], argb.constScanLine(h - 1 - y),
+                  std::size_t(4) * w);
+    U_BITMAPINFOHEADER header = bitmapinfoheader_set(
+        w, h, 1, 32, U_BI_RGB, static_cast<std::uint32_t>(pixels.size()), 0, 0, 0, 0);
+    PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
+    const QRectF to = transform_.mapRect(r);
+    const U_BLEND blend{0, 0, 255, U_AC_SRC_ALPHA};  // source over, by the pixels' alpha
+    Append(U_EMRALPHABLEND_set(Bounds(to), point32_set(Round(to.left()), Round(to.top())),
+                               point32_set(Round(to.width()), Round(to.height())),
+                               point32_set(0, 0), point32_set(w, h), xform_set(1, 0, 0, 1, 0, 0),
+                               colorref_set(0, 0, 0), U_DIB_RGB_COLORS, blend, info,
+                               static_cast<std::uint32_t>(pixels.size()), pixels.data()));
     std::free(info);
   }
 

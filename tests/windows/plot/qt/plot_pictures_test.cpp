@@ -28,6 +28,7 @@
 #include "plot/plot_list.h"
 #include "plot/plot_picture_writer.h"
 #include "plot/plot_record_codecs.h"
+#include "plot/qt/emf_writer.h"
 #include "plot/qt/picture_player.h"
 #include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/fixture.h"
@@ -586,6 +587,33 @@ TEST_F(PlotPicturesTest, APastedImageBecomesAPictureObject) {
   PlotPictureWriters().Set(nullptr);
   EXPECT_EQ(WorkingPlot.PlotObjectList->size(), objects + 1);
   EXPECT_GT(test::CurrentFakeUI->sounds.size(), sounds);
+}
+
+// An image with see-through pixels (a turned picture's corners) lets what
+// lies beneath show through when the metafile is played back.
+TEST(MetafileImages, SeeThroughPixelsKeepTheBackground) {
+  QImage turned(40, 40, QImage::Format_ARGB32);
+  turned.fill(Qt::transparent);
+  {
+    QPainter inside(&turned);
+    inside.fillRect(10, 10, 20, 20, Qt::blue);
+  }
+  EmfDevice device(QSize(80, 80), 1, 96, "ZOL", "turned");
+  {
+    QPainter painter(&device);
+    painter.fillRect(0, 0, 80, 80, Qt::red);
+    painter.drawImage(QRect(20, 20, 40, 40), turned);
+  }
+  const std::vector<std::uint8_t> b = device.Finish();
+  int blends = 0;
+  for (const auto& [type, at] : Records(b)) blends += type == 114;
+  EXPECT_EQ(blends, 1) << "one alpha-blended bitmap";
+  const std::optional<QByteArray> svg = MetafileToSvg(b);
+  ASSERT_TRUE(svg.has_value());
+  const QImage drawn = PlayedBack(*svg, QSize(80, 80));
+  test::SaveScreenshot(drawn, "metafile-see-through-image");
+  EXPECT_EQ(drawn.pixelColor(24, 24), QColor(Qt::red)) << "a see-through corner";
+  EXPECT_EQ(drawn.pixelColor(40, 40), QColor(Qt::blue)) << "the image's own pixels";
 }
 
 }  // namespace
