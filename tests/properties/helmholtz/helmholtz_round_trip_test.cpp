@@ -282,6 +282,41 @@ TEST(HelmholtzSupercriticalStart, AHotterStartAnswersWhereTheCriticalIsothermTur
   }
 }
 
+// A call site whose input steps starts from its own last point: fewer
+// Newton steps than from the saturated state, and the same state.
+TEST(HelmholtzWarmStart, ASteppedEnthalpyStartsFromTheLastPointAndAnswersTheSame) {
+  ResetAllGlobalState();
+  SteamIapws95 warm;
+  for (bool liquid : {true, false}) {
+    const Extended P = 1000;  // kPa
+    const Extended T0 = liquid ? 350 : 600;
+    std::int64_t warmSteps = 0, coldSteps = 0;
+    for (int k = 0; k < 20; ++k) {
+      FlashState direct;
+      direct.inputSI = {T0 + 0.05L * k, P};
+      FlashTP(warm, direct);
+      ASSERT_EQ(ErrorState, 0);
+      SteamIapws95 cold;
+      FlashState fromCold;
+      fromCold.inputSI = {P, direct.h};
+      std::int64_t before = FlashNewtonCount.steps;
+      FlashPH(cold, fromCold);
+      ASSERT_EQ(ErrorState, 0);
+      coldSteps += FlashNewtonCount.steps - before;
+      FlashState fromWarm;
+      fromWarm.inputSI = {P, direct.h};
+      before = FlashNewtonCount.steps;
+      FlashPH(warm, fromWarm);
+      ASSERT_EQ(ErrorState, 0);
+      if (k > 0) warmSteps += FlashNewtonCount.steps - before;
+      EXPECT_NEAR(double(fromWarm.T / fromCold.T), 1, 1E-12) << liquid << " " << k;
+      EXPECT_NEAR(double(fromWarm.v / fromCold.v), 1, 1E-12) << liquid << " " << k;
+      EXPECT_EQ(fromWarm.x, fromCold.x);
+    }
+    EXPECT_LT(warmSteps, coldSteps) << (liquid ? "liquid" : "vapour");
+  }
+}
+
 // The second search of h-s, from the liquid side, finds nothing for an
 // enthalpy below that of any liquid: still 217.
 TEST_F(HelmholtzRoundTrip, AnEnthalpyAndEntropyOfNoStateAreNotSolved) {
