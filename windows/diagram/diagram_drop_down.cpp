@@ -26,7 +26,6 @@ namespace zol {
 namespace {
 
 constexpr const char* CommandMark = "//";
-constexpr std::int32_t WidthAroundEntries = 28;
 
 bool HasCommands(const std::string& text) { return text.find(CommandMark) != std::string::npos; }
 
@@ -96,7 +95,7 @@ void TDropDown::SettheWidth(PlotCanvas& scratch) {
                                    : scratch.TextWidth(entry);
     widest = std::max(widest, width);
   }
-  list.Width = widest + WidthAroundEntries;
+  list.Width = widest + DropDownWidthAroundEntries;
   if (list.OwnerDrawn) {
     list.ItemHeight = scratch.TextHeight("hg") + 4;
     list.Height = list.ItemHeight + 8;

@@ -19,6 +19,9 @@ class DiagramModel;
 class PlotCanvas;
 struct DiagramWindowState;
 
+// The room a list leaves round its widest entry for its frame and button.
+inline constexpr std::int32_t DropDownWidthAroundEntries = 28;
+
 // The window's input items with a drop-down list, and with a slider, in
 // list order.
 std::vector<DiagramTextRec*> DropDownItemsOf(const DiagramWindowState& window);

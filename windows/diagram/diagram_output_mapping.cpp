@@ -85,6 +85,12 @@ ItemsOnDevice::ItemsOnDevice(DiagramWindowState& window, const OutputMapping& ma
     item->CopyRect = item->theRect;
     const PlotPoint corner = mapping.Map(PlotPoint{item->theRect.Left, item->theRect.Top});
     item->theRect = {Small(corner.X), Small(corner.Y), NotMeasured, NotMeasured};
+    if (item->Slider) {
+      const DiagramSlider& slider = *item->Slider;
+      const PlotPoint at = mapping.Map(PlotPoint{slider.HoldLeft, slider.HoldTop});
+      item->Slider->PrintLeft = at.X;
+      item->Slider->PrintTop = at.Y;
+    }
     items_.push_back(item.get());
   }
 }

@@ -136,6 +136,12 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
   for (auto& item : Diagram.TextList) {
     if (!window.Holds(item->WindowNo)) continue;
     DrawTextItem(window, canvas, *item);
+    if (item->Slider) {
+      // The slider frames itself when selected.
+      const DiagramSlider& slider = *item->Slider;
+      SetMinMax(window, slider.HoldLeft + slider.Width, slider.HoldTop + slider.Height);
+      continue;
+    }
     // Prints and copied pictures show no selection.
     if (item->Selected && !CopyingPicture) {
       const SmallRect& r = item->theRect;

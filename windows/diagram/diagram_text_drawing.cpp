@@ -25,6 +25,7 @@
 #include "windows/diagram/diagram_output_mapping.h"
 #include "windows/diagram/diagram_text_frames.h"
 #include "windows/diagram/diagram_window_state.h"
+#include "windows/diagram/drop_down_drawing.h"
 
 namespace zol {
 
@@ -443,7 +444,73 @@ std::string OutputValueText(const VariableRec& var) {
   return ValueToText(var.DisplayF, value);
 }
 
+// The list on screen follows its item: right of the label, centred on it.
+// A print or a picture leaves the control where the window shows it.
+void PlaceDropDown(const DiagramWindowState& window, DiagramTextRec& item, const TRect& r,
+                   TColor color) {
+  if (window.Device != nullptr || window.toClip) return;
+  DiagramDropDown& list = *item.DropDown;
+  list.Left = r.Left + item.VarNameWidth - window.ScrollX;
+  list.Top = r.Top + (r.Bottom - r.Top - list.Height) / 2 - window.ScrollY;
+  if (!window.DesignMode()) list.TextColor = color;
+}
+
+// A printed or pictured drop-down shows its chosen entry in a box right of
+// the label that ends at labelEnd.
+void DrawChosenEntry(const DiagramWindowState& window, PlotCanvas& canvas, TextMeter& meter,
+                     const DiagramTextRec& item, int labelEnd, int top, TColor color) {
+  const DiagramDropDown& list = *item.DropDown;
+  std::string entry = list.ChosenText();
+  if (list.OwnerDrawn) entry = entry.substr(0, entry.find("//"));
+  const int left = labelEnd + Scaled(6);
+  TRect box =
+      myInflateRect({left, top, left + meter.Width(entry) + Scaled(6), top + meter.Height("g")},
+                    Scaled(6), Scaled(3));
+  canvas.SetBrush(BrushStyle::None, 0);
+  if (item.Justification < 1) {
+    canvas.Text(left, top, entry, TextAlignment{}, false);
+    canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
+    canvas.Rectangle(box);
+    return;
+  }
+  const int shift = Scaled(2);
+  box = {box.Left + shift, box.Top + shift, box.Right + shift, box.Bottom + shift};
+  const int width =
+      doFancyDraw(window, canvas, {item.FontNo, item.SizeNo, list.FontStyle, color}, entry, box);
+  box.Top -= shift;
+  box.Bottom -= shift;
+  box.Right = box.Left + width + shift;
+  box = myInflateRect(box, Scaled(3), 0);
+  if (Printing) {
+    canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
+    canvas.SetBrush(BrushStyle::None, 0);
+    canvas.Rectangle(box);
+  }
+}
+
+// A slider's label stands centred above the slider: t wide, as high as r.
+TRect SliderLabelPlace(const DiagramWindowState& window, const DiagramTextRec& item, const TRect& r,
+                       int t) {
+  const DiagramSlider& slider = *item.Slider;
+  const bool onDevice = window.Device != nullptr;
+  const int left = onDevice ? slider.PrintLeft : slider.HoldLeft;
+  const int top = onDevice ? slider.PrintTop : slider.HoldTop;
+  TRect label;
+  label.Top = top - Scaled(item.SizeNo + 3);
+  label.Bottom = label.Top + (r.Bottom - r.Top);
+  label.Left =
+      left + static_cast<int>(std::lround(slider.Width * static_cast<double>(DrawScale) - t)) / 2;
+  label.Right = label.Left + t;
+  return label;
+}
+
 }  // namespace
+
+bool TextItemShown(const DiagramWindowState& window, const DiagramTextRec& item) {
+  if (window.DesignMode()) return true;
+  const auto hide = VariableValue(item.HideVarNo);
+  return hide ? *hide == 0 : !item.Hidden;
+}
 
 std::string FormatUnitsForDisplay(const std::string& units) {
   std::string text = units == "-" ? units : StringVariableText(units, 0, false);
@@ -458,11 +525,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   if (item.theText == "new text") return;
   const bool design = window.DesignMode();
 
-  // Visibility: in use mode a hide variable with a value decides, else Hidden.
-  if (!design) {
-    const auto hide = VariableValue(item.HideVarNo);
-    if (hide ? *hide != 0 : item.Hidden) return;
-  }
+  if (!TextItemShown(window, item)) return;
 
   // Position: in use mode left and top may follow variables.
   const SmallRect& stored = item.theRect;
@@ -500,10 +563,21 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
       break;
     }
     case DiagTextType::inputvar: {
+      if (item.DropDown) {
+        const bool named = item.ShowVar && ValidMainVarNo(item.VarNo);
+        s = named ? MainBlock->Variable[item.VarNo]->Name + "= " : " ";
+        stringInput = true;
+        item.VarNameWidth = static_cast<SmallInt>(meter.Width(s));
+        r.Right = r.Left + item.VarNameWidth + item.DropDown->Width;
+        r.Bottom = r.Top + meter.Height(s);
+        PlaceDropDown(window, item, r, color);
+        break;
+      }
       s = item.theText;
       valueWidth = meter.MarkedWidth(s);
       if (!ValidMainVarNo(item.VarNo)) break;
       const VariableRec& var = *MainBlock->Variable[item.VarNo];
+      if (item.Slider) s = ValueToText(var.DisplayF, var.Value);
       stringInput = var.isStringVar;
       if (stringInput) valueWidth = meter.Width(s);
       item.UnitsWidth = 0;
@@ -547,20 +621,27 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   // Measure.
   const int w = std::max(meter.MarkedWidth(s), 5);
   if (item.TextType == DiagTextType::inputvar) r.Right = r.Left + w;
+  const int listWidth = item.DropDown ? item.DropDown->Width : 0;
+  r.Right += listWidth;
   int width = w;
   const int lineHeight = meter.Height("Hg");
   int h = lineHeight;
   if (item.Orientation == OrientationType::Vertical && h < width) std::swap(width, h);
   if (r.Right >= NotMeasured) {
-    r.Right = r.Left + width + 2;
+    r.Right = r.Left + width + 2 + listWidth;
     item.theRect.Right = static_cast<SmallInt>(r.Right);
   }
   if (r.Bottom >= NotMeasured) {
     r.Bottom = r.Top + h + 2;
     item.theRect.Bottom = static_cast<SmallInt>(r.Bottom);
   }
-  if (item.Opaque) FillText(canvas, item, r);
+  if (item.Opaque && !item.DropDown) FillText(canvas, item, r);
   font.Normal(false);
+
+  // A slider's label moves above the slider while it is drawn.
+  const TRect itemPlace = r;
+  const bool sliderLabel = item.Slider && item.TextType == DiagTextType::inputvar &&
+                           ValidMainVarNo(item.VarNo) && !window.SizingPrint;
 
   if (!window.SizingPrint) {
     if (ShowSubscripts()) {
@@ -574,12 +655,32 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
                        UpperCase(s.substr(0, 5)) == "DELTA" || greekName;
     const bool needs = !stringInput && marks;
     typeset = (needs && ShowSubscripts()) || s.find(GreyMark) != std::string::npos;
+    if (sliderLabel) {
+      const VariableRec& var = *MainBlock->Variable[item.VarNo];
+      const int t = (item.ShowVar ? item.VarNameWidth : 0) +
+                    (item.WithUnits ? item.UnitsWidth : 0) +
+                    meter.Width(ValueToText(var.DisplayF, var.Value));
+      r = SliderLabelPlace(window, item, r, t);
+      SetMinMaxRect(window, r);
+      if (!item.SliderShowValue) s.clear();
+    }
     ItemWriter writer(window, canvas, item, r, color);
     writer.DrawGreekPrefix(s);
     if (typeset) {
       writer.Typeset(s);
     } else {
       writer.Plain(s);
+    }
+    if (item.DropDown && item.TextType == DiagTextType::inputvar) {
+      const int labelEnd = r.Right;
+      r.Right += listWidth;
+      if (Printing || window.toClip || window.doJPG)
+        DrawChosenEntry(window, canvas, meter, item, labelEnd, r.Top, color);
+    }
+    if (sliderLabel) {
+      const int drawnWidth = r.Right - r.Left;
+      r = itemPlace;
+      r.Right = r.Left + drawnWidth;
     }
   }
 
@@ -588,7 +689,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   if (design) item.theRect = drawn;
 
   // The value box of a typed input.
-  if (item.TextType == DiagTextType::inputvar) {
+  if (item.TextType == DiagTextType::inputvar && !item.DropDown && !item.Slider) {
     const int left = r.Left + item.VarNameWidth;
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
     canvas.SetBrush(BrushStyle::None, 0);

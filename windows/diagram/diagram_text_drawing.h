@@ -17,6 +17,11 @@ struct DiagramWindowState;
 
 void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item);
 
+// Whether the item shows: always in design mode; in use mode its hide
+// variable decides when it has a value, else its Hidden flag.  Its
+// drop-down list and slider show with it.
+bool TextItemShown(const DiagramWindowState& window, const DiagramTextRec& item);
+
 // Units as a Diagram item shows them: a string variable's name becomes its
 // text; with ShowSubscripts on, "OHM" becomes the omega of the Symbol font
 // and exponents are raised ("m2" gives "m\u2").

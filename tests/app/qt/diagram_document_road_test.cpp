@@ -24,6 +24,8 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
+#include "windows/diagram/diagram_slider.h"
+#include "windows/diagram/qt/diagram_drop_down_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 
 namespace zol {
@@ -81,6 +83,29 @@ class DiagramDocumentRoad : public test::WindowedEquations {
     zol.start(ZOL_BINARY_DIR "/zol",
               {QString::fromStdString(path), "/SAVEDIAGRAM", QString::fromStdString(picture)});
     return zol.waitForFinished(60000) && zol.exitCode() == 0;
+  }
+  // Opens a document stored with its Diagram window shown, and paints it.
+  TDiagramForm& OpenShownDiagram(const std::string& path) {
+    EXPECT_TRUE(OpenModelFile(false, path));
+    QTest::qWait(20);
+    main->Idle();
+    auto& form = static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot));
+    EXPECT_TRUE(form.IsVisible);
+    form.Canvas()->repaint();
+    QApplication::processEvents();
+    return form;
+  }
+  // Clears the check box "Insulated" and chooses "10 K" in the radio group.
+  void ClearInsulatedAndChooseTenKelvin(TDiagramForm& form) {
+    ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+    ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
+    TmyCheckBox* box = form.Controls().CheckBoxOf(*Diagram.CheckButtonList[0]);
+    TmyRadioGroup* group = form.Controls().RadioGroupOf(*Diagram.RadioGroupList[0]);
+    ASSERT_TRUE(box && group);
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractButton* tenKelvin = group->Buttons()->button(0);
+    QTest::mouseClick(tenKelvin, Qt::LeftButton, {}, QPoint(7, tenKelvin->height() / 2));
   }
 };
 
@@ -186,23 +211,9 @@ Extended ValueOf(const char* name) {
 // Q = 5 * 2 * 10 = 100, and the saved document keeps that state.
 TEST_F(DiagramDocumentRoad, ControlsSetTheInputsAndAreSaved) {
   const std::string path = root.Write("diagram_controls.zol", CorpusText("diagram_controls.zol"));
-  ASSERT_TRUE(OpenModelFile(false, path));
-  QTest::qWait(20);
-  main->Idle();
-  auto& form = static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot));
-  EXPECT_TRUE(form.IsVisible);
+  TDiagramForm& form = OpenShownDiagram(path);
   EXPECT_FALSE(form.State().DesignMode());
-  form.Canvas()->repaint();
-  QApplication::processEvents();
-  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
-  ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
-  TmyCheckBox* box = form.Controls().CheckBoxOf(*Diagram.CheckButtonList[0]);
-  TmyRadioGroup* group = form.Controls().RadioGroupOf(*Diagram.RadioGroupList[0]);
-  ASSERT_TRUE(box && group);
-  EXPECT_TRUE(box->isChecked());
-  QTest::mouseClick(box, Qt::LeftButton);
-  QAbstractButton* tenKelvin = group->Buttons()->button(0);
-  QTest::mouseClick(tenKelvin, Qt::LeftButton, {}, QPoint(7, tenKelvin->height() / 2));
+  ClearInsulatedAndChooseTenKelvin(form);
   QTest::keyClick(main.get(), Qt::Key_F2);
   QApplication::processEvents();
   EXPECT_TRUE(SolveSucceeded);
@@ -221,6 +232,115 @@ TEST_F(DiagramDocumentRoad, ControlsSetTheInputsAndAreSaved) {
   EXPECT_FALSE(Diagram.CheckButtonList[0]->Checked);
   EXPECT_EQ(Diagram.RadioGroupList.at(0)->ItemIndex, 0);
   EXPECT_NE(HeadlessSolve(path).find("Q=100 "), std::string::npos);
+}
+
+DiagramTextRec* DropDownItem() {
+  for (const auto& item : Diagram.TextList)
+    if (item->DropDown) return item.get();
+  return nullptr;
+}
+
+// Tried as a new user would: the tank document opens; in use mode,
+// clearing "Insulated", choosing "10 K" and "Steel" and F2 give U = 5,
+// Q = 5 * 2 * 10 = 100 and R = 100 / 45; saved and reopened, the controls
+// come back in that state.
+TEST_F(DiagramDocumentRoad, TankDropDownChoiceSolvesAndIsSaved) {
+  const std::string path = root.Write("diagram_tank.zol", CorpusText("diagram_tank.zol"));
+  TDiagramForm& form = OpenShownDiagram(path);
+  if (form.State().DesignMode()) {
+    TheDiagramModel().HideorShowToolBar(form.State());
+    form.Canvas()->repaint();
+    QApplication::processEvents();
+  }
+  DiagramTextRec* item = DropDownItem();
+  ASSERT_NE(item, nullptr);
+  TDropDownView* list = form.Controls().DropDownOf(*item);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_TRUE(list->currentText().startsWith("Copper"));
+
+  ClearInsulatedAndChooseTenKelvin(form);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Up);
+  QApplication::processEvents();
+  EXPECT_TRUE(list->currentText().startsWith("Steel"));
+  QTest::keyClick(main.get(), Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_TRUE(SolveSucceeded);
+  EXPECT_EQ(ValueOf("U"), 5);
+  EXPECT_EQ(ValueOf("Q"), 100);
+  EXPECT_NEAR(static_cast<double>(ValueOf("R")), 100.0 / 45, 1e-12);
+  main->ClientArea().setActiveSubWindow(&form);
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*main, "diagram-tank-document"));
+
+  QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_TRUE(OpenModelFile(false, path));
+  QApplication::processEvents();
+  ASSERT_NE(DropDownItem(), nullptr);
+  EXPECT_EQ(DropDownItem()->DropDown->ItemIndex, 0);
+  EXPECT_FALSE(Diagram.CheckButtonList.at(0)->Checked);
+  EXPECT_EQ(Diagram.RadioGroupList.at(0)->ItemIndex, 0);
+  const std::string solved = HeadlessSolve(path);
+  EXPECT_NE(solved.find("Q=100 "), std::string::npos) << solved;
+  EXPECT_NE(solved.find("R=2.222 "), std::string::npos) << solved;
+}
+
+SmallInt VariableNo(const char* name) {
+  for (int n = 1; n <= MainBlock->NVars; ++n)
+    if (MainBlock->Var(n)->UCName == UpperCase(name)) return static_cast<SmallInt>(n);
+  return 0;
+}
+
+// Tried as a new user would: a slider over x of y = 3*x (x from 0 to 10),
+// pressed in use mode and moved to its right end, sets x = 10, and F2
+// solves y = 30 with it.
+TEST_F(DiagramDocumentRoad, SliderSetsTheInputAndTheSolveUsesIt) {
+  SetText("x = 1\ny = 3*x\n");
+  QTest::keyClick(main.get(), Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_TRUE(SolveSucceeded);
+  SetText("y = 3*x\n");
+  const SmallInt x = VariableNo("x");
+  ASSERT_GT(x, 0);
+  MainBlock->Var(x)->Lower = 0;
+  MainBlock->Var(x)->Upper = 10;
+  auto input = std::make_unique<DiagramTextRec>();
+  input->TextType = DiagTextType::inputvar;
+  input->VarNo = x;
+  input->Hidden = false;
+  input->ShowVar = true;
+  input->theRect = {40, 80, NotMeasured, NotMeasured};
+  input->SetText("1");
+  DiagramTextRec& item = *input;
+  Diagram.TextList.push_back(std::move(input));
+
+  QTest::keyClick(main.get(), Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  DiagramModel& model = TheDiagramModel();
+  TSlider(model, model.MainWindow(), item).Setup(x);
+  auto& form = static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot));
+  if (form.State().DesignMode()) model.HideorShowToolBar(form.State());
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  TSliderView* slider = form.Controls().SliderOf(item);
+  ASSERT_NE(slider, nullptr);
+  ASSERT_TRUE(slider->isVisible());
+  QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_End);
+  QApplication::processEvents();
+  EXPECT_EQ(MainBlock->Var(x)->Value, 10);
+  QTest::keyClick(main.get(), Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_TRUE(SolveSucceeded);
+  EXPECT_EQ(ValueOf("y"), 30);
+  main->ClientArea().setActiveSubWindow(&form);
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*main, "diagram-slider-solve"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // entry gives, and Tab and commit over the controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "windows/diagram/diagram_drop_down.h"
 #include "windows/diagram/diagram_shell.h"
 #include "windows/diagram/diagram_slider.h"
+#include "windows/diagram/diagram_text_drawing.h"
 #include "windows/diagram/drop_down_drawing.h"
 
 namespace zol::test {
@@ -366,6 +368,75 @@ TEST_F(DropDownTest, FancyDrawGreyInDesignModeAndPlainLists) {
   EXPECT_TRUE(Holds(canvas.Lines, "text 2 2 1 1 'x_1'"));
   list.SettheWidth(canvas);
   EXPECT_EQ(list.State().Width, 4 * RecordingCanvas::CharWidth + 28);
+}
+
+// --- The item drawn around its control -------------------------------------
+
+bool HoldsPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+}
+
+// The drop-down's label stands left of the list and the slider's above the
+// slider; neither item draws a value box, and a picture shows the chosen
+// entry in a framed box, owner-drawn entries without their commands.
+TEST_F(DropDownTest, ItemsDrawTheirLabelsAroundTheirControls) {
+  UseMode(Window());
+  const SmallInt M = AddVariable("M$", 0);
+  MainBlock->Var(M)->isStringVar = true;
+  DiagramTextRec& list = ListItem(M, {"Steel", "Copper // k=400"}, 1);
+  list.theRect = {30, 40, NotMeasured, NotMeasured};
+  list.ShowVar = true;
+  list.DropDown->Width = 80;
+  list.DropDown->Height = 22;
+  const SmallInt L = AddVariable("L", 5);
+  MainBlock->Var(L)->Lower = 0;
+  MainBlock->Var(L)->Upper = 10;
+  DiagramTextRec& slid = AddText(DiagTextType::inputvar, "5", L);
+  slid.theRect = {30, 120, NotMeasured, NotMeasured};
+  slid.ShowVar = true;
+  slid.Opaque = false;
+  TSlider(recording, Window(), slid).Setup(L);
+
+  canvas.Lines.clear();
+  recording.FormPaint(Window(), canvas);
+  const int C = RecordingCanvas::CharWidth;
+  EXPECT_TRUE(Holds(canvas.Lines, "text 30 40 1 1 'M$= '"));
+  EXPECT_EQ(list.DropDown->Left, 30 + 4 * C);
+  EXPECT_EQ(list.DropDown->Top, 40 + (RecordingCanvas::LineHeight - 22) / 2);
+  EXPECT_EQ(list.theRect.Right, 30 + 4 * C + 80);
+  // "L = 5" (T = 5 characters) centred over the 100 pixels of the slider.
+  const int labelTop = 120 - (slid.SizeNo + 3);
+  EXPECT_TRUE(Holds(canvas.Lines, "text " + std::to_string(30 + (100 - 5 * C) / 2) + " " +
+                                      std::to_string(labelTop) + " 1 1 'L = 5'"));
+  EXPECT_EQ(slid.theRect.Left, 30);
+  EXPECT_EQ(slid.theRect.Top, 120);
+  EXPECT_EQ(slid.theRect.Right, 30 + 5 * C);
+  EXPECT_GE(Window().MinMax.Right, 130) << "the slider widens the extent";
+  EXPECT_FALSE(HoldsPrefix(canvas.Lines, "rect ")) << "no value box";
+
+  slid.SliderShowValue = false;
+  slid.Hidden = true;
+  canvas.Lines.clear();
+  recording.FormPaint(Window(), canvas);
+  EXPECT_FALSE(TextItemShown(Window(), slid));
+  EXPECT_TRUE(TextItemShown(Window(), list));
+
+  Window().doJPG = true;
+  canvas.Lines.clear();
+  recording.FormPaint(Window(), canvas);
+  const int entryLeft = 30 + 4 * C + 6;
+  EXPECT_TRUE(
+      Holds(canvas.Lines, "text " + std::to_string(entryLeft) + " 40 1 1 'Copper // k=400'"));
+  EXPECT_TRUE(HoldsPrefix(canvas.Lines, "rect " + std::to_string(entryLeft - 6) + " 37 "));
+  list.Justification = 1;
+  list.DropDown->OwnerDrawn = true;
+  canvas.Lines.clear();
+  recording.FormPaint(Window(), canvas);
+  Window().doJPG = false;
+  EXPECT_TRUE(
+      HoldsPrefix(canvas.Lines, "text " + std::to_string(entryLeft - 6 + 2) + " 39 1 1 'Copper"));
+  for (const std::string& line : canvas.Lines) EXPECT_EQ(line.find("k=400"), std::string::npos);
 }
 
 // --- Statements, commit and Tab --------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QToolTip>
 
 #include "core/qt/palette_colors.h"
@@ -10,12 +11,17 @@
 #include "plot/qt/painter_canvas.h"
 #include "windows/diagram/diagram_drop_down.h"
 #include "windows/diagram/diagram_slider.h"
+#include "windows/diagram/diagram_text_drawing.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 
 namespace zol {
 
 namespace {
+
+// The room the style's label keeps inside the edit field, and the rounding
+// of text measured in the list's font against the canvas's.
+constexpr int LabelMargin = 6;
 
 QFont ListFont(const DiagramDropDown& list) {
   QFont font(ToQString(list.FontName));
@@ -69,13 +75,24 @@ TDropDownView::TDropDownView(TDiagramForm& form, DiagramTextRec& item, QWidget* 
 }
 
 // The list's font and width from its item, measured as the screen draws.
+// This style's frame and button take more room than the list leaves round
+// its widest entry: the list grows by the difference, so that no entry is cut.
 void TDropDownView::Measure() {
-  QImage scratch(1, 1, QImage::Format_RGB32);
-  QPainter painter(&scratch);
-  PainterCanvas canvas(painter);
-  TDropDown list(form_.Model(), form_.State(), item_);
-  list.SetFont();
-  list.SettheWidth(canvas);
+  {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    PainterCanvas canvas(painter);
+    TDropDown list(form_.Model(), form_.State(), item_);
+    list.SetFont();
+    list.SettheWidth(canvas);
+  }
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.rect = QRect(0, 0, 400, std::max(1, item_.DropDown->Height));
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const int around = option.rect.width() - field.width() + LabelMargin;
+  item_.DropDown->Width += std::max(0, around - DropDownWidthAroundEntries);
 }
 
 void TDropDownView::Forget() {
@@ -108,7 +125,7 @@ void TDropDownView::FollowRecord() {
   setPalette(colors);
   setEnabled(true);
   setGeometry(list.Left, list.Top, std::max(1, list.Width), std::max(1, list.Height));
-  setVisible(true);
+  setVisible(TextItemShown(form_.State(), item_));
   update();
 }
 
@@ -174,7 +191,12 @@ void TSliderView::FollowRecord() {
   const QSignalBlocker quiet(this);
   setValue(slider.Position);
   setGeometry(slider.Left, slider.Top, std::max(1, slider.Width), std::max(1, slider.Height));
-  setVisible(true);
+  setVisible(TextItemShown(form_.State(), item_));
+}
+
+void TSliderView::paintEvent(QPaintEvent* event) {
+  QSlider::paintEvent(event);
+  if (!gone_ && item_.Selected) FrameSelected(*this);
 }
 
 void TSliderView::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <QtTest/QTest>
 
 #include "compiler/variables.h"
@@ -118,6 +119,13 @@ TEST_F(DiagramDropDownViewTest, UseModeChoiceAndSliderWriteTheModel) {
   TDropDownView& list = ListView();
   ASSERT_EQ(list.count(), 2);
   EXPECT_EQ(list.currentText(), QStringLiteral("Steel"));
+  // The widest entry fits the field the style leaves beside the button.
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.rect = list.rect();
+  const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, &list);
+  EXPECT_LE(QFontMetrics(list.font()).horizontalAdvance("Copper"), field.width());
   list.setFocus();
   QTest::keyClick(&list, Qt::Key_Down);
   QApplication::processEvents();
