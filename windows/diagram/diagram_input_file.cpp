@@ -98,7 +98,7 @@ void RefreshItem(DiagramTextRec& item, std::vector<DiagramTextRec*>& queued) {
 
 }  // namespace
 
-std::vector<std::string> DiagramInputLines() {
+std::vector<std::string> DiagramInputsFileLines() {
   std::vector<std::string> lines;
   if (MainBlock) {
     const std::string prefix =
@@ -139,7 +139,7 @@ void WriteDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button) {
     button.LinkButtonFileName = answer->files.front().substr(0, MaxItemText);
     RememberFolder(FolderOf(button.LinkButtonFileName));
     std::string text;
-    for (const std::string& line : DiagramInputLines()) text += line + "\r\n";
+    for (const std::string& line : DiagramInputsFileLines()) text += line + "\r\n";
     ReplaceFile(ExactFilePath(button.LinkButtonFileName), text);
     GiveFileNameToVariable(button);
   }

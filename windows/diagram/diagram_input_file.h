@@ -17,7 +17,7 @@ class DiagramModel;
 // path, when it is a ".ZOL" file), the main block's variable lines sorted
 // by their upper-case copies, then "//RGn=" and "//CBn=" for each radio
 // group and check box.
-std::vector<std::string> DiagramInputLines();
+std::vector<std::string> DiagramInputsFileLines();
 
 // The file the save dialog proposes: the model's path up to its ".ZOL"
 // (any case) followed by ".VAR", the path itself otherwise.

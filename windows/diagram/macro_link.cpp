@@ -60,7 +60,8 @@ void NextMacroArgument(std::string& rest, std::size_t maxLength, std::string& ar
       FailMacroLink(ErrIllegalVariableName, AlertError);
       return;
     }
-    if (c == ' ' || (c == separator && depth == 0)) break;
+    // An array argument "[a, b]" keeps its blanks.
+    if ((c == ' ' || c == separator) && depth == 0) break;
     if (c == '[') ++depth;
     if (c == ']') --depth;
   }

@@ -24,8 +24,8 @@ class DiagramMacroRunner {
 
 HandlerSlot<DiagramMacroRunner>& DiagramMacroRunners();
 
-// Cuts the next argument off rest: blanks always separate, the argument
-// separator only outside square brackets.  A parenthesis is message 16:
+// Cuts the next argument off rest: blanks and the argument separator
+// separate outside square brackets.  A parenthesis is message 16:
 // the argument stays empty and rest is left as it is.
 void NextMacroArgument(std::string& rest, std::size_t maxLength, std::string& argument);
 

@@ -262,6 +262,13 @@ void RunButtonAction(DiagramModel& model, DiagramWindowState& window, DiagramBut
   }
 }
 
+std::vector<DiagramButtonRec*> ButtonsOf(const DiagramWindowState& window) {
+  std::vector<DiagramButtonRec*> buttons;
+  for (auto& button : Diagram.ButtonList)
+    if (window.Holds(button->WindowNo)) buttons.push_back(button.get());
+  return buttons;
+}
+
 void PrintDiagramFromButton(DiagramModel& model, DiagramWindowState& window) {
   UI().SetCalcCursor(CalcCursor::Busy);
   PreviewMode = false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/handler_slot.h"
 #include "diagram/diagram_records.h"
@@ -67,6 +68,9 @@ void ButtonMouseMove(DiagramModel& model, DiagramWindowState& window, DiagramBut
 void ButtonLeftButtonUp(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button);
 // The action of the kind, as a use-mode release runs it.
 void RunButtonAction(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button);
+
+// The window's buttons, in list order.
+std::vector<DiagramButtonRec*> ButtonsOf(const DiagramWindowState& window);
 
 // A print button without dialog: the window is printed at once, titled
 // after the document.
