@@ -129,6 +129,12 @@ TEST_F(PlotButtonTest, StatusTextNamesTheKindAndItsTarget) {
   }
 }
 
+TEST_F(PlotButtonTest, CaptionWidthHasFourBlanksAndRoomForAGlyph) {
+  // The recording canvas measures 6 pixels a byte.
+  EXPECT_EQ(48, SizeButtonCaption(canvas, "Open", false));
+  EXPECT_EQ(68, SizeButtonCaption(canvas, "Open", true));
+}
+
 TEST_F(PlotButtonTest, DesignPressSelectsAsTheKeysSay) {
   DiagramButtonRec& a = Button(TButtonType::PrintBButton);
   DiagramButtonRec& b = Button(TButtonType::PrintBButton);
