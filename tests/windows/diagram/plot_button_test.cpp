@@ -342,6 +342,38 @@ TEST_F(PlotButtonTest, InputsFileHoldsModelLineSortedVariablesAndControls) {
   EXPECT_FALSE(DiagramInputsFileLines()[0].starts_with("//"));
 }
 
+TEST_F(PlotButtonTest, SavedInputsLoadBackExactlyAndRefreshTheItems) {
+  const SmallInt x = AddVariable("X", 101.325L);
+  MainBlock->AlphaVar[++MainBlock->NAlphaVar] = x;
+  VariableRec& var = *MainBlock->Var(x);
+  var.DisplayF = {FixedDecimal, 3};
+  DiagramTextRec& input = AddText(DiagTextType::inputvar, "101.325", x);
+  auto& group = *Diagram.RadioGroupList.emplace_back(std::make_unique<DiagramRadioGroupRec>());
+  group.Items = {"a", "b"};
+  group.ItemIndex = 1;
+  DiagramButtonRec& save = Button(TButtonType::SaveBButton);
+  DiagramButtonRec& load = Button(TButtonType::LoadBButton);
+  const std::string file = (folder / "inputs.var").string();
+  FakeUI().chosenFiles = {file, file};
+  WriteDiagramInputsFile(model, save);
+  ASSERT_EQ(file, save.LinkButtonFileName);
+
+  var.Value = var.Guess = 7;  // typed into the input item
+  input.SetText("7");
+  group.ItemIndex = 0;
+  save.LinkButtonFileName.clear();
+  CalcsDone = true;
+  LoadDiagramInputsFile(model, load);
+  EXPECT_EQ(101.325L, var.Guess);
+  EXPECT_EQ(101.325L, var.Value);
+  EXPECT_EQ(101.325L, input.Value);
+  EXPECT_EQ("101.325", input.theText);
+  EXPECT_EQ(1, group.ItemIndex);
+  EXPECT_FALSE(CalcsDone);
+  EXPECT_FALSE(ReadingModel);
+  EXPECT_EQ(file, save.LinkButtonFileName);  // the next save proposes it
+}
+
 TEST_F(PlotButtonTest, ControlLinesApplyInTheirOrder) {
   for (int i = 0; i < 2; ++i)
     Diagram.RadioGroupList.emplace_back(std::make_unique<DiagramRadioGroupRec>());
