@@ -28,6 +28,7 @@
 #include "core/types.h"
 #include "core/user_interface.h"
 #include "files/document_reader.h"
+#include "macros/diagram_macro_runner.h"
 #include "macros/macro_shell.h"
 #include "solver/external_routines.h"
 
@@ -470,6 +471,7 @@ void RegisterSolidLiquidFolders() {
 
 void LoadUserLibrariesAtStart() {
   InstallLibraryIncludeHook();
+  InstallDiagramMacroRunner();
   static LibraryFiles loader;
   SetMacroLibraryLoader(&loader);
   ReadExternals();

@@ -5,6 +5,7 @@
 namespace zol {
 
 bool MacroRunning = false;
+bool DiagramMacroRunning = false;
 bool MacroWindowRun = false;
 std::string MacroFileName;
 std::vector<AssignedMacroVariable> AssignedMacroVariables;
@@ -33,7 +34,7 @@ bool UserErrorFlag = false;
 bool AskBeforeAddingLookupRows = true;
 
 static void ResetProgramFlags() {
-  MacroRunning = MacroWindowRun = false;
+  MacroRunning = DiagramMacroRunning = MacroWindowRun = false;
   MacroFileName.clear();
   AssignedMacroVariables.clear();
   DocumentSaved = true;

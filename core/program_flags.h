@@ -13,6 +13,8 @@ class TGForm;  // base of the document windows (windows layer)
 // A macro file runs (started from the command line, a data-exchange request
 // or a diagram button): alerts go to the macro log only.
 extern bool MacroRunning;
+// The running macro was started by a diagram button.
+extern bool DiagramMacroRunning;
 // A macro runs from the Macro window: alerts go to the macro log and show.
 extern bool MacroWindowRun;
 // The macro file last run (at most 255 characters), as its name was given.

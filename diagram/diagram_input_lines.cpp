@@ -1,5 +1,6 @@
 #include "diagram/diagram_input_lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/check_summary.h"
@@ -42,6 +43,23 @@ void AddCommandLines(const CommandLines& lines) {
 }
 
 // The statements of the check boxes and radio groups in their current state.
+// Load buttons name their file in their variable; link buttons that open
+// a lookup file name it in a string variable called after their caption.
+void CollectButtonStatements() {
+  constexpr std::int32_t LookupLink = 6;
+  constexpr std::size_t MaxCaptionName = 29;
+  for (const auto& button : Diagram.ButtonList) {
+    const std::string file = "'" + button->LinkButtonFileName + "'";
+    if (button->ButtonType == TButtonType::LoadBButton && ValidMainVarNo(button->LinkButtonNo))
+      AddDiagramInputLine(MainBlock->Variable[button->LinkButtonNo]->Name + "=" + file, -1);
+    if (button->ButtonType == TButtonType::LinkBButton && button->LinkButtonNo == LookupLink) {
+      std::string name = TrimBlanks(button->Caption);
+      std::replace(name.begin(), name.end(), ' ', '_');
+      AddDiagramInputLine(name.substr(0, MaxCaptionName) + "$=" + file, -1);
+    }
+  }
+}
+
 void CollectControlStatements() {
   for (const auto& box : Diagram.CheckButtonList) {
     if (DiagramUpdateOnly && !box->ExecuteonChange) continue;
@@ -99,6 +117,7 @@ void AddDiagramInputLine(const std::string& statement, std::int32_t hideVarNo) {
 void CollectDiagramInputs(DiagramStringInputs& strings) {
   DiagramInputLines.clear();
   if (!UseDiagramInput || !WindowOf<DiagramWindow>().IsVisible()) return;
+  CollectButtonStatements();
   CollectControlStatements();
   std::int32_t stringsSet = 0;
   for (const auto& entry : Diagram.TextList) {

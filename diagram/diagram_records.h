@@ -248,10 +248,42 @@ struct DiagramButtonRec : DiagramControlRec {
     Height = 25;
   }
   TButtonType ButtonType = TButtonType::PlotBButton;
-  // The plot that a plot button shows.
+  // A plot button's plot (from 1); a Calculate button's action (0 to 5).
   std::int32_t Tag = 0;
   bool Enabled = true;
   std::string Caption;
+  // The component name, shown in the status bar.
+  std::string Name;
+  // Link: the action 1 to 6.  Print: 0 prints at once, else the Print
+  // dialog.  Save and load: the main-block variable that receives the file
+  // name, 0 none.
+  std::int32_t LinkButtonNo = 0;
+  // The file or number the action uses.
+  std::string LinkButtonFileName;
+  // A link button's standard icon in ImageList1; below 1 none.
+  std::int32_t LinkBitmapNo = 0;
+  bool Touch = false;
+  // Movie options.
+  bool WithSound = false;
+  bool AutoRepeat = false;
+  bool LockAspect = false;
+  bool ShowButtons = false;
+  SmallInt NativeW = 0;
+  SmallInt NativeH = 0;
+  bool SkipCalcButtonConfirms = false;
+  std::int32_t CalcButtonTableID = 0;
+  // A link button's face: 0 plain, 1 standard icon, 2 picture file,
+  // 3 transparent.
+  std::uint8_t GlyphInd = 0;
+  // The picture shown on the button (JPEG or bitmap file), empty none.
+  std::string GlyphFileName;
+  SmallInt GlyphWidth = 0;
+  SmallInt GlyphHeight = 0;
+  // Design mode: a drag in progress and the screen position of its last
+  // step.
+  bool MoveButton = false;
+  std::int32_t DownX = 0;
+  std::int32_t DownY = 0;
 };
 
 // A control's command list: the model statements it adds, line for line.

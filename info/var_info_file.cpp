@@ -65,11 +65,6 @@ std::string TakeStringField(std::string_view& rest) {
   return std::string(text);
 }
 
-char StyleLetter(DisplayStyle style) {
-  const auto index = static_cast<std::size_t>(style);
-  return index < std::size(StyleLetters) ? StyleLetters[index] : 'A';
-}
-
 std::string DisplayFormatCode(const DecForm& form) {
   return std::string(1, StyleLetter(form.Style)) + std::to_string(form.Digits).substr(0, 1);
 }
@@ -205,6 +200,11 @@ bool IsDiagramLine(const std::string& line) {
 }
 
 }  // namespace
+
+char StyleLetter(DisplayStyle style) {
+  const auto index = static_cast<std::size_t>(style);
+  return index < std::size(StyleLetters) ? StyleLetters[index] : 'A';
+}
 
 HandlerSlot<VarInfoDialogPresence>& VarInfoDialog() {
   static HandlerSlot<VarInfoDialogPresence> slot;

@@ -62,6 +62,9 @@ bool ReadVarInfoNumber(std::string_view& rest, Extended& value);
 // least 4 decimals ("3.0000E+02"), "infinity" or "-infinity" for the markers.
 std::string VarInfoNumberText(Extended value);
 
+// The letter of a display style in these files: E F N A S G T.
+char StyleLetter(DisplayStyle style);
+
 // The line of variable n of block, and of a routine's local variable.
 std::string VarInfoLine(const BlockRec& block, std::int32_t n);
 std::string RoutineVarInfoLine(const UserFunctionRec& routine, const ParRec& local);

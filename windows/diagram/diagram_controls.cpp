@@ -59,25 +59,6 @@ void Remove(std::vector<std::unique_ptr<Control>>& list, const Control& control)
 
 TRect AsTRect(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-// The other selected items of the window follow a dragged control: text
-// items stay at 0 or more, unlocked objects move with their points, and
-// controls keep their stored places, negative ones too.
-void MoveOtherSelected(DiagramModel& model, DiagramWindowState& window,
-                       const DiagramChoiceControlRec& dragged, std::int32_t dx, std::int32_t dy) {
-  if (dx == 0 && dy == 0) return;
-  for (auto& item : Diagram.TextList) {
-    if (!item->Selected || !window.Holds(item->WindowNo)) continue;
-    MoveTextBy(*item, dx, dy);
-    SetMinMaxRect(window, AsTRect(item->theRect));
-  }
-  for (auto& object : DiagramObjects.ObjectList) {
-    if (!object->Selected || object->Locked || !window.Holds(object->WindowNo)) continue;
-    MoveObjectBy(*object, dx, dy);
-    SetMinMaxRect(window, Normalized(AsTRect(object->theRect)));
-  }
-  model.DragControls(window, dx, dy, &dragged, true);
-}
-
 // The first step of a drag takes the undo copy.
 void BackupOnFirstStep(DiagramModel& model, DiagramWindowState& window, std::int32_t dx,
                        std::int32_t dy) {
@@ -276,8 +257,25 @@ void RadioGroupClick(DiagramModel& model, DiagramWindowState& window, DiagramRad
   shell.CheckShowWindow();
 }
 
-bool ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
-                           DiagramChoiceControlRec& control, const ControlPress& press) {
+void MoveOtherSelected(DiagramModel& model, DiagramWindowState& window,
+                       const DiagramControlRec& dragged, std::int32_t dx, std::int32_t dy,
+                       bool keepNegative) {
+  if (dx == 0 && dy == 0) return;
+  for (auto& item : Diagram.TextList) {
+    if (!item->Selected || !window.Holds(item->WindowNo)) continue;
+    MoveTextBy(*item, dx, dy);
+    SetMinMaxRect(window, AsTRect(item->theRect));
+  }
+  for (auto& object : DiagramObjects.ObjectList) {
+    if (!object->Selected || object->Locked || !window.Holds(object->WindowNo)) continue;
+    MoveObjectBy(*object, dx, dy);
+    SetMinMaxRect(window, Normalized(AsTRect(object->theRect)));
+  }
+  model.DragControls(window, dx, dy, &dragged, keepNegative);
+}
+
+bool SelectControlOnPress(DiagramModel& model, DiagramWindowState& window,
+                          DiagramControlRec& control, const ControlPress& press) {
   if (press.Ctrl) {
     control.Selected = !control.Selected;
   } else if (press.Shift || control.Selected) {
@@ -290,6 +288,12 @@ bool ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
                            model.NButtonsSelected(window) + model.NCheckBoxesSelected(window) +
                            model.NRadioGroupsSelected(window) >
                        1;
+  return several;
+}
+
+bool ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
+                           DiagramChoiceControlRec& control, const ControlPress& press) {
+  const bool several = SelectControlOnPress(model, window, control, press);
   control.MoveButton = true;
   control.DownX = press.ScreenX;
   control.DownY = press.ScreenY;
@@ -317,7 +321,7 @@ void CheckBoxMouseMove(DiagramModel& model, DiagramWindowState& window, DiagramC
   const std::int32_t dy = screenY - box.DownY;
   BackupOnFirstStep(model, window, dx, dy);
   PlaceAt(window, box, box.HoldLeft + dx, box.HoldTop + dy);
-  MoveOtherSelected(model, window, box, dx, dy);
+  MoveOtherSelected(model, window, box, dx, dy, true);
   box.DownX = screenX;
   box.DownY = screenY;
 }
@@ -341,7 +345,7 @@ void RadioGroupMouseMove(DiagramModel& model, DiagramWindowState& window,
     top += dy;
   }
   PlaceAt(window, group, left, top);
-  MoveOtherSelected(model, window, group, dx, dy);
+  MoveOtherSelected(model, window, group, dx, dy, true);
   group.DownX = screenX;
   group.DownY = screenY;
 }

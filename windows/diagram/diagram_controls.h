@@ -74,6 +74,15 @@ void RadioGroupClick(DiagramModel& model, DiagramWindowState& window, DiagramRad
 // keeps the keys; a move drags the control and the window's other selected
 // items, the first step taking the undo copy; the release ends the drag and
 // marks the document changed.
+// The selection part of a press, shared by every control.
+bool SelectControlOnPress(DiagramModel& model, DiagramWindowState& window,
+                          DiagramControlRec& control, const ControlPress& press);
+// The other selected items of the window follow a dragged control: text
+// items stay at 0 or more, unlocked objects move with their points, and
+// controls keep their stored places, negative ones too when keepNegative.
+void MoveOtherSelected(DiagramModel& model, DiagramWindowState& window,
+                       const DiagramControlRec& dragged, std::int32_t dx, std::int32_t dy,
+                       bool keepNegative);
 bool ControlLeftButtonDown(DiagramModel& model, DiagramWindowState& window,
                            DiagramChoiceControlRec& control, const ControlPress& press);
 bool RadioGroupLeftButtonDown(DiagramModel& model, DiagramWindowState& window,

@@ -10,8 +10,10 @@
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_drop_down.h"
+#include "windows/diagram/plot_button.h"
 #include "windows/diagram/qt/diagram_drop_down_view.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/qt/plot_button_view.h"
 
 namespace zol {
 
@@ -303,6 +305,13 @@ void DiagramControlViews::Sync() {
             [&](DiagramTextRec& item) { return new TDropDownView(form_, item, client); });
   SyncViews(SliderItemsOf(window), sliders_,
             [&](DiagramTextRec& item) { return new TSliderView(form_, item, client); });
+  SyncViews(ButtonsOf(window), buttons_,
+            [&](DiagramButtonRec& button) { return new TPlotButton(form_, button, client); });
+}
+
+TPlotButton* DiagramControlViews::ButtonOf(const DiagramButtonRec& button) const {
+  const auto found = buttons_.find(&button);
+  return found == buttons_.end() ? nullptr : found->second;
 }
 
 TDropDownView* DiagramControlViews::DropDownOf(const DiagramTextRec& item) const {

@@ -18,6 +18,7 @@
 namespace zol {
 
 class TDiagramForm;
+class TPlotButton;
 class TDropDownView;
 class TSliderView;
 
@@ -102,6 +103,7 @@ class DiagramControlViews {
   TmyRadioGroup* RadioGroupOf(const DiagramRadioGroupRec& group) const;
   TDropDownView* DropDownOf(const DiagramTextRec& item) const;
   TSliderView* SliderOf(const DiagramTextRec& item) const;
+  TPlotButton* ButtonOf(const DiagramButtonRec& button) const;
 
  private:
   TDiagramForm& form_;
@@ -109,6 +111,7 @@ class DiagramControlViews {
   std::map<const DiagramTextRec*, TSliderView*> sliders_;
   std::map<const DiagramCheckBoxRec*, TmyCheckBox*> boxes_;
   std::map<const DiagramRadioGroupRec*, TmyRadioGroup*> groups_;
+  std::map<const DiagramButtonRec*, TPlotButton*> buttons_;
 };
 
 }  // namespace zol

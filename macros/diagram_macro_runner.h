@@ -1,0 +1,8 @@
+// The macro runner that link buttons of the Diagram window reach.
+#pragma once
+
+namespace zol {
+
+void InstallDiagramMacroRunner();
+
+}  // namespace zol

@@ -1,0 +1,46 @@
+// The save and load buttons of the Diagram window: the main block's inputs
+// and the states of the radio groups and check boxes written to a
+// variable-information file (".VAR") and read back; and the refresh of the
+// input and output items from the variables that loading ends with.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "diagram/diagram_records.h"
+
+namespace zol {
+
+class DiagramModel;
+
+// The lines the save button writes: the model line ("//" and the model's
+// path, when it is a ".ZOL" file), the main block's variable lines sorted
+// by their upper-case copies, then "//RGn=" and "//CBn=" for each radio
+// group and check box.
+std::vector<std::string> DiagramInputsFileLines();
+
+// The file the save dialog proposes: the model's path up to its ".ZOL"
+// (any case) followed by ".VAR", the path itself otherwise.
+std::string DefaultDiagramInputsFile();
+
+// The save button: the current values become the guesses, the dialog
+// names the file, the file is written, and the button's variable (if any)
+// takes the file's name.
+void WriteDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button);
+
+// The load button: the dialog names the file, its variable lines and the
+// "//RG" and "//CB" lines (in the order of the lines) are applied, the
+// items refreshed, and every save button proposes the file from then on.
+void LoadDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button);
+
+// The "//RG" and "//CB" lines of a file, applied to the radio groups and
+// check boxes in list order; other lines, non-integers and lines beyond
+// the controls there are change nothing.
+void ApplyControlLines(const std::vector<std::string>& lines);
+
+// Every input and output item shows its variable again: a pending in-place
+// input is committed first, numeric variables take their guesses as values,
+// drop-downs choose the entry equal to their variable's string.
+void UpdateInputs(DiagramModel& model);
+
+}  // namespace zol

@@ -1,0 +1,65 @@
+#include "windows/diagram/qt/plot_button_view.h"
+
+#include <QMouseEvent>
+
+#include "platform/qt/qt_text.h"
+#include "windows/diagram/qt/diagram_controls_view.h"
+#include "windows/diagram/qt/diagram_form.h"
+
+namespace zol {
+
+TPlotButton::TPlotButton(TDiagramForm& form, DiagramButtonRec& button, QWidget* parent)
+    : QPushButton(parent), form_(form), button_(button) {
+  setMouseTracking(true);
+  FollowRecord();
+}
+
+void TPlotButton::FollowRecord() {
+  setText(ToQString(button_.Caption));
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSize(8);
+  font.setBold(true);
+  setFont(font);
+  setGeometry(button_.Left, button_.Top, std::max(1, button_.Width), std::max(1, button_.Height));
+  // A transparent link button shows only in design mode; its place still
+  // takes clicks in use mode.
+  const bool transparent = button_.GlyphInd == 3 && !form_.State().DesignMode();
+  setVisible(button_.Visible && !transparent);
+  update();
+}
+
+void TPlotButton::mousePressEvent(QMouseEvent* event) {
+  if (gone_ || event->button() != Qt::LeftButton) return;
+  QPushButton::mousePressEvent(event);
+  if (ButtonLeftButtonDown(form_.Model(), form_.State(), button_, PressOf(*event))) clearFocus();
+  if (button_.MoveButton) grabMouse();
+  update();
+}
+
+void TPlotButton::mouseMoveEvent(QMouseEvent* event) {
+  QPushButton::mouseMoveEvent(event);
+  if (gone_ || !form_.State().DesignMode()) return;
+  const QPoint at = event->position().toPoint();
+  if (button_.MoveButton) {
+    const QPoint screen = event->globalPosition().toPoint();
+    ButtonMouseMove(form_.Model(), form_.State(), button_, screen.x(), screen.y());
+    form_.Model().InvalidateAllWindows();
+  }
+  form_.SetStatusText(0, ToQString(" Cursor: " + std::to_string(at.x() + button_.Left) + ", " +
+                                   std::to_string(at.y() + button_.Top)));
+  form_.SetStatusText(2, ToQString(ButtonStatusText(button_)));
+}
+
+void TPlotButton::mouseReleaseEvent(QMouseEvent* event) {
+  QPushButton::mouseReleaseEvent(event);
+  if (gone_ || event->button() != Qt::LeftButton) return;
+  releaseMouse();
+  ButtonLeftButtonUp(form_.Model(), form_.State(), button_);
+}
+
+void TPlotButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!gone_ && button_.Selected) FrameSelected(*this);
+}
+
+}  // namespace zol

@@ -1,0 +1,35 @@
+// A Diagram button on screen: a push button with its picture, the red
+// dotted frame while selected, and a mouse grab for the design-mode drag.
+// Its presses go to the button's model (windows/diagram/plot_button.h).
+#pragma once
+
+#include <QPushButton>
+
+#include "windows/diagram/plot_button.h"
+
+namespace zol {
+
+class TDiagramForm;
+
+class TPlotButton : public QPushButton {
+ public:
+  TPlotButton(TDiagramForm& form, DiagramButtonRec& button, QWidget* parent);
+  DiagramButtonRec& Record() const { return button_; }
+  // Caption, picture, place and visibility from the record.
+  void FollowRecord();
+  // The record was deleted: the button does nothing more until it goes.
+  void Forget() { gone_ = true; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TDiagramForm& form_;
+  DiagramButtonRec& button_;
+  bool gone_ = false;
+};
+
+}  // namespace zol
