@@ -4,6 +4,7 @@
 
 #include "core/program_flags.h"
 #include "files/kept_diagram_records.h"
+#include "windows/report/headless_report.h"
 
 namespace zol {
 
@@ -68,6 +69,11 @@ void ReportModel::ClearForNewModel() {
   varInfoList_.clear();
   entry_.reset();
   loaded_ = false;
+}
+
+ReportWindow& HeadlessReport() {
+  static ReportModel report;
+  return report;
 }
 
 }  // namespace zol

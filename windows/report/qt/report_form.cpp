@@ -22,7 +22,9 @@
 #include "windows/diagram/insert_variable_dialog.h"
 #include "windows/diagram/qt/insert_variable_dialog.h"
 #include "windows/report/qt/set_tabs_form.h"
+#include "core/qt/rich_text_edit.h"
 #include "windows/report/report_files.h"
+#include "windows/report/report_model.h"
 
 namespace zol {
 
@@ -51,7 +53,26 @@ class HiddenTextView : public QSyntaxHighlighter {
   }
 };
 
+class TReportForm::FormReport : public ReportModel {
+ public:
+  explicit FormReport(TReportForm& form) : form_(form) {}
+  void Hide() override { form_.Hide(); }
+  void ShowFocus() override { form_.ShowInFront(); }
+  EditFacts EditState() override;
+  void Edit(EditCommand command) override;
+
+ private:
+  TReportForm& form_;
+};
+
 namespace {
+
+// The caret as a place of the model.
+TextPlace CaretPlace(const RichTextEdit& editor) {
+  const QTextCursor cursor = editor.textCursor();
+  return {static_cast<std::size_t>(cursor.blockNumber()),
+          static_cast<std::size_t>(cursor.positionInBlock())};
+}
 
 constexpr int ReportLeft = 20, ReportTop = 40, ReportWidth = 745;
 const char* const FileFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT";
@@ -71,8 +92,9 @@ std::vector<ColorListItem> ColorItems() {
 }  // namespace
 
 TReportForm::TReportForm(QWidget* parent)
-    : TGForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent) {
-  SetModel(model_);
+    : TGForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent),
+      model_(std::make_unique<FormReport>(*this)) {
+  SetModel(*model_);
   auto* body = new QWidget;
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -232,10 +254,14 @@ void TReportForm::FontNameChosen(int index) {
   SetSelectionFont(*Editor, FromQString(FontName->itemText(index)));
 }
 
+TReportForm::~TReportForm() = default;
+
+ReportModel& TReportForm::Model() { return *model_; }
+
 void TReportForm::LoadFromModel() {
   const int caret = Editor->textCursor().position();
   loading_ = true;
-  Editor->SetRichDocument(model_.Document());
+  Editor->SetRichDocument(model_->Document());
   QTextCursor cursor = Editor->textCursor();
   cursor.setPosition(std::min(caret, Editor->document()->characterCount() - 1));
   Editor->setTextCursor(cursor);
@@ -244,14 +270,8 @@ void TReportForm::LoadFromModel() {
 
 void TReportForm::RichEditChange() {
   if (loading_) return;
-  model_.Edited(Editor->GetRichDocument());
+  model_->Edited(Editor->GetRichDocument());
   SelectionChange();
-}
-
-TextPlace TReportForm::CaretPlace() const {
-  const QTextCursor cursor = Editor->textCursor();
-  return {static_cast<std::size_t>(cursor.blockNumber()),
-          static_cast<std::size_t>(cursor.positionInBlock())};
 }
 
 void TReportForm::SelectionChange() {
@@ -262,8 +282,8 @@ void TReportForm::SelectionChange() {
                                                    : QStringLiteral("Insert"));
   QString field;
   if (cursor.charFormat().boolProperty(ProtectedProperty)) {
-    const TextPlace caret = CaretPlace();
-    for (const FieldPlace& place : FindFields(model_.Document())) {
+    const TextPlace caret = CaretPlace(*Editor);
+    for (const FieldPlace& place : FindFields(model_->Document())) {
       if (place.Paragraph != caret.Paragraph || caret.Offset < place.First ||
           caret.Offset > place.End || MainBlock == nullptr || place.VarNo > MainBlock->NVars)
         continue;
@@ -276,8 +296,8 @@ void TReportForm::SelectionChange() {
 
 void TReportForm::FormActivate() {
   Editor->setReadOnly(DistributableMode);
-  model_.RefreshLiveFields();
-  if (model_.LastRewritten() > 0) LoadFromModel();
+  model_->RefreshLiveFields();
+  if (model_->LastRewritten() > 0) LoadFromModel();
   SelectionChange();
 }
 
@@ -287,8 +307,9 @@ void TReportForm::showEvent(QShowEvent* event) {
   Editor->setFocus();
 }
 
-void TReportForm::InsertVariable(FieldKind kind, std::int32_t varNo) {
-  const TextPlace after = model_.InsertVariable(CaretPlace(), kind, varNo);
+void TReportForm::InsertVariable(std::int32_t kind, std::int32_t varNo) {
+  const TextPlace after =
+      model_->InsertVariable(CaretPlace(*Editor), static_cast<FieldKind>(kind), varNo);
   LoadFromModel();
   QTextCursor cursor(Editor->document()->findBlockByNumber(static_cast<int>(after.Paragraph)));
   cursor.setPosition(cursor.block().position() + static_cast<int>(after.Offset));
@@ -305,18 +326,18 @@ void TReportForm::InsertZOLVarBtnClick() {
   TInsertVarintoRTFDlg dialog;
   TInsertVarintoRTFDlgForm form(dialog, this);
   if (form.exec() != QDialog::Accepted || dialog.VarNo <= 0) return;
-  InsertVariable(static_cast<FieldKind>(dialog.InsertType), dialog.VarNo);
+  InsertVariable(dialog.InsertType, dialog.VarNo);
 }
 
 void TReportForm::FileOpen(const std::string& fileName) {
-  RichDocument document = model_.Document();
-  if (!ImportReportFile(fileName, document, CaretPlace())) return;
-  model_.Replace(std::move(document));
+  RichDocument document = model_->Document();
+  if (!ImportReportFile(fileName, document, CaretPlace(*Editor))) return;
+  model_->Replace(std::move(document));
   LoadFromModel();
 }
 
 void TReportForm::FileExport(const std::string& fileName) {
-  ExportReport(fileName, model_.Document());
+  ExportReport(fileName, model_->Document());
 }
 
 void TReportForm::Tabs1Click() {

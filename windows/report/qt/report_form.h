@@ -11,18 +11,22 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 
-#include "core/qt/rich_text_edit.h"
 #include "core/qt/window_bases.h"
-#include "windows/report/report_model.h"
 
 namespace zol {
 
 class HiddenTextView;
+class ReportModel;
+class RichTextEdit;
 
 class TReportForm : public TGForm {
  public:
   explicit TReportForm(QWidget* parent = nullptr);
+  ~TReportForm() override;
 
   RichTextEdit* Editor = nullptr;
   QToolBar* StandardToolBar = nullptr;
@@ -31,15 +35,14 @@ class TReportForm : public TGForm {
   QToolButton* ShowHideHiddenBtn = nullptr;
   std::array<QLabel*, 4> StatusPanels{};
 
-  ReportModel& Model() { return model_; }
+  ReportModel& Model();
   // FormActivate: read-only in a distributable program, fields refreshed.
   void FormActivate();
-  // A field of kind for variable varNo at the caret, two blanks after it.
-  void InsertVariable(FieldKind kind, std::int32_t varNo);
+  // A field of kind (1 to 6) for variable varNo at the caret, two blanks
+  // after it.
+  void InsertVariable(std::int32_t kind, std::int32_t varNo);
   // The tool button's dialog.
   void InsertZOLVarBtnClick();
-  // The caret as a place of the model.
-  TextPlace CaretPlace() const;
   // Imports a file at the caret (also a dropped file); exports the report.
   void FileOpen(const std::string& fileName);
   void FileExport(const std::string& fileName);
@@ -50,19 +53,8 @@ class TReportForm : public TGForm {
   void showEvent(QShowEvent* event) override;
 
  private:
-  class FormReport : public ReportModel {
-   public:
-    explicit FormReport(TReportForm& form) : form_(form) {}
-    void Hide() override { form_.Hide(); }
-    void ShowFocus() override { form_.ShowInFront(); }
-    EditFacts EditState() override;
-    void Edit(EditCommand command) override;
-
-   private:
-    TReportForm& form_;
-  };
-
-  FormReport model_{*this};
+  class FormReport;
+  std::unique_ptr<FormReport> model_;
   HiddenTextView* hiddenView_ = nullptr;
   bool loading_ = false;
 
