@@ -19,7 +19,6 @@
 #include "core/qt/rich_text_document.h"
 #include "core/user_interface.h"
 #include "platform/qt/qt_text.h"
-#include "windows/diagram/insert_variable_dialog.h"
 #include "windows/diagram/qt/insert_variable_dialog.h"
 #include "windows/report/qt/set_tabs_form.h"
 #include "core/qt/rich_text_edit.h"
@@ -248,7 +247,10 @@ void TReportForm::FontNameChosen(int index) {
   if (FontName->itemText(index) == Separator()) {
     // The separator is no face: the current one comes back.
     UI().Beep();
-    FontName->setCurrentText(ToQString(SelectionFormat(*Editor).FontName));
+    const std::string face = SelectionFormat(*Editor).FontName;
+    const int current =
+        FontName->findText(ToQString(face.empty() ? DefaultRichTextFace.data() : face));
+    FontName->setCurrentIndex(std::max(current, 0));
     return;
   }
   SetSelectionFont(*Editor, FromQString(FontName->itemText(index)));
