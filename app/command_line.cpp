@@ -24,6 +24,7 @@
 #include "windows/debug/debug_listing_services.h"
 #include "windows/formatted/formatted_picture_writer.h"
 #include "windows/formatted/formatted_headless_window.h"
+#include "windows/report/headless_report.h"
 #include "compiler/directive_parser.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "core/program_flags.h"
@@ -279,6 +280,7 @@ int WriteReport(bool buildPdf);
 // A run without windows: its Equations window notes where errors lie.
 void StartHeadlessRun(bool check) {
   ErrorPlace.clear();
+  SetWindow<ReportWindow>(&HeadlessReport());
   SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
   SetWindow<ResidualsWindow>(&ResidualsListing);
   SetWindow<DebugWindow>(&DebugListingWindow);
@@ -330,6 +332,8 @@ int RunModel(RunKind kind) {
     return 0;
   }
   ReportUnitWarnings();
+  // As the Report window's activation after a solve.
+  WindowOf<ReportWindow>().RefreshLiveFields();
   if (kind == RunKind::PrintToPdf) return PrintModelToPdf(*PdfPrint);
   if (kind != RunKind::Solve && kind != RunKind::SaveDiagram)
     return WriteReport(kind == RunKind::ReportAndPdf);
@@ -386,6 +390,7 @@ int WriteReport(bool buildPdf) {
   LatexReportOptions options;
   PrepareReportChoices(DocumentFileName, options);
   ChooseEveryTable(options);
+  options.doReport = WindowOf<ReportWindow>().TextLength() > 1;
   options.NSolnWindows = SolveSucceeded ? std::max(options.NSolnWindows, 1) : 0;
   options.UncertaintyResultsReady = UncertaintyResultsShown();
   LatexReport(options, false, EquationsText);

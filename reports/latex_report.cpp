@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
+#include "core/windows/report_window.h"
 #include "reports/latex_clipboard.h"
 #include "reports/latex_diagram.h"
 #include "reports/latex_line_writer.h"
@@ -418,8 +419,6 @@ void LatexReport(const LatexReportOptions& options, bool toClipboard,
   }
   WritePreamble(options, out);
   if (options.doDiagram) WriteDiagram(options, out);
-  // The Report window has nothing to report without a display; its section
-  // stays empty here.
   if (options.doEquations)
     WriteEquationsSection(equationsText, options, options.doColor, false, out);
   if (options.NSolnWindows > 0) WriteSolutionSection(options, out);
@@ -428,6 +427,8 @@ void LatexReport(const LatexReportOptions& options, bool toClipboard,
     WriteTablesOfKind(kind, options, out);
   }
   WritePlots(options, out);
+  // The report exists with or without a display.
+  if (options.doReport) WriteReportSection(WindowOf<ReportWindow>().Text(), out);
   if (options.LandScape) WriteLine(out, "\\endlandscape");
   WriteLine(out, "\\end{document}");
   WriteReportFile(options.LatexFileName, out);

@@ -61,29 +61,6 @@ void AppendCell(RichParagraph& out, const Cell& cell) {
   }
 }
 
-// Appends typeset text: its runs raised or lowered, the markers dropped.
-void AppendTypeset(RichParagraph& out, const std::string& marked,
-                   const std::vector<SubscriptRun>& runs, std::size_t firstRun,
-                   const CharacterFormat& format) {
-  std::size_t next = firstRun;
-  std::size_t i = 0;
-  while (i < marked.size()) {
-    if (next < runs.size() && static_cast<std::size_t>(runs[next].First) == i &&
-        marked[i] == RunMarker) {
-      const SubscriptRun& run = runs[next++];
-      const std::size_t last =
-          std::min<std::size_t>(static_cast<std::size_t>(run.Last), marked.size() - 1);
-      if (last > i)
-        AppendText(out, std::string_view(marked).substr(i + 1, last - i),
-                   ToggleSubscript(format, run.Kind == SubscriptRun::Superscript));
-      i = last + 1;
-      continue;
-    }
-    AppendText(out, std::string_view(&marked[i], 1), format);
-    ++i;
-  }
-}
-
 class LiveValueFiller {
  public:
   LiveText Fill(const RichDocument& design) {
@@ -192,6 +169,28 @@ class LiveValueFiller {
 };
 
 }  // namespace
+
+void AppendTypeset(RichParagraph& out, const std::string& marked,
+                   const std::vector<SubscriptRun>& runs, std::size_t firstRun,
+                   const CharacterFormat& format) {
+  std::size_t next = firstRun;
+  std::size_t i = 0;
+  while (i < marked.size()) {
+    if (next < runs.size() && static_cast<std::size_t>(runs[next].First) == i &&
+        marked[i] == RunMarker) {
+      const SubscriptRun& run = runs[next++];
+      const std::size_t last =
+          std::min<std::size_t>(static_cast<std::size_t>(run.Last), marked.size() - 1);
+      if (last > i)
+        AppendText(out, std::string_view(marked).substr(i + 1, last - i),
+                   ToggleSubscript(format, run.Kind == SubscriptRun::Superscript));
+      i = last + 1;
+      continue;
+    }
+    AppendText(out, std::string_view(&marked[i], 1), format);
+    ++i;
+  }
+}
 
 std::string MarkSubscripts(const std::string& text, std::vector<SubscriptRun>& runs) {
   std::string s = text + " ";

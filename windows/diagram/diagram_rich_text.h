@@ -37,6 +37,12 @@ inline constexpr std::size_t MaxSubscriptRuns = 20;
 // to runs.  Trailing blanks are removed.
 std::string MarkSubscripts(const std::string& text, std::vector<SubscriptRun>& runs);
 
+// Appends text that MarkSubscripts typeset, from its run firstRun on: the
+// runs raised or lowered in format, the markers dropped.
+void AppendTypeset(RichParagraph& out, const std::string& marked,
+                   const std::vector<SubscriptRun>& runs, std::size_t firstRun,
+                   const CharacterFormat& format);
+
 struct LiveText {
   RichDocument Shown;
   bool HasZOLVariable = false;  // the text holds a mark

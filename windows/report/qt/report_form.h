@@ -1,15 +1,69 @@
-// The Report window: created hidden, empty until the window itself comes.
+// The Report window: the formatted report with its live fields in the
+// program's rich-text control, a formatting tool bar and a status bar.  Its
+// model (windows/report/report_model.h) holds the text; the control shows it
+// and hands every edit back.  Hidden marks are kept out of sight by the view
+// alone ("Show hidden text" shows them struck out), so the text never
+// changes for it.
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "core/qt/window_bases.h"
-#include "core/windows/report_window.h"
 
 namespace zol {
 
-class TReportForm : public ModelForm<ReportWindow> {
+class HiddenTextView;
+class ReportModel;
+class RichTextEdit;
+
+class TReportForm : public TGForm {
  public:
-  explicit TReportForm(QWidget* parent = nullptr)
-      : ModelForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent) {}
+  explicit TReportForm(QWidget* parent = nullptr);
+  ~TReportForm() override;
+
+  RichTextEdit* Editor = nullptr;
+  QToolBar* StandardToolBar = nullptr;
+  QComboBox* FontName = nullptr;
+  QComboBox* FontSize = nullptr;
+  QToolButton* ShowHideHiddenBtn = nullptr;
+  std::array<QLabel*, 4> StatusPanels{};
+
+  ReportModel& Model();
+  // FormActivate: read-only in a distributable program, fields refreshed.
+  void FormActivate();
+  // A field of kind (1 to 6) for variable varNo at the caret, two blanks
+  // after it.
+  void InsertVariable(std::int32_t kind, std::int32_t varNo);
+  // The tool button's dialog.
+  void InsertZOLVarBtnClick();
+  // Imports a file at the caret (also a dropped file); exports the report.
+  void FileOpen(const std::string& fileName);
+  void FileExport(const std::string& fileName);
+  // The pop-up command "Tabs".
+  void Tabs1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  class FormReport;
+  std::unique_ptr<FormReport> model_;
+  HiddenTextView* hiddenView_ = nullptr;
+  bool loading_ = false;
+
+  void MakeToolBar();
+  void FillFontList();
+  void LoadFromModel();
+  void RichEditChange();
+  void SelectionChange();
+  void FontNameChosen(int index);
 };
 
 }  // namespace zol

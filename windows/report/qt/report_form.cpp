@@ -1,0 +1,382 @@
+#include "windows/report/qt/report_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextList>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/qt/color_list_box.h"
+#include "core/qt/equation_qfonts.h"
+#include "core/qt/palette_colors.h"
+#include "core/qt/rich_text_commands.h"
+#include "core/qt/rich_text_document.h"
+#include "core/user_interface.h"
+#include "platform/qt/qt_text.h"
+#include "windows/diagram/qt/insert_variable_dialog.h"
+#include "windows/report/qt/set_tabs_form.h"
+#include "core/qt/rich_text_edit.h"
+#include "windows/report/report_files.h"
+#include "windows/report/report_model.h"
+
+namespace zol {
+
+// Hidden runs out of sight, or struck out while "Show hidden text" is down:
+// formats of the layout only, never of the text.
+class HiddenTextView : public QSyntaxHighlighter {
+ public:
+  explicit HiddenTextView(QTextDocument* document) : QSyntaxHighlighter(document) {}
+  bool ShowHidden = false;
+
+ protected:
+  void highlightBlock(const QString& /*text*/) override {
+    const int blockStart = currentBlock().position();
+    for (auto it = currentBlock().begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.charFormat().boolProperty(HiddenProperty)) continue;
+      QTextCharFormat shown;
+      if (ShowHidden) {
+        shown.setFontStrikeOut(true);
+      } else {
+        shown.setForeground(Qt::transparent);
+        shown.setFontPointSize(1);
+      }
+      setFormat(fragment.position() - blockStart, fragment.length(), shown);
+    }
+  }
+};
+
+class TReportForm::FormReport : public ReportModel {
+ public:
+  explicit FormReport(TReportForm& form) : form_(form) {}
+  void Hide() override { form_.Hide(); }
+  void ShowFocus() override { form_.ShowInFront(); }
+  EditFacts EditState() override;
+  void Edit(EditCommand command) override;
+
+ private:
+  TReportForm& form_;
+};
+
+namespace {
+
+// The caret as a place of the model.
+TextPlace CaretPlace(const RichTextEdit& editor) {
+  const QTextCursor cursor = editor.textCursor();
+  return {static_cast<std::size_t>(cursor.blockNumber()),
+          static_cast<std::size_t>(cursor.positionInBlock())};
+}
+
+constexpr int ReportLeft = 20, ReportTop = 40, ReportWidth = 745;
+const char* const FileFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT";
+const char* const ColorNames[] = {"Black",  "Blue",    "Red",  "Green", "Purple",
+                                  "Maroon", "Yellow",  "Lime", "Olive", "Aqua",
+                                  "Gray",   "Fuchsia", "Navy", "Teal",  "Silver"};
+
+QString Separator() { return QString(48, QLatin1Char('-')); }
+
+std::vector<ColorListItem> ColorItems() {
+  std::vector<ColorListItem> items;
+  int n = 0;
+  for (const char* name : ColorNames) items.push_back({ColorNoToColor(n++), QString(name)});
+  return items;
+}
+
+}  // namespace
+
+TReportForm::TReportForm(QWidget* parent)
+    : TGForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent),
+      model_(std::make_unique<FormReport>(*this)) {
+  SetModel(*model_);
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  MakeToolBar();
+  layout->addWidget(StandardToolBar);
+  Editor = new RichTextEdit;
+  Editor->setObjectName(QStringLiteral("Editor"));
+  Editor->setTabChangesFocus(false);
+  Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont typing = WithEquationFace(Editor->font());
+  Editor->document()->setDefaultFont(typing);
+  hiddenView_ = new HiddenTextView(Editor->document());
+  layout->addWidget(Editor, 1);
+  auto* status = new QWidget;
+  auto* statusLayout = new QHBoxLayout(status);
+  statusLayout->setContentsMargins(2, 1, 2, 1);
+  for (QLabel*& panel : StatusPanels) {
+    panel = new QLabel;
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    statusLayout->addWidget(panel);
+  }
+  statusLayout->setStretch(3, 1);
+  layout->addWidget(status);
+  setWidget(body);
+  setGeometry(ReportLeft, ReportTop, ReportWidth, 360);
+
+  connect(Editor->document(), &QTextDocument::contentsChange, this,
+          [this](int, int removed, int added) {
+            if (removed != 0 || added != 0) RichEditChange();
+          });
+  connect(Editor, &QTextEdit::cursorPositionChanged, this, [this] { SelectionChange(); });
+  connect(Editor, &RichTextEdit::ContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("Insert Variable"), this, [this] { InsertZOLVarBtnClick(); });
+    menu.addAction(QStringLiteral("Cut"), Editor, &QTextEdit::cut);
+    menu.addAction(QStringLiteral("Copy"), Editor, &QTextEdit::copy);
+    menu.addAction(QStringLiteral("Paste"), Editor, &QTextEdit::paste);
+    menu.addAction(QStringLiteral("Undo"), Editor, &QTextEdit::undo);
+    menu.addAction(QStringLiteral("Select All"), Editor, &QTextEdit::selectAll);
+    menu.addAction(QStringLiteral("Tabs"), this, [this] { Tabs1Click(); });
+    menu.exec(at);
+  });
+  LoadFromModel();
+}
+
+void TReportForm::MakeToolBar() {
+  StandardToolBar = new QToolBar;
+  StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
+  const auto button = [this](const char* name, const char* text, const char* hint, auto handler,
+                             bool checkable = false) {
+    QAction* action = StandardToolBar->addAction(QString(text));
+    action->setObjectName(QString(name));
+    action->setToolTip(QString(hint));
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  button("ImportButton", "Import", "Import an existing file", [this] {
+    if (const auto name =
+            UI().ChooseFileToOpen("Import file into Report Window", FileFilter, 1, ""))
+      FileOpen(*name);
+  });
+  button("ExportButton", "Export", "Export report", [this] {
+    if (const auto name = UI().ChooseFileToSave("Export Report Window to file", FileFilter, "rtf"))
+      FileExport(*name);
+  });
+  button("CutButton", "Cut", "Cut", [this] { Editor->cut(); });
+  button("CopyButton", "Copy", "Copy", [this] { Editor->copy(); });
+  button("PasteButton", "Paste", "Paste", [this] { Editor->paste(); });
+  button("UndoButton", "Undo", "Undo", [this] { Editor->undo(); });
+  button("InsertZOLVarBtn", "Var", "Insert ZOL variable", [this] { InsertZOLVarBtnClick(); });
+  QAction* show = button(
+      "ShowHideHiddenBtn", "Hidden", "Show hidden text",
+      [this](bool down) {
+        hiddenView_->ShowHidden = down;
+        hiddenView_->rehighlight();
+      },
+      true);
+  ShowHideHiddenBtn = qobject_cast<QToolButton*>(StandardToolBar->widgetForAction(show));
+  FontName = new QComboBox;
+  FontName->setObjectName(QStringLiteral("FontName"));
+  FontName->setToolTip(QStringLiteral("Font Name|Select font name"));
+  FillFontList();
+  connect(FontName, &QComboBox::activated, this, [this](int index) { FontNameChosen(index); });
+  StandardToolBar->addWidget(FontName);
+  FontSize = new QComboBox;
+  FontSize->setObjectName(QStringLiteral("FontSize"));
+  FontSize->setEditable(true);
+  FontSize->setToolTip(QStringLiteral("Font Size|Select font size"));
+  for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
+    FontSize->addItem(QString::number(size));
+  connect(FontSize, &QComboBox::textActivated, this, [this](const QString& text) {
+    bool whole = false;
+    const int points = text.trimmed().toInt(&whole);
+    // A size that is not a whole number is ignored.
+    if (whole && points > 0) SetSelectionSize(*Editor, points);
+  });
+  StandardToolBar->addWidget(FontSize);
+  auto* colors = new ColorListBox(ColorItems());
+  colors->setObjectName(QStringLiteral("ColorBox"));
+  colors->setToolTip(QStringLiteral("Font Color|Select font color"));
+  connect(colors, &QComboBox::activated, this, [this](int n) { SetSelectionColor(*Editor, n); });
+  StandardToolBar->addWidget(colors);
+  button("BoldButton", "B", "Bold", [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Bold); });
+  button("ItalicButton", "I", "Italic",
+         [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Italic); });
+  button("UnderlineButton", "U", "Underline",
+         [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Underline); });
+  button("Hilite", "H", "Hilight", [this] {
+    QTextCursor cursor = Editor->textCursor();
+    QTextCharFormat format;
+    const bool yellow = cursor.charFormat().background().color() == QColor(Qt::yellow);
+    format.setBackground(yellow ? QColor(Qt::white) : QColor(Qt::yellow));
+    cursor.mergeCharFormat(format);
+    cursor.clearSelection();
+    Editor->setTextCursor(cursor);
+  });
+  button("SubScriptBtn", "x2", "subscript", [this] { ToggleSelectionScript(*Editor, false); });
+  button("SuperscriptBtn", "x^2", "superscript", [this] { ToggleSelectionScript(*Editor, true); });
+  const auto align = [this](Qt::Alignment alignment) {
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    Editor->textCursor().mergeBlockFormat(format);
+  };
+  button("LeftAlign", "Left", "Align left", [align] { align(Qt::AlignLeft); });
+  button("CenterAlign", "Center", "Center", [align] { align(Qt::AlignHCenter); });
+  button("RightAlign", "Right", "Align right", [align] { align(Qt::AlignRight); });
+  button(
+      "BulletsButton", "Bullets", "Bullets|Enter bullet mode",
+      [this](bool down) {
+        QTextCursor cursor = Editor->textCursor();
+        if (down) {
+          cursor.createList(QTextListFormat::ListDisc);
+        } else if (QTextList* list = cursor.currentList()) {
+          list->remove(cursor.block());
+        }
+      },
+      true);
+}
+
+void TReportForm::FillFontList() {
+  QStringList families = QFontDatabase::families();
+  families.sort(Qt::CaseInsensitive);
+  FontName->addItems({"Arial", "MS Sans Serif", "Symbol", "Times New Roman", Separator()});
+  FontName->addItems(families);
+}
+
+void TReportForm::FontNameChosen(int index) {
+  if (FontName->itemText(index) == Separator()) {
+    // The separator is no face: the current one comes back.
+    UI().Beep();
+    const std::string face = SelectionFormat(*Editor).FontName;
+    const int current =
+        FontName->findText(ToQString(face.empty() ? DefaultRichTextFace.data() : face));
+    FontName->setCurrentIndex(std::max(current, 0));
+    return;
+  }
+  SetSelectionFont(*Editor, FromQString(FontName->itemText(index)));
+}
+
+TReportForm::~TReportForm() = default;
+
+ReportModel& TReportForm::Model() { return *model_; }
+
+void TReportForm::LoadFromModel() {
+  const int caret = Editor->textCursor().position();
+  loading_ = true;
+  Editor->SetRichDocument(model_->Document());
+  QTextCursor cursor = Editor->textCursor();
+  cursor.setPosition(std::min(caret, Editor->document()->characterCount() - 1));
+  Editor->setTextCursor(cursor);
+  loading_ = false;
+}
+
+void TReportForm::RichEditChange() {
+  if (loading_) return;
+  model_->Edited(Editor->GetRichDocument());
+  SelectionChange();
+}
+
+void TReportForm::SelectionChange() {
+  const QTextCursor cursor = Editor->textCursor();
+  StatusPanels[0]->setText(QString::asprintf(" Line: %3d   Col: %3d", cursor.blockNumber() + 1,
+                                             cursor.positionInBlock() + 1));
+  StatusPanels[1]->setText(Editor->overwriteMode() ? QStringLiteral("Overwrite")
+                                                   : QStringLiteral("Insert"));
+  QString field;
+  if (cursor.charFormat().boolProperty(ProtectedProperty)) {
+    const TextPlace caret = CaretPlace(*Editor);
+    for (const FieldPlace& place : FindFields(model_->Document())) {
+      if (place.Paragraph != caret.Paragraph || caret.Offset < place.First ||
+          caret.Offset > place.End || MainBlock == nullptr || place.VarNo > MainBlock->NVars)
+        continue;
+      field = ToQString(FieldStatusText(*MainBlock->Variable[place.VarNo]));
+      break;
+    }
+  }
+  StatusPanels[3]->setText(field);
+}
+
+void TReportForm::FormActivate() {
+  Editor->setReadOnly(DistributableMode);
+  model_->RefreshLiveFields();
+  if (model_->LastRewritten() > 0) LoadFromModel();
+  SelectionChange();
+}
+
+void TReportForm::showEvent(QShowEvent* event) {
+  TGForm::showEvent(event);
+  FormActivate();
+  Editor->setFocus();
+}
+
+void TReportForm::InsertVariable(std::int32_t kind, std::int32_t varNo) {
+  const TextPlace after =
+      model_->InsertVariable(CaretPlace(*Editor), static_cast<FieldKind>(kind), varNo);
+  LoadFromModel();
+  QTextCursor cursor(Editor->document()->findBlockByNumber(static_cast<int>(after.Paragraph)));
+  cursor.setPosition(cursor.block().position() + static_cast<int>(after.Offset));
+  // Text typed after a field is not protected.
+  QTextCharFormat typing = cursor.charFormat();
+  typing.setProperty(ProtectedProperty, false);
+  typing.setProperty(HiddenProperty, false);
+  cursor.setCharFormat(typing);
+  Editor->setTextCursor(cursor);
+  SelectionChange();
+}
+
+void TReportForm::InsertZOLVarBtnClick() {
+  TInsertVarintoRTFDlg dialog;
+  TInsertVarintoRTFDlgForm form(dialog, this);
+  if (form.exec() != QDialog::Accepted || dialog.VarNo <= 0) return;
+  InsertVariable(dialog.InsertType, dialog.VarNo);
+}
+
+void TReportForm::FileOpen(const std::string& fileName) {
+  RichDocument document = model_->Document();
+  if (!ImportReportFile(fileName, document, CaretPlace(*Editor))) return;
+  model_->Replace(std::move(document));
+  LoadFromModel();
+}
+
+void TReportForm::FileExport(const std::string& fileName) {
+  ExportReport(fileName, model_->Document());
+}
+
+void TReportForm::Tabs1Click() {
+  QTextCursor cursor = Editor->textCursor();
+  QTextBlockFormat block = cursor.blockFormat();
+  std::vector<std::int32_t> points;
+  for (const QTextOption::Tab& tab : block.tabPositions())
+    points.push_back(static_cast<std::int32_t>(std::lround(tab.position * TwipsPerPixel / 20)));
+  TSetTabsDlg model(points);
+  TSetTabsForm dialog(model, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QList<QTextOption::Tab> tabs;
+  for (const std::int32_t stop : model.StopsInPoints())
+    tabs.append(QTextOption::Tab(stop * 20 / TwipsPerPixel, QTextOption::LeftTab));
+  block.setTabPositions(tabs);
+  cursor.setBlockFormat(block);
+}
+
+EditFacts TReportForm::FormReport::EditState() {
+  EditFacts facts;
+  facts.selection = form_.Editor->textCursor().hasSelection();
+  facts.canUndo = form_.Editor->document()->isUndoAvailable();
+  return facts;
+}
+
+void TReportForm::FormReport::Edit(EditCommand command) {
+  RichTextEdit& editor = *form_.Editor;
+  switch (command) {
+    case EditCommand::Undo: editor.undo(); break;
+    case EditCommand::Redo: editor.redo(); break;
+    case EditCommand::Cut: editor.cut(); break;
+    case EditCommand::Copy: editor.copy(); break;
+    case EditCommand::Paste: editor.paste(); break;
+    case EditCommand::SelectAll: editor.selectAll(); break;
+    case EditCommand::Delete: editor.textCursor().removeSelectedText(); break;
+    default: break;
+  }
+}
+
+}  // namespace zol

@@ -1,0 +1,77 @@
+#include "windows/report/report_files.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/io_errors.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/report_error.h"
+#include "core/types.h"
+
+namespace zol {
+
+namespace {
+
+bool EndsWithRtf(const std::string& fileName) {
+  const std::string upper = UpperCase(fileName);
+  return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".RTF") == 0;
+}
+
+// The input/output error of a failed write: access refused, or any other.
+int WriteErrorNumber() { return errno == EACCES || errno == EPERM ? 5 : 2; }
+
+void ImportAlert(int message, const std::string& fileName) {
+  if (message == ErrUnexpectedReading) {
+    SetErrorArg(1, "");
+    SetErrorArg(2, fileName);
+  } else {
+    SetErrorArg(1, fileName);
+  }
+  ShowAlert(GetMessageText(message), AlertWarning, true);
+}
+
+}  // namespace
+
+bool ImportReportFile(const std::string& fileName, RichDocument& document, TextPlace place) {
+  std::error_code error;
+  const std::filesystem::path path(fileName);
+  if (!std::filesystem::exists(path, error)) {
+    ImportAlert(ErrFileNotFound, fileName);
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (std::filesystem::is_directory(path, error) || !in) {
+    ImportAlert(ErrUnexpectedReading, fileName);
+    return false;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    ImportAlert(ErrUnexpectedReading, fileName);
+    return false;
+  }
+  InsertDocument(document, place, ReadRichDocument(bytes));
+  return true;
+}
+
+bool ExportReport(const std::string& fileName, const RichDocument& document) {
+  const RichDocument clean = WithoutFieldMarks(document);
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    ReportIOError(WriteErrorNumber(), fileName);
+    return false;
+  }
+  out << (EndsWithRtf(fileName) ? WriteRichDocument(clean) : PlainText(clean));
+  out.close();
+  if (!out) {
+    ReportIOError(WriteErrorNumber(), fileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zol

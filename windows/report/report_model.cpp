@@ -1,0 +1,79 @@
+#include "windows/report/report_model.h"
+
+#include <utility>
+
+#include "core/program_flags.h"
+#include "files/kept_diagram_records.h"
+#include "windows/report/headless_report.h"
+
+namespace zol {
+
+void ReportModel::TakeDocumentReport() {
+  if (loaded_ && entry_ == KeptDiagramRecords.ReportText) return;
+  loaded_ = true;
+  entry_ = KeptDiagramRecords.ReportText;
+  const std::vector<std::uint8_t> bytes = entry_.value_or(std::vector<std::uint8_t>{});
+  document_ = ReadRichDocument(std::string(bytes.begin(), bytes.end()));
+  varInfoList_ = CreateVarInfoList(document_);
+}
+
+void ReportModel::Store() {
+  const std::string text = WriteRichDocument(document_);
+  KeptDiagramRecords.ReportText = std::vector<std::uint8_t>(text.begin(), text.end());
+  entry_ = KeptDiagramRecords.ReportText;
+  loaded_ = true;
+}
+
+void ReportModel::Edited(RichDocument document) {
+  TakeDocumentReport();
+  document_ = std::move(document);
+  Store();
+  DocumentSaved = false;
+}
+
+void ReportModel::Replace(RichDocument document) {
+  Edited(std::move(document));
+  // Fields that came in with the text get fresh entries of their own.
+  for (VarInfo& entry : CreateVarInfoList(document_)) {
+    bool known = false;
+    for (const VarInfo& old : varInfoList_) known = known || old.VarNo == entry.VarNo;
+    if (!known) varInfoList_.push_back(std::move(entry));
+  }
+}
+
+TextPlace ReportModel::InsertVariable(TextPlace place, FieldKind kind, std::int32_t varNo) {
+  TakeDocumentReport();
+  const TextPlace after = InsertField(document_, place, kind, varNo, true, varInfoList_);
+  Store();
+  DocumentSaved = false;
+  return after;
+}
+
+std::string ReportModel::Text() {
+  TakeDocumentReport();
+  return PlainText(document_);
+}
+
+std::int32_t ReportModel::TextLength() { return static_cast<std::int32_t>(Text().size()); }
+
+void ReportModel::RefreshLiveFields() {
+  TakeDocumentReport();
+  const FieldRefresh refresh = UpdateFields(document_, varInfoList_);
+  lastRewritten_ = refresh.Rewritten;
+  // New values are stored, but the document is not changed by them.
+  if (refresh.TextChanged) Store();
+}
+
+void ReportModel::ClearForNewModel() {
+  document_ = {};
+  varInfoList_.clear();
+  entry_.reset();
+  loaded_ = false;
+}
+
+ReportWindow& HeadlessReport() {
+  static ReportModel report;
+  return report;
+}
+
+}  // namespace zol

@@ -1,0 +1,60 @@
+// The report: the Report window's formatted text with its live fields.  It
+// exists with or without a display, so a document read without windows can
+// have its fields refreshed and its text reported.  It keeps the report
+// entry of the document (KeptDiagramRecords.ReportText): an entry that was
+// neither edited nor refreshed into new text keeps the bytes it was read
+// with, and a change stores the writer's bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/rich_text.h"
+#include "core/windows/report_window.h"
+#include "windows/report/report_fields.h"
+
+namespace zol {
+
+class ReportModel : public ReportWindow {
+ public:
+  // Loads the document's report entry when another document was read since.
+  void TakeDocumentReport();
+  const RichDocument& Document() {
+    TakeDocumentReport();
+    return document_;
+  }
+  const std::vector<VarInfo>& VarInfoList() {
+    TakeDocumentReport();
+    return varInfoList_;
+  }
+
+  // The user changed the text: it is stored and the document is changed.
+  void Edited(RichDocument document);
+  // A text put in by the program (an import keeps its fields working).
+  void Replace(RichDocument document);
+  // A field of kind for variable varNo at place with two blanks after it;
+  // answers the place after them.
+  TextPlace InsertVariable(TextPlace place, FieldKind kind, std::int32_t varNo);
+
+  // The text with its marks as plain text, for the LaTeX report.
+  std::string Text() override;
+  std::int32_t TextLength() override;
+  void RefreshLiveFields() override;
+  void ClearForNewModel() override;
+  // The last refresh: how many fields it wrote.
+  std::int32_t LastRewritten() const { return lastRewritten_; }
+
+ private:
+  RichDocument document_;
+  std::vector<VarInfo> varInfoList_;
+  // The entry as it was last loaded or stored.
+  std::optional<std::vector<std::uint8_t>> entry_;
+  bool loaded_ = false;
+  std::int32_t lastRewritten_ = 0;
+
+  void Store();
+};
+
+}  // namespace zol
