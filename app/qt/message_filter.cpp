@@ -21,6 +21,17 @@ namespace zol {
 
 namespace {
 
+// The Diagram window's code of an arrow key, 0 for any other key.
+int DiagramArrowKey(int key) {
+  switch (key) {
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    default: return 0;
+  }
+}
+
 // The pane of the Equations window that the event is for (its viewport
 // takes the mouse and drops).
 TOwnerDrawMemo* EquationsPane(QObject* watched) {
@@ -77,9 +88,22 @@ bool MessageFilter::KeyPressHandled(QObject* watched, QKeyEvent& key) {
       return true;
     }
   }
-  // (The Diagram window's Enter and arrow keys, Enter in the Plot window
-  // and the keys of a print preview are handled here once those windows
-  // exist.)
+  // Ctrl+Shift+arrow is the Diagram window's own key (it moves the hot area
+  // under the pointer), whatever control has the focus.
+  if (const int arrow = DiagramArrowKey(key.key());
+      arrow != 0 && key.modifiers().testFlags(Qt::ControlModifier | Qt::ShiftModifier)) {
+    if (auto* diagram = dynamic_cast<TDiagramForm*>(main_.ClientArea().activeSubWindow())) {
+      diagram->State().ActiveControl = nullptr;
+      diagram->Canvas()->setFocus();
+      const bool alt = key.modifiers().testFlag(Qt::AltModifier);
+      diagram->Model().FormKeyDown(diagram->State(), arrow, {true, true, alt});
+      diagram->FollowMouse();
+      return true;
+    }
+  }
+  // (The Diagram window's Enter and its other arrow keys, Enter in the Plot
+  // window and the keys of a print preview are handled here once those
+  // windows exist.)
   if (key.key() == Qt::Key_Escape) {
     // An alert shown during the calculation closes with Escape as usual.
     if (!CalcInProgress && !AnimationRunning) return false;

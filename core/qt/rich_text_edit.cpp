@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <memory>
 
 #include "core/clipboard_formats.h"
 #include "core/qt/rich_text_document.h"
@@ -89,7 +90,12 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 QMimeData* RichTextEdit::createMimeDataFromSelection() const {
-  QMimeData* data = QTextEdit::createMimeDataFromSelection();
+  // The editor's own data lists only its standard formats until one is
+  // read, which would hide the rich text from a reader that asks first;
+  // its formats are copied out into plain data.
+  const std::unique_ptr<QMimeData> standard(QTextEdit::createMimeDataFromSelection());
+  auto* data = new QMimeData;
+  for (const QString& format : standard->formats()) data->setData(format, standard->data(format));
   data->setData(RichTextSourceClipboardFormat, SourceMark(this));
   data->setData(RichTextMimeType,
                 QByteArray::fromStdString(WriteRichDocument(RichDocumentOf(textCursor()))));

@@ -13,8 +13,10 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/rich_text.h"
 #include "core/user_interface.h"
 #include "diagram/diagram_items.h"
+#include "diagram/diagram_sliders.h"
 #include "files/diagram_text_records.h"
 #include "plot/diagram_objects.h"
 #include "plot/metafile_header.h"
@@ -39,6 +41,12 @@ constexpr std::int32_t PolyLinePasteOffset = 5;
 constexpr SmallInt PastedPictureCorner = 20;
 constexpr double PictureMargin = 1.05;
 constexpr int DefaultScreenPPI = 96;
+// A pasted rich-text object's rectangle: its left and top, and its right
+// and bottom this far inside the client area.
+constexpr std::int32_t RichPasteLeft = 5;
+constexpr std::int32_t RichPasteTop = 20;
+constexpr std::int32_t RichPasteRight = 20;
+constexpr std::int32_t RichPasteBottom = 10;
 // The margin of a whole-window picture.
 constexpr std::int32_t WholePictureMargin = 20;
 // A group's text records hold theRect at this byte.
@@ -98,6 +106,36 @@ void PasteDropDown(DiagramTextRec& item, const ClipboardText& text) {
   list.ItemIndex = item.DropDownIndex >= 0 && item.DropDownIndex < count ? item.DropDownIndex : 0;
 }
 
+// Plain text as a document, each line a paragraph; text that reads like
+// rich text stays text.
+RichDocument PlainTextDocument(const std::string& text) {
+  RichDocument document;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    AppendText(document.Paragraphs.emplace_back(), text.substr(start, end - start),
+               CharacterFormat{});
+    if (end == std::string::npos) break;
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return document;
+}
+
+// A pasted input item gets its slider back over its place, on the
+// variable the item binds in this document.
+void PasteSlider(const DiagramWindowState& window, DiagramTextRec& item,
+                 const ClipboardText::SliderFields& fields) {
+  DiagramSlider& slider =
+      item.Slider.emplace(NewSlider(item, item.VarNo, window.ScrollX, window.ScrollY));
+  // A width a document could not hold keeps the new slider's.
+  if (fields.Width >= NarrowestSlider && fields.Width <= WidestSlider) slider.Width = fields.Width;
+  slider.IntegersOnly = fields.IntegersOnly;
+  if (!ValidMainVarNo(item.VarNo)) return;
+  const VariableRec& var = *MainBlock->Var(item.VarNo);
+  slider.Position = SliderPositionOf(var.Value, var.Lower, var.Upper);
+}
+
 }  // namespace
 
 bool DiagramModel::SomethingSelected(const DiagramWindowState& window) const {
@@ -147,10 +185,35 @@ TRect DiagramModel::WholePictureSize(const DiagramWindowState& window) const {
   return {0, 0, width + WholePictureMargin, height + WholePictureMargin};
 }
 
+bool DiagramModel::RichTextCopied(DiagramWindowState& window, bool cut) {
+  if (view_ == nullptr) return false;
+  ObjectItemList& list = DiagramObjects.ObjectList;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    PlotObjectRec& object = **it;
+    if (!object.Selected || !window.Holds(object.WindowNo) ||
+        object.ObjectType != PlotObjecttype::PRTF)
+      continue;
+    const DiagramView::RichCopy took = view_->CopyRichText(window, object, cut);
+    if (took == DiagramView::RichCopy::NoEditor) continue;
+    if (cut) DocumentSaved = false;
+    if (took == DiagramView::RichCopy::Whole && cut) {
+      // The cut item's text is on the clipboard; the item goes, and so
+      // does the undo copy.
+      list.erase(it);
+      window.ForgetItems();
+      DisposeBackup();
+      Refresh(window);
+    }
+    return true;
+  }
+  return false;
+}
+
 int DiagramModel::CopytoClip(DiagramWindowState& window) {
   MakeBackup(window);
-  window.toClip = true;
   const bool selected = SomethingSelected(window);
+  if (selected && RichTextCopied(window, false)) return 0;
+  window.toClip = true;
   ClipboardFormats formats;
   if (selected) {
     formats = SelectionFormats(window);
@@ -184,11 +247,14 @@ DiagramModel::ClipboardFormats DiagramModel::SelectionFormats(DiagramWindowState
   std::vector<ClipboardText> texts;
   for (const auto& item : Diagram.TextList) {
     if (!item->Selected || !window.Holds(item->WindowNo)) continue;
-    ClipboardText text{*item, {}, 0};
+    ClipboardText text;
+    text.Item = *item;
     if (item->DropDown) {
       text.DropDownStrings = item->DropDown->Entries;
       text.DropDownWidth = item->DropDown->Width;
     }
+    if (item->Slider)
+      text.Slider = {item->Slider->Width, item->Slider->VarNo, item->Slider->IntegersOnly};
     text.Item.VarName = VariableName(item->VarNo);
     texts.push_back(std::move(text));
   }
@@ -208,6 +274,8 @@ DiagramModel::ClipboardFormats DiagramModel::SelectionFormats(DiagramWindowState
 
 int DiagramModel::CuttoClip(DiagramWindowState& window) {
   if (!SomethingSelected(window)) return 0;
+  MakeBackup(window);
+  if (RichTextCopied(window, true)) return 0;
   const int message = CopytoClip(window);
   if (message != 0) return message;
   RemoveSelection(window);
@@ -257,6 +325,7 @@ bool DiagramModel::PastePrivateFormats(DiagramWindowState& window) {
              {&item->theRect.Left, &item->theRect.Top, &item->theRect.Right, &item->theRect.Bottom})
           if (*v != NotMeasured) *v = Clamp16(*v + PasteOffset);
         if (!text.DropDownStrings.empty()) PasteDropDown(*item, text);
+        if (text.Slider) PasteSlider(window, *item, *text.Slider);
         item->WindowNo = windowNo;
         item->Selected = true;
         Diagram.TextList.push_back(std::move(item));
@@ -329,6 +398,38 @@ void DiagramModel::PastePicture(DiagramWindowState& window, bool ctrlHeld) {
   Refresh(window);
 }
 
+bool DiagramModel::PastedIntoRichText(DiagramWindowState& window) {
+  if (view_ == nullptr) return false;
+  for (auto& object : DiagramObjects.ObjectList)
+    if (object->Selected && window.Holds(object->WindowNo) &&
+        object->ObjectType == PlotObjecttype::PRTF)
+      return view_->PasteIntoRichText(window, *object);
+  return false;
+}
+
+void DiagramModel::PasteAsFormattedText(DiagramWindowState& window, const std::string& mimeType) {
+  UserInterface& ui = UI();
+  const std::optional<std::string> data =
+      mimeType == TextClipboardFormat ? ui.ClipboardText() : ui.ClipboardData(mimeType);
+  if (!data) return;
+  auto object = std::make_unique<PlotObjectRec>();
+  object->ObjectType = PlotObjecttype::PRTF;
+  object->WindowNo = static_cast<SmallInt>(window.DiagramWindowNo());
+  object->theRect = {RichPasteLeft, RichPasteTop, Clamp16(window.ClientWidth() - RichPasteRight),
+                     Clamp16(window.ClientHeight() - RichPasteBottom)};
+  object->myCopyRect = object->theRect;
+  // Plain text is taken as it is, even when it reads like rich text.
+  const RichDocument document =
+      mimeType == TextClipboardFormat ? PlainTextDocument(*data) : ReadRichDocument(*data);
+  object->RichText = AsBytes(WriteRichDocument(document));
+  PlotObjectRec& pasted = *object;
+  window.SelectedObjectPtr = &pasted;
+  DiagramObjects.ObjectList.push_back(std::move(object));
+  DocumentSaved = false;
+  Refresh(window);
+  if (view_ != nullptr) view_->ShowPastedRichText(window, pasted);
+}
+
 void DiagramModel::Paste(DiagramWindowState& window, bool ctrlHeld) {
   MakeBackup(window);
   if (PastePrivateFormats(window)) return;
@@ -336,6 +437,7 @@ void DiagramModel::Paste(DiagramWindowState& window, bool ctrlHeld) {
   if (ui.ClipboardHasText() && window.EditVisible && view_ != nullptr &&
       view_->PasteIntoEditor(window))
     return;
+  if (ui.ClipboardHasText() && PastedIntoRichText(window)) return;
   for (const char* picture : {MetafileClipboardFormat, BitmapClipboardFormat, JpegClipboardFormat,
                               DibClipboardFormat, SvgClipboardFormat, TextClipboardFormat}) {
     if (ui.ClipboardHolds(picture)) {

@@ -93,7 +93,7 @@ void WriteObjects(ByteWriter& out, const std::vector<const PlotObjectRec*>& obje
       if (std::optional<DiagramTextRec> item = TextOfRecord(record)) texts.push_back(*item);
   out.PutInt32(static_cast<std::int32_t>(objects.size() + texts.size()));
   for (const PlotObjectRec* object : objects) WriteObject(out, *object);
-  for (const DiagramTextRec& item : texts) WriteTextImage(out, item, false);
+  for (const DiagramTextRec& item : texts) WriteTextImage(out, item, false, false);
 }
 
 bool ReadObjects(ByteReader& in, ObjectItemList& objects,
@@ -165,7 +165,7 @@ bool ReadObjects(ByteReader& in, ObjectItemList& objects,
 
 }  // namespace
 
-void WriteTextImage(ByteWriter& out, const DiagramTextRec& t, bool dropDown) {
+void WriteTextImage(ByteWriter& out, const DiagramTextRec& t, bool dropDown, bool slider) {
   out.PutByte(static_cast<std::uint8_t>(t.TextType));
   out.PutInt16(t.VarNo);
   out.PutInt16(t.DropDownIndex);
@@ -194,7 +194,7 @@ void WriteTextImage(ByteWriter& out, const DiagramTextRec& t, bool dropDown) {
   out.PutUInt32(0);  // SaveStringList
   out.PutInt32(t.DropDown ? t.DropDown->Width : 0);
   out.PutUInt32(0);  // HF
-  out.PutUInt32(0);  // Slider: pasted items come without one
+  out.PutUInt32(slider ? PointerSet : 0);
 }
 
 bool ReadTextImage(ByteReader& in, DiagramTextRec& t, bool& dropDown, bool& slider) {
@@ -258,15 +258,21 @@ std::vector<std::uint8_t> WriteTextList(const std::vector<ClipboardText>& texts)
   out.PutInt32(static_cast<std::int32_t>(texts.size()));
   for (const ClipboardText& text : texts) {
     const bool dropDown = !text.DropDownStrings.empty();
-    WriteTextImage(out, text.Item, dropDown);
-    if (!dropDown) continue;
-    out.PutInt32(static_cast<std::int32_t>(text.DropDownStrings.size()));
-    out.PutInt32(text.DropDownWidth);
-    for (const std::string& entry : text.DropDownStrings) {
-      const std::size_t length = std::min<std::size_t>(entry.size(), ShortStringCapacity);
-      out.PutInt32(static_cast<std::int32_t>(length));
-      out.PutByte(static_cast<std::uint8_t>(length));
-      out.PutBytes(entry.data(), length);
+    WriteTextImage(out, text.Item, dropDown, text.Slider.has_value());
+    if (dropDown) {
+      out.PutInt32(static_cast<std::int32_t>(text.DropDownStrings.size()));
+      out.PutInt32(text.DropDownWidth);
+      for (const std::string& entry : text.DropDownStrings) {
+        const std::size_t length = std::min<std::size_t>(entry.size(), ShortStringCapacity);
+        out.PutInt32(static_cast<std::int32_t>(length));
+        out.PutByte(static_cast<std::uint8_t>(length));
+        out.PutBytes(entry.data(), length);
+      }
+    }
+    if (text.Slider) {
+      out.PutInt32(text.Slider->Width);
+      out.PutInt32(text.Slider->VarNo);
+      out.PutBool(text.Slider->IntegersOnly);
     }
   }
   return out.TakeBytes();
@@ -297,16 +303,20 @@ std::optional<std::vector<ClipboardText>> ReadTextList(const std::vector<std::ui
       }
     }
     if (slider) {
-      // int32 width, int32 VarNo and one byte: a slider comes back as the
-      // plain input item.
-      if (in.Remaining() < 9) return std::nullopt;
-      in.Skip(9);
+      ClipboardText::SliderFields& fields = text.Slider.emplace();
+      fields.Width = in.GetInt32();
+      fields.VarNo = in.GetInt32();
+      fields.IntegersOnly = in.GetBool();
     }
     if (in.Failed()) return std::nullopt;
   }
   return texts;
 }
 
+// The fields a button record does not hold yet (its link, glyph file,
+// touch and sound settings, native size and calculation table) are written
+// as 0 and passed over on reading; each takes its place here once the
+// record holds it.
 std::vector<std::uint8_t> WriteButtonList(const std::vector<ClipboardButton>& buttons) {
   ByteWriter out;
   out.PutInt32(static_cast<std::int32_t>(buttons.size()));

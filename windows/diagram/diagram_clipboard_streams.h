@@ -36,12 +36,19 @@ inline constexpr std::size_t ButtonHoldLeftAt = 831;
 inline constexpr std::size_t ButtonCalcTableAt = 840;
 inline constexpr std::size_t ButtonSelectedAt = 849;
 
-// A text item as the clipboard carries it: the item with VarName, and the
-// strings of its drop-down list.
+// A text item as the clipboard carries it: the item with VarName, the
+// strings of its drop-down list, and its slider's width, variable and
+// whole-number setting (the item's Slider on writing).
 struct ClipboardText {
   DiagramTextRec Item;
   std::vector<std::string> DropDownStrings;
   std::int32_t DropDownWidth = 0;
+  struct SliderFields {
+    std::int32_t Width = 0;
+    std::int32_t VarNo = 0;
+    bool IntegersOnly = false;
+  };
+  std::optional<SliderFields> Slider;
 };
 
 // A button as the clipboard carries it; Glyph is the id of its glyph in
@@ -63,9 +70,9 @@ std::optional<std::vector<ClipboardText>> ReadTextList(const std::vector<std::ui
 std::vector<std::uint8_t> WriteButtonList(const std::vector<ClipboardButton>& buttons);
 std::optional<std::vector<ClipboardButton>> ReadButtonList(const std::vector<std::uint8_t>& stream);
 
-// One text image and its reading (without the drop-down strings; the
-// drop-down and slider flags are answered).
-void WriteTextImage(ByteWriter& out, const DiagramTextRec& item, bool dropDown);
+// One text image and its reading (without the drop-down strings and the
+// slider's fields; the drop-down and slider flags are answered).
+void WriteTextImage(ByteWriter& out, const DiagramTextRec& item, bool dropDown, bool slider);
 bool ReadTextImage(ByteReader& in, DiagramTextRec& item, bool& dropDown, bool& slider);
 
 }  // namespace zol

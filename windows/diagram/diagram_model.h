@@ -82,6 +82,22 @@ class DiagramView {
     return std::nullopt;
   }
   virtual bool RichEditFocused(DiagramWindowState& /*window*/) { return false; }
+  // The editor of a rich-text object copies its selected text (or cuts it),
+  // or copies all its text when none is selected; NoEditor when the object
+  // has no editor.
+  enum class RichCopy { NoEditor, Selection, Whole };
+  virtual RichCopy CopyRichText(DiagramWindowState& /*window*/, PlotObjectRec& /*object*/,
+                                bool /*cut*/) {
+    return RichCopy::NoEditor;
+  }
+  // The editor of a rich-text object pastes the clipboard's text; false when
+  // the object has no editor.
+  virtual bool PasteIntoRichText(DiagramWindowState& /*window*/, PlotObjectRec& /*object*/) {
+    return false;
+  }
+  // A pasted rich-text object's editor is shown with its height fitted to
+  // its text, and focused.
+  virtual void ShowPastedRichText(DiagramWindowState& /*window*/, PlotObjectRec& /*object*/) {}
   // The properties dialog of the window's selected objects of one kind
   // (line, box or ellipse, poly-line), modal.
   virtual void EditObjects(DiagramWindowState& /*window*/, PlotObjecttype /*kind*/) {}
@@ -423,10 +439,9 @@ class DiagramModel : public DiagramWindow {
   // The whole window's picture size: the extent of its last paint and a
   // 20-pixel margin.
   TRect WholePictureSize(const DiagramWindowState& window) const;
-  // A formatted-text object of the clipboard's text or rich text, which
-  // the rich-text items fill once they land.
-  virtual void PasteAsFormattedText(DiagramWindowState& /*window*/,
-                                    const std::string& /*mimeType*/) {}
+  // A new rich-text object over most of the client area holding the
+  // clipboard's text or rich text; its editor is fitted to the text.
+  void PasteAsFormattedText(DiagramWindowState& window, const std::string& mimeType);
 
   // Double click, zoom and window size (diagram_double_click.cpp,
   // diagram_zoom.cpp).  A double click at a client point: the dialog of the
@@ -470,6 +485,10 @@ class DiagramModel : public DiagramWindow {
   // The parts of the clipboard commands.
   ClipboardFormats SelectionFormats(DiagramWindowState& window);
   bool PastePrivateFormats(DiagramWindowState& window);
+  // The first selected rich-text object with an editor copies (or cuts)
+  // its text and ends the command; false when there is none.
+  bool RichTextCopied(DiagramWindowState& window, bool cut);
+  bool PastedIntoRichText(DiagramWindowState& window);
   void PastePicture(DiagramWindowState& window, bool ctrlHeld);
   // The keys held with the double click being handled.
   MouseKeys dblClickKeys_;

@@ -12,6 +12,7 @@
 #include "compiler/variables.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/ticks.h"
 #include "tests/support/fixture.h"
 #include "diagram/diagram_items.h"
 #include "files/document_reader.h"
@@ -187,6 +188,28 @@ TEST_F(DiagramMenuRoad, CommandsCommitThePendingInputFirst) {
   main->Menu().solve->trigger();
   EXPECT_TRUE(SolveSucceeded);
   EXPECT_FALSE(window.EditVisible);
+}
+
+// Ctrl+Shift+arrow with a Diagram window in front goes to the window's key
+// handler with its active control cleared: repeated at once, it moves the
+// hot area that the last one moved.
+TEST_F(DiagramMenuRoad, CtrlShiftArrowGoesToTheDiagramWindowInFront) {
+  DiagramModel& model = TheDiagramModel();
+  HotAreaRec& area = AddHotArea("H", {20, 20, 80, 60}, 0);
+  DiagramWindowState& window = model.MainWindow();
+  model.Show(window, true);
+  QWidget* form = main->FormInSlot(DiagramWindowSlot);
+  ASSERT_EQ(main->ClientArea().activeSubWindow(), form);
+  ASSERT_TRUE(window.DesignMode());
+  DiagramTextRec input;
+  window.ActiveControl = &input;
+  window.LastHA = 1;
+  window.LastKeyDown = TickCount();
+  QTest::keyClick(form, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(window.ActiveControl, nullptr);
+  EXPECT_TRUE(window.ShowHotAreas);
+  EXPECT_EQ(area.theRect.Left, 21);
+  EXPECT_EQ(area.theRect.Right, 81);
 }
 
 // Counts the Tab presses that reach a widget.

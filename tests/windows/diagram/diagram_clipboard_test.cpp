@@ -9,6 +9,7 @@
 
 #include "core/clipboard_formats.h"
 #include "core/program_flags.h"
+#include "core/rich_text.h"
 #include "diagram/diagram_items.h"
 #include "files/diagram_text_records.h"
 #include "plot/diagram_objects.h"
@@ -120,7 +121,7 @@ TEST_F(DiagramClipboard, StreamLayouts) {
   EXPECT_EQ((*(*read)[2]->Pts)[1], (PlotPoint{3, 4}));
 
   // Text items: 390 bytes each, VarName at 331 upper-case; drop-down strings.
-  ClipboardText text{AddTextItem(DiagTextType::inputvar, "p", x), {"low", "high"}, 80};
+  ClipboardText text{AddTextItem(DiagTextType::inputvar, "p", x), {"low", "high"}, 80, {}};
   text.Item.VarName = "PRESSURE";
   const std::vector<std::uint8_t> texts = WriteTextList({text});
   EXPECT_EQ(texts.size(), 4 + TextImageSize + 8 + (4 + 4) + (4 + 5));
@@ -160,7 +161,7 @@ TEST_F(DiagramClipboard, StreamsThatDoNotFitAreRefusedWhole) {
   EXPECT_FALSE(ReadClipboardItems(withCount(objects, 2147483647)));
   EXPECT_FALSE(ReadClipboardItems(withCount(objects, 2)));
   EXPECT_FALSE(ReadClipboardItems({1, 2}));
-  ClipboardText text{DiagramTextRec{}, {"abc"}, 10};
+  ClipboardText text{DiagramTextRec{}, {"abc"}, 10, {}};
   std::vector<std::uint8_t> texts = WriteTextList({text});
   EXPECT_FALSE(ReadTextList(withCount(texts, 2147483647)));
   // An L past the end.
@@ -257,7 +258,8 @@ TEST_F(DiagramClipboard, CopyCutPasteAndDelete) {
   EXPECT_EQ(Diagram.TextList.back()->VarNo, 0);
 
   // An input item's drop-down list comes back with its entries, width and
-  // choice.
+  // choice; a slider with its width and whole-number setting, on the
+  // item's variable, showing its value.
   model.UnselectAll(main);
   const SmallInt material = AddMainVariable("k", 400);
   DiagramTextRec& choice = AddTextItem(DiagTextType::inputvar, "k", material);
@@ -267,15 +269,33 @@ TEST_F(DiagramClipboard, CopyCutPasteAndDelete) {
   list.Width = 90;
   list.ItemIndex = 1;
   choice.Selected = true;
+  const SmallInt t = AddMainVariable("t", 7.5L);
+  MainBlock->Var(t)->Lower = 0;
+  MainBlock->Var(t)->Upper = 10;
+  DiagramTextRec& sliding = AddTextItem(DiagTextType::inputvar, "t", t);
+  sliding.theRect = {30, 40, 80, 60};
+  DiagramSlider& slider = sliding.Slider.emplace();
+  slider.Width = 150;
+  slider.VarNo = t;
+  slider.IntegersOnly = true;
+  sliding.Selected = true;
   FakeUI().EmptyClipboard();
   model.CopytoClip(main);
   model.UnselectAll(main);
   model.Paste(main);
-  const DiagramTextRec& pasted = *Diagram.TextList.back();
+  const DiagramTextRec& pasted = **(Diagram.TextList.end() - 2);
   ASSERT_TRUE(pasted.DropDown.has_value());
   EXPECT_EQ(pasted.DropDown->Entries, (std::vector<std::string>{"Steel", "Copper"}));
   EXPECT_EQ(pasted.DropDown->Width, 90);
   EXPECT_EQ(pasted.DropDown->ItemIndex, 1);
+  const DiagramTextRec& pastedSlider = *Diagram.TextList.back();
+  ASSERT_TRUE(pastedSlider.Slider.has_value());
+  EXPECT_FALSE(pastedSlider.DropDown.has_value());
+  EXPECT_EQ(pastedSlider.Slider->Width, 150);
+  EXPECT_TRUE(pastedSlider.Slider->IntegersOnly);
+  EXPECT_EQ(pastedSlider.Slider->VarNo, t);
+  EXPECT_EQ(pastedSlider.Slider->Left, 40);
+  EXPECT_EQ(pastedSlider.Slider->Position, 50);
 
   // A cut check box goes, and Paste does not bring it back.
   model.UnselectAll(main);
@@ -308,6 +328,24 @@ TEST_F(DiagramClipboard, PastedPicturesShrinkIntoTheWindow) {
   view.pasteFormat = "";
   model.Paste(main);
   EXPECT_EQ(DiagramObjects.ObjectList.size(), 2u);
+
+  // Text chosen: a rich-text object over the client area holds it, taken
+  // as plain text even where it reads like rich text.
+  FakeUI().CopyTextToClipboard("{\\rtf1 two\r\nlines", true);
+  view.pasteFormat = TextClipboardFormat;
+  DocumentSaved = true;
+  model.Paste(main);
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 3u);
+  const PlotObjectRec& text = *DiagramObjects.ObjectList.back();
+  EXPECT_EQ(text.ObjectType, PlotObjecttype::PRTF);
+  EXPECT_EQ(text.theRect.Left, 5);
+  EXPECT_EQ(text.theRect.Top, 20);
+  EXPECT_EQ(text.theRect.Right, main.ClientWidth() - 20);
+  EXPECT_EQ(text.theRect.Bottom, main.ClientHeight() - 10);
+  ASSERT_TRUE(text.RichText.has_value());
+  EXPECT_EQ(PlainText(ReadRichDocument(std::string(text.RichText->begin(), text.RichText->end()))),
+            "{\\rtf1 two\r\nlines");
+  EXPECT_FALSE(DocumentSaved);
 }
 
 }  // namespace zol::test

@@ -65,7 +65,9 @@ TEST(InsertVariableDialog, ListsTheMainBlocksVariablesAndMapsTheBoxes) {
     EXPECT_EQ(dialog.OKBtnClick(), c.type != 0);
     EXPECT_EQ(dialog.InsertType, c.type == 0 ? -1 : c.type);
     EXPECT_EQ(FakeUI().sounds.size(), c.type == 0 ? 1u : 0u);
-    if (c.type != 0) EXPECT_EQ(dialog.VarNo, 1);
+    if (c.type != 0) {
+      EXPECT_EQ(dialog.VarNo, 1);
+    }
   }
 }
 

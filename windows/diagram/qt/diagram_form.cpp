@@ -142,6 +142,45 @@ class TDiagramForm::Views : public DiagramView {
     editor->paste();
     return true;
   }
+  RichCopy CopyRichText(DiagramWindowState& state, PlotObjectRec& object, bool cut) override {
+    TDiagramForm& form = FormOf(state);
+    form.FollowRichText();
+    TmyRichEdit* editor = form.RichEditor(object);
+    if (editor == nullptr) return RichCopy::NoEditor;
+    if (editor->textCursor().hasSelection()) {
+      if (cut) {
+        editor->cut();
+      } else {
+        editor->copy();
+      }
+      return RichCopy::Selection;
+    }
+    editor->selectAll();
+    editor->copy();
+    return RichCopy::Whole;
+  }
+  bool PasteIntoRichText(DiagramWindowState& state, PlotObjectRec& object) override {
+    TDiagramForm& form = FormOf(state);
+    form.FollowRichText();
+    TmyRichEdit* editor = form.RichEditor(object);
+    if (editor == nullptr) return false;
+    editor->paste();
+    return true;
+  }
+  void ShowPastedRichText(DiagramWindowState& state, PlotObjectRec& object) override {
+    TDiagramForm& form = FormOf(state);
+    form.FollowRichText();
+    TmyRichEdit* editor = form.RichEditor(object);
+    if (editor == nullptr) return;
+    FitHeightToText(*editor);
+    object.theRect.Bottom =
+        static_cast<SmallInt>(object.theRect.Top + editor->height() + 2 * RichEditInset);
+    object.myCopyRect = object.theRect;
+    editor->PlaceInOwner();
+    editor->show();
+    editor->setFocus();
+    form.canvas_->update();
+  }
   bool RichEditFocused(DiagramWindowState& /*state*/) override {
     return dynamic_cast<TmyRichEdit*>(QApplication::focusWidget()) != nullptr;
   }

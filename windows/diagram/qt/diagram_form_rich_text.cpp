@@ -1,10 +1,12 @@
 // The Diagram window's rich-text items: one editor for each object of kind
 // PRTF in the window, and the window's item menu.
+#include <algorithm>
 #include <set>
 
 #include "core/program_flags.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/diagram_rich_edit.h"
+#include "windows/diagram/qt/insert_variable_dialog.h"
 
 namespace zol {
 
@@ -14,6 +16,17 @@ void TDiagramForm::BuildRichTextMenu() {
   connect(richTextMenu_, &RichEdPopup::PropertiesRequested, this, [this](PlotObjectRec* owner) {
     owner->Selected = true;
     model_.FormDblClick(*state_);
+  });
+  // "Insert Variable": the chosen variable's mark replaces the selection.
+  connect(richTextMenu_, &RichEdPopup::InsertVariableRequested, this, [this](TmyRichEdit*) {
+    TInsertVarintoRTFDlg choice;
+    TInsertVarintoRTFDlgForm dialog(choice, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto chosen =
+        std::find_if(choice.List.begin(), choice.List.end(),
+                     [&](const auto& entry) { return entry.VarNo == choice.VarNo; });
+    if (chosen != choice.List.end())
+      richTextMenu_->InsertVariableRTF(choice.InsertType, chosen->Name);
   });
 }
 

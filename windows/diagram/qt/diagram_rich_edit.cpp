@@ -1,12 +1,14 @@
 #include "windows/diagram/qt/diagram_rich_edit.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
 
 #include "core/model_status.h"
 #include "core/qt/rich_text_commands.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
 
@@ -49,6 +51,27 @@ void TmyRichEdit::PlaceInOwner() {
   setGeometry(left + RichEditInset, top + RichEditInset,
               std::max(right - left - 2 * RichEditInset, 1),
               std::max(bottom - top - 2 * RichEditInset, 1));
+}
+
+bool EditorHasVerticalScrollBar(const TmyRichEdit& editor) {
+  return editor.verticalScrollBar()->maximum() > 0;
+}
+
+void FitHeightToText(TmyRichEdit& editor) {
+  constexpr int Step = 25;
+  constexpr int LowestStart = 50;
+  constexpr int MostSteps = 26;
+  editor.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (EditorHasVerticalScrollBar(editor)) return;
+  editor.show();
+  for (int step = 0; step < MostSteps && editor.height() >= LowestStart; ++step) {
+    const int before = editor.height();
+    editor.resize(editor.width(), before - Step);
+    if (EditorHasVerticalScrollBar(editor)) {
+      editor.resize(editor.width(), before);
+      return;
+    }
+  }
 }
 
 std::vector<std::uint8_t> TmyRichEdit::DesignBytes() const {
@@ -228,8 +251,7 @@ void RichEdPopup::CheckSizes(QMenu& menu) {
 
 void RichEdPopup::InsertVariableRTF(int kind, const std::string& name) {
   if (!SelectedRTF) return;
-  SelectedRTF->textCursor().insertText(
-      QString::fromStdString("#" + std::to_string(kind) + name + " "));
+  SelectedRTF->textCursor().insertText(ToQString("#" + std::to_string(kind) + name + " "));
 }
 
 void RichEdPopup::Run(const RichMenuItem& item) {

@@ -77,6 +77,12 @@ class TmyRichEdit : public RichTextEdit {
   bool loading_ = false;
 };
 
+// The editor shows a vertical scroll bar: its text does not fit.
+bool EditorHasVerticalScrollBar(const TmyRichEdit& editor);
+// An editor whose text fits is made lower, 25 pixels a step, until the
+// text would no longer fit (at most 26 steps, none from below 50 pixels).
+void FitHeightToText(TmyRichEdit& editor);
+
 // The item menu.  Prepare sets the editor it acts on (SelectedRTF) and
 // enables the items as a right click does.
 class RichEdPopup : public QMenu {

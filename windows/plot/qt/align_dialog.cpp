@@ -24,7 +24,7 @@ QGroupBox* Group(const QString& title, const std::array<const char*, 6>& caption
 }  // namespace
 
 TAllignDlg::TAllignDlg(const AlignDialogSetup& setup, QWidget* parent) : TDlgForm(0, parent) {
-  setWindowTitle(QStringLiteral("Align"));
+  setWindowTitle(QStringLiteral("Alignment"));
   auto* layout = new QVBoxLayout(this);
   auto* groups = new QHBoxLayout;
   groups->addWidget(Group(

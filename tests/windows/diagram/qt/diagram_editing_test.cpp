@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -167,6 +168,61 @@ TEST_F(DiagramEditingTest, HotAreaDrawnNamedSavedAndSolved) {
   ASSERT_TRUE(zol.waitForFinished(60000));
   EXPECT_EQ(zol.exitCode(), 0) << zol.readAllStandardError().toStdString();
   EXPECT_EQ(zol.readAllStandardOutput().toStdString(), "w=500 \n\n");
+}
+
+// Double clicks on the real window: a line and a box open their dialogs,
+// an empty place of the main window "Change Window Size", whose OK at once
+// fits the diagram to the window.  The press that follows a double click
+// starts no gesture.
+TEST_F(DiagramEditingTest, DoubleClicksOpenTheirDialogs) {
+  PlotObjectRec& line = test::AddObjectItem(PlotObjecttype::PLine, {40, 40, 240, 40});
+  PlotObjectRec& box = test::AddObjectItem(PlotObjecttype::PBox, {60, 80, 160, 160});
+  box.FillStyleNo = 1;
+  box.FillColor = 0x00C0FFC0;
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(form, "diagram-double-click"));
+  std::vector<QString> titles;
+  const auto answerWith = [&](bool ok, const char* screenshot) {
+    QTimer::singleShot(0, [&titles, ok, screenshot] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      titles.push_back(dialog->windowTitle());
+      EXPECT_TRUE(test::SaveScreenshot(*dialog, screenshot));
+      if (ok) {
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+  };
+  answerWith(false, "diagram-double-click-line");
+  Mouse(QEvent::MouseButtonDblClick, {140, 40});
+  Release({140, 40});
+  model.UnselectAll(model.MainWindow());
+  answerWith(false, "diagram-double-click-box");
+  Mouse(QEvent::MouseButtonDblClick, {110, 120});
+  Release({110, 120});
+  // The press after the double click moved nothing.
+  EXPECT_EQ(box.theRect.Left, 60);
+  EXPECT_EQ(box.theRect.Top, 80);
+  model.UnselectAll(model.MainWindow());
+
+  answerWith(true, "diagram-double-click-window-size");
+  Mouse(QEvent::MouseButtonDblClick, {600, 400});
+  Release({600, 400});
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_TRUE(titles[0].contains("Line Characteristics")) << titles[0].toStdString();
+  EXPECT_TRUE(titles[1].contains("Object Characteristics")) << titles[1].toStdString();
+  EXPECT_EQ(titles[2], QStringLiteral("Change Window Size"));
+  // Fitted to the client area: the drawing is scaled.
+  EXPECT_NE(line.theRect.Right, 240);
+  EXPECT_NE(box.theRect.Bottom, 160);
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(form, "diagram-double-click-fitted"));
+  // One Undo takes the zoom back.
+  model.RestoreBackup(model.MainWindow());
+  EXPECT_EQ(DiagramObjects.ObjectList[1]->theRect.Right, 160);
+  EXPECT_EQ(DiagramObjects.ObjectList[1]->theRect.Bottom, 160);
 }
 
 }  // namespace

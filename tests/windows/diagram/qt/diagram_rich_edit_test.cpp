@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMimeData>
+#include <QTimer>
 #include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QToolButton>
@@ -16,7 +20,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/clipboard_formats.h"
 #include "core/model_status.h"
+#include "core/qt/qt_user_interface.h"
 #include "core/qt/palette_colors.h"
 #include "core/program_flags.h"
 #include "core/qt/rich_text_commands.h"
@@ -28,6 +34,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/qt/insert_variable_dialog.h"
 
 namespace zol {
 namespace {
@@ -266,6 +273,15 @@ struct DiagramWindowInArea {
     form.Hide();
   }
   ~DiagramWindowInArea() { area.removeSubWindow(&form); }
+  // The window's model over an empty main block and no objects.
+  DiagramModel& EmptyModel() {
+    DiagramModel& model = form.Model();
+    model.ClearForNewModel();
+    BlockList.clear();
+    CreateMainBlock();
+    DiagramObjects.ObjectList.clear();
+    return model;
+  }
 };
 
 // A stored document's rich-text item in the Diagram window: its editor
@@ -334,11 +350,7 @@ TEST_F(RichTextItem, MadeAsANewUserWouldInTheDiagramWindow) {
   DiagramWindowInArea shown;
   TDiagramForm& form = shown.form;
   QMdiArea& area = shown.area;
-  DiagramModel& windowModel = form.Model();
-  windowModel.ClearForNewModel();
-  BlockList.clear();
-  CreateMainBlock();
-  DiagramObjects.ObjectList.clear();
+  DiagramModel& windowModel = shown.EmptyModel();
   AddVariable("P", 101.3L, "kPa");
   // The item a paste of formatted text makes: empty text.
   PlotObjectRec& item = test::AddObjectItem(PlotObjecttype::PRTF, {20, 30, 320, 90});
@@ -407,6 +419,100 @@ TEST_F(RichTextItem, MadeAsANewUserWouldInTheDiagramWindow) {
   DiagramObjects.ObjectList.clear();
   windowModel.Repaint();
   EXPECT_EQ(form.RichEditor(*gone), nullptr);
+}
+
+// A rich-text item through the clipboard: Copy takes the editor's whole
+// text (or its selection), Cut of the whole text takes the item, and a
+// paste of the rich text makes a new item over the client area whose
+// editor is lowered to its text and focused.  Plain text pasted with an
+// item selected goes into its editor.  "Insert Variable" puts the chosen
+// variable's mark into the text.
+TEST_F(RichTextItem, CopiedCutAndPastedThroughTheClipboard) {
+  edit.reset();
+  QtUserInterface qtUi;
+  SetUserInterface(&qtUi);
+  DiagramWindowInArea shown;
+  TDiagramForm& form = shown.form;
+  DiagramModel& windowModel = shown.EmptyModel();
+  AddVariable("P", 101.3L, "kPa");
+  // The alphabetical index as the set-up pass leaves it.
+  MainBlock->NAlphaVar = 1;
+  MainBlock->AlphaVar[1] = 1;
+  PlotObjectRec& item = test::AddObjectItem(PlotObjecttype::PRTF, {20, 30, 320, 90});
+  item.RichText = Bytes(DesignText);
+  DiagramWindowState& window = windowModel.MainWindow();
+  if (!window.DesignMode()) windowModel.HideorShowToolBar(window);
+  shown.area.show();
+  windowModel.Show(window, true);
+  QApplication::processEvents();
+  TmyRichEdit* editor = form.RichEditor(item);
+  ASSERT_NE(editor, nullptr);
+  QClipboard& clipboard = *QApplication::clipboard();
+
+  item.Selected = true;
+  EXPECT_EQ(windowModel.CopytoClip(window), 0);
+  EXPECT_EQ(clipboard.text(), "p = #1P kPa");
+  EXPECT_TRUE(clipboard.mimeData()->hasFormat(RtfClipboardFormat));
+  EXPECT_FALSE(clipboard.mimeData()->hasFormat(DiagramObjectsClipboardFormat));
+  // A selection of the text: only that.
+  QTextCursor cursor = editor->textCursor();
+  cursor.setPosition(0);
+  cursor.setPosition(1, QTextCursor::KeepAnchor);
+  editor->setTextCursor(cursor);
+  windowModel.CopytoClip(window);
+  EXPECT_EQ(clipboard.text(), "p");
+
+  // Cut of the whole text: the item goes, its text is on the clipboard.
+  cursor.clearSelection();
+  editor->setTextCursor(cursor);
+  EXPECT_EQ(windowModel.CuttoClip(window), 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(DiagramObjects.ObjectList.empty());
+  EXPECT_FALSE(DocumentSaved);
+  // The rich text is on offer before any reader asked for the text.
+  EXPECT_TRUE(clipboard.mimeData()->hasFormat(RtfClipboardFormat));
+
+  // Pasted as formatted text: a new item from (5, 20), lowered to its text.
+  windowModel.PasteAsFormattedText(window, RtfClipboardFormat);
+  QApplication::processEvents();
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  PlotObjectRec& pasted = *DiagramObjects.ObjectList[0];
+  EXPECT_EQ(pasted.ObjectType, PlotObjecttype::PRTF);
+  EXPECT_EQ(pasted.theRect.Left, 5);
+  EXPECT_EQ(pasted.theRect.Top, 20);
+  EXPECT_EQ(pasted.theRect.Right, window.ClientWidth() - 20);
+  EXPECT_LT(pasted.theRect.Bottom, window.ClientHeight() - 10);
+  EXPECT_EQ(window.SelectedObjectPtr, &pasted);
+  TmyRichEdit* pastedEditor = form.RichEditor(pasted);
+  ASSERT_NE(pastedEditor, nullptr);
+  EXPECT_EQ(pastedEditor->toPlainText(), "p = #1P kPa");
+  EXPECT_TRUE(pastedEditor->hasFocus());
+  EXPECT_FALSE(EditorHasVerticalScrollBar(*pastedEditor));
+  EXPECT_EQ(pastedEditor->height(), pasted.theRect.Bottom - pasted.theRect.Top - 10);
+  EXPECT_TRUE(test::SaveScreenshot(form, "rich-text-pasted"));
+
+  // Plain text with the item selected goes into its editor.
+  clipboard.setText("T = ");
+  pasted.Selected = true;
+  pastedEditor->moveCursor(QTextCursor::Start);
+  windowModel.Paste(window);
+  EXPECT_EQ(pastedEditor->toPlainText(), "T = p = #1P kPa");
+  EXPECT_EQ(DiagramObjects.ObjectList.size(), 1u);
+
+  // "Insert Variable" with Name and Value: the mark of type 6.
+  RichEdPopup& menu = form.RichTextMenu();
+  menu.Prepare(*pastedEditor);
+  QTimer::singleShot(0, [] {
+    auto* dialog = dynamic_cast<TInsertVarintoRTFDlgForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Insert Variable");
+    ASSERT_EQ(dialog->VarList()->count(), 1);
+    dialog->UnitsBox()->setChecked(false);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  menu.Item("Insert Variable")->trigger();
+  EXPECT_EQ(pastedEditor->toPlainText(), "T = #6P p = #1P kPa");
+  SetUserInterface(nullptr);
 }
 
 }  // namespace

@@ -184,6 +184,7 @@ TEST_F(DiagramSmallDialogs, AlignmentInTheDiagramWindow) {
   EXPECT_FALSE(two.HorizontalButtons[AlignOnAxis]->isVisible());
   EXPECT_FALSE(two.VerticalButtons[AlignOnAxis]->isVisible());
   EXPECT_TRUE(test::SaveScreenshot(two, "diagram-dialog-alignment"));
+  EXPECT_EQ(two.windowTitle(), QStringLiteral("Alignment"));
   TAllignDlg one(MakeAlignDialogSetup(1, false, false, true));
   for (int code = AlignLeading; code <= AlignSpaceEqually; ++code) {
     EXPECT_FALSE(one.HorizontalButtons[code]->isEnabled());
