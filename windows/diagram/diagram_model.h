@@ -452,6 +452,9 @@ class DiagramModel : public DiagramWindow {
   }
   virtual void UpdateDiagPlots() {}
 
+  // Frees the states of child windows whose hot areas are gone.
+  void ForgetGoneChildren();
+
  private:
   DiagramWindowState& Front() { return FrontWindow ? *FrontWindow : main_; }
   // The undo copy's parts beside the backup lists of the item store.
@@ -517,8 +520,6 @@ class DiagramModel : public DiagramWindow {
   // Where an item lies: in use mode its left and top may follow variables.
   TRect ItemPlace(const DiagramWindowState& window, const DiagramTextRec& item) const;
 
-  // Frees the states of child windows whose hot areas are gone.
-  void ForgetGoneChildren();
   void Refresh(DiagramWindowState& window);
   // A distributable program's model fits the window to the screen once.
   void FitToScreenOnce(DiagramWindowState& window);
