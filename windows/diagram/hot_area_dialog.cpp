@@ -37,8 +37,8 @@ std::set<const DiagramWindowRec*> WindowsToFree(std::int32_t areaNo,
     const HotAreaRec* area = pending.back();
     pending.pop_back();
     if (!areas.insert(area).second) continue;
-    const bool shared = std::any_of(
-        Diagram.HotAreaList.begin(), Diagram.HotAreaList.end(), [&](const auto& other) {
+    const bool shared =
+        std::any_of(Diagram.HotAreaList.begin(), Diagram.HotAreaList.end(), [&](const auto& other) {
           return !areas.count(other.get()) && other->theForm == area->theForm;
         });
     if (shared || !windows.insert(area->theForm.get()).second) continue;
@@ -97,7 +97,8 @@ void RemoveHotArea(DiagramModel& model, std::int32_t areaNo) {
     const auto found = renumbered.find(windowNo);
     return found == renumbered.end() ? windowNo : found->second;
   };
-  for (auto& item : Diagram.TextList) item->WindowNo = static_cast<SmallInt>(newNumber(item->WindowNo));
+  for (auto& item : Diagram.TextList)
+    item->WindowNo = static_cast<SmallInt>(newNumber(item->WindowNo));
   for (auto& object : DiagramObjects.ObjectList)
     object->WindowNo = static_cast<SmallInt>(newNumber(object->WindowNo));
   for (auto& button : Diagram.ButtonList) button->WindowNo = newNumber(button->WindowNo);
@@ -107,7 +108,8 @@ void RemoveHotArea(DiagramModel& model, std::int32_t areaNo) {
     area->inWindowNo = newNumber(area->inWindowNo);
     area->theForm->InWindowNo = newNumber(area->theForm->InWindowNo);
   }
-  for (auto& area : areas) area->theForm->DiagramWindowNo = newNumber(area->theForm->DiagramWindowNo);
+  for (auto& area : areas)
+    area->theForm->DiagramWindowNo = newNumber(area->theForm->DiagramWindowNo);
   DocumentSaved = false;
   model.ForgetGoneChildren();
   model.InvalidateAllWindows();
@@ -145,7 +147,8 @@ void TModifyHotAreaDlg::FormActivate() {
     const HotAreaRec& other = *Diagram.HotAreaList[i];
     if (&other == &area) continue;
     const std::int32_t windowNo = other.theForm->DiagramWindowNo;
-    if (windowNo == area.inWindowNo) AccessedFromIndex = static_cast<std::int32_t>(AccessedFromBox.size());
+    if (windowNo == area.inWindowNo)
+      AccessedFromIndex = static_cast<std::int32_t>(AccessedFromBox.size());
     AccessedFromBox.emplace_back(other.Name, windowNo);
   }
 }
@@ -182,8 +185,10 @@ bool TModifyHotAreaDlg::OKBtnClick() {
   if (!read(HeightBox, ScreenHeight, 3, r.Bottom, HotAreaField::Height)) return false;
   if (area.VarNo[3] == 0) r.Bottom += r.Top;
   area.theForm->Caption = area.Name;
-  if (AccessedFromIndex >= 0 && AccessedFromIndex < static_cast<std::int32_t>(AccessedFromBox.size())) {
-    const std::int32_t windowNo = AccessedFromBox[static_cast<std::size_t>(AccessedFromIndex)].second;
+  if (AccessedFromIndex >= 0 &&
+      AccessedFromIndex < static_cast<std::int32_t>(AccessedFromBox.size())) {
+    const std::int32_t windowNo =
+        AccessedFromBox[static_cast<std::size_t>(AccessedFromIndex)].second;
     if (windowNo != area.inWindowNo) area.inWindowNo = area.theForm->InWindowNo = windowNo;
   }
   DocumentSaved = false;

@@ -12,7 +12,7 @@ namespace {
 // Row 1 lower-case Greek, row 2 upper-case, row 3 signs; the last three
 // cells of row 3 are accents.
 constexpr std::array<const char*, 3> LetterRows = {"abgdezhqiklmnxoprstufcyw",
-                                                  "ABGDEZHQIKLMNXOPRSTUFCYW"};
+                                                   "ABGDEZHQIKLMNXOPRSTUFCYW"};
 constexpr std::array<unsigned char, SymbolGridCells> SignRow = {
     177, 165, 213, 229, 242, 168, 176, 182, 183, 185, 187, 163,
     171, 172, 173, 174, 175, 179, 219, 222, 208, 0,   0,   0};
@@ -67,8 +67,8 @@ std::int32_t InsertSymbolCode(std::string& text, std::int32_t caret, int row, in
   } else {
     code = std::string("\\s") + static_cast<char>(SymbolGridCode(row, cell)) + "\\";
   }
-  const auto at = static_cast<std::size_t>(std::clamp<std::int32_t>(
-      caret, 0, static_cast<std::int32_t>(text.size())));
+  const auto at = static_cast<std::size_t>(
+      std::clamp<std::int32_t>(caret, 0, static_cast<std::int32_t>(text.size())));
   text.insert(at, code);
   return static_cast<std::int32_t>(at + code.size());
 }

@@ -216,7 +216,8 @@ void TDiagTextDlg::FillList() {
   const bool nothingListed = ListBox1.empty();
   for (const auto& item : Diagram.TextList) {
     if (!item->DropDown || listed(item->VarNo)) continue;
-    if (const VariableRec* var = MainVariable(item->VarNo)) ListBox1.push_back({var->Name, item->VarNo});
+    if (const VariableRec* var = MainVariable(item->VarNo))
+      ListBox1.push_back({var->Name, item->VarNo});
   }
   if (nothingListed && HideArrayVarsCB) {
     HideArrayVarsCB = false;
@@ -634,9 +635,8 @@ void TDiagTextDlg::ApplyClick() {
 
 void TDiagTextDlg::DeleteBtnClick() {
   const auto& list = Diagram.TextList;
-  const bool listed = std::any_of(list.begin(), list.end(), [this](const auto& item) {
-    return item.get() == DiagramTextPtr;
-  });
+  const bool listed = std::any_of(
+      list.begin(), list.end(), [this](const auto& item) { return item.get() == DiagramTextPtr; });
   if (listed) {
     RemoveTextItem(DiagramTextPtr);
     DiagramTextPtr = nullptr;

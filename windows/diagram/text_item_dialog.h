@@ -47,10 +47,11 @@ class TDiagTextDlg {
   TDiagTextDlg(const TDiagTextDlg&) = delete;
   TDiagTextDlg& operator=(const TDiagTextDlg&) = delete;
 
-  // What the view asks the user: the name of a new string variable
-  // (nothing when cancelled), and the allowable-strings dialog (true: OK).
-  virtual std::optional<std::string> AskNewStringVariable() { return std::nullopt; }
-  virtual bool ShowStringsDialog(TGetDiagramStrings& /*dialog*/) { return false; }
+  // What the dialog asks the user, through the registered views
+  // (item_dialog_runs.h): the name of a new string variable (nothing when
+  // cancelled), and the allowable-strings dialog (true: OK).
+  virtual std::optional<std::string> AskNewStringVariable();
+  virtual bool ShowStringsDialog(TGetDiagramStrings& dialog);
 
   DiagramWindowState& theForm;
   DiagramTextRec* DiagramTextPtr = nullptr;
