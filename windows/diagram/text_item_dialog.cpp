@@ -125,7 +125,7 @@ void TDiagTextDlg::FormActivate() {
   } else {
     isNew = true;
     DiagramTextPtr = &NewDiagramText(model_, "new text", DiagTextType::justtext);
-    Caption = "Add Diagram Text Item";
+    Caption = "Add Diagram Text";
     DeleteVisible = false;
     ApplyCaption = "New";
     ApplyVisible = true;

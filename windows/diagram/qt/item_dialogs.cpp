@@ -268,6 +268,8 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   handler(TextColorBox, &QPushButton::customContextMenuRequested,
           [this](QPoint) { dialog_.TextColorBoxMouseUp(); });
   handler(FillColorBox, &QPushButton::clicked, [this](bool) { dialog_.FillColorBoxClick(); });
+  connect(TextEdit, &QLineEdit::textEdited, this,
+          [this](const QString& text) { dialog_.TextEditChange(FromQString(text)); });
   handler(VerticalB, &QRadioButton::clicked, [this](bool) { dialog_.VerticalBClick(); });
   handler(HorizontalB, &QRadioButton::clicked, [this](bool) { dialog_.HorizontalBClick(); });
   handler(SubscriptB, &QPushButton::clicked, [this](bool) {
@@ -350,7 +352,6 @@ void TDiagTextDlgForm::Take() {
     d.DiagramTextPtr->Box = FrameBox->isChecked();
     d.DiagramTextPtr->Opaque = OpaqueBox->isChecked();
   }
-  if (d.Applied && d.TextEdit != "new text") d.Applied = false;
 }
 
 void TDiagTextDlgForm::Follow() {
