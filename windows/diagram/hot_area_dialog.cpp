@@ -53,7 +53,8 @@ std::set<const DiagramWindowRec*> WindowsToFree(std::int32_t areaNo,
 bool ReadHotAreaBox(const std::string& box, std::int32_t limit, SmallInt& binding,
                     std::int32_t& field) {
   const std::string text = TrimBlanks(box);
-  if (text.empty() || text.find_first_of(NameDelimitersNoBrackets) != std::string::npos)
+  // Blanks and quotes inside a box make no name either.
+  if (text.empty() || text.find_first_of(NameDelimitersNoBrackets + " '\"") != std::string::npos)
     return false;
   const auto readNumber = [&] {
     binding = 0;

@@ -486,7 +486,9 @@ bool TDiagTextDlg::TakeVariable(DiagramTextRec& item) {
   if (var.isStringVar && var.Value > StringValuesCount()) var.Value = item.Value = 1;
   DropDownAtOK(item);
   const Extended shown = var.Value == UnsetValue ? var.Guess : var.Value;
-  item.SetText(ValueToText(var.DisplayF, shown));
+  // A string variable's value is the id of its text.
+  item.SetText(var.isStringVar ? GetPoolString(static_cast<std::int32_t>(shown))
+                               : ValueToText(var.DisplayF, shown));
   if (!var.isStringVar) {
     item.Value = shown;
     SliderAtOK(item);

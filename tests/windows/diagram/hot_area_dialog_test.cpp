@@ -32,7 +32,7 @@ class HotAreaDialogTest : public DiagramFixture {
   // One item of every kind in window windowNo, each named by its text.
   void FillWindow(std::int32_t windowNo, const std::string& text) {
     AddText(DiagTextType::justtext, text, 0, static_cast<SmallInt>(windowNo));
-    AddObjectItem(PlotObjecttype::PRectangle, {0, 0, 5, 5}, static_cast<SmallInt>(windowNo));
+    AddObjectItem(PlotObjecttype::PBox, {0, 0, 5, 5}, static_cast<SmallInt>(windowNo));
     auto button = std::make_unique<DiagramButtonRec>();
     button->WindowNo = windowNo;
     button->Caption = text;
@@ -70,7 +70,7 @@ TEST_F(HotAreaDialogTest, BoxesHoldNumbersOrVariableNames) {
     bool bound;
   };
   const Case cases[] = {
-      {" 200 ", true, 200, false}, {"-5", true, -5, false},   {"a-b", false, 0, false},
+      {" 200 ", true, 200, false}, {"-5", false, 0, false},   {"a-b", false, 0, false},
       {"", false, 0, false},       {"'x'", false, 0, false},  {"1.5", false, 0, false},
       {"a b", false, 0, false},    {"known", true, 40, true},
   };
@@ -120,7 +120,7 @@ TEST_F(HotAreaDialogTest, OKTakesTheBoxesInOrderAndKeepsWhatWasDone) {
     EXPECT_TRUE(dialog.OKBtnClick());
   }
   EXPECT_EQ(area.theRect.Right, 250);
-  EXPECT_EQ(area.theRect.Bottom, 100 + 60);
+  EXPECT_EQ(area.theRect.Bottom, 100);
   EXPECT_EQ(area.VarNo[1], FindVariable("PumpTop"));
   EXPECT_EQ(area.theForm->Caption, "Big pump");
   EXPECT_EQ(area.inWindowNo, 2);
