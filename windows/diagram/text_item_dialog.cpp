@@ -248,17 +248,20 @@ void TDiagTextDlg::TextRBClick() {
   SetStringList();
 }
 
-void TDiagTextDlg::InputRBClick() {
+void TDiagTextDlg::ShowVariableList(const char* caption, DiagTextType kind) {
   FormattedKind = false;
-  TextFormatBoxVisible = false;
+  TextFormatBoxVisible = TextEditVisible = false;
   VariableListVisible = true;
-  VariableListCaption = "Select input variable";
+  VariableListCaption = caption;
   ShowUnitsBVisible = ShowVarNameBVisible = true;
   HorizontalB = true;
   OrientationEnabled = false;
-  TextEditVisible = false;
   Applied = false;
-  Kind = DiagTextType::inputvar;
+  Kind = kind;
+}
+
+void TDiagTextDlg::InputRBClick() {
+  ShowVariableList("Select input variable", DiagTextType::inputvar);
   DiagramTextPtr->TextType = DiagTextType::inputvar;
   const std::int32_t keep = ItemIndex;
   FillList();
@@ -278,16 +281,7 @@ void TDiagTextDlg::InputRBClick() {
 }
 
 void TDiagTextDlg::OutputRBClick() {
-  FormattedKind = false;
-  TextFormatBoxVisible = false;
-  VariableListVisible = true;
-  VariableListCaption = "Select output variable";
-  ShowUnitsBVisible = ShowVarNameBVisible = true;
-  HorizontalB = true;
-  OrientationEnabled = false;
-  TextEditVisible = false;
-  Applied = false;
-  Kind = DiagTextType::outputvar;
+  ShowVariableList("Select output variable", DiagTextType::outputvar);
   FillList();
   if (!ListBox1.empty() && ListBox1.back().Object < 0) ListBox1.pop_back();
   if (ItemIndex >= static_cast<std::int32_t>(ListBox1.size())) ItemIndex = -1;

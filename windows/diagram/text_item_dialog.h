@@ -184,6 +184,8 @@ class TDiagTextDlg {
   std::unique_ptr<PlotObjectRec> formattedObject_;
 
   void BackupTextItems();
+  // What input and output items show: the variable list under caption.
+  void ShowVariableList(const char* caption, DiagTextType kind);
   void NewFormattedTextObject();
   void ShowTabPosition();
   bool OKSteps();
