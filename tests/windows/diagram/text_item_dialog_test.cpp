@@ -70,6 +70,7 @@ class TextItemDialogTest : public DiagramFixture {
   }
   static std::string SoundOf(void (*play)()) {
     FakeUI().sounds.clear();
+    LastBeepTime = 0;
     play();
     std::string sound = FakeUI().sounds.empty() ? "none" : FakeUI().sounds.back();
     FakeUI().sounds.clear();
