@@ -70,7 +70,11 @@ class SymbolGrid : public QWidget {
                     ((n - 1) / SymbolGridColumns) * cell_ + 1, cell_, cell_);
       if (Row == 3 && n >= DotAccentCell) {
         const QPoint c = r.center();
-        if (n == DotAccentCell) p.setBrush(Qt::black), p.drawEllipse(c, 2, 2);
+        if (n == DotAccentCell) {
+          p.setBrush(Qt::black);
+          p.drawEllipse(c, 2, 2);
+          p.setBrush(Qt::NoBrush);
+        }
         if (n == BarAccentCell) p.drawLine(c.x() - 4, c.y(), c.x() + 4, c.y());
         if (n == HatAccentCell)
           p.drawPolyline(QPolygon({c + QPoint(-4, 2), c + QPoint(0, -3), c + QPoint(4, 2)}));
@@ -134,7 +138,8 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
     SymbolB[i]->setToolTip(QString::fromLatin1(hints[i]));
     aids->addWidget(SymbolB[i]);
   }
-  Grid1 = new SymbolGrid(*this, logicalDpiX());
+  grid_ = new SymbolGrid(*this, logicalDpiX());
+  Grid1 = grid_;
 
   ShowVarNameB = new QCheckBox(QStringLiteral("Include variable name"), this);
   ShowUnitsB = new QCheckBox(QStringLiteral("Include units"), this);
@@ -281,7 +286,7 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   for (int i = 0; i < 3; ++i) {
     connect(SymbolB[i], &QPushButton::pressed, this, [this, i] {
       Grid1->move(TextFormatBox->mapTo(this, SymbolB[i]->geometry().bottomLeft()));
-      Grid1->Open(i + 1);
+      grid_->Open(i + 1);
     });
   }
   connect(OKBtn, &QPushButton::clicked, this, [this] {
@@ -307,7 +312,7 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
 }
 
 void TDiagTextDlgForm::mouseReleaseEvent(QMouseEvent* event) {
-  if (Grid1->isVisible()) Grid1->Release(event->globalPosition().toPoint());
+  if (Grid1->isVisible()) grid_->Release(event->globalPosition().toPoint());
   TDlgForm::mouseReleaseEvent(event);
 }
 

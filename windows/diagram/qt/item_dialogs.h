@@ -39,7 +39,8 @@ class TDiagTextDlgForm : public TDlgForm {
   QPushButton* SubscriptB;
   QPushButton* SuperscriptB;
   QPushButton* SymbolB[3];
-  SymbolGrid* Grid1;
+  // The symbol grid, shown while a symbol button is held.
+  QWidget* Grid1;
   QCheckBox* ShowVarNameB;
   QCheckBox* ShowUnitsB;
   QPushButton* EditButton;
@@ -90,6 +91,7 @@ class TDiagTextDlgForm : public TDlgForm {
   void FocusRefused();
   void CloseIfDone();
   TDiagTextDlg& dialog_;
+  SymbolGrid* grid_;
   bool following_ = false;
 };
 
