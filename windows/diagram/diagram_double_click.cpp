@@ -153,8 +153,9 @@ void DiagramModel::ChildWindowProperties(DiagramWindowState& window) {
   const auto& areas = Diagram.HotAreaList;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (areas[i]->theForm.get() != window.Record.get()) continue;
-    ModifyHotArea(window, static_cast<std::int32_t>(i + 1));
+    // Deleting the hot area frees this window: nothing touches it after.
     window.IsDblClick = true;
+    ModifyHotArea(window, static_cast<std::int32_t>(i + 1));
     return;
   }
 }

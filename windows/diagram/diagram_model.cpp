@@ -18,6 +18,7 @@
 #include "plot/diagram_objects.h"
 #include "plot/plot_drawing_state.h"
 #include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/item_dialog_runs.h"
 
 namespace zol {
 
@@ -400,6 +401,9 @@ DiagramModel& TheDiagramModel() {
   return model;
 }
 
-void InstallDiagramModel() { SetWindow<DiagramWindow>(&TheDiagramModel()); }
+void InstallDiagramModel() {
+  SetWindow<DiagramWindow>(&TheDiagramModel());
+  RegisterAddDiagramTextOpener();
+}
 
 }  // namespace zol

@@ -346,7 +346,7 @@ class DiagramModel : public DiagramWindow {
   virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
   // The text item dialog for an item, modal (a slider's right click, a
   // drop-down's double click in design mode).
-  virtual void OpenTextItemDialog(DiagramWindowState& /*window*/, DiagramTextRec& /*item*/) {}
+  virtual void OpenTextItemDialog(DiagramWindowState& window, DiagramTextRec& item);
 
   // The drawing tools of the tool bar (diagram_drawing_tools.cpp).  An object
   // button edits the selected object of its kind in its dialog, or starts
@@ -459,13 +459,19 @@ class DiagramModel : public DiagramWindow {
   void ChildWindowProperties(DiagramWindowState& window);
 
   // Dialogs of later parts of the window, which do nothing until they land.
-  virtual void EditTextItem(DiagramWindowState& /*window*/, DiagramTextRec& /*item*/) {}
-  virtual void ModifyHotArea(DiagramWindowState& /*window*/, std::int32_t /*areaNo*/) {}
+  // The text item dialog and the hot-area dialog (item_dialog_runs.cpp);
+  // AddTextItem opens the text item dialog for a new item.
+  virtual void EditTextItem(DiagramWindowState& window, DiagramTextRec& item);
+  virtual void ModifyHotArea(DiagramWindowState& window, std::int32_t areaNo);
+  void AddTextItem(DiagramWindowState& window);
   virtual PlotButtonDialogResult EditPlotPicture(DiagramWindowState& /*window*/,
                                                  PlotPictureFields& /*fields*/) {
     return PlotButtonDialogResult::Cancel;
   }
   virtual void UpdateDiagPlots() {}
+
+  // Frees the states of child windows whose hot areas are gone.
+  void ForgetGoneChildren();
 
  private:
   DiagramWindowState& Front() { return FrontWindow ? *FrontWindow : main_; }
@@ -536,8 +542,6 @@ class DiagramModel : public DiagramWindow {
   // Where an item lies: in use mode its left and top may follow variables.
   TRect ItemPlace(const DiagramWindowState& window, const DiagramTextRec& item) const;
 
-  // Frees the states of child windows whose hot areas are gone.
-  void ForgetGoneChildren();
   void Refresh(DiagramWindowState& window);
   // A distributable program's model fits the window to the screen once.
   void FitToScreenOnce(DiagramWindowState& window);

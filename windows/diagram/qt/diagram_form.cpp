@@ -30,6 +30,7 @@
 #include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
+#include "windows/diagram/qt/item_dialogs.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/paste_format_dialog.h"
 #include "windows/diagram/qt/diagram_rich_edit.h"
@@ -248,6 +249,7 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   model_.SetView(views_.get());
   controlDialogs_ = std::make_unique<QtControlDialogs>(this);
   DiagramControlDialogRunners().Set(controlDialogs_.get());
+  RegisterQtItemDialogs(this);
   Build();
 }
 
@@ -258,6 +260,7 @@ TDiagramForm::TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidg
 
 TDiagramForm::~TDiagramForm() {
   if (controlDialogs_) DiagramControlDialogRunners().Set(nullptr);
+  if (controlDialogs_) RegisterQtItemDialogs(nullptr);
   if (state_->WindowCanvas == metrics_.get()) state_->WindowCanvas = nullptr;
   if (views_) model_.SetView(nullptr);
   if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
