@@ -278,6 +278,13 @@ class RichTextReader {
   }
 
   void Apply(const ControlWord& word) {
+    // An object's own words are written back with its bytes: applied here
+    // too, they would act twice once read again.  Only its result picture
+    // and the bytes of "\bin" count.
+    if (object_) {
+      if (ApplyPictureWord(word)) return;
+      if (word.Name != "pict" && word.Name != "bin" && !IsSkippedDestination(word.Name)) return;
+    }
     if (ApplyCharacterFormat(word) || ApplyParagraphFormat(word) || ApplyPictureWord(word)) return;
     const std::string_view name = word.Name;
     const std::int64_t n = word.Parameter;
