@@ -42,6 +42,7 @@ struct ControlWord {
 
 bool IsLetterByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
+bool IsSpecialByte(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -92,6 +93,7 @@ class RichTextReader {
   explicit RichTextReader(std::string_view in) : in_(in) {}
 
   RichDocument Read() {
+    out_.Paragraphs.reserve(ParagraphMarks());
     while (pos_ < in_.size() && !ended_) {
       if (skipDepth_ > 0) {
         SkipStep();
@@ -131,6 +133,16 @@ class RichTextReader {
 
   GroupState& Group() { return groups_.back(); }
 
+  // About as many paragraphs as "\par" words: a list of the right size saves
+  // moving the paragraphs read so far while it grows.
+  size_t ParagraphMarks() const {
+    size_t count = 0;
+    for (size_t at = in_.find("\\par"); at != std::string_view::npos;
+         at = in_.find("\\par", at + 4))
+      ++count;
+    return count;
+  }
+
   void Step() {
     const char c = in_[pos_++];
     switch (c) {
@@ -139,8 +151,20 @@ class RichTextReader {
       case '\\': Escape(); break;
       case '\r':
       case '\n': break;
-      default: Character(c);
+      default:
+        if (Group().Dest == Destination::Text) {
+          PlainSpan();
+        } else {
+          Character(c);
+        }
     }
+  }
+
+  // Text up to the next group mark, control word or line end goes in at once.
+  void PlainSpan() {
+    const size_t start = pos_ - 1;
+    while (pos_ < in_.size() && !IsSpecialByte(in_[pos_])) ++pos_;
+    AppendText(paragraph_, in_.substr(start, pos_ - start), Group().Format);
   }
 
   void OpenGroup() {
@@ -254,6 +278,13 @@ class RichTextReader {
   }
 
   void Apply(const ControlWord& word) {
+    // An object's own words are written back with its bytes: applied here
+    // too, they would act twice once read again.  Only its result picture
+    // and the bytes of "\bin" count.
+    if (object_) {
+      if (ApplyPictureWord(word)) return;
+      if (word.Name != "pict" && word.Name != "bin" && !IsSkippedDestination(word.Name)) return;
+    }
     if (ApplyCharacterFormat(word) || ApplyParagraphFormat(word) || ApplyPictureWord(word)) return;
     const std::string_view name = word.Name;
     const std::int64_t n = word.Parameter;
@@ -580,8 +611,12 @@ class RichTextReader {
   void EndParagraph(const CharacterFormat& markFormat) {
     paragraph_.Format = paragraphFormat_;
     paragraph_.EndFormat = markFormat;
+    const size_t runs = paragraph_.Runs.size();
     out_.Paragraphs.push_back(std::move(paragraph_));
+    // Paragraphs of a text tend to look alike: room for as many runs as the
+    // last one saves growing the list run by run.
     paragraph_ = {};
+    paragraph_.Runs.reserve(runs);
   }
 
   void Character(char c) {

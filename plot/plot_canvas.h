@@ -23,6 +23,8 @@
 
 namespace zol {
 
+struct RichDocument;
+
 // Dot is the device's dotted pen (outlines, control polygons); Dash and
 // DashDot name the patterns that DrawDottedLine draws segment by segment.
 enum class PenStyle : std::uint8_t { Solid, None, Dot, Dash, DashDot };
@@ -134,6 +136,10 @@ class PlotCanvas {
   // A picture (the bytes of an enhanced metafile) drawn into rect; one that
   // cannot be drawn is framed in grey.
   virtual void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) = 0;
+  // Formatted text laid out in rect at scale times its size on the screen,
+  // clipped to rect.  A canvas that cannot lay out formatted text writes its
+  // plain text line by line in the default font.
+  virtual void RichText(const TRect& rect, const RichDocument& text, double scale);
 
   // A white bitmap of width x height with draw's figures on it, drawn with
   // this canvas's pen and brush from (0, 0); turned shapes and pictures are

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "core/qt/accent_strokes.h"
 #include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
+#include "core/qt/rich_text_document.h"
 #include "core/settings.h"
 #include "plot/qt/emf_writer.h"
 #include "plot/qt/picture_player.h"
@@ -286,6 +289,32 @@ void PainterCanvas::Accent(AccentKind kind, int x, int y, int width, const std::
 void PainterCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) {
   DrawPicture(painter_, Covered(rect), metafile);
   UseFigurePen();
+}
+
+void PainterCanvas::RichText(const TRect& rect, const RichDocument& text, double scale) {
+  if (!(scale > 0)) return;
+  // Laid out as the item's editor lays it out on a screen of 96 dots per
+  // inch, then drawn at the scale on this device.
+  static QImage screen = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    constexpr int DotsPerMeterAt96 = 3780;
+    image.setDotsPerMeterX(DotsPerMeterAt96);
+    image.setDotsPerMeterY(DotsPerMeterAt96);
+    return image;
+  }();
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(&screen);
+  LoadRichDocument(document, text);
+  const QRect area = Covered(rect);
+  document.setTextWidth(area.width() / scale);
+  painter_.save();
+  painter_.setClipRect(area, Qt::IntersectClip);
+  painter_.translate(area.topLeft());
+  painter_.scale(scale, scale);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  document.documentLayout()->draw(&painter_, context);
+  painter_.restore();
 }
 
 void PainterCanvas::SetClip(const CanvasClip& clip) {

@@ -62,6 +62,7 @@ class PainterCanvas : public PlotCanvas {
   void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
               double scale) override;
   void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
+  void RichText(const TRect& rect, const RichDocument& text, double scale) override;
   RgbBitmap DrawIntoBitmap(int width, int height,
                            const std::function<void(PlotCanvas&)>& draw) override;
   void Bitmap(int x, int y, const RgbBitmap& bitmap, bool whiteTransparent) override;

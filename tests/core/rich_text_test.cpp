@@ -313,6 +313,16 @@ TEST(FormattedTextReader, CarriesObjectsByteForByte) {
   const std::string written = WriteRichDocument(edited);
   EXPECT_NE(written.find(ObjectGroup), std::string::npos);
   EXPECT_EQ(ReadRichDocument(written), edited);
+
+  // The object's own words, in its result picture too, are written back
+  // with its bytes: they leave the text's layout and fonts alone.
+  const RichDocument wordy = ReadBody(
+      "\\pard\\tx5 a{\\object\\tx7\\qc\\f0{\\fonttbl{\\f0 Odd;}}{\\result{\\pict\\tx9 0102}}}");
+  ASSERT_EQ(wordy.Paragraphs.size(), 1u);
+  EXPECT_EQ(wordy.Paragraphs[0].Format, (ParagraphFormat{.TabStops = {5}}));
+  EXPECT_EQ(AllRuns(wordy)[1].Format, AllRuns(wordy)[0].Format);
+  const std::string wordyWritten = WriteRichDocument(wordy);
+  EXPECT_EQ(WriteRichDocument(ReadRichDocument(wordyWritten)), wordyWritten);
 }
 
 TEST(FormattedTextReader, BoundsWhatItCannotTrust) {

@@ -29,8 +29,6 @@ constexpr Extended HiddenAbove = 0.001L;
 constexpr int MarkHalf = 3;
 // A rich-text object's text stands this far (times DrawScale) inside it.
 constexpr int RichTextInset = 5;
-// Its text's size: that of a new text item.
-constexpr int RichTextSize = 12;
 
 int ScaledPixels(Extended pixels) { return static_cast<int>(std::lround(pixels * DrawScale)); }
 int PenUnit() { return static_cast<int>(std::lround(DrawScale)); }
@@ -158,24 +156,9 @@ void DrawRichTextKind(DiagramWindowState& window, PlotCanvas& canvas, const Plot
   const TRect r = Normalized(drawn.Rect);
   const int inset = ScaledPixels(RichTextInset);
   const TRect inside{r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
-  if (object.RichText && inside.Left < inside.Right && inside.Top < inside.Bottom) {
-    const std::string shown = ShownItemText(object, window.DesignMode());
-    canvas.Save();
-    canvas.SetClip({ClipKind::Rect, inside});
-    canvas.SelectFont(0, static_cast<double>(DrawScale), RichTextSize, 0, 0, 0, 0);
-    int y = inside.Top;
-    std::string_view text = shown;
-    while (!text.empty() && y < inside.Bottom) {
-      std::size_t end = text.find_first_of("\r\n");
-      const std::string line(text.substr(0, end));
-      canvas.Text(inside.Left, y, line, {}, false);
-      y += std::max(canvas.TextHeight(line.empty() ? " " : line), 1);
-      if (end == std::string_view::npos) break;
-      if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-      text.remove_prefix(end + 1);
-    }
-    canvas.Restore();
-  }
+  if (object.RichText && inside.Left < inside.Right && inside.Top < inside.Bottom)
+    canvas.RichText(inside, ShownItemDocument(object, window.DesignMode()),
+                    static_cast<double>(DrawScale));
   // On the window the object's rectangle is framed.
   if (!OffScreen(window)) {
     canvas.Save();

@@ -236,14 +236,14 @@ std::string MarkSubscripts(const std::string& text, std::vector<SubscriptRun>& r
 
 LiveText FillLiveValues(const RichDocument& design) { return LiveValueFiller().Fill(design); }
 
-std::string ShownItemText(const PlotObjectRec& object, bool design) {
+RichDocument ShownItemDocument(const PlotObjectRec& object, bool design) {
   if (!object.RichText) return {};
   const std::vector<std::uint8_t>& bytes = *object.RichText;
-  const RichDocument text =
+  RichDocument text =
       ReadRichDocument(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (design) return PlainText(text);
+  if (design) return text;
   LiveText live = FillLiveValues(text);
-  return PlainText(live.HasZOLVariable ? live.Shown : text);
+  return live.HasZOLVariable ? std::move(live.Shown) : text;
 }
 
 }  // namespace zol

@@ -54,7 +54,7 @@ struct LiveText {
 LiveText FillLiveValues(const RichDocument& design);
 
 // The text a rich-text item shows: its design text in design mode, with its
-// live values in use mode; paragraphs end with CR LF.
-std::string ShownItemText(const PlotObjectRec& object, bool design);
+// live values in use mode.
+RichDocument ShownItemDocument(const PlotObjectRec& object, bool design);
 
 }  // namespace zol

@@ -103,11 +103,13 @@ void TmyRichEdit::ProcessLines() {
   if (!document()->isModified() && CopyCalcsDone == CalcsDone) return;
   const LiveText live = FillLiveValues(ReadRichDocument(CopyLines));
   HasZOLVariable = live.HasZOLVariable;
-  // A mark that names no variable still shows without its "#".
-  if (!live.HasZOLVariable) return;
-  Load(live.Shown);
-  emit LiveValuesShown();
-  if (parentWidget()) parentWidget()->update();
+  // A text without marks stays as loaded, and is not read again until it
+  // or the results change.
+  if (live.HasZOLVariable) {
+    Load(live.Shown);
+    emit LiveValuesShown();
+    if (parentWidget()) parentWidget()->update();
+  }
   CopyCalcsDone = CalcsDone;
   document()->setModified(false);
 }

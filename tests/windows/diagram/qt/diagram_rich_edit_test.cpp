@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QContextMenuEvent>
 #include <QMdiArea>
+#include <QPainter>
 #include <QToolButton>
 #include <QFile>
 #include <QProcess>
@@ -29,6 +30,7 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/support/golden_image.h"
+#include "plot/qt/painter_canvas.h"
 #include "plot/diagram_objects.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
@@ -111,6 +113,14 @@ TEST_F(RichTextItem, TextWithoutMarksIsNeverRewritten) {
   EXPECT_FALSE(edit->HasZOLVariable);
   EXPECT_EQ(rebuilt.count(), 0);
   EXPECT_EQ(edit->toPlainText(), "p = 5 kPa");
+  // Each paint asks again: the text is up to date, so it is not read again
+  // until a solve or an edit.
+  EXPECT_FALSE(edit->document()->isModified());
+  EXPECT_EQ(edit->CopyCalcsDone, CalcsDone);
+  CalcsDone = !CalcsDone;
+  edit->ProcessLines();
+  EXPECT_EQ(edit->CopyCalcsDone, CalcsDone);
+  EXPECT_EQ(rebuilt.count(), 0);
 
   // A mark that names no variable shows its name without the "#".
   edit->SetDesignMode(true);
@@ -119,6 +129,51 @@ TEST_F(RichTextItem, TextWithoutMarksIsNeverRewritten) {
   edit->SetDesignMode(false);
   EXPECT_TRUE(edit->HasZOLVariable);
   EXPECT_EQ(edit->toPlainText(), "q = 1Q");
+}
+
+// The bounds of what is not white in the image.
+QRect InkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 160) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// A picture of the window at three times the screen's scale shows the item's
+// formatted text, with its live values, three times as large and three times
+// as far inside the item.
+TEST_F(RichTextItem, PictureDrawsTheFormattedTextAtItsScale) {
+  auto& object = *DiagramObjects.ObjectList.emplace_back(std::make_unique<PlotObjectRec>());
+  object.ObjectType = PlotObjecttype::PRTF;
+  object.theRect = {0, 0, 300, 60};
+  object.RichText = Bytes(
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\fs48 p = \\b #1P\\b0  "
+      "kPa\\par}");
+  UseMode(Main());
+  const auto picture = [&](int scale) {
+    QImage image(300 * scale, 60 * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Main().MinMax = {0, 0, 300, 60};
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    model.PaintPicture(Main(), canvas, scale);
+    return image;
+  };
+  const QImage once = picture(1);
+  const QImage thrice = picture(3);
+  test::SaveScreenshot(thrice, "rich-text-picture");
+  const QRect small = InkBounds(once), large = InkBounds(thrice);
+  ASSERT_FALSE(small.isEmpty());
+  ASSERT_FALSE(large.isEmpty());
+  EXPECT_NEAR(large.height(), 3.0 * small.height(), 0.15 * 3 * small.height());
+  EXPECT_NEAR(large.width(), 3.0 * small.width(), 0.1 * 3 * small.width());
+  EXPECT_NEAR(large.left(), 3.0 * small.left(), 4);
+  EXPECT_NEAR(large.top(), 3.0 * small.top(), 4);
+  EXPECT_GE(small.left(), RichEditInset);
+  // The text's own size (24 points, some 30 pixels from "k" to "p"), not
+  // that of a plain text item.
+  EXPECT_GT(small.height(), 22);
 }
 
 // Captions, separators (as "-") and tags of the menu, submenus after ">".
