@@ -20,7 +20,9 @@
 #include "core/check_summary.h"
 #include "core/equations_text.h"
 #include "core/integral_records.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/integral_table_window.h"
+#include "core/windows/window_slots.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
@@ -30,6 +32,7 @@
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/compiling_window.h"
+#include "solver/random_values.h"
 
 namespace zol::setup_pass {
 
@@ -55,6 +58,25 @@ void ShowCheckSummary() {
     // A run without a display prints the summary itself, on standard output.
     ShowAlert(text, AlertInformation, false);
   }
+}
+
+// The Diagram's animation repeats the solve while its loop button is down,
+// each pass with new random values.
+void SolveAnimatedModel() {
+  if (!AnimationRunning) {
+    SolveModel();
+    return;
+  }
+  DiagramWindow& diagram = WindowOf<DiagramWindow>();
+  std::int32_t pass = 0;
+  do {
+    ++pass;
+    diagram.SetLoopText("#" + std::to_string(pass));
+    ClearRandomValues();
+    SolveModel();
+    if (ErrorState == 0) diagram.AnimateInvalidate();
+  } while (ErrorState == 0 && diagram.LoopButtonDown());
+  AnimationRunning = false;
 }
 
 // Nothing to check or solve: no equation and no variable in the main program.
@@ -124,7 +146,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
       } else if (checking) {
         ShowCheckSummary();
       } else if (solving) {
-        SolveModel();
+        SolveAnimatedModel();
       }
     }
   }

@@ -20,6 +20,9 @@ class DiagramPictureWriter {
   // The main window as the picture its file name's extension asks for;
   // answers the message number, 0 when written.
   virtual int WriteDiagramPicture(const std::string& /*fileName*/) { return 0; }
+  // The main window's client area as an enhanced metafile, one frame of an
+  // animation; nothing when the metafile cannot be made.
+  virtual void SaveDiagramFrameAsMetafile(const std::string& /*fileName*/) {}
 };
 
 HandlerSlot<DiagramPictureWriter>& DiagramPictureWriters();

@@ -72,6 +72,7 @@
 # tests/fixtures/plot_item_stream_fuzz_corpus,
 # tests/fixtures/diagram_clipboard_fuzz_corpus,
 # tests/fixtures/picture_player_fuzz_corpus,
+# tests/fixtures/avi_frame_size_fuzz_corpus,
 # tests/fixtures/help_viewer_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
@@ -82,7 +83,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream diagram_clipboard picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream diagram_clipboard picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer avi_frame_size)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -230,6 +231,9 @@ for target in "${targets[@]}"; do
     diagram_clipboard)
       corpus=tests/fixtures/diagram_clipboard_fuzz_corpus
       options=(-max_len=16384 -timeout=10) ;;
+    avi_frame_size)
+      corpus=tests/fixtures/avi_frame_size_fuzz_corpus
+      options=(-max_len=4096 -timeout=10) ;;
     plot_template)
       corpus=tests/fixtures/plot_template_fuzz_corpus
       options=(-max_len=8192 -timeout=10) ;;

@@ -46,6 +46,9 @@ class DiagramWindow : public WindowModel {
   virtual void SetRunText(const std::string& /*text*/) {}
   virtual bool StepButtonDown() { return false; }
   virtual void AnimateInvalidate() {}
+  // The animated solve: the loop button, and the box of passes made.
+  virtual bool LoopButtonDown() { return false; }
+  virtual void SetLoopText(const std::string& /*text*/) {}
   // A variable was renamed: the input items' drop-down entries, the check
   // boxes' and the radio buttons' statements that name oldName (as a whole
   // name) name newName instead; a drop-down keeps its chosen entry.

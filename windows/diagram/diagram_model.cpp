@@ -18,6 +18,8 @@
 #include "plot/diagram_objects.h"
 #include "plot/plot_drawing_state.h"
 #include "windows/diagram/diagram_controls.h"
+#include "tables/table_run_settings.h"
+#include "windows/diagram/diagram_animation.h"
 #include "windows/diagram/item_dialog_runs.h"
 
 namespace zol {
@@ -65,6 +67,8 @@ DiagramModel::DiagramModel() {
   main_.Record = std::shared_ptr<DiagramWindowRec>(std::shared_ptr<void>(), &Diagram.MainWindow);
   main_.IsMain = true;
   AllowFittoScreen.fill(true);
+  animationHost_ = MakeDiagramAnimationHost(*this);
+  animation_ = std::make_unique<AnimationBar>(*animationHost_);
 }
 
 DiagramModel::~DiagramModel() {
@@ -170,6 +174,10 @@ void DiagramModel::SetMainHeaderSettings(const HeaderSettings& header) {
   main_.ToolBarVisible = header.ToolBarVisible;
   AnimationBarVisible = header.AnimationBarVisible;
   AnimationBarPlace = {header.AnimationBar.X, header.AnimationBar.Y};
+  // The document's pace and loop; a pace outside 1 to 12 counts as 8.
+  zol::AnimationSpeed =
+      static_cast<std::uint32_t>(std::max<SmallInt>(Diagram.Animation.Interval, 0));
+  animation_->LoopClick(Diagram.Animation.Loop);
   Refresh(main_);
 }
 

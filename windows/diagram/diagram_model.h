@@ -17,6 +17,7 @@
 
 #include "core/windows/diagram_window.h"
 #include "core/windows/window_edit.h"
+#include "windows/diagram/animation_bar.h"
 #include "windows/diagram/diagram_window_state.h"
 
 namespace zol {
@@ -32,6 +33,11 @@ class DiagramView {
   virtual void HideWindow(DiagramWindowState& window) = 0;
   // The window's mode, bars or size changed; it is painted anew.
   virtual void Refresh(DiagramWindowState& window) = 0;
+  // The window is painted at once (an animation's run is drawn before the
+  // next one starts).
+  virtual void RepaintNow(DiagramWindowState& window) { Refresh(window); }
+  // The animation bar's buttons, boxes or place changed.
+  virtual void AnimationBarChanged() {}
   // The main window closed while in front: the next document window.
   virtual void ActivateNextDocumentWindow() = 0;
   // The window is the main window's active child and maximised.
@@ -398,6 +404,26 @@ class DiagramModel : public DiagramWindow {
   bool AnimationBarVisible = false;
   PlotPoint AnimationBarPlace{10, 10};
   PlotPoint AnimationBarSize{0, 0};
+  // The bar's buttons and the animation they run (diagram_animation.cpp).
+  AnimationBar& Animation() { return *animation_; }
+  std::int32_t AnimationSpeed() override;
+  void SetAnimationSpeed(std::int32_t speed) override;
+  void SetRunText(const std::string& text) override;
+  bool StepButtonDown() override;
+  void AnimateInvalidate() override;
+  bool LoopButtonDown() override { return animation_->LoopDown(); }
+  void SetLoopText(const std::string& text) override;
+  // The "Animation Control Bar" answer of the Calculate tool: the bar shows
+  // at its place, at least 10 pixels in, with Stop down.
+  void ShowAnimationBar();
+  void AnimationBarChanged() {
+    if (view_) view_->AnimationBarChanged();
+  }
+  void RepaintNow(DiagramWindowState& window) {
+    if (view_) view_->RepaintNow(window);
+  }
+  // The settings dialog closed with result (1 OK, 3 Delete).
+  void AnimationSettingsClosed(const class TAnimButtonDlg& dialog, int result);
 
   // Zooms the window by a percentage; -100 fits the diagram to the client
   // area.
@@ -475,6 +501,8 @@ class DiagramModel : public DiagramWindow {
 
  private:
   DiagramWindowState& Front() { return FrontWindow ? *FrontWindow : main_; }
+  std::unique_ptr<AnimationHost> animationHost_;
+  std::unique_ptr<AnimationBar> animation_;
   // The undo copy's parts beside the backup lists of the item store.
   struct UndoCopy {
     bool Exists = false;

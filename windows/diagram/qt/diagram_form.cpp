@@ -28,6 +28,7 @@
 #include "windows/plot/qt/line_dialog.h"
 #include "windows/plot/qt/polyline_dialog.h"
 #include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/qt/animation_bar_view.h"
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
 #include "windows/diagram/qt/item_dialogs.h"
@@ -69,6 +70,10 @@ class TDiagramForm::Views : public DiagramView {
     }
   }
   void HideWindow(DiagramWindowState& state) override { FormOf(state).Hide(); }
+  void RepaintNow(DiagramWindowState& state) override { FormOf(state).canvas_->repaint(); }
+  void AnimationBarChanged() override {
+    if (main_.animationBar_) main_.animationBar_->Follow();
+  }
   void Refresh(DiagramWindowState& state) override {
     TDiagramForm& form = FormOf(state);
     form.FollowModel();
@@ -326,6 +331,7 @@ void TDiagramForm::Build() {
 
   // The design tool bar floats in the client: its drawing tools, a body
   // that drags it, and the close image that ends design mode.
+  if (state_->IsMain) animationBar_ = new AnimationBarView(model_, *state_, scroll_->viewport());
   toolBar_ = new QFrame(scroll_->viewport());
   toolBar_->setFrameShape(QFrame::Panel);
   toolBar_->setFrameShadow(QFrame::Raised);
@@ -394,6 +400,7 @@ void TDiagramForm::FollowModel() {
   toolBar_->move(record.ToolBarLeft, record.ToolBarTop);
   toolBar_->setVisible(state.ToolBarVisible);
   if (state.ToolBarVisible) toolBar_->raise();
+  if (animationBar_) animationBar_->Follow();
   // The window grows or shrinks by the status bar, so the client keeps its
   // size.
   const bool statusShown = state.StatusBarVisible();

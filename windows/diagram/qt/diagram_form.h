@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace zol {
 
+class AnimationBarView;
 class DiagramControlViews;
 class QtControlDialogs;
 class RichEdPopup;
@@ -83,6 +84,8 @@ class TDiagramForm : public TGForm {
   // The design tools "Add/edit Checkbox" and "Add/edit Radio Group".
   QToolButton* CheckBoxTool() const { return checkBoxTool_; }
   QToolButton* RadioGroupTool() const { return radioGroupTool_; }
+  // The main window's animation bar (nullptr in a child window).
+  AnimationBarView* AnimationBar() const { return animationBar_; }
   // The tool "Align" of the selected text items and objects.
   QToolButton* AlignTool() const { return alignTool_; }
 
@@ -139,6 +142,7 @@ class TDiagramForm : public TGForm {
   RichEdPopup* richTextMenu_ = nullptr;
   void BuildRichTextMenu();
   QToolButton* alignTool_ = nullptr;
+  AnimationBarView* animationBar_ = nullptr;
 
   friend class DiagramCanvas;
 };

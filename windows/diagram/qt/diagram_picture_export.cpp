@@ -103,6 +103,29 @@ int QtDiagramPictureWriter::MakeJPG(const std::string& fileName, int quality) {
   return zol::MakeJPG(model, model.MainWindow(), fileName, quality);
 }
 
+std::vector<std::uint8_t> DiagramFrameMetafile(DiagramModel& model, DiagramWindowState& window) {
+  const QSize size(window.ClientWidth(), window.ClientHeight());
+  if (size.isEmpty()) return {};
+  EmfDevice metafile(size, 1.0, ScreenDpi(), "ZOL", "Diagram");
+  {
+    QPainter painter(&metafile);
+    if (!painter.isActive()) return {};
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    PainterCanvas canvas(painter);
+    model.FormPaint(window, canvas);
+  }
+  return metafile.Finish();
+}
+
+void QtDiagramPictureWriter::SaveDiagramFrameAsMetafile(const std::string& fileName) {
+  DiagramModel& model = TheDiagramModel();
+  const std::vector<std::uint8_t> bytes = DiagramFrameMetafile(model, model.MainWindow());
+  if (bytes.empty()) return;
+  std::ofstream(fileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
 int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
   EnsurePictureApplication();
   DiagramModel& model = TheDiagramModel();

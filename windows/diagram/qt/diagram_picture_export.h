@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "windows/diagram/diagram_picture_files.h"
 
@@ -30,6 +32,11 @@ class QtDiagramPictureWriter : public DiagramPictureWriter {
  public:
   int MakeJPG(const std::string& fileName, int quality) override;
   int WriteDiagramPicture(const std::string& fileName) override;
+  void SaveDiagramFrameAsMetafile(const std::string& fileName) override;
 };
+
+// The main window's paint pass over its client area, on a white
+// background, as an enhanced metafile; empty when it cannot be made.
+std::vector<std::uint8_t> DiagramFrameMetafile(DiagramModel& model, DiagramWindowState& window);
 
 }  // namespace zol
