@@ -102,6 +102,11 @@ bool RefusedTarget(const fs::path& target, const DistributableRec& record) {
                      });
 }
 
+// What the writer reads is never its target, whatever the name's form.
+fs::path TargetPath(const std::string& programName) {
+  return fs::absolute(ExactFilePath(ForwardSlashes(programName))).lexically_normal();
+}
+
 // A file descriptor closed when it goes.
 class Descriptor {
  public:
@@ -476,15 +481,8 @@ void CollectDistributableFiles(const std::string& folder, std::vector<std::strin
   files.insert(files.end(), found.begin(), found.end());
 }
 
-bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::string& programName,
-                               const std::vector<std::string>& companionFiles,
-                               std::string& programPath) {
-  ErrorState = 0;
-  programPath.clear();
-  // What the writer reads is never its target, whatever the name's form.
-  const fs::path target =
-      fs::absolute(ExactFilePath(ForwardSlashes(programName))).lexically_normal();
-  if (RefusedTarget(target, dialogRecord)) {
+bool DistributableTargetAccepted(const DistributableRec& record, const std::string& programName) {
+  if (RefusedTarget(TargetPath(programName), record)) {
     ShowNamed(ErrDistributableTarget, programName);
     return false;
   }
@@ -492,6 +490,16 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
     ShowNamed(ErrDistributableName, programName);
     return false;
   }
+  return true;
+}
+
+bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::string& programName,
+                               const std::vector<std::string>& companionFiles,
+                               std::string& programPath) {
+  ErrorState = 0;
+  programPath.clear();
+  if (!DistributableTargetAccepted(dialogRecord, programName)) return false;
+  const fs::path target = TargetPath(programName);
   DistributableRec record = dialogRecord;
   record.Version = DistributableVersion;
   if (record.StartupMode >= static_cast<std::uint8_t>(StartupKind::Bmp)) {

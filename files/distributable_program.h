@@ -93,6 +93,11 @@ void ComplementEquationsText(std::vector<std::uint8_t>& document);
 // The model file of a slot holds a document to append: neither empty nor "-".
 bool SlotHoldsModel(const std::string& fileName);
 
+// Whether programName may be written from the record: not zol itself, a
+// model the record includes or a folder (2507), and without an extension
+// or with ".EXE" (2506).  A refusal is shown.
+bool DistributableTargetAccepted(const DistributableRec& record, const std::string& programName);
+
 // Writes the program programName from the record as the setup dialog holds
 // it, with the running zol's file (RunningProgramFile()) as its first block.
 // Beside it go a copy of DataFolder as "data", the slots' help files and the

@@ -20,6 +20,7 @@
 #include "app/qt/help_menu.h"
 #include "app/qt/highlight_button.h"
 #include "app/qt/message_filter.h"
+#include "app/distributable_start.h"
 #include "app/qt/printer_setup.h"
 #include "app/qt/speedbar.h"
 #include "app/qt/window_cascade.h"
@@ -52,6 +53,7 @@
 #include "platform/qt/qt_text.h"
 #include "app/program_state.h"
 #include "windows/debug/qt/debug_form.h"
+#include "windows/dialogs/distributable/qt/standalone_dialog.h"
 #include "windows/dialogs/find_replace/qt/find_dialog.h"
 #include "windows/dialogs/find_replace/qt/replace_dialog.h"
 #include "windows/dialogs/latex_report/qt/latex_dialog.h"
@@ -404,6 +406,10 @@ void TZOL_D::FileCommands::ShowPrintDialog() {
 void TZOL_D::FileCommands::ShowLatexReportDialog() {
   TMakeLatexDlg dialog(DocumentFileName, &main_);
   dialog.exec();
+}
+
+void TZOL_D::FileCommands::ShowDistributableDialog() {
+  ShowDistributableSetup(DocumentFileName, DistributableCompanionFiles(), &main_);
 }
 
 void TZOL_D::Exit1Click() {

@@ -241,6 +241,7 @@ class TZOL_D : public QMainWindow {
     bool RunPrintSetupDialog() override;
     void ShowPrintDialog() override;
     void ShowLatexReportDialog() override;
+    void ShowDistributableDialog() override;
 
    private:
     TZOL_D& main_;

@@ -1,6 +1,7 @@
 #include "app/qt/windowed_start.h"
 
 #include "app/qt/automation_server.h"
+#include "app/qt/distributable_windows.h"
 #include "app/qt/about_command.h"
 
 #include <QApplication>
@@ -228,6 +229,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
     main->TakePreferences();
   OpenFirstModel(*main);
   if (main->ExitWentThrough()) return main;
+  if (DistributableMode) StartDistributableWindows(*main, params);
 
   if (!UI().ModifierKeyDown(ModifierKey::Ctrl)) {
     ErrorState = 0;

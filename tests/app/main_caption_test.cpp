@@ -34,6 +34,18 @@ TEST(MainCaptionText, NamesTheDocumentItsChangesAndComplexMode) {
   FormatInfo.doComplex = false;
 }
 
+TEST(MainCaptionText, DistributableProgramNamesItselfAndItsModel) {
+  DistributableMode = true;
+  ProgramFileOverride = "/w/out/pumpapp";
+  DocumentSaved = false;
+  for (const char* name : {"/w/out/fan.zol", "/w/out/fan.ZOL"}) {
+    DocumentFileName = name;
+    EXPECT_EQ(MainCaptionText(), "ZOL Distributable  /w/out/pumpapp:  fan");
+  }
+  DistributableMode = false;
+  ProgramFileOverride.clear();
+}
+
 TEST(RecentFiles, NewestFirstAndTrimmedToTheSetting) {
   FormatInfo.NFileList = 3;
   for (const char* name : {"/a.txt", "/b.txt", "/c.txt", "/b.txt", "/d.txt", "ab"})

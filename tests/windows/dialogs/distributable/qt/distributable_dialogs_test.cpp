@@ -1,0 +1,209 @@
+// The Distributable Program Setup and "Notice!" dialogs and the start-up
+// picture on screen, driven through their widgets; and a program written
+// through them from the real zol, run as the user would run it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/folders.h"
+#include "core/program_flags.h"
+#include "files/distributable_model.h"
+#include "info/constants_file.h"
+#include "platform/qt/qt_text.h"
+#include "tests/support/fixture.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
+#include "windows/dialogs/distributable/qt/library_notice_dialog.h"
+#include "windows/dialogs/distributable/qt/standalone_dialog.h"
+#include "windows/dialogs/distributable/qt/startup_picture.h"
+
+namespace zol {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs act on the modal dialog of type Dialog once it stands.
+template <typename Dialog, typename Act>
+void WhenShown(Act act) {
+  QTimer::singleShot(0, [act] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* dialog = dynamic_cast<Dialog*>(widget); dialog && dialog->isVisible()) {
+        QTest::qWait(20);
+        act(*dialog);
+        return;
+      }
+  });
+}
+
+class DistributableDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::EnsureQtApplication();
+    fs::copy_file(ZOL_SOURCE_DIR "/tests/models/distributable_pump.zol",
+                  folder.Path() / "pump.zol");
+    fs::copy_file(ZOL_SOURCE_DIR "/tests/models/distributable_fan.zol", folder.Path() / "fan.zol");
+    pump = folder.Text() + "/pump.zol";
+    fan = folder.Text() + "/fan.zol";
+    keptProgramFolder = ProgramFolder;
+    ProgramFolder = folder.MakeFolder("zol");
+    folder.Write("zol/USERLIB/A/a.lib", "a");
+  }
+  void TearDown() override {
+    ProgramFolder = keptProgramFolder;
+    ProgramFileOverride.clear();
+  }
+  test::TempFolder folder;
+  std::string pump, fan, keptProgramFolder;
+};
+
+TEST_F(DistributableDialogs, SetupDialogFollowsTheUsersChoices) {
+  TStandAloneDlg dialog(pump, {});
+  test::ShowAndSettle(dialog);
+  EXPECT_EQ(FromQString(dialog.EXEName->text()), folder.Text() + "/pump");
+  EXPECT_EQ(dialog.TXBMenuName->text(), "Distributable Files");
+  EXPECT_EQ(dialog.TXBMenuName->maxLength(), 75);
+  EXPECT_FALSE(dialog.StartupMessage->isVisible());
+  EXPECT_FALSE(dialog.BrowseBtn->isEnabled());
+  test::ClickBox(dialog.MessageRB);
+  EXPECT_TRUE(dialog.StartupMessage->isVisible());
+  test::ClickBox(dialog.FigureRB);
+  EXPECT_FALSE(dialog.StartupMessage->isVisible());
+  EXPECT_TRUE(dialog.FigureNameEdit->isVisible());
+  EXPECT_TRUE(dialog.BrowseBtn->isEnabled());
+  test::ClickBox(dialog.NoneRB);
+  EXPECT_FALSE(dialog.FigureNameEdit->isVisible());
+
+  dialog.Tabs->setCurrentIndex(1);
+  EXPECT_EQ(FromQString(dialog.FN1->text()), pump);
+  EXPECT_EQ(dialog.MN1->text(), "pump");
+  for (int i = 0; i < SwitchBoxCount; ++i)
+    EXPECT_EQ(dialog.CB[i]->isChecked(), i != 4 && i != 5) << SwitchBoxes[i].caption;
+  EXPECT_FALSE(dialog.CB[5]->isEnabled());
+  test::ClickBox(dialog.CB[4]);
+  EXPECT_TRUE(dialog.CB[5]->isEnabled());
+  test::ClickBox(dialog.CB[5]);
+  test::ClickBox(dialog.CB[4]);
+  EXPECT_FALSE(dialog.CB[5]->isEnabled());
+  EXPECT_FALSE(dialog.CB[5]->isChecked());
+
+  // Browse with the file name field in focus fills slots 2 and 3.
+  dialog.FileSpin->setValue(2);
+  dialog.FN1->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.BrowseBtn->isEnabled());
+  test::FakeUI().fileAnswers.push_back({{fan, pump}});
+  QTest::mouseClick(dialog.BrowseBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.FileSpin->value(), 2);
+  EXPECT_EQ(dialog.MN1->text(), "fan");
+  test::SaveScreenshot(dialog, "distributable-setup");
+
+  dialog.Tabs->setCurrentIndex(2);
+  ASSERT_EQ(dialog.ListBox->count(), 3);
+  EXPECT_EQ(dialog.ListBox->item(1)->text(), "fan");
+  EXPECT_TRUE(dialog.DeleteBtn->isEnabled());
+  dialog.ListBox->setCurrentRow(1);
+  QTest::mouseClick(dialog.DeleteBtn, Qt::LeftButton);
+  dialog.Tabs->setCurrentIndex(1);
+  EXPECT_EQ(dialog.Setup.Record.FileNames[1], pump);
+  EXPECT_TRUE(dialog.Setup.Record.FileNames[2].empty());
+}
+
+TEST_F(DistributableDialogs, NoticeCopiesTheCheckedFolders) {
+  TStdAloneMsgDlg dialog(folder.Text() + "/out/app");
+  test::ShowAndSettle(dialog);
+  ASSERT_EQ(dialog.FileList->count(), 1);
+  EXPECT_EQ(dialog.FileList->item(0)->text(), "A");
+  dialog.FileList->item(0)->setCheckState(Qt::Checked);
+  test::SaveScreenshot(dialog, "distributable-notice");
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(fs::exists(folder.Path() / "out/UserLib/A/a.lib"));
+}
+
+TEST_F(DistributableDialogs, StartupPictureIsSizedAndPlaced) {
+  QImage image(300, 200, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  const std::vector<std::uint8_t> bytes(bmp.begin(), bmp.end());
+  const QImage picture = StartupPicture(StartupKind::Bmp, bytes);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_TRUE(StartupPicture(StartupKind::Bmp, {'n', 'o', 't'}).isNull());
+  TSAStartup window(picture, "pumpapp");
+  test::ShowAndSettle(window);
+  window.FormActivate();
+  EXPECT_EQ(window.windowTitle(), "pumpapp");
+  EXPECT_EQ(window.size(), QSize(300, 241));
+  const QRect screen = window.screen()->geometry();
+  const QRect frame = window.frameGeometry();
+  EXPECT_EQ(frame.left(), (screen.width() - frame.width()) / 2);
+  EXPECT_EQ(frame.top(), std::max(48, (screen.height() - frame.height() - 48) / 2));
+  test::SaveScreenshot(window, "distributable-startup");
+}
+
+// As a new user would: the dialog on pump.zol, a greeting, fan.zol as model 2
+// through Browse, OK, and OK in "Notice!"; the written program then solves
+// its models as separate processes.
+TEST_F(DistributableDialogs, WrittenProgramSolvesItsModels) {
+  ProgramFileOverride = ZOL_BINARY_DIR "/zol";
+  // The program carries the constants zol has: fan.zol uses g#.
+  LoadConstants(ZOL_BINARY_DIR "/data");
+  TStandAloneDlg dialog(pump, {});
+  test::ShowAndSettle(dialog);
+  test::ClickBox(dialog.MessageRB);
+  QTest::keyClicks(dialog.StartupMessage, "Hello");
+  dialog.Tabs->setCurrentIndex(1);
+  dialog.FileSpin->setValue(2);
+  dialog.FN1->setFocus();
+  QApplication::processEvents();
+  test::FakeUI().fileAnswers.push_back({{fan}});
+  QTest::mouseClick(dialog.BrowseBtn, Qt::LeftButton);
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);  // back to "Startup" first
+  EXPECT_EQ(dialog.Tabs->currentIndex(), 0);
+  bool noticed = false;
+  WhenShown<TStdAloneMsgDlg>([&](TStdAloneMsgDlg& notice) {
+    noticed = true;
+    QTest::mouseClick(notice.OKBtn, Qt::LeftButton);
+  });
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_TRUE(noticed);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  const std::string program = folder.Text() + "/pump";
+  ASSERT_TRUE(fs::exists(program));
+  const std::optional<DistributableRec> record = ReadProgramRecord(program);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->StartupText, "Hello");
+  EXPECT_EQ(record->MenuTexts[1], "fan");
+
+  struct Case {
+    QStringList args;
+    std::vector<std::string> lines;
+  };
+  for (const Case& c :
+       {Case{{"/SOLVE"}, {"\nx=2 ", "\ny=4 "}}, Case{{"/2", "/SOLVE"}, {"\nz=3 ", "\nw=98.07"}}}) {
+    QProcess run;
+    run.setWorkingDirectory(ToQString(folder.Text()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", ToQString(folder.MakeFolder("config")));
+    environment.remove("DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    run.setProcessEnvironment(environment);
+    run.start(ToQString(program), c.args);
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const std::string out = "\n" + run.readAllStandardOutput().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << out << run.readAllStandardError().toStdString();
+    for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << out;
+  }
+}
+
+}  // namespace
+}  // namespace zol
