@@ -41,9 +41,11 @@
 # template applied to a plot of two curves and written back),
 # "var_info_file" (a ".VAR" variable-information file read into a model) and
 # "thermo_substance_names" (the species names of a NASA.DAT file),
-# "mdi_file" (a ".MDI" file of the distributable program setup) and
+# "mdi_file" (a ".MDI" file of the distributable program setup),
 # "distributable_trailer" (the blocks, record and marker behind a
-# distributable program's code, read at start and for its models);
+# distributable program's code, read at start and for its models),
+# "avi_frame_size" (an audio-visual file's header read for its frame size)
+# and "macro_link" (a link button's macro text cut into arguments);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -73,6 +75,7 @@
 # tests/fixtures/diagram_clipboard_fuzz_corpus,
 # tests/fixtures/picture_player_fuzz_corpus,
 # tests/fixtures/avi_frame_size_fuzz_corpus,
+# tests/fixtures/macro_link_fuzz_corpus,
 # tests/fixtures/help_viewer_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
@@ -83,7 +86,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream diagram_clipboard picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer avi_frame_size)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream diagram_clipboard picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer avi_frame_size macro_link)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -234,6 +237,9 @@ for target in "${targets[@]}"; do
     avi_frame_size)
       corpus=tests/fixtures/avi_frame_size_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
+    macro_link)
+      corpus=tests/fixtures/macro_link_fuzz_corpus
+      options=(-max_len=1024 -timeout=10) ;;
     plot_template)
       corpus=tests/fixtures/plot_template_fuzz_corpus
       options=(-max_len=8192 -timeout=10) ;;
