@@ -2,12 +2,14 @@
 
 #include "app/calculate_commands.h"
 #include "app/table_plot_menus.h"
+#include "core/clipboard_formats.h"
 #include "core/dialog_state.h"
 #include "core/macro_recording.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/user_interface.h"
 #include "core/windows/arrays_table_window.h"
 #include "core/windows/integral_table_window.h"
 #include "core/windows/lookup_table_window.h"
@@ -65,6 +67,29 @@ bool ToolButtonRefused(ToolButton button) {
   return ToolButtonOf(button).guarded && CalculateStopRequested();
 }
 
+namespace {
+
+// The Diagram window's editing buttons: Cut and Copy take selected text
+// items and objects; Paste takes the Diagram's own items or a picture, and
+// text only into the in-place editor.
+void DiagramEditingButtons(ToolBarState& bar, const EditFacts& facts) {
+  const auto set = [&bar](ToolButton button, bool enabled) {
+    bar.enabled[static_cast<std::size_t>(button)] = enabled;
+  };
+  const bool selected = facts.selectedTexts + facts.selectedObjects > 0 && !DistributableMode;
+  set(B::Cut, selected);
+  set(B::Copy, selected);
+  UserInterface& ui = UI();
+  bool paste = false;
+  for (const char* format : {DiagramObjectsClipboardFormat, DiagramItemsClipboardFormat,
+                             MetafileClipboardFormat, SvgClipboardFormat, BitmapClipboardFormat})
+    paste = paste || ui.ClipboardHolds(format);
+  if (!paste) paste = facts.inPlaceEditorActive && ui.ClipboardHolds(TextClipboardFormat);
+  set(B::Paste, paste && !DistributableMode);
+}
+
+}  // namespace
+
 ToolBarState IdleToolBarState(FrontWindowRef front, const EditMenuState& edit,
                               MacroWindowFacts macro) {
   ToolBarState bar;
@@ -80,6 +105,8 @@ ToolBarState IdleToolBarState(FrontWindowRef front, const EditMenuState& edit,
   const bool equationsSelection = front.tag == EquationsWindowSlot + 1 && front.window != nullptr &&
                                   front.window->EditState().selection;
   set(B::Hilite, equationsSelection && !DistributableMode);
+  if (front.tag == DiagramWindowSlot + 1 && front.window != nullptr)
+    DiagramEditingButtons(bar, front.window->EditState());
   set(B::Save, !DocumentSaved && !DistributableMode);
   bar.englishUnits = UnitSettings.Units == Eng;
 

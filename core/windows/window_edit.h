@@ -47,7 +47,7 @@ struct EditFacts {
   // The Macro window is the screen's active form.
   bool activeForm = false;
   GridSelection grid;
-  // Plot: the text items and graphic objects selected.
+  // Plot and Diagram: the text items and graphic objects selected.
   std::int32_t selectedTexts = 0, selectedObjects = 0;
   // Diagram: something selected (text item, object, button, check box or
   // radio group); anything drawn at all; exactly one text object (kind 5)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clipboard_formats.h"
 #include "core/dialog_state.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -15,6 +16,7 @@
 #include "core/settings.h"
 #include "core/windows/arrays_table_window.h"
 #include "tests/app/menu_fake_windows.h"
+#include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 
 namespace zol {
@@ -172,6 +174,76 @@ TEST(ToolBar, EditingButtonsFollowTheEditItemsAndTheEquationsSelection) {
       IdleToolBarState({SolutionWindowSlot + 1, &equations}, edit, {}).Enabled(ToolButton::Hilite));
   DistributableMode = true;
   EXPECT_FALSE(IdleToolBarState(front, edit, {}).Enabled(ToolButton::Hilite));
+}
+
+// A Diagram window that says what is selected.
+struct FakeDiagramWindow : WindowModel {
+  EditFacts facts;
+  EditFacts EditState() override { return facts; }
+};
+
+// With the Diagram in front the editing buttons keep a rule of their own,
+// whatever the Edit items say: drawn but unselected items or a selected
+// button give no Cut or Copy, and text pastes only into the in-place editor.
+TEST(ToolBar, DiagramEditingButtonsFollowItsSelectionAndTheClipboard) {
+  struct Row {
+    const char* what;
+    int texts, objects;
+    bool editor;
+    std::vector<const char*> clipboard;
+    bool distributable, cutCopy, paste;
+  };
+  const std::vector<Row> rows = {
+      {"nothing selected, text on the clipboard",
+       0,
+       0,
+       false,
+       {TextClipboardFormat},
+       false,
+       false,
+       false},
+      {"a text item selected", 1, 0, false, {}, false, true, false},
+      {"objects selected", 0, 2, false, {}, false, true, false},
+      {"objects selected, distributable",
+       0,
+       2,
+       false,
+       {DiagramObjectsClipboardFormat},
+       true,
+       false,
+       false},
+      {"the Diagram's objects", 0, 0, false, {DiagramObjectsClipboardFormat}, false, false, true},
+      {"the Diagram's text items", 0, 0, false, {DiagramItemsClipboardFormat}, false, false, true},
+      {"buttons alone", 0, 0, false, {DiagramButtonsClipboardFormat}, false, false, false},
+      {"a metafile", 0, 0, false, {MetafileClipboardFormat}, false, false, true},
+      {"a bitmap", 0, 0, false, {BitmapClipboardFormat}, false, false, true},
+      {"text into the in-place editor", 0, 0, true, {TextClipboardFormat}, false, false, true},
+  };
+  EditMenuState edit;
+  edit.cut.enabled = edit.copy.enabled = edit.paste.enabled = true;
+  for (const Row& row : rows) {
+    FakeDiagramWindow diagram;
+    diagram.facts.designMode = diagram.facts.hasItems = diagram.facts.anySelected = true;
+    diagram.facts.selectedTexts = row.texts;
+    diagram.facts.selectedObjects = row.objects;
+    diagram.facts.inPlaceEditorActive = row.editor;
+    test::FakeUI().clipboard.clear();
+    test::FakeUI().clipboardData.clear();
+    for (const char* format : row.clipboard) {
+      if (std::string(format) == TextClipboardFormat) {
+        test::FakeUI().clipboard = {"abc"};
+      } else {
+        test::FakeUI().clipboardData.push_back({format, "x"});
+      }
+    }
+    DistributableMode = row.distributable;
+    const ToolBarState bar = IdleToolBarState({DiagramWindowSlot + 1, &diagram}, edit, {});
+    EXPECT_EQ(bar.Enabled(ToolButton::Cut), row.cutCopy) << row.what;
+    EXPECT_EQ(bar.Enabled(ToolButton::Copy), row.cutCopy) << row.what;
+    EXPECT_EQ(bar.Enabled(ToolButton::Paste), row.paste) << row.what;
+    EXPECT_FALSE(bar.Enabled(ToolButton::Hilite)) << row.what;
+  }
+  DistributableMode = false;
 }
 
 TEST(ToolBar, UnitPictureAndMacroButtonsFollowTheProgram) {

@@ -95,9 +95,10 @@ EditFacts DiagramModel::EditState() {
   // A command waits while a gesture or drawing tool runs.
   facts.canUndo = HasBackup() && !GestureRunning(window);
   facts.designMode = window.DesignMode();
-  facts.anySelected = NTextSelected(window) + NObjectItemsSelected(window) +
-                          NButtonsSelected(window) + NCheckBoxesSelected(window) +
-                          NRadioGroupsSelected(window) >
+  facts.selectedTexts = NTextSelected(window);
+  facts.selectedObjects = NObjectItemsSelected(window);
+  facts.anySelected = facts.selectedTexts + facts.selectedObjects + NButtonsSelected(window) +
+                          NCheckBoxesSelected(window) + NRadioGroupsSelected(window) >
                       0;
   facts.hasItems = HoldsDrawing(window);
   facts.inPlaceEditorActive = window.EditVisible;

@@ -3,13 +3,19 @@
 // of the diagram windows.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QtTest/QTest>
 
 #include "app/qt/main_window.h"
 #include "app/qt/speedbar.h"
 #include "compiler/variables.h"
+#include "core/clipboard_formats.h"
+#include "core/error_state.h"
+#include "core/qt/qt_user_interface.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/ticks.h"
@@ -17,6 +23,7 @@
 #include "diagram/diagram_items.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "macros/macro_dispatch.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "tests/support/recorded_macro_lines.h"
@@ -129,6 +136,39 @@ TEST_F(DiagramMenuRoad, UndoTakesBackTheDiagramEditInFront) {
   main->UpdateEditingItems();
   EXPECT_EQ(undo->isEnabled(), equations->Ring.CanUndo());
   model.DisposeBackup();
+}
+
+// COPY DIAGRAM in a macro puts the picture of the whole main Diagram window
+// on the clipboard: a selected box is drawn in it beside an unselected one,
+// not copied as an item.
+TEST_F(DiagramMenuRoad, CopyDiagramMacroPutsTheWholeWindowOnTheClipboard) {
+  DiagramModel& model = TheDiagramModel();
+  model.Show(model.MainWindow(), true);
+  QApplication::processEvents();
+  PlotObjectRec& box = test::AddObjectItem(PlotObjecttype::PBox, {60, 80, 160, 160});
+  box.Selected = true;
+  test::AddObjectItem(PlotObjecttype::PBox, {200, 200, 260, 240});
+  QApplication::processEvents();
+  QtUserInterface qtUi;
+  SetUserInterface(&qtUi);
+  QApplication::clipboard()->clear();
+  bool handled = false;
+  ExecuteMacroLine("COPY DIAGRAM", handled, false);
+  SetUserInterface(&test::FakeUI());
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(ErrorState, 0);
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  for (const char* format : {MetafileClipboardFormat, SvgClipboardFormat, BitmapClipboardFormat})
+    EXPECT_TRUE(data->hasFormat(format)) << format;
+  EXPECT_FALSE(data->hasFormat(DiagramObjectsClipboardFormat));
+  // The drawing of both boxes, (60, 80)-(260, 240), with its 20-pixel
+  // margin: the unselected box is in it too.
+  QImage picture;
+  ASSERT_TRUE(picture.loadFromData(data->data(BitmapClipboardFormat), "PNG"));
+  EXPECT_EQ(picture.width(), 200 + 20);
+  EXPECT_EQ(picture.height(), 160 + 20);
+  EXPECT_TRUE(test::SaveScreenshot(picture, "diagram-copy-macro"));
 }
 
 // The main window answers the Diagram window's calls through its slot.

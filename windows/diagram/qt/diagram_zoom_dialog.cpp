@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -9,6 +10,15 @@
 #include <QVBoxLayout>
 
 namespace zol {
+
+namespace {
+
+bool EnteredByUser(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
 
 TDiagZoomDlgForm::TDiagZoomDlgForm(TDiagZoomDlg& model, QWidget* parent)
     : TDlgForm(0, parent), model_(model) {
@@ -49,7 +59,10 @@ TDiagZoomDlgForm::TDiagZoomDlgForm(TDiagZoomDlg& model, QWidget* parent)
 }
 
 bool TDiagZoomDlgForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
+  // Only the user entering the box chooses it: the focus the dialog hands
+  // out when it opens or comes to the front must keep "Fit to Window".
+  if (event->type() == QEvent::FocusIn &&
+      EnteredByUser(static_cast<QFocusEvent*>(event)->reason())) {
     model_.ValueEntered();
     scales_.button(TDiagZoomDlg::EnterValue)->setChecked(true);
   }

@@ -214,9 +214,12 @@ TEST_F(DiagramEditingTest, DoubleClicksOpenTheirDialogs) {
   EXPECT_TRUE(titles[0].contains("Line Characteristics")) << titles[0].toStdString();
   EXPECT_TRUE(titles[1].contains("Object Characteristics")) << titles[1].toStdString();
   EXPECT_EQ(titles[2], QStringLiteral("Change Window Size"));
-  // Fitted to the client area: the drawing is scaled.
-  EXPECT_NE(line.theRect.Right, 240);
-  EXPECT_NE(box.theRect.Bottom, 160);
+  // Fitted to the 600 x 350 client: the extent (40, 40)-(240, 160) scales by
+  // min(585 / 200, 335 / 120) = 335 / 120 and starts at the origin, so the
+  // box's bottom lands on the 15-pixel margin.
+  EXPECT_EQ(line.theRect.Right, 670 - 112);
+  EXPECT_EQ(box.theRect.Right, 447 - 112);
+  EXPECT_EQ(box.theRect.Bottom, 350 - 15);
   QApplication::processEvents();
   EXPECT_TRUE(test::SaveScreenshot(form, "diagram-double-click-fitted"));
   // One Undo takes the zoom back.
