@@ -4,9 +4,6 @@
 // damaged lengths.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "compiler/model_reset.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
@@ -22,6 +19,7 @@
 #include "files/document_window_positions.h"
 #include "plot/plot_record_codecs.h"
 #include "tests/files/diagram_section_fixture.h"
+#include "tests/support/corpus_document.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
@@ -273,23 +271,6 @@ std::vector<std::uint8_t> CorpusDocumentInUseMode() {
   return WriteDocument(false);
 }
 
-// The corpus document is what the writer makes (ZOL_UPDATE_DOCUMENTS=1
-// writes it and its seed of the document fuzz target).
-void ExpectStoredCorpusDocument(const std::vector<std::uint8_t>& document, const char* name) {
-  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/" + name + ".zol";
-  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
-    std::vector<std::uint8_t> seed{0};  // the form byte of ".ZOL"
-    seed.insert(seed.end(), document.begin(), document.end());
-    std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/" + name,
-                  std::ios::binary)
-        .write(reinterpret_cast<const char*>(seed.data()), long(seed.size()));
-  }
-  const std::string stored = test::ReadFileBytes(path);
-  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
-}
-
 // The corpus document diagram_controls.zol: Q = U*A*dT with A = 2, a check
 // box "Insulated" (checked: U=0.1, cleared: U=5) and a radio group "10 K"
 // (dT=10) and "20 K" (dT=20), the box checked and "20 K" chosen, the
@@ -305,7 +286,7 @@ std::vector<std::uint8_t> ControlsDocument() {
 
 TEST_F(DiagramControlEntries, ControlsCorpusDocumentIsWhatTheWriterMakes) {
   const std::vector<std::uint8_t> document = ControlsDocument();
-  ExpectStoredCorpusDocument(document, "diagram_controls");
+  test::ExpectStoredCorpusDocument(document, "diagram_controls");
   ResetAllGlobalState();
   ResetModel();
   ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_CONTROLS.ZOL", document));
@@ -342,7 +323,7 @@ std::vector<std::uint8_t> TankDocument() {
 
 TEST_F(DiagramControlEntries, TankCorpusDocumentIsWhatTheWriterMakes) {
   const std::vector<std::uint8_t> document = TankDocument();
-  ExpectStoredCorpusDocument(document, "diagram_tank");
+  test::ExpectStoredCorpusDocument(document, "diagram_tank");
   ResetAllGlobalState();
   ResetModel();
   ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_TANK.ZOL", document));

@@ -6,6 +6,7 @@
 
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/rich_text_cells.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
 
@@ -33,25 +34,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-// One character of the design text: a text byte with its format, or a run
-// that is no text (a picture, a line break), which ends any name.
-struct Cell {
-  char Byte = 0;
-  const RichRun* Run = nullptr;  // the text run the byte belongs to, or the other run
-  bool IsText() const { return Run->Kind == RunKind::Text; }
-};
-
-std::vector<Cell> CellsOf(const RichParagraph& paragraph) {
-  std::vector<Cell> cells;
-  for (const RichRun& run : paragraph.Runs) {
-    if (run.Kind != RunKind::Text) {
-      cells.push_back({0, &run});
-      continue;
-    }
-    for (const char c : run.Text) cells.push_back({c, &run});
-  }
-  return cells;
-}
+using Cell = RichCell;
 
 void AppendCell(RichParagraph& out, const Cell& cell) {
   if (cell.IsText()) {

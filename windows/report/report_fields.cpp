@@ -6,6 +6,7 @@
 
 #include "core/display_names.h"
 #include "core/number_text.h"
+#include "core/rich_text_cells.h"
 #include "core/string_pool.h"
 #include "windows/diagram/diagram_rich_text.h"
 
@@ -21,24 +22,7 @@ constexpr char SymbolMarker = '\x02';
 constexpr Extended FreshValue = -9999;
 constexpr std::int32_t MaxGreekLength = 30;
 
-// One character of a paragraph: a text byte, or 0 for a picture, an object or
-// a line break, with the run it belongs to.
-struct Cell {
-  char Byte = 0;
-  const RichRun* Run = nullptr;
-};
-
-std::vector<Cell> CellsOf(const RichParagraph& paragraph) {
-  std::vector<Cell> cells;
-  for (const RichRun& run : paragraph.Runs) {
-    if (run.Kind != RunKind::Text) {
-      cells.push_back({0, &run});
-      continue;
-    }
-    for (const char c : run.Text) cells.push_back({c, &run});
-  }
-  return cells;
-}
+using Cell = RichCell;
 
 std::string BytesOf(const std::vector<Cell>& cells) {
   std::string bytes;

@@ -19,6 +19,7 @@
 #include "core/palette.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/qt/text_links.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/unmatched_paren.h"
@@ -525,26 +526,6 @@ void TOwnerDrawMemo::mouseDoubleClickEvent(QMouseEvent* event) {
   cursor.setPosition(block.position() + WordRight(line, column), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
 }
-
-namespace {
-// The link under a column of a line: a web address, a "FILE:" path or a
-// word beginning "\ZOL_"; empty when there is none.
-QString LinkAt(const QString& line, int column) {
-  if (column < 0 || column >= line.size() || line[column].isSpace()) return {};
-  int start = column, end = column;
-  while (start > 0 && !line[start - 1].isSpace()) --start;
-  while (end < line.size() && !line[end].isSpace()) ++end;
-  QString word = line.mid(start, end - start);
-  while (!word.isEmpty() && QStringLiteral("{}\"'(),;").contains(word.back())) word.chop(1);
-  while (!word.isEmpty() && QStringLiteral("{}\"'(,;").contains(word.front())) word.remove(0, 1);
-  const QString upper = word.toUpper();
-  const int zol = upper.indexOf(QStringLiteral("\\ZOL_"));
-  if (zol >= 0) return word.mid(zol);
-  for (const char* prefix : {"HTTP://", "HTTPS://", "WWW.", "MAILTO:", "FILE:"})
-    if (upper.startsWith(QLatin1String(prefix))) return word;
-  return {};
-}
-}  // namespace
 
 void TOwnerDrawMemo::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextList>
@@ -17,12 +18,14 @@
 #include "core/qt/palette_colors.h"
 #include "core/qt/rich_text_commands.h"
 #include "core/qt/rich_text_document.h"
+#include "core/qt/text_links.h"
 #include "core/user_interface.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/qt/insert_variable_dialog.h"
 #include "windows/report/qt/set_tabs_form.h"
 #include "core/qt/rich_text_edit.h"
 #include "windows/report/report_files.h"
+#include "windows/report/report_links.h"
 #include "windows/report/report_model.h"
 
 namespace zol {
@@ -35,7 +38,7 @@ class HiddenTextView : public QSyntaxHighlighter {
   bool ShowHidden = false;
 
  protected:
-  void highlightBlock(const QString& /*text*/) override {
+  void highlightBlock(const QString& text) override {
     const int blockStart = currentBlock().position();
     for (auto it = currentBlock().begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
@@ -48,6 +51,20 @@ class HiddenTextView : public QSyntaxHighlighter {
         shown.setFontPointSize(1);
       }
       setFormat(fragment.position() - blockStart, fragment.length(), shown);
+    }
+    ShowLinks(text);
+  }
+
+ private:
+  // Links underlined in blue, as a click on them runs them.
+  void ShowLinks(const QString& text) {
+    QTextCharFormat link;
+    link.setFontUnderline(true);
+    link.setForeground(Qt::blue);
+    for (int at = 0; at < text.size(); ++at) {
+      if (text[at].isSpace() || (at > 0 && !text[at - 1].isSpace())) continue;
+      const QString found = LinkAt(text, at);
+      if (!found.isEmpty()) setFormat(int(text.indexOf(found, at)), int(found.size()), link);
     }
   }
 };
@@ -107,6 +124,7 @@ TReportForm::TReportForm(QWidget* parent)
   QFont typing = WithEquationFace(Editor->font());
   Editor->document()->setDefaultFont(typing);
   hiddenView_ = new HiddenTextView(Editor->document());
+  Editor->viewport()->installEventFilter(this);
   layout->addWidget(Editor, 1);
   auto* status = new QWidget;
   auto* statusLayout = new QHBoxLayout(status);
@@ -139,6 +157,19 @@ TReportForm::TReportForm(QWidget* parent)
     menu.exec(at);
   });
   LoadFromModel();
+}
+
+bool TReportForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const auto* click = static_cast<QMouseEvent*>(event);
+    // A click that only places the caret runs the link under it.
+    if (click->button() == Qt::LeftButton && !Editor->textCursor().hasSelection()) {
+      const QTextCursor at = Editor->cursorForPosition(click->position().toPoint());
+      const QString link = LinkAt(at.block().text(), at.positionInBlock());
+      if (!link.isEmpty()) RunReportLink(FromQString(link.left(255)));
+    }
+  }
+  return TGForm::eventFilter(watched, event);
 }
 
 void TReportForm::MakeToolBar() {

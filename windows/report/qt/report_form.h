@@ -51,6 +51,8 @@ class TReportForm : public TGForm {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Clicks on links of the editor.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class FormReport;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include "core/program_flags.h"
 #include "core/qt/rich_text_edit.h"
@@ -14,6 +15,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/diagram_shell.h"
 #include "windows/report/qt/set_tabs_form.h"
 #include "windows/report/report_model.h"
 
@@ -104,6 +106,37 @@ TEST_F(ReportWindowTest, DistributableReportIsReadOnly) {
   form.FormActivate();
   EXPECT_TRUE(form.Editor->isReadOnly());
   DistributableMode = false;
+}
+
+struct RecordingShell : DiagramShell {
+  int solves = 0;
+  void Solve() override { ++solves; }
+};
+
+TEST_F(ReportWindowTest, LinksShowUnderlinedAndAClickRunsThem) {
+  RecordingShell shell;
+  DiagramShells().Set(&shell);
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "Run \\ZOL_Solve now");
+  const QTextBlock line = form.Editor->document()->firstBlock();
+  std::vector<std::pair<int, int>> underlined;
+  for (const QTextLayout::FormatRange& range : line.layout()->formats())
+    if (range.format.fontUnderline()) underlined.emplace_back(range.start, range.length);
+  EXPECT_EQ(underlined, (std::vector<std::pair<int, int>>{{4, 10}}));
+  test::SaveScreenshot(form, "report-links");
+
+  const auto clickAt = [&](int position) {
+    QTextCursor cursor(form.Editor->document());
+    cursor.setPosition(position);
+    QTest::mouseClick(form.Editor->viewport(), Qt::LeftButton, {},
+                      form.Editor->cursorRect(cursor).center() + QPoint(2, 0));
+  };
+  clickAt(1);  // "Run": no link
+  EXPECT_EQ(shell.solves, 0);
+  clickAt(8);
+  EXPECT_EQ(shell.solves, 1);
+  DiagramShells().Set(nullptr);
 }
 
 TEST_F(ReportWindowTest, SetTabPositionsDialog) {
