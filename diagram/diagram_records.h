@@ -279,6 +279,11 @@ struct DiagramButtonRec : DiagramControlRec {
   std::string GlyphFileName;
   SmallInt GlyphWidth = 0;
   SmallInt GlyphHeight = 0;
+  // The button shows a picture: its built-in one, or GlyphFileName's.
+  bool ShowsGlyph = false;
+  // A window number the document stored that names no window: the button
+  // sits on the main window and is written back with this number.
+  std::optional<std::int32_t> StoredWindowNo;
   // Design mode: a drag in progress and the screen position of its last
   // step.
   bool MoveButton = false;

@@ -75,7 +75,12 @@ std::string DiagramListing() {
                    r.Bottom, area->Enabled ? "enabled" : "disabled");
   }
   ListObjects(DiagramObjects.ObjectList, "", text);
-  text += Format("kept buttons %d controls %d report %zu\n", KeptDiagramRecords.ButtonCount,
+  for (const auto& button : Diagram.ButtonList)
+    text += Format("button kind %d window %d at %d %d size %d %d '%s' file '%s'\n",
+                   static_cast<int>(button->ButtonType), button->WindowNo, button->Left,
+                   button->Top, button->Width, button->Height, button->Caption.c_str(),
+                   button->LinkButtonFileName.c_str());
+  text += Format("buttons %zu controls %d report %zu\n", Diagram.ButtonList.size(),
                  DiagramControlEntries(),
                  KeptDiagramRecords.ReportText ? KeptDiagramRecords.ReportText->size() : 0);
   return text;

@@ -204,6 +204,17 @@ std::vector<std::uint8_t> ShortStringBytes(const std::string& text) {
   return bytes;
 }
 
+DiagramTextRec BlankDiagramRecord() {
+  DiagramTextRec r;
+  r.SizeNo = 0;
+  r.Opaque = r.SliderShowValue = r.WithUnits = r.ShowVar = false;
+  r.Hidden = false;
+  r.theRect = r.CopyRect = SmallRect{0, 0, 0, 0};
+  r.TextColor = 0;
+  r.FillColor = 0;
+  return r;
+}
+
 void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   const std::optional<DiagramDropDown>& list = item.DropDown;
   const std::optional<DiagramSlider>& slider = item.Slider;
@@ -226,7 +237,8 @@ void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   out.PutInt32(list ? 1 : 0);
   out.PutExtended(item.Value);
   for (SmallInt edge : {rect.Left, rect.Top, rect.Right, rect.Bottom}) out.PutInt16(edge);
-  if (item.WindowNo >= 0 && item.TextType != DiagTextType::ToolbarButton) {
+  // Text items store their colours where the others keep CopyRect.
+  if (item.WindowNo >= 0 && item.TextType <= DiagTextType::outputvar) {
     out.PutUInt32(StoredFill(item.FillColor));
     out.PutUInt32(item.TextColor);
   } else {

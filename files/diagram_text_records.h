@@ -94,6 +94,9 @@ std::vector<std::string> DropDownEntryTexts(const std::vector<std::uint8_t>& dro
 // An item's text as a record stores it: a length byte and the text.
 std::vector<std::uint8_t> ShortStringBytes(const std::string& text);
 
+// A record with every field 0, as a writer fills only what it names.
+DiagramTextRec BlankDiagramRecord();
+
 // Writes one record and what belongs to it: a text item's colours in place
 // of CopyRect, a stored right and bottom for an item not measured, and for
 // an item with a drop-down list its entries as drop-down string records

@@ -23,6 +23,7 @@
 #include "diagram/diagram_sliders.h"
 #include "diagram/drop_down_entries.h"
 #include "files/diagram_text_records.h"
+#include "files/document_diagram_buttons.h"
 #include "files/document_header.h"
 #include "files/kept_diagram_records.h"
 #include "plot/diagram_objects.h"
@@ -69,18 +70,6 @@ constexpr double HeaderIsNotCalcButtonFrom = 6.757;
 constexpr double HeaderLayoutFrom = 7.0;
 constexpr double HomeButtonMayHideFrom = 7.58;
 
-// A record with every field 0, as the writer fills only what it names.
-DiagramTextRec BlankRecord() {
-  DiagramTextRec r;
-  r.SizeNo = 0;
-  r.Opaque = r.SliderShowValue = r.WithUnits = r.ShowVar = false;
-  r.Hidden = false;
-  r.theRect = r.CopyRect = SmallRect{0, 0, 0, 0};
-  r.TextColor = 0;
-  r.FillColor = 0;
-  return r;
-}
-
 SmallInt Small(std::int32_t value) { return static_cast<SmallInt>(value); }
 SmallRect ToSmall(const TRect& r) {
   return {Small(r.Left), Small(r.Top), Small(r.Right), Small(r.Bottom)};
@@ -93,7 +82,7 @@ TRect ToRect(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 // (written with no size: a reader takes left and top alone) and, for the
 // main window, the animation settings.
 DiagramTextRec MakeWindowHeaderRecord(const DiagramWindowRec& window, bool main) {
-  DiagramTextRec r = BlankRecord();
+  DiagramTextRec r = BlankDiagramRecord();
   r.TextType = DiagTextType::ToolbarButton;
   r.theText = HeaderText;
   auto header = WindowOf<DiagramWindow>().MainHeaderSettings();
@@ -123,7 +112,7 @@ DiagramTextRec MakeWindowHeaderRecord(const DiagramWindowRec& window, bool main)
 // child's header.
 void WriteHotArea(ByteWriter& out, const HotAreaRec& area, const VariableRenumbering& numbers) {
   const DiagramWindowRec& child = *area.theForm;
-  DiagramTextRec r = BlankRecord();
+  DiagramTextRec r = BlankDiagramRecord();
   r.VarNo = Small(area.inWindowNo);
   r.DropDownIndex = -1;
   r.WindowNo = HotAreaWindowNo;
@@ -141,7 +130,7 @@ void WriteHotArea(ByteWriter& out, const HotAreaRec& area, const VariableRenumbe
   r.theText = area.Name;
   WriteDiagramTextRecord(out, r);
 
-  DiagramTextRec buttons = BlankRecord();
+  DiagramTextRec buttons = BlankDiagramRecord();
   buttons.VarNo = r.VarNo;
   buttons.DropDownIndex = -1;
   buttons.WindowNo = ChildButtonsWindowNo;
@@ -180,14 +169,15 @@ DiagramTextRec StoredItem(const DiagramTextRec& item, const VariableRenumbering&
 }
 
 void WriteDiagramItems(ByteWriter& out, const VariableRenumbering& numbers) {
-  const std::int32_t count =
-      1 + static_cast<std::int32_t>(Diagram.TextList.size()) + CountDropDownStrings() +
-      3 * static_cast<std::int32_t>(Diagram.HotAreaList.size()) + KeptDiagramRecords.ButtonCount;
+  const std::int32_t count = 1 + static_cast<std::int32_t>(Diagram.TextList.size()) +
+                             CountDropDownStrings() +
+                             3 * static_cast<std::int32_t>(Diagram.HotAreaList.size()) +
+                             static_cast<std::int32_t>(Diagram.ButtonList.size());
   out.PutInt16(static_cast<std::int16_t>(count));
   WriteDiagramTextRecord(out, MakeWindowHeaderRecord(Diagram.MainWindow, true));
   for (const auto& item : Diagram.TextList) WriteDiagramTextRecord(out, StoredItem(*item, numbers));
   for (const auto& area : Diagram.HotAreaList) WriteHotArea(out, *area, numbers);
-  out.PutBytes(KeptDiagramRecords.Buttons.data(), KeptDiagramRecords.Buttons.size());
+  WriteDiagramButtons(out, numbers);
 }
 
 // --- Reading -------------------------------------------------------------
@@ -272,10 +262,9 @@ class DiagramSectionRead {
     DiagramWindowRec& main = Diagram.MainWindow;
     DiagramWindow::HeaderSettings settings;
     settings.AnimationBar = {10, 10};
-    if (version_ < HeaderIsNotCalcButtonFrom && !header.Hidden) {
-      // Such a header stands for the window's Calculate button.
-      KeptDiagramRecords.FromOlderLayout = true;
-    }
+    // Such a header stands for the window's Calculate button.
+    if (version_ < HeaderIsNotCalcButtonFrom && !header.Hidden)
+      MakeCalcButtonFromRecord(header, version_);
     if (version_ >= ToolBarFrom) {
       main.ToolBarLeft = header.CopyRect.Left;
       main.ToolBarTop = header.CopyRect.Top;
@@ -309,18 +298,10 @@ class DiagramSectionRead {
       ChildHeader(stored);
     } else if (type >= static_cast<std::uint8_t>(DiagTextType::CalcButton) &&
                type <= static_cast<std::uint8_t>(DiagTextType::MovieButton)) {
-      KeepButton(stored);
+      MakeButtonFromRecord(DecodeTextRecord(stored, version_), version_);
     } else if (type <= static_cast<std::uint8_t>(DiagTextType::outputvar)) {
       TextItem(stored);
     }
-  }
-
-  void KeepButton(const StoredTextRecord& stored) {
-    const std::vector<std::uint8_t> bytes = stored.AllBytes();
-    KeptDiagramRecords.Buttons.insert(KeptDiagramRecords.Buttons.end(), bytes.begin(), bytes.end());
-    ++KeptDiagramRecords.ButtonCount;
-    KeptDiagramRecords.HoldVariables = true;
-    if (version_ < DiagramWindowsCurrentLayout) KeptDiagramRecords.FromOlderLayout = true;
   }
 
   void TextItem(const StoredTextRecord& stored) {

@@ -20,6 +20,7 @@
 #include "core/windows/equations_window.h"
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"
+#include "files/document_diagram_buttons.h"
 #include "files/document_diagram_controls.h"
 #include "files/document_diagram_objects.h"
 #include "files/document_diagram_windows.h"
@@ -80,7 +81,7 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
     named = ParametricTableVariables();
     for (const std::vector<int>& more :
          {PlotVariableNumbers(), DiagramItemVariableNumbers(), DiagramObjectVariableNumbers(),
-          DiagramControlVariableNumbers()})
+          DiagramControlVariableNumbers(), DiagramButtonVariableNumbers()})
       named.insert(named.end(), more.begin(), more.end());
   }
   const VariableRenumbering renumbering =

@@ -1,5 +1,5 @@
 // The records of the Diagram sections that this program does not interpret
-// yet: buttons and the report's rich text.  A document that was read keeps
+// yet: the report's rich text.  A document that was read keeps
 // them as it stored them, in their places, and a save writes them back
 // unchanged.
 #pragma once
@@ -11,9 +11,6 @@
 namespace zol {
 
 struct KeptDiagramRecordSet {
-  // The button records of the Diagram windows section, one after another.
-  std::vector<std::uint8_t> Buttons;
-  std::int32_t ButtonCount = 0;
   // The report entry's rich text, as read.
   std::optional<std::vector<std::uint8_t>> ReportText;
   // Buttons or sliders hold variable numbers

@@ -20,8 +20,6 @@ std::string MessageWith(int number, const std::string& names) {
 // Leaves out every kept record.
 void DropKeptRecords() {
   KeptDiagramRecordSet& kept = KeptDiagramRecords;
-  kept.Buttons.clear();
-  kept.ButtonCount = 0;
   kept.HoldVariables = false;
   kept.FromOlderLayout = false;
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/command_line_switches.h"
+#include "app/diagram_button_links.h"
 #include "app/library_manager_link.h"
 #include "app/preferences_include.h"
 #include "app/qt/equations_window_fit.h"
@@ -214,6 +215,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallMacroMessageShower();
   InstallHelpViewerDialog();
   InstallLibraryManagerAccess();
+  InstallDiagramButtonTargets();
   InstallFunctionInfoDialog(main.get());
   InstallConstantsDialog(main.get());
   ResetModel();

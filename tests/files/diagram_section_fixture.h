@@ -84,6 +84,17 @@ inline std::vector<std::uint8_t> TextRecord(std::uint8_t type, std::int16_t wind
   return record;
 }
 
+// A button record as the writer stores a button of 75 x 25 at (10, 40)
+// without a picture: visible, SliderShowValue set.
+inline std::vector<std::uint8_t> ButtonRecord(std::uint8_t type, const std::string& text) {
+  std::vector<std::uint8_t> record = TextRecord(type, 0, text);
+  const std::int16_t rect[] = {10, 40, 85, 65};
+  for (std::size_t i = 0; i < 4; ++i) Set16(record, 19 + 2 * i, rect[i]);
+  record[50] = 1;
+  record[51] = 1;
+  return record;
+}
+
 inline std::vector<std::uint8_t> HeaderRecord(std::int16_t windowNo = 0, bool hidden = true) {
   return TextRecord(11, windowNo, "Calculate", {}, hidden);
 }
@@ -113,10 +124,10 @@ inline std::vector<std::uint8_t> DiagramWindowsFixture() {
   s.Add(HotAreaRecord(-1, "Pump"));
   s.Add(HotAreaRecord(-3, "Go\x01Up"));
   s.Add(HeaderRecord(1, false));
-  s.Add(TextRecord(3, 0, "Calculate"));
-  s.Add(TextRecord(7, 0,
-                   "Next\x01"
-                   "b"));
+  s.Add(ButtonRecord(3, "Calculate"));
+  s.Add(ButtonRecord(7,
+                     "Next\x01"
+                     "b"));
   return s.bytes;
 }
 

@@ -751,15 +751,18 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByte) {
   EXPECT_EQ(Diagram.TextList.at(0)->theText, "Water") << "the chosen entry shows";
   EXPECT_EQ(Diagram.HotAreaList.size(), 1u);
   EXPECT_EQ(DiagramObjects.ObjectList.size(), 3u);
-  EXPECT_EQ(KeptDiagramRecords.ButtonCount, 2);
+  ASSERT_EQ(Diagram.ButtonList.size(), 2u);
+  EXPECT_EQ(Diagram.ButtonList[1]->Caption, "Next");
+  EXPECT_EQ(Diagram.ButtonList[1]->LinkButtonFileName, "b");
   ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
   EXPECT_EQ(Diagram.CheckButtonList[0]->Caption, "Pumps on");
   ASSERT_EQ(Diagram.RadioGroupList.size(), 1u);
   EXPECT_EQ(Diagram.RadioGroupList[0]->Items, (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(Diagram.RadioGroupList[0]->DowhenChecked[2], CommandLines{"M=3"});
   EXPECT_EQ(WriteDocument(false), document);
-  // Kept buttons hold variables: a purge keeps every one.
-  EXPECT_EQ(WriteDocument(true), document);
+  // Buttons no longer stop a purge; they come back from it.
+  ASSERT_TRUE(Open(WriteDocument(true)));
+  EXPECT_EQ(Diagram.ButtonList.size(), 2u);
 }
 
 // A model with text items of every kind, two hot areas with their child
@@ -1064,16 +1067,28 @@ TEST_F(SaveOfOlderSections, ItemsHotAreasAndObjectsOfAnOlderLayoutSaveWithoutAQu
 }
 
 // Below 6.757 a visible header record stands for the window's Calculate
-// button, which is not read yet: a save asks.
-TEST_F(SaveOfOlderSections, VisibleHeaderOfAnOlderLayoutAsks) {
-  const std::vector<std::uint8_t> windows =
-      SectionBytes().Int32(0).Int16(1).Add(test::HeaderRecord(0, false)).bytes;
-  const std::vector<std::uint8_t> objects =
-      SectionBytes().Int16(1).Add(test::ReportRecord()).Counted("rtf").bytes;
-  EXPECT_FALSE(OpenAndSave(Written("X6.5", windows, objects)));
-  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
-  EXPECT_TRUE(OpenAndSave(Written("X6.8", windows, objects)));
-  EXPECT_TRUE(test::FakeUI().alerts.empty());
+// button, a hidden one for none; from 6.757 it is the header alone.  The
+// save has nothing to ask.
+TEST_F(SaveOfOlderSections, VisibleHeaderOfAnOlderLayoutIsTheCalculateButton) {
+  struct Row {
+    const char* header;
+    bool hidden;
+    std::size_t buttons;
+  };
+  for (const Row& row : {Row{"X6.5", false, 1}, Row{"X6.5", true, 0}, Row{"X6.8", false, 0}}) {
+    SCOPED_TRACE(std::string(row.header) + (row.hidden ? " hidden" : ""));
+    std::vector<std::uint8_t> header = test::HeaderRecord(0, row.hidden);
+    test::Set16(header, 23, 75);  // the button's right and bottom
+    test::Set16(header, 25, 25);
+    const std::vector<std::uint8_t> windows = SectionBytes().Int32(0).Int16(1).Add(header).bytes;
+    const std::vector<std::uint8_t> objects =
+        SectionBytes().Int16(1).Add(test::ReportRecord()).Counted("rtf").bytes;
+    EXPECT_TRUE(OpenAndSave(Written(row.header, windows, objects)));
+    EXPECT_TRUE(test::FakeUI().alerts.empty());
+    ASSERT_TRUE(OpenModelFile(false, file_));
+    ASSERT_EQ(Diagram.ButtonList.size(), row.buttons);
+    if (row.buttons) EXPECT_EQ(Diagram.ButtonList[0]->Caption, "Calculate");
+  }
 }
 
 // Check boxes and radio groups of an older layout are read into controls:

@@ -28,7 +28,7 @@ sizes=$(timeout 60 "$build/zoldoc" sections "$fixture" | awk -F'\t' '$1 == 8 || 
 diagram=$(timeout 60 "$build/zoldoc" diagram "$fixture") || fail "zoldoc diagram exited $?"
 case "$diagram" in *"text input window 0 var 0 at 0 0 size 0 'Water' dropdown 3 chosen 0"*) ;; *) fail "diagram: $diagram" ;; esac
 case "$diagram" in *"hotarea 'Pump' in 0 child 1"*) ;; *) fail "diagram: $diagram" ;; esac
-case "$diagram" in *"kept buttons 2 controls 2 report 97"*) ;; *) fail "diagram: $diagram" ;; esac
+case "$diagram" in *"buttons 2 controls 2 report 97"*) ;; *) fail "diagram: $diagram" ;; esac
 
 timeout 60 "$build/zoldoc" save "$fixture" "$work/again.zol" || fail "zoldoc save exited $?"
 cmp -s "$fixture" "$work/again.zol" || fail "the saved document differs"
