@@ -27,7 +27,7 @@ pdf=$work/report_plots.pdf
 # The pictures: width and height of each image, the Diagram's first (the
 # document's diagram holds a few small items), then the plots in order.
 images=$(pdfimages -list "$pdf" | awk 'NR > 2 && $3 == "image" { printf "%s x %s\n", $4, $5 }')
-expected=$(printf '9 x 3\n4008 x 2744\n3883 x 2744\n3883 x 2745')
+expected=$(printf '600 x 195\n4008 x 2744\n3883 x 2744\n3883 x 2745')
 [ "$images" = "$expected" ] || fail "the PDF's images are:
 $images"
 

@@ -11,6 +11,7 @@
 namespace zol {
 
 class AnimationBar;
+class DiagramModel;
 
 // The Parametric table window's tab captions (none without the window) and
 // the tab shown (0-based, -1 none).
@@ -68,6 +69,10 @@ class TSaveMovieDlg {
   // user agrees; nullopt (with its alert) when there is none to save in.
   std::optional<std::string> CheckedFolder() const;
 };
+
+// The settings dialog as it opens: the Diagram's action and table, and the
+// bar's place.
+void LoadAnimationSettings(TAnimButtonDlg& dialog, const DiagramModel& model);
 
 // OK of the movie dialog: the bar saves the animation's frames; any refusal
 // leaves movie saving off.

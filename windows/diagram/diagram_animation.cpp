@@ -109,6 +109,13 @@ void DiagramModel::ShowAnimationBar() {
   Refresh(main_);
 }
 
+void LoadAnimationSettings(TAnimButtonDlg& dialog, const DiagramModel& model) {
+  dialog.theAction = Diagram.Animation.Action;
+  dialog.TableID = Diagram.Animation.Table;
+  dialog.LB = model.AnimationBarPlace.X;
+  dialog.TB = model.AnimationBarPlace.Y;
+}
+
 void DiagramModel::AnimationSettingsClosed(const TAnimButtonDlg& dialog, int result) {
   if (result == TAnimButtonDlg::DeleteResult) {
     AnimationBarVisible = false;

@@ -7,7 +7,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "diagram/diagram_items.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/animation_dialogs.h"
 #include "windows/diagram/diagram_animation.h"
@@ -143,10 +142,7 @@ bool AnimationBarView::DesignMouse(QWidget* widget, QEvent* event) {
 
 void AnimationBarView::OpenSettings() {
   TAnimButtonDlg dialog;
-  dialog.theAction = Diagram.Animation.Action;
-  dialog.TableID = Diagram.Animation.Table;
-  dialog.LB = model_.AnimationBarPlace.X;
-  dialog.TB = model_.AnimationBarPlace.Y;
+  LoadAnimationSettings(dialog, model_);
   int result = 0;
   {
     AnimButtonDialogView view(dialog, ParametricTabCaptions(), ParametricTabShown(), this);
