@@ -149,14 +149,16 @@ void DrawPictureKind(PlotCanvas& canvas, const PlotObjectRec& object, const Draw
   }
 }
 
-// The object shows the plain text of its bytes inside its rectangle, with
-// its live values in use mode.
+// The object shows its formatted text inside its rectangle, with its live
+// values in use mode.  On the window its editor shows the text, so only
+// pictures and pages draw it.
 void DrawRichTextKind(DiagramWindowState& window, PlotCanvas& canvas, const PlotObjectRec& object,
                       const DrawnObject& drawn) {
   const TRect r = Normalized(drawn.Rect);
   const int inset = ScaledPixels(RichTextInset);
   const TRect inside{r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
-  if (object.RichText && inside.Left < inside.Right && inside.Top < inside.Bottom)
+  if (OffScreen(window) && object.RichText && inside.Left < inside.Right &&
+      inside.Top < inside.Bottom)
     canvas.RichText(inside, ShownItemDocument(object, window.DesignMode()),
                     static_cast<double>(DrawScale));
   // On the window the object's rectangle is framed.
