@@ -21,6 +21,7 @@
 #include "tables/table_run_settings.h"
 #include "windows/diagram/diagram_animation.h"
 #include "windows/diagram/item_dialog_runs.h"
+#include "windows/diagram/media_player.h"
 
 namespace zol {
 
@@ -246,6 +247,11 @@ void DiagramModel::FreePlotButton(std::int32_t index) {
   if (index < 0 || index >= static_cast<std::int32_t>(Diagram.ButtonList.size())) return;
   Diagram.ButtonList.erase(Diagram.ButtonList.begin() + index);
   Repaint();
+}
+
+void DiagramModel::StepMovie(std::int32_t index) {
+  if (index < 0 || index >= static_cast<std::int32_t>(Diagram.ButtonList.size())) return;
+  zol::StepMovie(*Diagram.ButtonList[static_cast<std::size_t>(index)]);
 }
 
 std::int32_t DiagramModel::ClientSize(const std::string& name, bool height) {
