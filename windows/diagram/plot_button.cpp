@@ -231,6 +231,7 @@ void ButtonMouseMove(DiagramModel& model, DiagramWindowState& window, DiagramBut
   }
   button.DownX = screenX;
   button.DownY = screenY;
+  if (button.ButtonType == TButtonType::MovieBButton) PositionMediaPlayerButtons(button);
 }
 
 void ButtonLeftButtonUp(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button) {

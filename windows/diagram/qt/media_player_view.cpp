@@ -12,6 +12,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/qt/qt_text.h"
 
@@ -45,6 +46,32 @@ void PaintSoundGlyph(QPainter& painter, const QRect& area, const QColor& colour)
                       side * 2 * reach, side * 2 * reach);
     painter.drawArc(wave, -45 * 16, 90 * 16);
   }
+}
+
+// The frame as a picture.  The FFmpeg backend of this Qt labels the
+// 24-bit blue-green-red frames of uncompressed films as 32-bit RGBA (their
+// rows hold 3 bytes a pixel, bottom up with a negative stride), and its own
+// conversion then reads them wrongly; such frames are copied here.
+QImage FrameImage(QVideoFrame frame) {
+  if (frame.pixelFormat() != QVideoFrameFormat::Format_RGBA8888 ||
+      !frame.map(QVideoFrame::ReadOnly)) {
+    return frame.toImage();
+  }
+  const int width = frame.width();
+  const int height = frame.height();
+  const qsizetype stride = frame.bytesPerLine(0);
+  const bool threeBytes = std::abs(stride) >= 3 * width && std::abs(stride) < 4 * width;
+  QImage image;
+  if (threeBytes) {
+    image = QImage(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+      const uchar* row = frame.bits(0) + y * stride;
+      auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < width; ++x) out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    }
+  }
+  frame.unmap();
+  return threeBytes ? image : frame.toImage();
 }
 
 }  // namespace
@@ -232,6 +259,9 @@ void MediaPlayerView::EmptyGlyph(const DiagramButtonRec& button) {
 
 void MediaPlayerView::Attach(const DiagramButtonRec& button, QWidget& widget) {
   widgets_[&button] = &widget;
+  // A button made with its strip shown gets its widget after the strip
+  // was placed: the strip moves into its window now.
+  if (stripShown_ && CurrentMovieButton() == &button) PositionMediaPlayerButtons(button);
 }
 
 void MediaPlayerView::Detach(const DiagramButtonRec* button, const QWidget& widget) {
@@ -251,10 +281,8 @@ const QImage* MediaPlayerView::FaceOf(const DiagramButtonRec& button) const {
 
 void MediaPlayerView::FrameArrived(const QVideoFrame& frame) {
   if (shown_ == nullptr || !frame.isValid()) return;
-  QImage image = frame.toImage();
-  // The backend's conversion now and then hands over a picture that is
-  // all transparent, which no film frame is: the last frame stays.
-  if (image.isNull() || qAlpha(image.pixel(image.width() / 2, image.height() / 2)) == 0) return;
+  QImage image = FrameImage(frame);
+  if (image.isNull()) return;
   frame_ = std::move(image);
   Repaint(shown_);
 }

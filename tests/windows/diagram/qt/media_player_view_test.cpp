@@ -79,7 +79,7 @@ class MediaPlayerViewTest : public ::testing::Test {
   template <class Steps>
   void Answer(Steps steps) {
     QTimer::singleShot(50, [steps] {
-      auto* dialog = qobject_cast<TDiagAVIDlgForm*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<TDiagAVIDlgForm*>(QApplication::activeModalWidget());
       ASSERT_NE(nullptr, dialog);
       steps(*dialog);
     });
