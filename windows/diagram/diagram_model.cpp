@@ -339,9 +339,11 @@ void DiagramModel::HideorShowToolBar(DiagramWindowState& window) {
   if (window.ToolBarVisible) {
     window.ToolBarVisible = false;
     DisposeBackup();
+    MediaPlayerFollowsMode(false);
   } else {
     window.ToolBarVisible = true;
     if (AnimationRunning) ErrorState = StopRequest;
+    MediaPlayerFollowsMode(true);
     // The tool bar stays inside the client area.
     DiagramWindowRec& r = *window.Record;
     r.ToolBarLeft = std::max(0, std::min(r.ToolBarLeft, r.ClientWidth - window.ToolBarWidth));

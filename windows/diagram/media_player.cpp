@@ -140,6 +140,22 @@ void SetMovieAudioOn(MediaDevice& device) { device.SetMuted(false); }
 
 void SetMovieAudioOff(MediaDevice& device) { device.SetMuted(true); }
 
+void MediaPlayerFollowsMode(bool designMode) {
+  MediaDevice& device = MediaPlayer1().Get();
+  DiagramButtonRec* button = CurrentMovieButton();
+  if (!designMode) {
+    if (button && button->ShowButtons) {
+      PositionMediaPlayerButtons(*button);
+      device.ShowButtons(true);
+    }
+    return;
+  }
+  device.ShowButtons(false);
+  if (device.Mode() != MediaMode::Playing) return;
+  device.Stop();
+  if (button) UpdateMovieGlyph(*button);
+}
+
 void MovieButtonDown(DiagramWindowState& window, DiagramButtonRec& button) {
   MediaDevice& device = MediaPlayer1().Get();
   if (window.DesignMode()) {

@@ -85,6 +85,11 @@ void UpdateMovieGlyph(DiagramButtonRec& button);
 void SetMovieAudioOn(MediaDevice& device);
 void SetMovieAudioOff(MediaDevice& device);
 
+// The window's mode changed: in use mode the strip shows again under a
+// button that shows it; design mode hides it and stops a playing film,
+// which keeps its frame.
+void MediaPlayerFollowsMode(bool designMode);
+
 // A left press on an audio-visual button.  Design mode: a playing film
 // stops and keeps its frame.  Use mode: the player moves to the button
 // when it served another; then with ShowButtons the strip shows, without

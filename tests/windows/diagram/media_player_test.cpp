@@ -182,6 +182,17 @@ TEST_F(MediaPlayerTest, DesignPressStopsAPlayingFilmAndDrags) {
   EXPECT_EQ((Calls{"stop", "keep"}), TakeCalls());
   EXPECT_TRUE(button.MoveButton);
   EXPECT_TRUE(button.Selected);
+
+  // Use mode brings back the strip of a button that shows it; design mode
+  // hides it and stops the film.
+  button.ShowButtons = true;
+  UseMode(Main());
+  EXPECT_TRUE(player.stripShown);
+  PlayMovie(&button);
+  TakeCalls();
+  model.HideorShowToolBar(Main());
+  EXPECT_FALSE(player.stripShown);
+  EXPECT_EQ((Calls{"stop", "keep"}), TakeCalls());
 }
 
 TEST_F(MediaPlayerTest, TheEndStopsOrRepeats) {
