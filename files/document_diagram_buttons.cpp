@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sounds.h"
+#include "core/windows/diagram_window.h"
 #include "diagram/diagram_items.h"
 #include "files/diagram_text_records.h"
 
@@ -249,7 +250,6 @@ void MakeLinkButtonFromRecord(const DiagramTextRec& record, double version) {
   }
 }
 
-// The movie itself is opened by the Diagram window when it shows.
 void MakeMovieButtonFromRecord(const DiagramTextRec& record, double /*version*/) {
   DiagramButtonRec& button = NewButton(record, TButtonType::MovieBButton, record.DropDownIndex);
   button.LinkButtonFileName = record.theText;
@@ -262,6 +262,7 @@ void MakeMovieButtonFromRecord(const DiagramTextRec& record, double /*version*/)
   button.NativeW = record.VarNameWidth;
   button.NativeH = record.UnitsWidth;
   button.VarNo = {record.ColorVarNo, record.SizeNo, record.FontNo, record.StyleNo};
+  WindowOf<DiagramWindow>().StepMovie(static_cast<std::int32_t>(Diagram.ButtonList.size()) - 1);
 }
 
 void MakePrintButtonFromRecord(const DiagramTextRec& record, double /*version*/) {

@@ -11,7 +11,10 @@ cd "$(dirname "$0")/.."
 # faces for "Arial", "Times New Roman" and "Courier New" (same metrics).
 # libwmf refuses to open any Windows metafile without its Type 1 faces, which
 # are only a recommendation of its package.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+# The Diagram's media player uses Qt Multimedia's FFmpeg backend, which
+# libqt6multimedia6 holds with the FFmpeg libraries it links.
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6multimedia6
+          qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libzip-dev libemf2svg-dev
           libuemf-dev libtiff-dev libwmf-dev fonts-urw-base35
           clang-format python3 fonts-dejavu-core fonts-liberation2)

@@ -56,6 +56,7 @@
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/warnings/qt/warnings_dialog.h"
+#include "windows/diagram/qt/media_player_view.h"
 #include "windows/help/qt/help_window.h"
 #include "windows/tables/qt/lookup_file_problem_dialog.h"
 #include "windows/tables/table_print.h"
@@ -260,6 +261,7 @@ class WindowedUserInterface : public QtUserInterface {
 }  // namespace
 
 int RunWindowedProgram(int argc, char** argv, const std::vector<std::string>& args) {
+  ChooseMediaBackend();
   QApplication application(argc, argv);
   // Qt takes the user's locale; numbers keep the C locale's.
   std::setlocale(LC_NUMERIC, "C");

@@ -99,6 +99,9 @@ class DiagramWindow : public WindowModel {
   virtual std::vector<PlotButtonRef> PlotButtons() { return {}; }
   virtual void SetPlotButtonNumber(std::int32_t /*index*/, std::int32_t /*plotNo*/) {}
   virtual void FreePlotButton(std::int32_t /*index*/) {}
+  // An audio-visual button read from a document (index in the button list)
+  // opens its film and shows the first frame.
+  virtual void StepMovie(std::int32_t /*index*/) {}
   // What the Print dialog chooses from: whether the window holds anything
   // beyond the empty starting diagram, the main window's print flag, and
   // the hot areas' child windows (1-based) with their names and flags.

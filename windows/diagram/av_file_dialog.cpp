@@ -94,7 +94,10 @@ TDiagAVIDlg::TDiagAVIDlg() { DialogActive = true; }
 TDiagAVIDlg::~TDiagAVIDlg() { DialogActive = false; }
 
 void TDiagAVIDlg::FormActivate() {
+  // Showing the file name reads its frame size, as typing it does; the
+  // size entries below then show the button's own size.
   AVIFileEdit = AVIFileName;
+  if (!AVIFileName.empty()) AVIFileEditChange(AVIFileName);
   SoundCB = WithSound;
   AutoRepeatCB = AutoRepeat;
   LockAspectCB = LockAspect;

@@ -21,6 +21,7 @@
 #include "tables/table_run_settings.h"
 #include "windows/diagram/diagram_animation.h"
 #include "windows/diagram/item_dialog_runs.h"
+#include "windows/diagram/media_player.h"
 
 namespace zol {
 
@@ -248,6 +249,11 @@ void DiagramModel::FreePlotButton(std::int32_t index) {
   Repaint();
 }
 
+void DiagramModel::StepMovie(std::int32_t index) {
+  if (index < 0 || index >= static_cast<std::int32_t>(Diagram.ButtonList.size())) return;
+  zol::StepMovie(*Diagram.ButtonList[static_cast<std::size_t>(index)]);
+}
+
 std::int32_t DiagramModel::ClientSize(const std::string& name, bool height) {
   const DiagramWindowState* window = nullptr;
   for (std::size_t n = Diagram.HotAreaList.size(); n >= 1; --n) {
@@ -333,9 +339,11 @@ void DiagramModel::HideorShowToolBar(DiagramWindowState& window) {
   if (window.ToolBarVisible) {
     window.ToolBarVisible = false;
     DisposeBackup();
+    MediaPlayerFollowsMode(false);
   } else {
     window.ToolBarVisible = true;
     if (AnimationRunning) ErrorState = StopRequest;
+    MediaPlayerFollowsMode(true);
     // The tool bar stays inside the client area.
     DiagramWindowRec& r = *window.Record;
     r.ToolBarLeft = std::max(0, std::min(r.ToolBarLeft, r.ClientWidth - window.ToolBarWidth));

@@ -181,6 +181,7 @@ class DiagramModel : public DiagramWindow {
   std::vector<PlotButtonRef> PlotButtons() override;
   void SetPlotButtonNumber(std::int32_t index, std::int32_t plotNo) override;
   void FreePlotButton(std::int32_t index) override;
+  void StepMovie(std::int32_t index) override;
   std::int32_t ClientSize(const std::string& name, bool height) override;
   bool ShowChildWindows(const std::string& name) override;
   void SetStoredShown(bool shown) override { storedShown_ = shown; }

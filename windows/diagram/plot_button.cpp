@@ -24,6 +24,7 @@
 #include "windows/diagram/diagram_input_file.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/macro_link.h"
+#include "windows/diagram/media_player.h"
 
 namespace zol {
 
@@ -205,8 +206,9 @@ bool ButtonLeftButtonDown(DiagramModel& model, DiagramWindowState& window, Diagr
                           const ControlPress& press) {
   bool several = false;
   if (window.DesignMode()) several = SelectControlOnPress(model, window, button, press);
-  // A movie button's press plays or pauses its film (the media player's
-  // own code); in design mode it is dragged like every other kind.
+  // A movie button's press plays or pauses its film; in design mode it is
+  // dragged like every other kind.
+  if (button.ButtonType == TButtonType::MovieBButton) MovieButtonDown(window, button);
   button.MoveButton = window.DesignMode();
   button.DownX = press.ScreenX;
   button.DownY = press.ScreenY;
@@ -229,6 +231,7 @@ void ButtonMouseMove(DiagramModel& model, DiagramWindowState& window, DiagramBut
   }
   button.DownX = screenX;
   button.DownY = screenY;
+  if (button.ButtonType == TButtonType::MovieBButton) PositionMediaPlayerButtons(button);
 }
 
 void ButtonLeftButtonUp(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button) {

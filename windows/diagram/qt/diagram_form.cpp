@@ -28,7 +28,10 @@
 #include "windows/plot/qt/line_dialog.h"
 #include "windows/plot/qt/polyline_dialog.h"
 #include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/movie_button.h"
 #include "windows/diagram/qt/animation_bar_view.h"
+#include "windows/diagram/qt/av_file_dialog_view.h"
+#include "windows/diagram/qt/media_player_view.h"
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
 #include "windows/diagram/qt/item_dialogs.h"
@@ -255,6 +258,10 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   controlDialogs_ = std::make_unique<QtControlDialogs>(this);
   DiagramControlDialogRunners().Set(controlDialogs_.get());
   RegisterQtItemDialogs(this);
+  mediaPlayer_ = std::make_unique<MediaPlayerView>();
+  MediaPlayer1().Set(mediaPlayer_.get());
+  aviDialogs_ = std::make_unique<QtAVIDialogRunner>(this);
+  AVIDialogRunners().Set(aviDialogs_.get());
   Build();
 }
 
@@ -266,6 +273,8 @@ TDiagramForm::TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidg
 TDiagramForm::~TDiagramForm() {
   if (controlDialogs_) DiagramControlDialogRunners().Set(nullptr);
   if (controlDialogs_) RegisterQtItemDialogs(nullptr);
+  if (mediaPlayer_) MediaPlayer1().Set(nullptr);
+  if (aviDialogs_) AVIDialogRunners().Set(nullptr);
   if (state_->WindowCanvas == metrics_.get()) state_->WindowCanvas = nullptr;
   if (views_) model_.SetView(nullptr);
   if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
@@ -359,6 +368,14 @@ void TDiagramForm::Build() {
   alignTool_ = controlTool("=", "Align", [](DiagramModel& model, DiagramWindowState& window) {
     model.AlignButtonClick(window);
   });
+  movieTool_ = controlTool(
+      "AV", "Play audio-visual file", [this](DiagramModel& model, DiagramWindowState& window) {
+        movieTool_->setChecked(true);
+        MovieButtonClick(model, window);
+        movieTool_->setChecked(false);
+        controls_->Sync();
+      });
+  movieTool_->setCheckable(true);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);

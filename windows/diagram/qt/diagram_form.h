@@ -25,6 +25,8 @@ class QToolButton;
 namespace zol {
 
 class AnimationBarView;
+class MediaPlayerView;
+class QtAVIDialogRunner;
 class DiagramControlViews;
 class QtControlDialogs;
 class RichEdPopup;
@@ -88,6 +90,10 @@ class TDiagramForm : public TGForm {
   AnimationBarView* AnimationBar() const { return animationBar_; }
   // The tool "Align" of the selected text items and objects.
   QToolButton* AlignTool() const { return alignTool_; }
+  // The tool "Play audio-visual file", shown pressed while its dialog is
+  // open, and the media player of all windows (nullptr in a child window).
+  QToolButton* MovieTool() const { return movieTool_; }
+  MediaPlayerView* MediaPlayer() const { return mediaPlayer_.get(); }
 
   // The editors of the window's rich-text items follow the objects: made
   // for new ones, placed 5 pixels inside their rectangles, in the window's
@@ -143,6 +149,9 @@ class TDiagramForm : public TGForm {
   void BuildRichTextMenu();
   QToolButton* alignTool_ = nullptr;
   AnimationBarView* animationBar_ = nullptr;
+  QToolButton* movieTool_ = nullptr;
+  std::unique_ptr<MediaPlayerView> mediaPlayer_;
+  std::unique_ptr<QtAVIDialogRunner> aviDialogs_;
 
   friend class DiagramCanvas;
 };

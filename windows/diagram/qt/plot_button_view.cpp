@@ -5,13 +5,23 @@
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/qt/media_player_view.h"
+#include "windows/diagram/movie_button.h"
 
 namespace zol {
 
 TPlotButton::TPlotButton(TDiagramForm& form, DiagramButtonRec& button, QWidget* parent)
     : QPushButton(parent), form_(form), button_(button) {
   setMouseTracking(true);
+  if (MediaPlayerView* player = TheMediaPlayerView();
+      player && button.ButtonType == TButtonType::MovieBButton) {
+    player->Attach(button, *this);
+  }
   FollowRecord();
+}
+
+TPlotButton::~TPlotButton() {
+  if (MediaPlayerView* player = TheMediaPlayerView()) player->Detach(&button_, *this);
 }
 
 void TPlotButton::FollowRecord() {
@@ -29,7 +39,14 @@ void TPlotButton::FollowRecord() {
 }
 
 void TPlotButton::mousePressEvent(QMouseEvent* event) {
-  if (gone_ || event->button() != Qt::LeftButton) return;
+  if (gone_) return;
+  if (event->button() == Qt::RightButton && button_.ButtonType == TButtonType::MovieBButton) {
+    // The dialog may delete the button: the views follow at once.
+    EditMovieButton(form_.Model(), form_.State(), button_);
+    form_.Controls().Sync();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
   QPushButton::mousePressEvent(event);
   if (ButtonLeftButtonDown(form_.Model(), form_.State(), button_, PressOf(*event))) clearFocus();
   if (button_.MoveButton) grabMouse();
@@ -59,6 +76,7 @@ void TPlotButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TPlotButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
+  if (!gone_ && button_.ButtonType == TButtonType::MovieBButton) PaintMovieFace(*this, button_);
   if (!gone_ && button_.Selected) FrameSelected(*this);
 }
 

@@ -14,6 +14,7 @@ class TDiagramForm;
 class TPlotButton : public QPushButton {
  public:
   TPlotButton(TDiagramForm& form, DiagramButtonRec& button, QWidget* parent);
+  ~TPlotButton() override;
   DiagramButtonRec& Record() const { return button_; }
   // Caption, picture, place and visibility from the record.
   void FollowRecord();
