@@ -249,7 +249,7 @@ std::int32_t TDiagTextDlg::SelectedObject() const {
 void TDiagTextDlg::TextRBClick() {
   FormattedKind = false;
   VariableListVisible = ShowUnitsBVisible = ShowVarNameBVisible = SliderCBVisible = false;
-  TextFormatBoxVisible = TextEditVisible = true;
+  TextFormatBoxVisible = TextEditVisible = GroupBox3Visible = true;
   Focus = TextDialogField::None;
   OrientationEnabled = true;
   Kind = DiagTextType::justtext;
@@ -263,7 +263,7 @@ void TDiagTextDlg::TextRBClick() {
 void TDiagTextDlg::ShowVariableList(const char* caption, DiagTextType kind) {
   FormattedKind = false;
   TextFormatBoxVisible = TextEditVisible = false;
-  VariableListVisible = true;
+  VariableListVisible = GroupBox3Visible = true;
   VariableListCaption = caption;
   ShowUnitsBVisible = ShowVarNameBVisible = true;
   HorizontalB = true;
@@ -311,6 +311,7 @@ void TDiagTextDlg::FormattedTextRBClick() {
   if (!formattedObject_) NewFormattedTextObject();
   FormattedKind = true;
   VariableListVisible = TextFormatBoxVisible = ShowVarNameBVisible = TextEditVisible = false;
+  GroupBox3Visible = false;
   TabVisible = ShowUnitsBVisible = ApplyVisible = SliderCBVisible = false;
   TabEdit = 0;
   SetStringList();

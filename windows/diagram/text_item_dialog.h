@@ -115,6 +115,7 @@ class TDiagTextDlg {
   bool SliderShowValueCB = true;
   static constexpr std::int32_t SliderMinWidth = 50;
   static constexpr std::int32_t SliderMaxWidth = 200;
+  bool GroupBox3Visible = true;
   std::int32_t SFontBox = 0;
   std::string SizeV = "10";
   TColor TextColorBox = 0;

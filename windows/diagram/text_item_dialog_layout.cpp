@@ -17,8 +17,8 @@ TextDialogLayout DesignedTextDialogLayout() {
   // A string input shows "Format display", a numeric one "Slider input".
   l.DrawSubsB = {388, 56, 560, 74};
   l.SliderCB = {388, 56, 560, 74};
-  l.TabLabel = {388, 85, 450, 101};
-  l.TabEdit = {452, 82, 512, 104};
+  l.TabLabel = {388, 77, 450, 93};
+  l.TabEdit = {452, 74, 512, 96};
   l.textL = {8, 138, 40, 154};
   l.TextEdit = {44, 134, 560, 158};
   l.TextFormatBox = {8, 162, 560, 200};

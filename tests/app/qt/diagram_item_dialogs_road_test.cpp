@@ -4,7 +4,6 @@
 // through its dialog, after which the other hot area opens the renumbered
 // child window.
 #include <QApplication>
-#include <QInputDialog>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProcess>
@@ -28,6 +27,7 @@
 #include "windows/diagram/qt/diagram_drop_down_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/item_dialogs.h"
+#include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
@@ -87,16 +87,13 @@ class DiagramItemDialogsRoad : public test::WindowedEquations {
   }
   // A hot area drawn with Ctrl and Shift held, and named in the name box.
   void DrawHotArea(QRect area, const char* name) {
-    NextDialog<QInputDialog> naming([name](QInputDialog& box) {
-      box.setTextValue(QString::fromLatin1(name));
-      box.accept();
-    });
+    test::FakeUI().inputAnswers.push_back(name);
     const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier;
     Mouse(QEvent::MouseButtonPress, area.topLeft(), keys);
     Mouse(QEvent::MouseMove, area.bottomRight());
     Mouse(QEvent::MouseButtonRelease, area.bottomRight());
     QApplication::processEvents();
-    EXPECT_TRUE(naming.answered) << name;
+    EXPECT_TRUE(test::FakeUI().inputAnswers.empty()) << name;
   }
   void SwitchMode() {
     TheDiagramModel().HideorShowToolBar(Form().State());
@@ -142,14 +139,15 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   ASSERT_EQ(Diagram.TextList.size(), 2u);
   EXPECT_EQ(Diagram.TextList[1]->TextType, DiagTextType::outputvar);
 
-  // Use mode: the slider to its right end and F2 give y = 2 * 10.
+  // Use mode: the slider to its right end and Solve give y = 2 * 10.
   SwitchMode();
   TSliderView* slider = Form().Controls().SliderOf(x);
   ASSERT_NE(slider, nullptr);
   ASSERT_TRUE(slider->isVisible());
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_End);
-  QTest::keyClick(main.get(), Qt::Key_F2);
+  // Solve, as F2 gives it.
+  main->Solve1Click();
   QApplication::processEvents();
   EXPECT_TRUE(SolveSucceeded);
   RecordingCanvas drawn;

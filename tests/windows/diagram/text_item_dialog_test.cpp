@@ -532,7 +532,8 @@ TEST_F(TextItemDialogTest, TheControlsMoveWithTheSliderBoxAndTheKind) {
       EXPECT_EQ(RectHeight(*button), RectHeight(l.OKBtn));
     }
   }
-  dialog->Layout.TabEdit = designed.TabEdit;
+  MoveTop(dialog->Layout.TabEdit, 300);
+  MoveTop(dialog->Layout.TabLabel, 300);
   dialog->ShowUnitsBClick(false);
   EXPECT_EQ(l.TabEdit.Top, l.DrawSubsB.Top + 18);
   EXPECT_EQ(l.TabLabel.Top, l.DrawSubsB.Top + 21);

@@ -31,6 +31,7 @@
 #include "windows/diagram/qt/animation_bar_view.h"
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
+#include "windows/diagram/item_dialog_runs.h"
 #include "windows/diagram/qt/item_dialogs.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/paste_format_dialog.h"
@@ -255,6 +256,8 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   controlDialogs_ = std::make_unique<QtControlDialogs>(this);
   DiagramControlDialogRunners().Set(controlDialogs_.get());
   RegisterQtItemDialogs(this);
+  // "Add Diagram Text" of the main window reaches the text item dialog.
+  RegisterAddDiagramTextOpener();
   Build();
 }
 

@@ -138,6 +138,7 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   const char* captions[3] = {"dwq", "DWQ", "\xA5\xB6\xAB"};
   const char* hints[3] = {"lowercase Greek letters", "uppercase Greek letters", "useful symbols"};
   auto* aids = new QHBoxLayout(TextFormatBox);
+  aids->setContentsMargins(6, 2, 6, 2);
   aids->addWidget(SubscriptB);
   aids->addWidget(SuperscriptB);
   for (int i = 0; i < 3; ++i) {
@@ -233,7 +234,9 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   ObjectNameGroup = new QGroupBox(QStringLiteral("Name"), this);
   NameEdit = new QLineEdit(ObjectNameGroup);
   NameEdit->setMaxLength(static_cast<int>(TDiagTextDlg::NameEditLength));
-  (new QHBoxLayout(ObjectNameGroup))->addWidget(NameEdit);
+  auto* name = new QHBoxLayout(ObjectNameGroup);
+  name->setContentsMargins(6, 2, 6, 4);
+  name->addWidget(NameEdit);
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setDefault(true);
@@ -398,6 +401,7 @@ void TDiagTextDlgForm::Follow() {
   SliderWidthSpin->setValue(d.SliderWidthSpin);
   SliderIntegerCB->setChecked(d.SliderIntegerCB);
   SliderShowValueCB->setChecked(d.SliderShowValueCB);
+  GroupBox3->setVisible(d.GroupBox3Visible);
   SFontBox->setCurrentIndex(d.SFontBox);
   SizeV->setText(ToQString(d.SizeV));
   ShowColor(*TextColorBox, d.TextColorBox);
