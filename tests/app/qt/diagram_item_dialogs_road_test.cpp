@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -146,7 +145,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   ASSERT_TRUE(slider->isVisible());
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_End);
-  // Solve, as F2 gives it.
+  // The Solve command (a slider passes F2 on to nothing).
   main->Solve1Click();
   QApplication::processEvents();
   EXPECT_TRUE(SolveSucceeded);
@@ -221,15 +220,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   SetText("w = DIAGRAMWIDTH#('Valve')\nn = DIAGRAMWIDTH#('Pump')\n");
   const std::string saved = (root.Path() / "renumbered.zol").string();
   ASSERT_TRUE(SaveDocument(saved, false, false));
-  QProcess zol;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(root.MakeFolder("headless")));
-  environment.remove("QT_QPA_PLATFORM");
-  environment.remove("DISPLAY");
-  zol.setProcessEnvironment(environment);
-  zol.start(ZOL_BINARY_DIR "/zol", {QString::fromStdString(saved), "/SOLVE"});
-  ASSERT_TRUE(zol.waitForFinished(60000));
-  const std::string solved = zol.readAllStandardOutput().toStdString();
+  const std::string solved = HeadlessSolve(saved);
   EXPECT_NE(solved.find("n=0 \n"), std::string::npos) << solved;
   EXPECT_NE(solved.find("w=500 \n"), std::string::npos) << solved;
 }
