@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
+#include "core/rich_text.h"
 #include "core/sounds.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
@@ -34,6 +35,14 @@ VariableRec* MainVariable(std::int32_t varNo) {
 bool IsNewText(const std::string& text) { return UpperCase(text) == "NEW TEXT"; }
 
 }  // namespace
+
+std::string FormattedTextInvitation() {
+  return WriteRichDocument(ReadRichDocument(
+      "Enter or paste formatted text here.\r\n"
+      "OK moves the formatted text item into the Diagram window. While the tool bar is "
+      "shown, it can be moved, resized and edited there, and the right mouse button offers "
+      "its font, size, color and style and the insertion of variables."));
+}
 
 DiagramTextRec& NewDiagramText(DiagramModel& model, const std::string& s, DiagTextType textType) {
   const std::int32_t front = model.FrontWindow ? model.FrontWindow->DiagramWindowNo() : 0;
@@ -111,6 +120,7 @@ void TDiagTextDlg::FormActivate() {
     OrientationEnabled = false;
     Backup = *DiagramTextPtr;
     MultiSelected = true;
+    ShrinkToAppearance();
     return;
   }
   NameVisible = PositionBoxVisible = true;
@@ -148,6 +158,7 @@ void TDiagTextDlg::LoadItemFields() {
   NameEdit.clear();
   if (!isNew && !MultiSelected && item.VarNo_Left > 0)
     NameEdit = ControlNameOfLeftVariable(item.VarNo_Left);
+  NameEditChange(NameEdit);
   if (item.TextType == DiagTextType::justtext && item.VarNo_Left == 0) item.VarNo = 0;
   TextColorBox = item.TextColor;
   SizeV = std::to_string(item.SizeNo);
@@ -187,6 +198,7 @@ void TDiagTextDlg::LoadItemFields() {
     TabEdit = 0;
     return;
   }
+  PlaceTabControls();
   TabVisible = true;
   ShowTabPosition();
   HoldTabPosition = TabEdit;
@@ -237,7 +249,7 @@ std::int32_t TDiagTextDlg::SelectedObject() const {
 void TDiagTextDlg::TextRBClick() {
   FormattedKind = false;
   VariableListVisible = ShowUnitsBVisible = ShowVarNameBVisible = SliderCBVisible = false;
-  TextFormatBoxVisible = TextEditVisible = true;
+  TextFormatBoxVisible = TextEditVisible = GroupBox3Visible = true;
   Focus = TextDialogField::None;
   OrientationEnabled = true;
   Kind = DiagTextType::justtext;
@@ -251,7 +263,7 @@ void TDiagTextDlg::TextRBClick() {
 void TDiagTextDlg::ShowVariableList(const char* caption, DiagTextType kind) {
   FormattedKind = false;
   TextFormatBoxVisible = TextEditVisible = false;
-  VariableListVisible = true;
+  VariableListVisible = GroupBox3Visible = true;
   VariableListCaption = caption;
   ShowUnitsBVisible = ShowVarNameBVisible = true;
   HorizontalB = true;
@@ -299,6 +311,7 @@ void TDiagTextDlg::FormattedTextRBClick() {
   if (!formattedObject_) NewFormattedTextObject();
   FormattedKind = true;
   VariableListVisible = TextFormatBoxVisible = ShowVarNameBVisible = TextEditVisible = false;
+  GroupBox3Visible = false;
   TabVisible = ShowUnitsBVisible = ApplyVisible = SliderCBVisible = false;
   TabEdit = 0;
   SetStringList();
@@ -340,6 +353,23 @@ void TDiagTextDlg::HideArrayVarsCBClick(bool checked) {
 void TDiagTextDlg::TextEditChange(const std::string& text) {
   TextEdit = text.substr(0, MaxItemText);
   Applied = false;
+}
+
+void TDiagTextDlg::NameEditChange(const std::string& name) {
+  NameEdit = name;
+  BoundLabelsUnderlined = !name.empty();
+}
+
+void TDiagTextDlg::PlaceTabControls() {
+  MoveTop(Layout.TabEdit, Layout.DrawSubsB.Top + 18);
+  MoveTop(Layout.TabLabel, Layout.TabEdit.Top + 3);
+}
+
+void TDiagTextDlg::ShrinkToAppearance() {
+  MoveTop(Layout.GroupBox3, 4);
+  MoveTop(Layout.OKBtn, Layout.GroupBox3.Bottom + 10);
+  MoveTop(Layout.CancelBtn, Layout.OKBtn.Top);
+  Layout.ClientHeight = Layout.CancelBtn.Bottom + 30 - TextDialogFrameHeight;
 }
 
 void TDiagTextDlg::SizeVExit() {
@@ -507,11 +537,10 @@ bool TDiagTextDlg::OKSteps() {
   if (!MultiSelected && Kind == DiagTextType::inputvar) {
     if (ItemIndex < 0) return false;
     if (SelectedObject() < 0) {
+      // The new-string entry is still unnamed: OK goes on and the variable
+      // check refuses it again.
       PlayUnexpectedSound();
-      Focus = TextDialogField::VariableList;
-      return false;
-    }
-    if (SliderBoxVisible) {
+    } else if (SliderBoxVisible) {
       if (!ReadSliderRange()) return false;
     } else {
       item.DropDownIndex = 0;

@@ -15,6 +15,7 @@
 
 #include "core/palette.h"
 #include "diagram/diagram_records.h"
+#include "windows/diagram/text_item_dialog_layout.h"
 
 namespace zol {
 
@@ -27,6 +28,9 @@ struct PlotObjectRec;
 // placed below the newest item of its kind in the front window (see the
 // source), in the window that is in front, the document marked changed.
 DiagramTextRec& NewDiagramText(DiagramModel& model, const std::string& s, DiagTextType textType);
+
+// The first lines of a new formatted text object, as rich text.
+std::string FormattedTextInvitation();
 
 // The entry of the variable list that asks for a new string variable.
 inline constexpr std::int32_t NewStringVariableObject = -999;
@@ -87,7 +91,9 @@ class TDiagTextDlg {
   std::int32_t TextSelLength = 0;
   bool TextEditVisible = true;
   bool TextFormatBoxVisible = true;
-  std::string aRichEdit;
+  // The rich text of a new formatted text object, at first a few lines
+  // that say how to use it.
+  std::string aRichEdit = FormattedTextInvitation();
   bool ShowVarNameB = true;
   bool ShowVarNameBVisible = false;
   bool ShowUnitsB = true;
@@ -109,6 +115,7 @@ class TDiagTextDlg {
   bool SliderShowValueCB = true;
   static constexpr std::int32_t SliderMinWidth = 50;
   static constexpr std::int32_t SliderMaxWidth = 200;
+  bool GroupBox3Visible = true;
   std::int32_t SFontBox = 0;
   std::string SizeV = "10";
   TColor TextColorBox = 0;
@@ -123,11 +130,15 @@ class TDiagTextDlg {
   std::string TopEdit;
   std::string NameEdit;
   bool NameVisible = true;
+  // A name binds the labelled entries to variables: their labels (left,
+  // top, colour, hide and text) are underlined.
+  bool BoundLabelsUnderlined = false;
   static constexpr std::size_t NameEditLength = 20;
   bool ApplyVisible = false;
   std::string ApplyCaption = "Apply";
   bool DeleteVisible = false;
   TextDialogField Focus = TextDialogField::None;
+  TextDialogLayout Layout = DesignedTextDialogLayout();
   // The dialog has closed (OK, Delete or Cancel).
   bool Closed = false;
 
@@ -141,6 +152,7 @@ class TDiagTextDlg {
   void ListBox1Click(std::int32_t index);
   void HideArrayVarsCBClick(bool checked);
   void TextEditChange(const std::string& text);
+  void NameEditChange(const std::string& name);
   void SizeVExit();
   void OpaqueBoxClick(bool checked);
   void FrameBoxClick(bool checked);
@@ -188,6 +200,11 @@ class TDiagTextDlg {
   void ShowVariableList(const char* caption, DiagTextType kind);
   void NewFormattedTextObject();
   void ShowTabPosition();
+  // The tab order controls stand under "Format display".
+  void PlaceTabControls();
+  // Multi-selection shows only the appearance box and OK and Cancel.
+  void ShrinkToAppearance();
+  void MoveButtonsBelowSliderBox(std::int32_t by);
   bool OKSteps();
   void ApplyMultiSelection();
   bool TakeName(DiagramTextRec& item);

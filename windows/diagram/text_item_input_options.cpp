@@ -105,6 +105,7 @@ void TDiagTextDlg::ShowUnitsBClick(bool checked) {
   if (Kind == DiagTextType::justtext || ItemIndex < 0) return;
   if (IsStringVariable(DiagramTextPtr->VarNo)) EditButtonVisible = checked;
   DrawSubsBVisible = EditButtonVisible;
+  PlaceTabControls();
 }
 
 bool TDiagTextDlg::NewStringVariable(VariableListEntry& entry) {
@@ -180,14 +181,25 @@ void TDiagTextDlg::SetDropDownFont() {
   if (theForm.WindowCanvas != nullptr) dropDown.SettheWidth(*theForm.WindowCanvas);
 }
 
+// The buttons stand under the slider box while it shows, and take its
+// place while it is hidden.
+void TDiagTextDlg::MoveButtonsBelowSliderBox(std::int32_t by) {
+  Layout.ClientHeight += by;
+  MoveTop(Layout.OKBtn, Layout.OKBtn.Top + by);
+  for (TRect* button : {&Layout.DeleteBtn, &Layout.CancelBtn, &Layout.Apply})
+    MoveTop(*button, Layout.OKBtn.Top);
+}
+
 void TDiagTextDlg::SliderBoxShow() {
   if (SliderBoxVisible) return;
+  MoveButtonsBelowSliderBox(RectHeight(Layout.SliderBox));
   SliderBoxVisible = true;
 }
 
 void TDiagTextDlg::SliderBoxHide() {
   if (!SliderBoxVisible && !StartUp) return;
   SliderBoxVisible = false;
+  MoveButtonsBelowSliderBox(-RectHeight(Layout.SliderBox));
 }
 
 void TDiagTextDlg::SliderCBClick(bool checked) {

@@ -59,18 +59,6 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 
 class DiagramDocumentRoad : public test::WindowedEquations {
  protected:
-  // What `zol path /SOLVE` prints without a display; empty when it fails.
-  std::string HeadlessSolve(const std::string& path) {
-    QProcess zol;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(root.MakeFolder("headless")));
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("DISPLAY");
-    zol.setProcessEnvironment(environment);
-    zol.start(ZOL_BINARY_DIR "/zol", {QString::fromStdString(path), "/SOLVE"});
-    if (!zol.waitForFinished(60000) || zol.exitCode() != 0) return {};
-    return zol.readAllStandardOutput().toStdString();
-  }
   // Runs `zol path /SAVEDIAGRAM picture` without a display; true when it
   // exits 0.
   bool HeadlessPicture(const std::string& path, const std::string& picture) {

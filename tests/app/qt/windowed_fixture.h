@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -67,6 +68,19 @@ class WindowedProgram : public ::testing::Test {
   int RunLoop(const std::function<void()>& action) {
     QTimer::singleShot(0, action);
     return QApplication::exec();
+  }
+
+  // What `zol path /SOLVE` prints without a display; empty when it fails.
+  std::string HeadlessSolve(const std::string& path) {
+    QProcess zol;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(root.MakeFolder("headless")));
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    zol.setProcessEnvironment(environment);
+    zol.start(ZOL_BINARY_DIR "/zol", {QString::fromStdString(path), "/SOLVE"});
+    if (!zol.waitForFinished(60000) || zol.exitCode() != 0) return {};
+    return zol.readAllStandardOutput().toStdString();
   }
 
   TempFolder root;

@@ -7,12 +7,15 @@
 #include <fstream>
 
 #include "core/custom_colors.h"
+#include "core/folders.h"
+#include "core/settings.h"
 #include "core/dialog_state.h"
 #include "core/program_flags.h"
 #include "core/sounds.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
 #include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_strings_dialog.h"
 #include "windows/diagram/text_entry_aids.h"
@@ -161,12 +164,27 @@ TEST_F(TextItemDialogTest, InputAndOutputItemsNeedAVariable) {
   EXPECT_EQ(FakeUI().alerts[0].text, "Please select a variable from the list.");
   EXPECT_FALSE(dialog->Closed);
 
-  // The new-string entry, not named yet.
+  // The new-string entry, not named yet: refused before the slider range
+  // and again at the variable check, which OK goes on to.
   dialog->InputRBClick();
   dialog->ItemIndex = static_cast<std::int32_t>(dialog->ListBox1.size()) - 1;
   ASSERT_EQ(dialog->SelectedObject(), NewStringVariableObject);
+  dialog->SliderCBClick(true);
+  dialog->SliderMinEdit = "abc";
+  // A sound file, heard each time (a bell sounds at most once a second).
+  TempFolder program;
+  program.Write("Sounds/7.wav");
+  ProgramFolder = program.Text();
+  FormatInfo.Sounds[UnexpectedEventSound] = 7;
+  FakeUI().sounds.clear();
   EXPECT_FALSE(dialog->OKBtnClick());
-  EXPECT_TRUE(Played(PlayUnexpectedSound));
+  const auto& sounds = FakeUI().sounds;
+  EXPECT_EQ(sounds.size(), 2u);
+  EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                          [](const std::string& s) { return s.ends_with("/Sounds/7.wav"); }),
+            2);
+  EXPECT_EQ(dialog->Focus, TextDialogField::VariableList);
+  EXPECT_NE(dialog->DiagramTextPtr->VarNo, NewStringVariableObject);
   EXPECT_FALSE(dialog->Closed);
 }
 
@@ -317,6 +335,13 @@ TEST_F(TextItemDialogTest, MultiSelectionChangesOnlyWhatChangedInItsWindow) {
   auto dialog = Open(&a);
   ASSERT_TRUE(dialog->MultiSelected);
   EXPECT_EQ(dialog->Caption, "Change Selected Diagram Text Items");
+  // Only the appearance box and OK and Cancel, moved to the top.
+  const TextDialogLayout& l = dialog->Layout;
+  EXPECT_EQ(l.GroupBox3.Top, 4);
+  EXPECT_EQ(RectHeight(l.GroupBox3), RectHeight(DesignedTextDialogLayout().GroupBox3));
+  EXPECT_EQ(l.OKBtn.Top, l.GroupBox3.Bottom + 10);
+  EXPECT_EQ(l.CancelBtn.Top, l.OKBtn.Top);
+  EXPECT_EQ(l.ClientHeight + TextDialogFrameHeight, l.CancelBtn.Bottom + 30);
   dialog->SizeV = "20";
   EXPECT_TRUE(dialog->OKBtnClick());
   dialog.reset();
@@ -483,6 +508,50 @@ TEST_F(TextItemDialogTest, SliderBoxWithoutAVariableReadsNothing) {
   EXPECT_TRUE(dialog->SliderBoxVisible);
   EXPECT_EQ(dialog->SliderMinEdit, "");
   EXPECT_EQ(dialog->SliderMaxEdit, "");
+}
+
+// The buttons follow the slider box, and the tab order controls stand
+// under "Format display", wherever the kind put them.
+TEST_F(TextItemDialogTest, TheControlsMoveWithTheSliderBoxAndTheKind) {
+  const TextDialogLayout designed = DesignedTextDialogLayout();
+  const std::int32_t box = RectHeight(designed.SliderBox);
+  DiagramTextRec& item = AddText(DiagTextType::inputvar, "3", Listed("x", 3));
+  auto dialog = Open(&item);
+  const TextDialogLayout& l = dialog->Layout;
+  EXPECT_EQ(l.OKBtn.Top, designed.OKBtn.Top - box);
+  EXPECT_EQ(l.ClientHeight, designed.ClientHeight - box);
+  EXPECT_EQ(l.TabEdit.Top, l.DrawSubsB.Top + 18);
+  EXPECT_EQ(l.TabLabel.Top, l.DrawSubsB.Top + 21);
+  for (const bool open : {true, true, false, false}) {
+    SCOPED_TRACE(open);
+    dialog->SliderCBClick(open);
+    EXPECT_EQ(l.OKBtn.Top, open ? designed.OKBtn.Top : designed.OKBtn.Top - box);
+    EXPECT_EQ(l.ClientHeight, open ? designed.ClientHeight : designed.ClientHeight - box);
+    for (const TRect* button : {&l.Apply, &l.DeleteBtn, &l.CancelBtn}) {
+      EXPECT_EQ(button->Top, l.OKBtn.Top);
+      EXPECT_EQ(RectHeight(*button), RectHeight(l.OKBtn));
+    }
+  }
+  MoveTop(dialog->Layout.TabEdit, 300);
+  MoveTop(dialog->Layout.TabLabel, 300);
+  dialog->ShowUnitsBClick(false);
+  EXPECT_EQ(l.TabEdit.Top, l.DrawSubsB.Top + 18);
+  EXPECT_EQ(l.TabLabel.Top, l.DrawSubsB.Top + 21);
+}
+
+TEST_F(TextItemDialogTest, ANameUnderlinesTheLabelsItBinds) {
+  DiagramTextRec& item = AddText(DiagTextType::justtext, "x");
+  auto dialog = Open(&item);
+  EXPECT_FALSE(dialog->BoundLabelsUnderlined);
+  dialog->NameEditChange("Pump");
+  EXPECT_TRUE(dialog->BoundLabelsUnderlined);
+  ASSERT_TRUE(dialog->OKBtnClick());
+  dialog.reset();
+  dialog = Open(&item);
+  EXPECT_EQ(dialog->NameEdit, "Pump");
+  EXPECT_TRUE(dialog->BoundLabelsUnderlined);
+  dialog->NameEditChange("");
+  EXPECT_FALSE(dialog->BoundLabelsUnderlined);
 }
 
 TEST_F(TextItemDialogTest, TheTextColourBoxSetsTheCustomColours) {

@@ -34,6 +34,7 @@
 #include "windows/diagram/qt/media_player_view.h"
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
+#include "windows/diagram/item_dialog_runs.h"
 #include "windows/diagram/qt/item_dialogs.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/paste_format_dialog.h"
@@ -262,6 +263,8 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   MediaPlayer1().Set(mediaPlayer_.get());
   aviDialogs_ = std::make_unique<QtAVIDialogRunner>(this);
   AVIDialogRunners().Set(aviDialogs_.get());
+  // "Add Diagram Text" of the main window reaches the text item dialog.
+  RegisterAddDiagramTextOpener();
   Build();
 }
 

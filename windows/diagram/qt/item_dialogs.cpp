@@ -11,6 +11,7 @@
 #include "core/user_interface.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/item_dialog_runs.h"
+#include "windows/diagram/qt/diagram_rich_edit.h"
 #include "windows/diagram/qt/diagram_strings_dialog.h"
 #include "windows/diagram/text_entry_aids.h"
 
@@ -23,6 +24,16 @@ constexpr int HotAreaHelp = 222;
 
 void ShowColor(QPushButton& box, TColor color) {
   box.setStyleSheet(QStringLiteral("background-color: %1").arg(TColorToColor(color).name()));
+}
+
+void Place(QWidget& widget, const TRect& r) {
+  widget.setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+void Underline(QWidget& widget, bool on) {
+  QFont font = widget.font();
+  font.setUnderline(on);
+  widget.setFont(font);
 }
 
 QString SymbolText(unsigned char code) {
@@ -127,6 +138,7 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   const char* captions[3] = {"dwq", "DWQ", "\xA5\xB6\xAB"};
   const char* hints[3] = {"lowercase Greek letters", "uppercase Greek letters", "useful symbols"};
   auto* aids = new QHBoxLayout(TextFormatBox);
+  aids->setContentsMargins(6, 2, 6, 2);
   aids->addWidget(SubscriptB);
   aids->addWidget(SuperscriptB);
   for (int i = 0; i < 3; ++i) {
@@ -189,12 +201,14 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   auto* orient = new QHBoxLayout(orientation);
   orient->addWidget(HorizontalB);
   orient->addWidget(VerticalB);
+  ColorLabel = new QLabel(QStringLiteral("Color"), GroupBox3);
   auto* look = new QGridLayout(GroupBox3);
+  look->setVerticalSpacing(2);
   look->addWidget(new QLabel(QStringLiteral("Font"), GroupBox3), 0, 0);
   look->addWidget(SFontBox, 0, 1, 1, 2);
   look->addWidget(new QLabel(QStringLiteral("Size"), GroupBox3), 1, 0);
   look->addWidget(SizeV, 1, 1);
-  look->addWidget(new QLabel(QStringLiteral("Color"), GroupBox3), 2, 0);
+  look->addWidget(ColorLabel, 2, 0);
   look->addWidget(TextColorBox, 2, 1);
   look->addWidget(OpaqueBox, 3, 0);
   look->addWidget(FillColorBox, 3, 1);
@@ -209,45 +223,27 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   LeftEdit = new QLineEdit(PositionBox);
   TopEdit = new QLineEdit(PositionBox);
   for (QLineEdit* e : {LeftEdit, TopEdit}) e->setMaxLength(4);
+  LeftLabel = new QLabel(QStringLiteral("Left"), PositionBox);
+  TopLabel = new QLabel(QStringLiteral("Top"), PositionBox);
   auto* place = new QGridLayout(PositionBox);
-  place->addWidget(new QLabel(QStringLiteral("Left"), PositionBox), 0, 0);
+  place->setVerticalSpacing(2);
+  place->addWidget(LeftLabel, 0, 0);
   place->addWidget(LeftEdit, 0, 1);
-  place->addWidget(new QLabel(QStringLiteral("Top"), PositionBox), 1, 0);
+  place->addWidget(TopLabel, 1, 0);
   place->addWidget(TopEdit, 1, 1);
   ObjectNameGroup = new QGroupBox(QStringLiteral("Name"), this);
   NameEdit = new QLineEdit(ObjectNameGroup);
   NameEdit->setMaxLength(static_cast<int>(TDiagTextDlg::NameEditLength));
-  (new QHBoxLayout(ObjectNameGroup))->addWidget(NameEdit);
+  auto* name = new QHBoxLayout(ObjectNameGroup);
+  name->setContentsMargins(6, 2, 6, 4);
+  name->addWidget(NameEdit);
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   Apply = new QPushButton(QStringLiteral("Apply"), this);
   DeleteBtn = new QPushButton(QStringLiteral("Delete"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  for (QPushButton* b : {OKBtn, Apply, DeleteBtn, CancelBtn}) buttons->addWidget(b);
-
-  auto* options = new QVBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{ShowVarNameB, ShowUnitsB, EditButton, DrawSubsB,
-                                                    TabLabel, TabEdit, SliderCB})
-    options->addWidget(w);
-  options->addStretch(1);
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(GroupBox1, 0, 0);
-  layout->addWidget(VariableList, 0, 1, 2, 1);
-  layout->addLayout(options, 0, 2, 2, 1);
-  layout->addWidget(textL, 2, 0);
-  layout->addWidget(TextEdit, 2, 1, 1, 2);
-  layout->addWidget(TextFormatBox, 3, 0, 1, 3);
-  layout->addWidget(GroupBox3, 4, 0, 1, 2);
-  auto* side = new QVBoxLayout;
-  side->addWidget(PositionBox);
-  side->addWidget(ObjectNameGroup);
-  side->addStretch(1);
-  layout->addLayout(side, 4, 2);
-  layout->addWidget(SliderBox, 5, 0, 1, 3);
-  layout->addLayout(buttons, 6, 0, 1, 3);
+  // The controls stand where the model's layout puts them (Follow).
 
   const auto handler = [this](auto* sender, auto signal, auto action) {
     connect(sender, signal, this, [this, action](auto... args) {
@@ -275,6 +271,8 @@ TDiagTextDlgForm::TDiagTextDlgForm(TDiagTextDlg& dialog, QWidget* parent)
   handler(FillColorBox, &QPushButton::clicked, [this](bool) { dialog_.FillColorBoxClick(); });
   connect(TextEdit, &QLineEdit::textEdited, this,
           [this](const QString& text) { dialog_.TextEditChange(FromQString(text)); });
+  handler(NameEdit, &QLineEdit::textEdited,
+          [this](const QString& text) { dialog_.NameEditChange(FromQString(text)); });
   handler(VerticalB, &QRadioButton::clicked, [this](bool) { dialog_.VerticalBClick(); });
   handler(HorizontalB, &QRadioButton::clicked, [this](bool) { dialog_.HorizontalBClick(); });
   handler(SubscriptB, &QPushButton::clicked, [this](bool) {
@@ -353,6 +351,7 @@ void TDiagTextDlgForm::Take() {
   d.LeftEdit = FromQString(LeftEdit->text());
   d.TopEdit = FromQString(TopEdit->text());
   d.NameEdit = FromQString(NameEdit->text());
+  if (aRichEdit != nullptr) d.aRichEdit = aRichEdit->RichTextStream();
   if (d.DiagramTextPtr != nullptr) {
     d.DiagramTextPtr->Box = FrameBox->isChecked();
     d.DiagramTextPtr->Opaque = OpaqueBox->isChecked();
@@ -402,6 +401,7 @@ void TDiagTextDlgForm::Follow() {
   SliderWidthSpin->setValue(d.SliderWidthSpin);
   SliderIntegerCB->setChecked(d.SliderIntegerCB);
   SliderShowValueCB->setChecked(d.SliderShowValueCB);
+  GroupBox3->setVisible(d.GroupBox3Visible);
   SFontBox->setCurrentIndex(d.SFontBox);
   SizeV->setText(ToQString(d.SizeV));
   ShowColor(*TextColorBox, d.TextColorBox);
@@ -419,11 +419,48 @@ void TDiagTextDlgForm::Follow() {
   LeftEdit->setText(ToQString(d.LeftEdit));
   TopEdit->setText(ToQString(d.TopEdit));
   ObjectNameGroup->setVisible(d.NameVisible && !d.MultiSelected);
-  NameEdit->setText(ToQString(d.NameEdit));
+  if (FromQString(NameEdit->text()) != d.NameEdit) NameEdit->setText(ToQString(d.NameEdit));
   Apply->setVisible(d.ApplyVisible);
   Apply->setText(ToQString(d.ApplyCaption));
   DeleteBtn->setVisible(d.DeleteVisible);
+  for (QWidget* label : {static_cast<QWidget*>(LeftLabel), static_cast<QWidget*>(TopLabel),
+                         static_cast<QWidget*>(ColorLabel), static_cast<QWidget*>(HideB),
+                         static_cast<QWidget*>(textL)})
+    Underline(*label, d.BoundLabelsUnderlined);
+  FollowRichEdit();
+  FollowLayout();
   following_ = false;
+}
+
+void TDiagTextDlgForm::FollowRichEdit() {
+  PlotObjectRec* prepared = dialog_.theFormattedObjectPtr;
+  if (prepared != nullptr && aRichEdit == nullptr) {
+    aRichEdit = new TmyRichEdit(*prepared, this);
+    aRichEdit->setFrameShape(QFrame::StyledPanel);
+    aRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    aRichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
+    aRichEdit->LoadRichText(dialog_.aRichEdit);
+  }
+  if (aRichEdit != nullptr) aRichEdit->setVisible(prepared != nullptr && dialog_.FormattedKind);
+}
+
+void TDiagTextDlgForm::FollowLayout() {
+  const TextDialogLayout& l = dialog_.Layout;
+  const std::pair<QWidget*, const TRect*> places[] = {
+      {GroupBox1, &l.GroupBox1},       {VariableList, &l.VariableList},
+      {ShowVarNameB, &l.ShowVarNameB}, {ShowUnitsB, &l.ShowUnitsB},
+      {EditButton, &l.EditButton},     {DrawSubsB, &l.DrawSubsB},
+      {SliderCB, &l.SliderCB},         {TabLabel, &l.TabLabel},
+      {TabEdit, &l.TabEdit},           {textL, &l.textL},
+      {TextEdit, &l.TextEdit},         {TextFormatBox, &l.TextFormatBox},
+      {GroupBox3, &l.GroupBox3},       {PositionBox, &l.PositionBox},
+      {ObjectNameGroup, &l.ObjectNameGroup}, {SliderBox, &l.SliderBox},
+      {OKBtn, &l.OKBtn},               {Apply, &l.Apply},
+      {DeleteBtn, &l.DeleteBtn},       {CancelBtn, &l.CancelBtn},
+      {aRichEdit, &l.aRichEdit}};
+  for (const auto& [widget, rect] : places)
+    if (widget != nullptr) Place(*widget, *rect);
+  setFixedSize(l.ClientWidth, l.ClientHeight);
 }
 
 void TDiagTextDlgForm::FocusRefused() {

@@ -20,6 +20,7 @@
 namespace zol {
 
 class SymbolGrid;
+class TmyRichEdit;
 
 class TDiagTextDlgForm : public TDlgForm {
  public:
@@ -35,6 +36,9 @@ class TDiagTextDlgForm : public TDlgForm {
   QCheckBox* HideArrayVarsCB;
   QLabel* textL;
   QLineEdit* TextEdit;
+  // The content of a new formatted text object, made when that kind is
+  // first chosen.
+  TmyRichEdit* aRichEdit = nullptr;
   QGroupBox* TextFormatBox;
   QPushButton* SubscriptB;
   QPushButton* SuperscriptB;
@@ -57,6 +61,7 @@ class TDiagTextDlgForm : public TDlgForm {
   QGroupBox* GroupBox3;
   QComboBox* SFontBox;
   QLineEdit* SizeV;
+  QLabel* ColorLabel;
   QPushButton* TextColorBox;
   QCheckBox* OpaqueBox;
   QPushButton* FillColorBox;
@@ -68,6 +73,8 @@ class TDiagTextDlgForm : public TDlgForm {
   QRadioButton* HorizontalB;
   QRadioButton* VerticalB;
   QGroupBox* PositionBox;
+  QLabel* LeftLabel;
+  QLabel* TopLabel;
   QLineEdit* LeftEdit;
   QLineEdit* TopEdit;
   QGroupBox* ObjectNameGroup;
@@ -86,6 +93,8 @@ class TDiagTextDlgForm : public TDlgForm {
  private:
   // The widgets show the model's entries; the model takes the widgets'.
   void Follow();
+  void FollowRichEdit();
+  void FollowLayout();
   void Take();
   void Run(void (TDiagTextDlg::*handler)());
   void FocusRefused();

@@ -8,12 +8,14 @@
 
 #include "compiler/variables.h"
 #include "core/model.h"
+#include "core/rich_text.h"
 #include "core/sounds.h"
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/qt/diagram_rich_edit.h"
 
 namespace zol {
 namespace {
@@ -60,8 +62,24 @@ TEST_F(ItemDialogsViewTest, ANewSliderInputIsMadeThroughTheWidgets) {
   EXPECT_EQ(view.ListBox1->item(view.ListBox1->count() - 1)->text(),
             QStringLiteral("*** New String Variable ***"));
   test::ClickListRow(view.ListBox1, 0);
+  const int okTop = view.OKBtn->y();
   test::ClickBox(view.SliderCB);
   ASSERT_TRUE(view.SliderBox->isVisible());
+  // The buttons make room for the slider box below it.
+  EXPECT_EQ(view.OKBtn->y(), okTop + view.SliderBox->height());
+  EXPECT_GT(view.OKBtn->y(), view.SliderBox->geometry().bottom());
+  EXPECT_EQ(view.CancelBtn->y(), view.OKBtn->y());
+  EXPECT_GT(view.height(), view.OKBtn->geometry().bottom());
+  EXPECT_EQ(view.TabEdit->y(), view.SliderCB->y() + 18);
+  // A name underlines the labels of what it binds.
+  EXPECT_FALSE(view.LeftLabel->font().underline());
+  QTest::keyClicks(view.NameEdit, QStringLiteral("Pump"));
+  for (QWidget* label : std::initializer_list<QWidget*>{view.LeftLabel, view.TopLabel,
+                                                         view.ColorLabel, view.HideB, view.textL})
+    EXPECT_TRUE(label->font().underline());
+  view.NameEdit->selectAll();
+  QTest::keyClick(view.NameEdit, Qt::Key_Backspace);
+  EXPECT_FALSE(view.LeftLabel->font().underline());
   view.SliderMinEdit->setText(QStringLiteral("0"));
   view.SliderMaxEdit->setText(QStringLiteral("10"));
   EXPECT_TRUE(test::SaveScreenshot(view, "text-item-dialog-input"));
@@ -105,6 +123,35 @@ TEST_F(ItemDialogsViewTest, TheSymbolGridTypesAtTheCaret) {
   EXPECT_EQ(item.theText, "\\da\\bc\\sa\\def");
 }
 
+// "Formatted text": the rich edit takes the place of the list; typed into
+// and OK, it becomes a rich-text object of the window and the placeholder
+// text item goes.
+TEST_F(ItemDialogsViewTest, AFormattedTextIsTypedIntoItsRichEdit) {
+  TDiagTextDlg dialog(model, model.MainWindow(), nullptr);
+  dialog.FormActivate();
+  TDiagTextDlgForm view(dialog);
+  test::ShowAndSettle(view);
+  EXPECT_EQ(view.aRichEdit, nullptr);
+  test::ClickBox(view.FormattedTextRB);
+  ASSERT_NE(view.aRichEdit, nullptr);
+  EXPECT_TRUE(view.aRichEdit->isVisible());
+  EXPECT_FALSE(view.GroupBox3->isVisible());
+  EXPECT_TRUE(view.aRichEdit->toPlainText().startsWith(QStringLiteral("Enter or paste")));
+  view.aRichEdit->selectAll();
+  QTest::keyClicks(view.aRichEdit, QStringLiteral("Pump curve"));
+  EXPECT_TRUE(test::SaveScreenshot(view, "text-item-dialog-formatted"));
+  QTest::mouseClick(view.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(view.result(), QDialog::Accepted);
+  EXPECT_TRUE(Diagram.TextList.empty());
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  const PlotObjectRec& object = *DiagramObjects.ObjectList[0];
+  EXPECT_EQ(object.ObjectType, PlotObjecttype::PRTF);
+  ASSERT_TRUE(object.RichText);
+  const std::string bytes(object.RichText->begin(), object.RichText->end());
+  EXPECT_TRUE(IsRichText(bytes));
+  EXPECT_EQ(PlainText(ReadRichDocument(bytes)), "Pump curve");
+}
+
 TEST_F(ItemDialogsViewTest, SeveralSelectedItemsShowOnlyTheirLook) {
   for (const char* text : {"a", "b"}) {
     auto& item = *Diagram.TextList.emplace_back(std::make_unique<DiagramTextRec>());
@@ -119,6 +166,9 @@ TEST_F(ItemDialogsViewTest, SeveralSelectedItemsShowOnlyTheirLook) {
   EXPECT_FALSE(view.GroupBox1->isVisible());
   EXPECT_FALSE(view.PositionBox->isVisible());
   EXPECT_TRUE(view.GroupBox3->isVisible());
+  EXPECT_EQ(view.GroupBox3->y(), 4);
+  EXPECT_EQ(view.OKBtn->y(), view.GroupBox3->geometry().bottom() + 1 + 10);
+  EXPECT_LT(view.height(), 300);
   view.SizeV->setText(QStringLiteral("18"));
   EXPECT_TRUE(test::SaveScreenshot(view, "text-item-dialog-multi"));
   QTest::mouseClick(view.OKBtn, Qt::LeftButton);
