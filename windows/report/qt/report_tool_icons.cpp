@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <functional>
 
-#include "app/qt/speedbar.h"
 
 namespace zol {
 
@@ -75,6 +74,68 @@ QIcon Bullets() {
   });
 }
 
+QIcon Folder() {
+  return Drawn([](QPainter& p) {
+    p.setBrush(QColor(240, 200, 90));
+    p.drawRect(QRectF(2, 6, 16, 11));
+    p.drawRect(QRectF(2, 4, 6, 2));
+  });
+}
+
+QIcon Disk() {
+  return Drawn([](QPainter& p) {
+    p.setBrush(QColor(60, 100, 180));
+    p.drawRect(QRectF(3, 3, 14, 14));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 3, 8, 5));
+  });
+}
+
+QIcon Printer() {
+  return Drawn([](QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 2, 8, 6));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRect(QRectF(2, 8, 16, 7));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 13, 8, 5));
+  });
+}
+
+QIcon Scissors() {
+  return Drawn([](QPainter& p) {
+    p.drawLine(QPointF(6, 2), QPointF(13, 12));
+    p.drawLine(QPointF(14, 2), QPointF(7, 12));
+    p.drawEllipse(QRectF(3, 12, 5, 5));
+    p.drawEllipse(QRectF(12, 12, 5, 5));
+  });
+}
+
+QIcon Pages() {
+  return Drawn([](QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2, 2, 10, 12));
+    p.drawRect(QRectF(7, 6, 10, 12));
+  });
+}
+
+QIcon Clipboard() {
+  return Drawn([](QPainter& p) {
+    p.setBrush(QColor(190, 150, 90));
+    p.drawRect(QRectF(3, 3, 13, 15));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 7, 10, 11));
+  });
+}
+
+QIcon Highlight() {
+  return Drawn([](QPainter& p) {
+    p.fillRect(QRectF(1, 4, 18, 12), QColor(250, 230, 0));
+    p.setFont(GlyphFont(11));
+    p.drawText(QRect(0, 0, GlyphSize, GlyphSize), Qt::AlignCenter, QStringLiteral("ab"));
+  });
+}
+
 QIcon UndoArrow() {
   return Drawn([](QPainter& p) {
     p.drawArc(QRectF(4, 5, 12, 10), 90 * 16, -240 * 16);
@@ -86,13 +147,13 @@ QIcon UndoArrow() {
 }  // namespace
 
 QIcon ReportToolIcon(const QString& name) {
-  if (name == "ImportButton") return ToolButtonIcon(ToolButton::Open);
-  if (name == "ExportButton") return ToolButtonIcon(ToolButton::Save);
-  if (name == "PrintButton") return ToolButtonIcon(ToolButton::Print);
-  if (name == "CutButton") return ToolButtonIcon(ToolButton::Cut);
-  if (name == "CopyButton") return ToolButtonIcon(ToolButton::Copy);
-  if (name == "PasteButton") return ToolButtonIcon(ToolButton::Paste);
-  if (name == "Hilite") return ToolButtonIcon(ToolButton::Hilite);
+  if (name == "ImportButton") return Folder();
+  if (name == "ExportButton") return Disk();
+  if (name == "PrintButton") return Printer();
+  if (name == "CutButton") return Scissors();
+  if (name == "CopyButton") return Pages();
+  if (name == "PasteButton") return Clipboard();
+  if (name == "Hilite") return Highlight();
   if (name == "UndoButton") return UndoArrow();
   if (name == "InsertZOLVarBtn") return Letter(QStringLiteral("[x]"), true, false, false);
   if (name == "ShowHideHiddenBtn") return Letter(QStringLiteral("\u00B6"), false, false, false);

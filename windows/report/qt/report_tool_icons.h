@@ -1,6 +1,5 @@
 // The pictures of the Report window's tool buttons, by the button's name
-// ("BoldButton", "SubScriptBtn" ...).  The file and clipboard buttons show
-// the main tool bar's pictures of the same commands.
+// ("BoldButton", "SubScriptBtn" ...), drawn here.
 #pragma once
 
 #include <QIcon>
