@@ -1,7 +1,9 @@
 #include "app/print_command_line.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "app/solution_printout.h"
 #include "core/equations_text.h"
@@ -14,6 +16,7 @@
 #include "core/settings.h"
 #include "core/types.h"
 #include "core/windows/equations_window.h"
+#include "core/windows/report_window.h"
 #include "core/windows/residuals_window.h"
 #include "core/windows/solution_window.h"
 #include "macros/print_commands.h"
@@ -49,6 +52,30 @@ struct ResidualsPrintout : ResidualsWindow {
   }
 };
 
+// Besides the words of PRINT, REPORT prints the Report window's text.
+constexpr const char* ReportWord = "REPORT";
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The windows the words name, in their order, into the open job.
+void PrintWindowsOfRequest(const std::string& text) {
+  std::string log;
+  for (const std::string& word : Words(text)) {
+    if (word == ReportWord) {
+      WindowOf<ReportWindow>().Print();
+      PrintAdvanceLine(1);
+    } else {
+      PrintWindowsOfWords(ParsePrintWords(word), log);
+    }
+    if (ErrorState > 0 || (PrintingActive && PrintProgressWindow().Get().Aborted())) break;
+  }
+}
+
 bool EndsInPdf(const std::string& file) {
   return file.size() >= 4 && UpperCase(file.substr(file.size() - 4)) == ".PDF";
 }
@@ -73,6 +100,9 @@ std::optional<PdfPrintRequest> TakePdfPrintRequest(std::vector<std::string>& arg
 }
 
 bool PrintWordsNeedSolve(const PdfPrintRequest& request) {
+  // The report's fields show the solved values.
+  const std::vector<std::string> items = Words(request.Words);
+  if (std::find(items.begin(), items.end(), ReportWord) != items.end()) return true;
   for (const PrintWord& word : ParsePrintWords(request.Words)) {
     switch (word.Kind) {
       case PrintWordKind::Equ:
@@ -114,8 +144,7 @@ int PrintModelToPdf(const PdfPrintRequest& request) {
   PrintFileName = Utf8ToCp1252(file.string());
   bool printed = BeginPrintJob(DocumentPrintTitle(), 1);
   if (printed) {
-    std::string log;
-    PrintWindowsOfWords(ParsePrintWords(request.Words), log);
+    PrintWindowsOfRequest(request.Words);
     EndPrintJob();
   }
   PrintFileName.clear();

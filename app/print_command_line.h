@@ -1,7 +1,7 @@
 // `zol MODEL /PRINT FILE.pdf [WORDS]`: the model solved as /SOLVE solves it
 // when a word asks for results, then its windows printed into a PDF file in
 // one print job, the words those of the PRINT macro command ("EQU SOL"
-// without any).
+// without any) and REPORT, the Report window's text.
 #pragma once
 
 #include <optional>

@@ -136,9 +136,7 @@ bool CheckTarget() {
 // and page size (once per job), the line height and lines per page.
 void ComputePageMetrics() {
   const PrintPageGeometry page = Target->Geometry();
-  const double longerInches = std::max(page.WidthMm, page.HeightMm) / 25.4;
-  const int lengthPixels = page.Landscape ? page.Width : page.Height;
-  if (longerInches > 0) OutputPPI = std::max(1, RoundToInt(lengthPixels / longerInches));
+  OutputPPI = PageResolution(page);
   PrintFonts = MakePrintFonts(OutputPPI);
   ActiveFonts = PrintFonts;
   const PrintTextMetrics text = Target->SetFonts(PrintFonts);
@@ -190,6 +188,13 @@ HandlerSlot<PrintTargetFactory>& PrintTargets() {
 HandlerSlot<PrintProgress>& PrintProgressWindow() {
   static HandlerSlot<PrintProgress> slot;
   return slot;
+}
+
+int PageResolution(const PrintPageGeometry& page) {
+  const double longerInches = std::max(page.WidthMm, page.HeightMm) / 25.4;
+  const int lengthPixels = page.Landscape ? page.Width : page.Height;
+  if (longerInches <= 0) return OutputPPI;
+  return std::max(1, RoundToInt(lengthPixels / longerInches));
 }
 
 double PrintScale() { return static_cast<double>(OutputPPI) / std::max(1, ScreenPPI); }

@@ -207,6 +207,9 @@ extern std::array<PrintFontSpec, PrintFontCount> PrintFonts;
 
 double PrintScale();
 
+// The pixels per inch of a page: its longer side in pixels over inches.
+int PageResolution(const PrintPageGeometry& page);
+
 // Points of the normal and the small print font of a size number.
 int PrintFontPoints(int sizeNo);
 int SmallPrintFontPoints(int sizeNo);

@@ -170,42 +170,6 @@ InlinePicture PictureOf(const QTextImageFormat& f, const QTextDocument& document
   return p;
 }
 
-QTextBlockFormat ToBlockFormat(const ParagraphFormat& p) {
-  QTextBlockFormat f;
-  switch (p.Alignment) {
-    case ParagraphAlignment::Left: f.setAlignment(Qt::AlignLeft); break;
-    case ParagraphAlignment::Center: f.setAlignment(Qt::AlignHCenter); break;
-    case ParagraphAlignment::Right: f.setAlignment(Qt::AlignRight); break;
-    case ParagraphAlignment::Justify: f.setAlignment(Qt::AlignJustify); break;
-  }
-  f.setLeftMargin(p.LeftIndent / TwipsPerPixel);
-  f.setRightMargin(p.RightIndent / TwipsPerPixel);
-  f.setTextIndent(p.FirstIndent / TwipsPerPixel);
-  f.setTopMargin(p.SpaceBefore / TwipsPerPixel);
-  f.setBottomMargin(p.SpaceAfter / TwipsPerPixel);
-  QList<QTextOption::Tab> tabs;
-  for (const std::int32_t stop : p.TabStops)
-    tabs.append(QTextOption::Tab(stop / TwipsPerPixel, QTextOption::LeftTab));
-  f.setTabPositions(tabs);
-  return f;
-}
-
-ParagraphFormat FromBlockFormat(const QTextBlockFormat& f) {
-  ParagraphFormat p;
-  const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-  if (a & Qt::AlignHCenter) p.Alignment = ParagraphAlignment::Center;
-  if (a & Qt::AlignRight) p.Alignment = ParagraphAlignment::Right;
-  if (a & Qt::AlignJustify) p.Alignment = ParagraphAlignment::Justify;
-  p.LeftIndent = Round(f.leftMargin() * TwipsPerPixel);
-  p.RightIndent = Round(f.rightMargin() * TwipsPerPixel);
-  p.FirstIndent = Round(f.textIndent() * TwipsPerPixel);
-  p.SpaceBefore = Round(f.topMargin() * TwipsPerPixel);
-  p.SpaceAfter = Round(f.bottomMargin() * TwipsPerPixel);
-  for (const QTextOption::Tab& tab : f.tabPositions())
-    p.TabStops.push_back(Round(tab.position * TwipsPerPixel));
-  return p;
-}
-
 // An object without a result picture shows as an empty frame.
 InlinePicture EmptyMetafile() {
   InlinePicture picture;
@@ -288,6 +252,42 @@ void AppendFragment(RichParagraph& paragraph, const QTextFragment& fragment,
 }
 
 }  // namespace
+
+QTextBlockFormat ToBlockFormat(const ParagraphFormat& p) {
+  QTextBlockFormat f;
+  switch (p.Alignment) {
+    case ParagraphAlignment::Left: f.setAlignment(Qt::AlignLeft); break;
+    case ParagraphAlignment::Center: f.setAlignment(Qt::AlignHCenter); break;
+    case ParagraphAlignment::Right: f.setAlignment(Qt::AlignRight); break;
+    case ParagraphAlignment::Justify: f.setAlignment(Qt::AlignJustify); break;
+  }
+  f.setLeftMargin(p.LeftIndent / TwipsPerPixel);
+  f.setRightMargin(p.RightIndent / TwipsPerPixel);
+  f.setTextIndent(p.FirstIndent / TwipsPerPixel);
+  f.setTopMargin(p.SpaceBefore / TwipsPerPixel);
+  f.setBottomMargin(p.SpaceAfter / TwipsPerPixel);
+  QList<QTextOption::Tab> tabs;
+  for (const std::int32_t stop : p.TabStops)
+    tabs.append(QTextOption::Tab(stop / TwipsPerPixel, QTextOption::LeftTab));
+  f.setTabPositions(tabs);
+  return f;
+}
+
+ParagraphFormat FromBlockFormat(const QTextBlockFormat& f) {
+  ParagraphFormat p;
+  const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+  if (a & Qt::AlignHCenter) p.Alignment = ParagraphAlignment::Center;
+  if (a & Qt::AlignRight) p.Alignment = ParagraphAlignment::Right;
+  if (a & Qt::AlignJustify) p.Alignment = ParagraphAlignment::Justify;
+  p.LeftIndent = Round(f.leftMargin() * TwipsPerPixel);
+  p.RightIndent = Round(f.rightMargin() * TwipsPerPixel);
+  p.FirstIndent = Round(f.textIndent() * TwipsPerPixel);
+  p.SpaceBefore = Round(f.topMargin() * TwipsPerPixel);
+  p.SpaceAfter = Round(f.bottomMargin() * TwipsPerPixel);
+  for (const QTextOption::Tab& tab : f.tabPositions())
+    p.TabStops.push_back(Round(tab.position * TwipsPerPixel));
+  return p;
+}
 
 QTextCharFormat ToCharFormat(const CharacterFormat& format) {
   QTextCharFormat f;

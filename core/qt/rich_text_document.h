@@ -34,6 +34,8 @@ inline constexpr double TwipsPerPixel = 15.0;
 
 QTextCharFormat ToCharFormat(const CharacterFormat& format);
 CharacterFormat FromCharFormat(const QTextCharFormat& format);
+QTextBlockFormat ToBlockFormat(const ParagraphFormat& paragraph);
+ParagraphFormat FromBlockFormat(const QTextBlockFormat& format);
 
 // The document's content becomes the model's.
 void LoadRichDocument(QTextDocument& document, const RichDocument& model);

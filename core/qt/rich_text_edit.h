@@ -32,6 +32,8 @@ class RichTextEdit : public QTextEdit {
   void Clear();
   // What a copy or a drag of the selection carries.
   QMimeData* SelectionMimeData() const { return createMimeDataFromSelection(); }
+  // Puts the data in at the caret as a paste does.
+  void InsertMimeData(const QMimeData* source) { insertFromMimeData(source); }
 
  signals:
   // A right click at a global position: the window pops up its menu.

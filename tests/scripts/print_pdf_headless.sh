@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zol MODEL /PRINT FILE.pdf [WORDS] without a display: the PDF holds the
 # Equations and the Solution, or the Parametric table as the document holds
-# it; a model that fails writes no PDF; a file that is
+# it, or the Report with its fields solved (REPORT); a model that fails
+# writes no PDF; a file that is
 # no PDF, or one in a folder that does not exist, is refused and nothing is
 # left behind.  Skipped (77) without pdftotext (poppler-utils).
 set -u
@@ -18,7 +19,7 @@ mkdir "$work/config"
 for model in names.txt calls.txt syntax_error.txt; do
   cp "$source_dir/tests/fixtures/latex/$model" "$work/"
 done
-cp "$source_dir/tests/models/param.zol" "$work/"
+cp "$source_dir/tests/models/param.zol" "$source_dir/tests/models/report_fields.zol" "$work/"
 status=0
 fail() { echo "FAIL: $*"; cat "$work/err"; status=1; }
 run() {
@@ -55,6 +56,14 @@ grep -q 'Parametric Table' <<< "$text" || fail "par.pdf lacks the table's title"
 for run in 1 2 3; do
   grep -Eq "Run $run +$run( |\$)" <<< "$text" || fail "par.pdf lacks run $run with X = $run"
 done
+
+# The report's field of P, solved: 14.696 psi is 101.325 kPa (python3).
+run report_fields.zol /PRINT report.pdf REPORT
+rc=$?
+[ "$rc" -eq 0 ] || fail "report_fields.zol exited $rc"
+text=$(pdftotext -layout "$work/report.pdf" - 2> /dev/null)
+grep -q 'P = 101.3 \[kPa\]' <<< "$text" || fail "report.pdf lacks the solved field"
+grep -q '##' <<< "$text" && fail "report.pdf holds a field mark"
 
 run syntax_error.txt /PRINT bad.pdf
 rc=$?

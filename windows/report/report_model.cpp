@@ -5,16 +5,18 @@
 #include "core/program_flags.h"
 #include "files/kept_diagram_records.h"
 #include "windows/report/headless_report.h"
+#include "windows/report/report_print.h"
 
 namespace zol {
 
-void ReportModel::TakeDocumentReport() {
-  if (loaded_ && entry_ == KeptDiagramRecords.ReportText) return;
+bool ReportModel::TakeDocumentReport() {
+  if (loaded_ && entry_ == KeptDiagramRecords.ReportText) return false;
   loaded_ = true;
   entry_ = KeptDiagramRecords.ReportText;
   const std::vector<std::uint8_t> bytes = entry_.value_or(std::vector<std::uint8_t>{});
   document_ = ReadRichDocument(std::string(bytes.begin(), bytes.end()));
   varInfoList_ = CreateVarInfoList(document_);
+  return true;
 }
 
 void ReportModel::Store() {
@@ -63,6 +65,8 @@ void ReportModel::RefreshLiveFields() {
   // New values are stored, but the document is not changed by them.
   if (refresh.TextChanged) Store();
 }
+
+void ReportModel::Print() { PrintReportInJob(WithoutFieldMarks(Document())); }
 
 void ReportModel::ClearForNewModel() {
   document_ = {};

@@ -19,8 +19,9 @@ namespace zol {
 
 class ReportModel : public ReportWindow {
  public:
-  // Loads the document's report entry when another document was read since.
-  void TakeDocumentReport();
+  // Loads the document's report entry when another document was read since;
+  // true when it did.
+  bool TakeDocumentReport();
   const RichDocument& Document() {
     TakeDocumentReport();
     return document_;
@@ -43,6 +44,8 @@ class ReportModel : public ReportWindow {
   std::int32_t TextLength() override;
   void RefreshLiveFields() override;
   void ClearForNewModel() override;
+  // Into the open print job, from its current line.
+  void Print() override;
   // The last refresh: how many fields it wrote.
   std::int32_t LastRewritten() const { return lastRewritten_; }
 

@@ -17,10 +17,13 @@ std::int32_t PixelsToTwips(int pixels) {
 
 }  // namespace
 
+// The paragraph keeps its indents as rich text does: LeftIndent for the
+// lines after the first, FirstIndent from there to the first line's start.
+// The ruler's markers stand at the two lines' starts.
 RulerMarks PlaceRulerMarks(const ParagraphFormat& paragraph, int rulerWidth) {
   RulerMarks marks;
-  marks.First = TwipsToPixels(paragraph.FirstIndent) + 2;
-  marks.Left = TwipsToPixels(paragraph.LeftIndent + paragraph.FirstIndent) + 2;
+  marks.First = TwipsToPixels(paragraph.LeftIndent + paragraph.FirstIndent) + 2;
+  marks.Left = TwipsToPixels(paragraph.LeftIndent) + 2;
   marks.Tab = (paragraph.TabStops.empty() ? 0 : TwipsToPixels(paragraph.TabStops.back())) + 7;
   marks.Right = rulerWidth - (TwipsToPixels(paragraph.RightIndent) + 6) - 6;
   return marks;
@@ -31,11 +34,15 @@ void DropRulerMarker(ParagraphFormat& paragraph, RulerMarker marker, const Ruler
   const int half = markerWidth / 2;
   switch (marker) {
     case RulerMarker::FirstIndent:
-      paragraph.FirstIndent = PixelsToTwips(marks.First + half - 6);
-      [[fallthrough]];  // the left indent is measured from the first line's
-    case RulerMarker::LeftIndent:
-      paragraph.LeftIndent = PixelsToTwips(marks.Left + half - 6) - paragraph.FirstIndent;
+    case RulerMarker::LeftIndent: {
+      // Either line start moves alone: the other stays where its marker is.
+      const std::int32_t firstLine = marker == RulerMarker::FirstIndent
+                                         ? PixelsToTwips(marks.First + half - 6)
+                                         : paragraph.LeftIndent + paragraph.FirstIndent;
+      paragraph.LeftIndent = PixelsToTwips(marks.Left + half - 6);
+      paragraph.FirstIndent = firstLine - paragraph.LeftIndent;
       break;
+    }
     case RulerMarker::RightIndent:
       paragraph.RightIndent = PixelsToTwips(rulerWidth + half - marks.Right - 2 - 12);
       break;

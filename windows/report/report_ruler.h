@@ -11,6 +11,10 @@ namespace zol {
 
 enum class RulerMarker { FirstIndent, LeftIndent, RightIndent, Tab };
 
+// A marker's width: a marker placed from a paragraph and dropped where it
+// stands gives the paragraph back.
+inline constexpr int RulerMarkerWidth = 9;
+
 // The left edges of the markers.
 struct RulerMarks {
   int First = 0;

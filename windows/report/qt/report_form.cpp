@@ -1,7 +1,12 @@
 #include "windows/report/qt/report_form.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMouseEvent>
@@ -11,8 +16,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/alerts.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/model.h"
+#include "core/print_job.h"
 #include "core/program_flags.h"
+#include "core/qt/caps_lock_state.h"
 #include "core/qt/color_list_box.h"
 #include "core/qt/equation_qfonts.h"
 #include "core/qt/palette_colors.h"
@@ -22,11 +32,15 @@
 #include "core/user_interface.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/qt/insert_variable_dialog.h"
+#include "windows/diagram/qt/paste_format_dialog.h"
+#include "windows/report/qt/report_ruler_bar.h"
+#include "windows/report/qt/report_tool_icons.h"
 #include "windows/report/qt/set_tabs_form.h"
 #include "core/qt/rich_text_edit.h"
 #include "windows/report/report_files.h"
 #include "windows/report/report_links.h"
 #include "windows/report/report_model.h"
+#include "windows/report/report_print.h"
 
 namespace zol {
 
@@ -76,6 +90,14 @@ class TReportForm::FormReport : public ReportModel {
   void ShowFocus() override { form_.ShowInFront(); }
   EditFacts EditState() override;
   void Edit(EditCommand command) override;
+  // The old model's report leaves the editor; the next activation shows
+  // the new one.
+  void ClearForNewModel() override {
+    ReportModel::ClearForNewModel();
+    form_.loading_ = true;
+    form_.Editor->Clear();
+    form_.loading_ = false;
+  }
 
  private:
   TReportForm& form_;
@@ -91,6 +113,11 @@ TextPlace CaretPlace(const RichTextEdit& editor) {
 }
 
 constexpr int ReportLeft = 20, ReportTop = 40, ReportWidth = 745;
+// The tool bar fits the window's width with these.
+constexpr int ToolIconSize = 16;
+constexpr int FontNameLetters = 9;
+constexpr int FontSizeWidth = 46;
+constexpr int ColorBoxWidth = 48;
 const char* const FileFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT";
 const char* const ColorNames[] = {"Black",  "Blue",    "Red",  "Green", "Purple",
                                   "Maroon", "Yellow",  "Lime", "Olive", "Aqua",
@@ -117,6 +144,12 @@ TReportForm::TReportForm(QWidget* parent)
   layout->setSpacing(0);
   MakeToolBar();
   layout->addWidget(StandardToolBar);
+  Ruler = new TReportRulerBar;
+  Ruler->MarkerDropped = [this](RulerMarker marker, const RulerMarks& marks) {
+    RulerMarkerDropped(marker, marks);
+  };
+  Ruler->Resized = [this] { PlaceRulerMarks(); };
+  layout->addWidget(Ruler);
   Editor = new RichTextEdit;
   Editor->setObjectName(QStringLiteral("Editor"));
   Editor->setTabChangesFocus(false);
@@ -125,6 +158,7 @@ TReportForm::TReportForm(QWidget* parent)
   Editor->document()->setDefaultFont(typing);
   hiddenView_ = new HiddenTextView(Editor->document());
   Editor->viewport()->installEventFilter(this);
+  Editor->installEventFilter(this);
   layout->addWidget(Editor, 1);
   auto* status = new QWidget;
   auto* statusLayout = new QHBoxLayout(status);
@@ -145,12 +179,13 @@ TReportForm::TReportForm(QWidget* parent)
             if (removed != 0 || added != 0) RichEditChange();
           });
   connect(Editor, &QTextEdit::cursorPositionChanged, this, [this] { SelectionChange(); });
+  connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
   connect(Editor, &RichTextEdit::ContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu;
     menu.addAction(QStringLiteral("Insert Variable"), this, [this] { InsertZOLVarBtnClick(); });
     menu.addAction(QStringLiteral("Cut"), Editor, &QTextEdit::cut);
     menu.addAction(QStringLiteral("Copy"), Editor, &QTextEdit::copy);
-    menu.addAction(QStringLiteral("Paste"), Editor, &QTextEdit::paste);
+    menu.addAction(QStringLiteral("Paste"), this, [this] { EditPaste(); });
     menu.addAction(QStringLiteral("Undo"), Editor, &QTextEdit::undo);
     menu.addAction(QStringLiteral("Select All"), Editor, &QTextEdit::selectAll);
     menu.addAction(QStringLiteral("Tabs"), this, [this] { Tabs1Click(); });
@@ -160,6 +195,9 @@ TReportForm::TReportForm(QWidget* parent)
 }
 
 bool TReportForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor && event->type() == QEvent::KeyPress &&
+      EditorKey(*static_cast<QKeyEvent*>(event)))
+    return true;
   if (watched == Editor->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const auto* click = static_cast<QMouseEvent*>(event);
     // A click that only places the caret runs the link under it.
@@ -175,10 +213,12 @@ bool TReportForm::eventFilter(QObject* watched, QEvent* event) {
 void TReportForm::MakeToolBar() {
   StandardToolBar = new QToolBar;
   StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
+  StandardToolBar->setIconSize(QSize(ToolIconSize, ToolIconSize));
   const auto button = [this](const char* name, const char* text, const char* hint, auto handler,
                              bool checkable = false) {
     QAction* action = StandardToolBar->addAction(QString(text));
     action->setObjectName(QString(name));
+    action->setIcon(ReportToolIcon(QString(name)));
     action->setToolTip(QString(hint));
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, handler);
@@ -193,10 +233,13 @@ void TReportForm::MakeToolBar() {
     if (const auto name = UI().ChooseFileToSave("Export Report Window to file", FileFilter, "rtf"))
       FileExport(*name);
   });
+  button("PrintButton", "Print", "Print", [this] { FilePrint(); });
+  StandardToolBar->addSeparator();
   button("CutButton", "Cut", "Cut", [this] { Editor->cut(); });
   button("CopyButton", "Copy", "Copy", [this] { Editor->copy(); });
-  button("PasteButton", "Paste", "Paste", [this] { Editor->paste(); });
+  button("PasteButton", "Paste", "Paste", [this] { EditPaste(); });
   button("UndoButton", "Undo", "Undo", [this] { Editor->undo(); });
+  StandardToolBar->addSeparator();
   button("InsertZOLVarBtn", "Var", "Insert ZOL variable", [this] { InsertZOLVarBtnClick(); });
   QAction* show = button(
       "ShowHideHiddenBtn", "Hidden", "Show hidden text",
@@ -206,16 +249,22 @@ void TReportForm::MakeToolBar() {
       },
       true);
   ShowHideHiddenBtn = qobject_cast<QToolButton*>(StandardToolBar->widgetForAction(show));
+  StandardToolBar->addSeparator();
   FontName = new QComboBox;
   FontName->setObjectName(QStringLiteral("FontName"));
   FontName->setToolTip(QStringLiteral("Font Name|Select font name"));
+  // As wide as a common face's name: the list opens wider.
+  FontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  FontName->setMinimumContentsLength(FontNameLetters);
   FillFontList();
+  FontName->view()->setMinimumWidth(FontName->view()->sizeHintForColumn(0));
   connect(FontName, &QComboBox::activated, this, [this](int index) { FontNameChosen(index); });
   StandardToolBar->addWidget(FontName);
   FontSize = new QComboBox;
   FontSize->setObjectName(QStringLiteral("FontSize"));
   FontSize->setEditable(true);
   FontSize->setToolTip(QStringLiteral("Font Size|Select font size"));
+  FontSize->setFixedWidth(FontSizeWidth);
   for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
     FontSize->addItem(QString::number(size));
   connect(FontSize, &QComboBox::textActivated, this, [this](const QString& text) {
@@ -228,8 +277,11 @@ void TReportForm::MakeToolBar() {
   auto* colors = new ColorListBox(ColorItems());
   colors->setObjectName(QStringLiteral("ColorBox"));
   colors->setToolTip(QStringLiteral("Font Color|Select font color"));
+  colors->setFixedWidth(ColorBoxWidth);
+  colors->view()->setMinimumWidth(colors->view()->sizeHintForColumn(0) + ColorBoxWidth);
   connect(colors, &QComboBox::activated, this, [this](int n) { SetSelectionColor(*Editor, n); });
   StandardToolBar->addWidget(colors);
+  StandardToolBar->addSeparator();
   button("BoldButton", "B", "Bold", [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Bold); });
   button("ItalicButton", "I", "Italic",
          [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Italic); });
@@ -246,6 +298,7 @@ void TReportForm::MakeToolBar() {
   });
   button("SubScriptBtn", "x2", "subscript", [this] { ToggleSelectionScript(*Editor, false); });
   button("SuperscriptBtn", "x^2", "superscript", [this] { ToggleSelectionScript(*Editor, true); });
+  StandardToolBar->addSeparator();
   const auto align = [this](Qt::Alignment alignment) {
     QTextBlockFormat format;
     format.setAlignment(alignment);
@@ -325,12 +378,42 @@ void TReportForm::SelectionChange() {
     }
   }
   StatusPanels[3]->setText(field);
+  PlaceRulerMarks();
+}
+
+void TReportForm::PlaceRulerMarks() {
+  const ParagraphFormat paragraph = FromBlockFormat(Editor->textCursor().blockFormat());
+  Ruler->SetMarks(zol::PlaceRulerMarks(paragraph, Ruler->width()));
+}
+
+void TReportForm::RulerMarkerDropped(RulerMarker marker, const RulerMarks& marks) {
+  QTextCursor cursor = Editor->textCursor();
+  ParagraphFormat paragraph = FromBlockFormat(cursor.blockFormat());
+  DropRulerMarker(paragraph, marker, marks, RulerMarkerWidth, Ruler->width());
+  cursor.mergeBlockFormat(ToBlockFormat(paragraph));
+  SelectionChange();
+}
+
+bool TReportForm::EditorKey(QKeyEvent& key) {
+  if (key.matches(QKeySequence::Paste)) {
+    EditPaste();
+    return true;
+  }
+  if (key.key() == Qt::Key_Insert && key.modifiers() == Qt::NoModifier) {
+    Editor->setOverwriteMode(!Editor->overwriteMode());
+    SelectionChange();
+    return true;
+  }
+  const std::optional<bool> caps = CapsLockState(key, QGuiApplication::platformName());
+  StatusPanels[2]->setText(caps.value_or(false) ? QStringLiteral("Caps Lock") : QString());
+  return false;
 }
 
 void TReportForm::FormActivate() {
   Editor->setReadOnly(DistributableMode);
+  const bool newDocument = model_->TakeDocumentReport();
   model_->RefreshLiveFields();
-  if (model_->LastRewritten() > 0) LoadFromModel();
+  if (newDocument || model_->LastRewritten() > 0) LoadFromModel();
   SelectionChange();
 }
 
@@ -369,6 +452,48 @@ void TReportForm::FileOpen(const std::string& fileName) {
   LoadFromModel();
 }
 
+void TReportForm::FilePrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintTargetFactory& targets = PrintTargets().Get();
+  std::unique_ptr<PrintTarget> target =
+      printer.outputFormat() == QPrinter::PdfFormat
+          ? targets.OpenPdf(FromQString(printer.outputFileName()))
+          : targets.OpenPrinter(FromQString(printer.printerName()));
+  if (!target) {
+    ShowAlert(GetMessageText(MsgNoPrinter), AlertWarning, false);
+    return;
+  }
+  PrintReportAlone(WithoutFieldMarks(model_->Document()), *target, printer.copyCount());
+}
+
+void TReportForm::EditPaste() {
+  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+  std::vector<std::string> offered;
+  if (clipboard != nullptr)
+    for (const QString& format : clipboard->formats()) offered.push_back(format.toStdString());
+  TPasteSpecialDlg model;
+  model.ShowEnhMeta = true;
+  TPasteSpecialDlgForm dialog(model, offered, this);
+  // Nothing the list knows: the ordinary paste.
+  if (model.List.empty()) {
+    Editor->paste();
+    return;
+  }
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString chosen = QString::fromStdString(model.ChosenFormat());
+  if (chosen.isEmpty()) return;
+  // The chosen format alone; a picture goes in as an image.
+  QMimeData only;
+  only.setData(chosen, clipboard->data(chosen));
+  if (chosen.startsWith(QLatin1String("image/"))) {
+    const QImage image = QImage::fromData(clipboard->data(chosen));
+    if (!image.isNull()) only.setImageData(image);
+  }
+  Editor->InsertMimeData(&only);
+}
+
 void TReportForm::FileExport(const std::string& fileName) {
   ExportReport(fileName, model_->Document());
 }
@@ -403,7 +528,7 @@ void TReportForm::FormReport::Edit(EditCommand command) {
     case EditCommand::Redo: editor.redo(); break;
     case EditCommand::Cut: editor.cut(); break;
     case EditCommand::Copy: editor.copy(); break;
-    case EditCommand::Paste: editor.paste(); break;
+    case EditCommand::Paste: form_.EditPaste(); break;
     case EditCommand::SelectAll: editor.selectAll(); break;
     case EditCommand::Delete: editor.textCursor().removeSelectedText(); break;
     default: break;

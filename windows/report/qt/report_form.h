@@ -1,5 +1,6 @@
 // The Report window: the formatted report with its live fields in the
-// program's rich-text control, a formatting tool bar and a status bar.  Its
+// program's rich-text control, a formatting tool bar, a ruler and a status
+// bar.  Its
 // model (windows/report/report_model.h) holds the text; the control shows it
 // and hands every edit back.  Hidden marks are kept out of sight by the view
 // alone ("Show hidden text" shows them struck out), so the text never
@@ -7,6 +8,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,6 +24,9 @@ namespace zol {
 class HiddenTextView;
 class ReportModel;
 class RichTextEdit;
+class TReportRulerBar;
+enum class RulerMarker;
+struct RulerMarks;
 
 class TReportForm : public TGForm {
  public:
@@ -33,6 +38,7 @@ class TReportForm : public TGForm {
   QComboBox* FontName = nullptr;
   QComboBox* FontSize = nullptr;
   QToolButton* ShowHideHiddenBtn = nullptr;
+  TReportRulerBar* Ruler = nullptr;
   std::array<QLabel*, 4> StatusPanels{};
 
   ReportModel& Model();
@@ -48,6 +54,10 @@ class TReportForm : public TGForm {
   void FileExport(const std::string& fileName);
   // The pop-up command "Tabs".
   void Tabs1Click();
+  // Prints the report alone, after the print dialog.
+  void FilePrint();
+  // Asks for the clipboard's format to paste when it offers any.
+  void EditPaste();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -66,6 +76,10 @@ class TReportForm : public TGForm {
   void RichEditChange();
   void SelectionChange();
   void FontNameChosen(int index);
+  void PlaceRulerMarks();
+  void RulerMarkerDropped(RulerMarker marker, const RulerMarks& marks);
+  // Insert, Caps Lock and Paste typed in the editor.
+  bool EditorKey(QKeyEvent& key);
 };
 
 }  // namespace zol

@@ -5,17 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "core/print_job.h"
 #include "core/program_flags.h"
+#include "core/qt/print_targets.h"
+#include "core/qt/rich_text_commands.h"
 #include "core/qt/rich_text_edit.h"
 #include "core/recording_user_interface.h"
 #include "tests/support/fixture.h"
+#include "tests/support/poppler.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/qt_application.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_shell.h"
+#include "windows/diagram/qt/paste_format_dialog.h"
+#include "windows/report/qt/report_ruler_bar.h"
 #include "windows/report/qt/set_tabs_form.h"
 #include "windows/report/report_model.h"
 
@@ -155,6 +168,124 @@ TEST_F(ReportWindowTest, SetTabPositionsDialog) {
   EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("2"));
   test::ShowAndSettle(dialog);
   test::SaveScreenshot(dialog, "set-tabs");
+}
+
+// The tool bar's buttons and lists fit the window's 745 pixels: Qt shows no
+// overflow button.
+TEST_F(ReportWindowTest, TheToolBarFitsTheWindow) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  const auto* more = form.StandardToolBar->findChild<QToolButton*>("qt_toolbar_ext_button");
+  EXPECT_TRUE(more == nullptr || !more->isVisible());
+  EXPECT_LE(form.StandardToolBar->sizeHint().width(), form.widget()->width());
+  for (const char* name : {"ImportButton", "PrintButton", "BulletsButton", "InsertZOLVarBtn"}) {
+    QAction* action = form.StandardToolBar->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_FALSE(action->icon().isNull()) << name;
+  }
+}
+
+// Dragging the ruler's markers sets the caret's paragraph: the other lines'
+// marker to 1 inch, the first line staying; the tab marker to half an inch.
+TEST_F(ReportWindowTest, RulerMarkersSetTheParagraph) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "indented");
+  TReportRulerBar& ruler = *form.Ruler;
+  const auto drag = [&](RulerMarker marker, int x) {
+    const QRect from = ruler.MarkerRect(marker);
+    QTest::mousePress(&ruler, Qt::LeftButton, {}, from.center());
+    QTest::mouseRelease(&ruler, Qt::LeftButton, {}, QPoint(x, from.center().y()));
+  };
+  drag(RulerMarker::LeftIndent, 96 + 6);
+  QTextBlockFormat block = form.Editor->textCursor().blockFormat();
+  EXPECT_DOUBLE_EQ(block.leftMargin(), 96);  // 72 points at 15 twips a pixel
+  EXPECT_DOUBLE_EQ(block.textIndent(), -96);
+  EXPECT_EQ(ruler.Marks().Left, 96 + 2);
+  EXPECT_EQ(ruler.Marks().First, 0 + 2);
+  EXPECT_EQ(ruler.Marks().Right, ruler.width() - 12);
+  // The tab marker's left edge stands 6 pixels past its stop.
+  drag(RulerMarker::Tab, 48 + 6 + RulerMarkerWidth / 2);
+  block = form.Editor->textCursor().blockFormat();
+  ASSERT_FALSE(block.tabPositions().isEmpty());
+  EXPECT_DOUBLE_EQ(block.tabPositions()[0].position, 48);
+  test::SaveScreenshot(form, "report-ruler");
+}
+
+// Paste asks for the format when the clipboard offers one the list knows;
+// Cancel pastes nothing.
+TEST_F(ReportWindowTest, PasteAsksForTheClipboardFormat) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  auto* data = new QMimeData;
+  data->setText(QStringLiteral("plain words"));
+  data->setData("text/rtf", "{\\rtf1 {\\b rich words}}");
+  QGuiApplication::clipboard()->setMimeData(data);
+  const auto answer = [](const char* caption) {
+    QTimer::singleShot(0, [caption] {
+      auto* dialog = dynamic_cast<TPasteSpecialDlgForm*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (caption == nullptr) {
+        dialog->reject();
+        return;
+      }
+      const auto found = dialog->FormatList()->findItems(caption, Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      dialog->FormatList()->setCurrentItem(found[0]);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+  };
+  answer(nullptr);
+  form.EditPaste();
+  EXPECT_EQ(Shown(form.Model()), "");
+  answer("Formatted Text (RTF)");
+  QTest::keyClick(form.Editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Shown(form.Model()), "rich words");
+  EXPECT_TRUE(SelectionFormat(*form.Editor).Bold);
+  answer("Text");
+  form.Model().Edit(EditCommand::Paste);
+  EXPECT_EQ(Shown(form.Model()), "rich wordsplain words");
+}
+
+// Insert turns overwriting on and off; the Caps Lock panel stays blank
+// where Qt cannot read the key's state (here, offscreen).
+TEST_F(ReportWindowTest, InsertAndCapsLockPanels) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClick(form.Editor, Qt::Key_Insert);
+  EXPECT_EQ(form.StatusPanels[1]->text(), QStringLiteral("Overwrite"));
+  EXPECT_TRUE(form.Editor->overwriteMode());
+  QTest::keyClick(form.Editor, Qt::Key_CapsLock);
+  EXPECT_EQ(form.StatusPanels[2]->text(), QString());
+  QTest::keyClick(form.Editor, Qt::Key_Insert);
+  EXPECT_EQ(form.StatusPanels[1]->text(), QStringLiteral("Insert"));
+}
+
+// Print alone through the print dialog into a PDF file: the fields' values
+// and no mark.
+TEST_F(ReportWindowTest, PrintAloneWritesTheFieldsValues) {
+  if (test::PopplerMissing()) GTEST_SKIP() << "pdftotext is not installed";
+  QtPrintTargets targets;
+  PrintTargets().Set(&targets);
+  test::TempFolder folder;
+  const QString pdf = QString::fromStdString((folder.Path() / "report.pdf").string());
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "Pressure: ");
+  form.InsertVariable(2, p);
+  QTimer::singleShot(0, [pdf] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog->printer()->setOutputFileName(pdf);
+    // Past the dialog's own settings, which would name a file of its own.
+    dialog->QDialog::accept();
+  });
+  form.StandardToolBar->findChild<QAction*>("PrintButton")->trigger();
+  PrintTargets().Set(nullptr);
+  const QString text = test::Poppler("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.contains("Pressure: 101.3 [kPa]")) << text.toStdString();
+  EXPECT_FALSE(text.contains("##"));
 }
 
 }  // namespace

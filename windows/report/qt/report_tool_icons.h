@@ -1,0 +1,12 @@
+// The pictures of the Report window's tool buttons, by the button's name
+// ("BoldButton", "SubScriptBtn" ...), drawn here.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace zol {
+
+QIcon ReportToolIcon(const QString& buttonName);
+
+}  // namespace zol
