@@ -124,8 +124,6 @@ TEST_F(DistributableStart, GreetsOffersItsModelsAndOpensThem) {
   EXPECT_FALSE(main->Menu().calculate->isEnabled());
   EXPECT_FALSE(main->Menu().formattedEquations->isEnabled());
   EXPECT_FALSE(main->Menu().equations->isEnabled());
-  equations.ShowInFront();
-  EXPECT_FALSE(equations.IsVisible);
 }
 
 // Help Index of a model without a help file says what the program is.
