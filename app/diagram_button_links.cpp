@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/distributable_models.h"
 #include "app/file_commands.h"
 #include "core/windows/lookup_table_window.h"
 #include "core/windows/plot_window.h"
@@ -21,6 +22,7 @@ class MainWindowTargets : public DiagramButtonTargets {
   bool CanClear() override { return zol::CanClear(); }
   void OpenFileName(const std::string& fileName) override { zol::OpenFileName(fileName); }
   void PrintCommand() override { Print1Click(); }
+  void OpenDistributableModel(std::int32_t n) override { OpenProgramModel(n, false); }
   bool LookupTabNamed(const std::string& name) override {
     return WindowOf<LookupTableWindow>().FindTab(name) > 0;
   }

@@ -1,5 +1,6 @@
 // The windows and commands the Diagram buttons reach: the Plot and Lookup
-// table windows and the main window's File commands.
+// table windows, the main window's File commands and the models of a
+// distributable program.
 #pragma once
 
 namespace zol {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/calculate_commands.h"
+#include "app/distributable_models.h"
 #include "app/kept_solution.h"
 #include "files/preferences_file.h"
 #include "app/recent_files.h"
@@ -35,6 +36,7 @@
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
 #include "core/windows/equations_window.h"
+#include "files/distributable_model.h"
 #include "files/document_reader.h"
 #include "files/document_tables.h"
 #include "files/document_writer.h"
@@ -168,6 +170,13 @@ bool CanClear() {
 void MarkChanged() { DocumentSaved = false; }
 
 void ReadaFile(const std::string& fileName) {
+  if (DistributableMode) {
+    // Its models come only from its own file, whatever name is asked.
+    FileShell().StopAutoSaveTimer();
+    DistributableFileIndex = static_cast<std::int16_t>(SlotOfOpenDocument());
+    OpenDistributableModel(DistributableFileIndex);
+    return;
+  }
   DropAutoSaveFile();
   // The reader shows what went wrong.
   const bool read = OpenModelDocument(fileName);
@@ -249,6 +258,10 @@ void Open1Click() {
 }
 
 void OpenFileItem(int tag) {
+  if (DistributableMode && tag >= 0 && tag < RunningProgramRecord().FileSlots) {
+    OpenProgramModel(tag + 1, false);
+    return;
+  }
   if (tag < 0 || tag >= static_cast<int>(RecentFiles.size())) return;
   if (!CanClear()) return;
   SolveSucceeded = false;

@@ -46,6 +46,9 @@ class FileCommandShell {
   virtual void ShowPrintDialog() {}
   virtual void ShowLatexReportDialog() {}
   virtual void ShowDistributableDialog() {}
+  // A distributable program opened another of its models: the Calculate,
+  // Tables and Plots menus and the window items follow its switches.
+  virtual void FollowModelSwitches() {}
   // The printer set-up dialog on the print services' printer; true on OK,
   // which has stored the printer, its orientation and the copies.
   virtual bool RunPrintSetupDialog() { return false; }
@@ -82,7 +85,8 @@ bool CanClear();
 void MarkChanged();
 
 // Opens the document by name: the model is read, the name becomes the newest
-// recent file, and the editor starts without undo history.
+// recent file, and the editor starts without undo history.  A distributable
+// program reads the open document's model again from its own file instead.
 void ReadaFile(const std::string& fileName);
 // ReadaFile, then (unless Ctrl is held) the compile with evaluation, keeping
 // the front window.
@@ -99,7 +103,9 @@ int SaveAsFilterIndex(const std::string& fileName);
 
 void New1Click();
 void Open1Click();
-// A recent-file item: its index in RecentFiles.
+// A recent-file item: its index in RecentFiles.  In a distributable
+// program a tag below its slot count is the models' menu item of slot
+// tag + 1, which is opened from the program's file.
 void OpenFileItem(int tag);
 void Save1Click();
 // True when the document was written under a chosen name.

@@ -1,5 +1,6 @@
 #include "app/windows_menu.h"
 
+#include "core/distributable_switches.h"
 #include "core/macro_recording.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -70,6 +71,21 @@ bool ShowTableTab(std::int32_t tag) {
   return true;
 }
 
+// A distributable program's model offers only the windows it allows.
+void FollowModelSwitches(WindowsMenuState& menu) {
+  menu.equations = DistributableSwitch(SwitchRow::EquationsVisible);
+  menu.formatted = DistributableSwitch(SwitchRow::FormattedVisible);
+  menu.lookup.enabled = DistributableSwitch(SwitchRow::LookupTables) && WindowOpen<LookupTableWindow>();
+  menu.solution.enabled =
+      DistributableSwitch(SwitchRow::SolutionResiduals) && SolutionCommandEnabled();
+  menu.residuals = menu.solution.enabled;
+  const bool tables = DistributableSwitch(SwitchRow::ArraysIntegral);
+  menu.arrays = tables && WindowOpen<ArraysTableWindow>();
+  menu.integral = tables && WindowOpen<IntegralTableWindow>();
+  menu.report = DistributableSwitch(SwitchRow::Report) && WindowOpen<ReportWindow>() &&
+                WindowOf<ReportWindow>().TextLength() > 0;
+}
+
 }  // namespace
 
 WindowsMenuState OpenWindowsMenu(bool macroWindowExists) {
@@ -102,6 +118,7 @@ WindowsMenuState OpenWindowsMenu(bool macroWindowExists) {
   menu.debugCaption = menu.debug ? WindowOf<DebugWindow>().Caption() : "Debug Window";
   menu.warnings = WarningsExist;
   menu.macroWindow = MacroRecording && macroWindowExists;
+  if (DistributableMode) FollowModelSwitches(menu);
   return menu;
 }
 

@@ -30,6 +30,8 @@ struct WindowMenuItem {
 
 struct WindowsMenuState {
   WindowMenuItem solution, parametric, lookup, plots;
+  // Offered unless a distributable program's model switches them off.
+  bool equations = true, formatted = true, report = true;
   bool residuals = false, arrays = false, integral = false, warnings = false, macroWindow = false,
        debug = false;
   std::string debugCaption = "Debug Window";
@@ -37,7 +39,9 @@ struct WindowsMenuState {
 };
 
 // Opening the Windows menu.  macroWindowExists: the main window holds a
-// Macro window.
+// Macro window.  In a distributable program the open model's switches
+// decide the Equations, Formatted, Solution, Residuals, Arrays, Integral,
+// Lookup and Report items.
 WindowsMenuState OpenWindowsMenu(bool macroWindowExists);
 
 // The windows the items show, by window number (core/windows/window_slots.h

@@ -24,6 +24,9 @@ class MainWindowShell {
   virtual void ShowInstanceName() {}
   // A document was opened under its full name (the recent-file list).
   virtual void DocumentOpened(const std::string& /*fullName*/) {}
+  // A distributable program read one of its models from its own file: the
+  // Help menu offers that model's help.
+  virtual void ProgramModelOpened() {}
   // Insert/Delete Variables asked from a Parametric column's pop-up: the
   // main window runs its own command (new variables after addAfterColumn).
   // False: no main window took it.

@@ -1,5 +1,6 @@
 #include "core/program_flags.h"
 
+#include "core/distributable_switches.h"
 #include "core/global_reset.h"
 
 namespace zol {
@@ -28,7 +29,6 @@ bool CalculatorActive = false;
 bool CalculatorLine = false;
 bool DistributableMode = false;
 std::int16_t DistributableFileIndex = 1;
-bool DistributableHidesEquations = false;
 bool UnitDependentCall = false;
 bool UserErrorFlag = false;
 bool AskBeforeAddingLookupRows = true;
@@ -43,7 +43,7 @@ static void ResetProgramFlags() {
   DDECommandRunning = false;
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
-  CalcInProgress = DistributableMode = DistributableHidesEquations = false;
+  CalcInProgress = DistributableMode = false;
   DistributableFileIndex = 1;
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
   UseDiagramInput = CalculatorActive = CalculatorLine = false;
@@ -53,7 +53,9 @@ static void ResetProgramFlags() {
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
 
-bool EquationsHiddenFromUser() { return DistributableMode && DistributableHidesEquations; }
+bool EquationsHiddenFromUser() {
+  return DistributableMode && !DistributableSwitch(SwitchRow::EquationsVisible);
+}
 
 // Variable numbers mean nothing in another model.
 static void ForgetAssignedMacroVariables() { AssignedMacroVariables.clear(); }

@@ -63,11 +63,9 @@ extern bool DistributableMode;
 // The number of the distributable program's model to open (1 to 100): the
 // "/n" switch at start, LOAD #n in a macro.
 extern std::int16_t DistributableFileIndex;
-// The distributable program's current model keeps its Equations window
-// hidden (the model's "Equations window visible" switch is off).
-extern bool DistributableHidesEquations;
-// A distributable program whose current model hides its equations: the
-// windows then show and print nothing of the equations' texts.
+// A distributable program whose current model hides its equations (its
+// "Equations Window visible" switch is off): the windows then show and
+// print nothing of the equations' texts.
 bool EquationsHiddenFromUser();
 // A trigonometric or property function was evaluated since the set-up pass
 // began: results then depend on the unit system.

@@ -6,6 +6,8 @@
 
 #include "core/alerts.h"
 #include "core/binary_io.h"
+#include "core/distributable_switches.h"
+#include "core/equations_lock.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
@@ -15,6 +17,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/types.h"
+#include "core/windows/equations_window.h"
 #include "files/document_reader.h"
 #include "info/var_info_file.h"
 
@@ -119,7 +122,14 @@ bool OpenDistributableModel(int modelNo) {
   DocumentFileName = PathText(std::filesystem::path(programFile).parent_path() / shownName);
   InstanceName = std::filesystem::path(programFile).stem().string().substr(0, 30);
   MainShell().ShowInstanceName();
-  if (read) ApplyVarInfoFile(modelName, programFile);
+  if (read) {
+    ApplyVarInfoFile(modelName, programFile);
+    // The model's switch, not the document, says whether its equations
+    // may be edited.
+    EquationsReadOnly = DistributableSwitch(SwitchRow::EquationsReadOnly);
+    WindowOf<EquationsWindow>().MakeReadOnly();
+  }
+  MainShell().ProgramModelOpened();
   return read;
 }
 

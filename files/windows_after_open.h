@@ -32,9 +32,10 @@ void StartOpenedWindows(const std::string& extension);
 int TakeFrontmostWindowNo();
 
 // Closes the document windows and shows them again from OpenedWindows, the
-// front one last (a text file shows the Equations window); then the Report
-// window in front when the document stored it there, and the maximising.
-// Nothing happens while a library loads.
+// front one last (a text file shows the Equations window); in a
+// distributable program the model's switches then show, close and maximise
+// windows.  Then the Report window in front when the document stored it
+// there, and the maximising.  Nothing happens while a library loads.
 void ShowWindowsAfterOpen();
 
 }  // namespace zol

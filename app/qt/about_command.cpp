@@ -3,6 +3,7 @@
 #include <QSysInfo>
 
 #include "app/command_line_switches.h"
+#include "app/distributable_models.h"
 #include "app/program_state.h"
 #include "app/qt/book_menu.h"
 #include "app/qt/main_window.h"
@@ -55,6 +56,8 @@ AboutFacts CurrentAboutFacts() {
   facts.dataFolder = DataFolder;
   facts.configFolder = UserConfigFolder();
   facts.preferencesFile = PreferencesFileName;
+  facts.distributable = DistributableMode;
+  if (DistributableMode) facts.splashLines = RunningProgramRecord().SplashLines;
   return facts;
 }
 

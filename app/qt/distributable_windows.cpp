@@ -1,78 +1,74 @@
 #include "app/qt/distributable_windows.h"
 
 #include <QMenuBar>
+#include <algorithm>
 
+#include "app/command_line_switches.h"
+#include "app/distributable_models.h"
 #include "app/distributable_start.h"
+#include "app/file_commands.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/main_window.h"
 #include "app/qt/speedbar.h"
-#include "compiler/compile_driver.h"
-#include "core/error_state.h"
+#include "core/distributable_switches.h"
 #include "core/folders.h"
 #include "core/program_flags.h"
-#include "core/model_status.h"
 #include "files/distributable_model.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/distributable/distributable_startup.h"
+#include "windows/dialogs/distributable/qt/help_dist_dialog.h"
 #include "windows/dialogs/distributable/qt/startup_picture.h"
-#include "windows/equations/qt/equation_form.h"
 
 namespace zol {
 
 namespace {
 
-// The running program's record, read once at its start.
-DistributableRec& ProgramRecord() {
-  static DistributableRec record;
-  return record;
-}
-
-// The models' menu: one item a slot with a menu text, a separator for "-".
+// The models' menu in the book menu's place, only for a program of more
+// than one model: one item a slot with a file, a separator for "-".
 void AddModelsMenu(TZOL_D& main) {
-  const DistributableRec& record = ProgramRecord();
-  QMenu* models = main.menuBar()->addMenu(ToQString(record.MenuName));
-  for (int slot = 0; slot < DistributableSlots; ++slot) {
+  const DistributableRec& record = RunningProgramRecord();
+  const int slotCount = std::min<int>(record.FileSlots, DistributableSlots);
+  int files = 0;
+  for (int slot = 0; slot < slotCount; ++slot)
+    if (!record.FileNames[static_cast<std::size_t>(slot)].empty()) ++files;
+  if (files < 2) return;
+  QMenu* models = main.menuBar()->addMenu(
+      ToQString(record.MenuName.empty() ? DefaultDistributableMenuName : record.MenuName));
+  for (int slot = 0; slot < slotCount; ++slot) {
     const std::string& file = record.FileNames[static_cast<std::size_t>(slot)];
+    if (file.empty()) continue;
     if (file == "-") {
       models->addSeparator()->setData(slot);
       continue;
     }
     const std::string& text = record.MenuTexts[static_cast<std::size_t>(slot)];
-    if (text.empty()) continue;
-    QAction* item = models->addAction(ToQString(text));
+    QAction* item = models->addAction(ToQString(text.empty() ? file : text));
     item->setData(slot);
-    QObject::connect(item, &QAction::triggered, &main,
-                     [&main, slot] { OpenDistributableMenuModel(main, slot); });
+    QObject::connect(item, &QAction::triggered, &main, [&main, slot] {
+      OpenFileItem(slot);
+      main.SetCaption();
+    });
   }
-}
-
-void CompileOpenedModel(TZOL_D& main) {
-  ErrorState = 0;
-  CompileOnlyMode = true;
-  if (!ModelCompiled) CompileIfChanged(true);
-  CompileOnlyMode = false;
-  main.EquationForm()->RestartUndo();
-  main.SetCaption();
 }
 
 }  // namespace
 
 void StartDistributableWindows(TZOL_D& main, const std::vector<std::string>& args) {
-  ProgramRecord() = ReadProgramRecord(RunningProgramFile()).value_or(DistributableRec());
   main.Speedbar()->hide();
-  ShowDistributableStartup(ProgramRecord(), RunningProgramFile(), &main);
+  ShowDistributableStartup(RunningProgramRecord(), RunningProgramFile(), &main);
   main.Menu().options->setEnabled(false);
   AddModelsMenu(main);
   PrepareDistributableStart();
-  if (OpenChosenDistributableModel(args)) AddDistributableHelpMenu(main);
-  CompileOpenedModel(main);
+  OpenProgramModel(GetDistributableFileIndex(args), true);
+  main.SetCaption();
 }
 
-void OpenDistributableMenuModel(TZOL_D& main, int tag) {
-  if (tag < 0 || tag >= ProgramRecord().FileSlots) return;
-  DistributableFileIndex = static_cast<std::int16_t>(tag + 1);
-  if (OpenDistributableModel(DistributableFileIndex)) AddDistributableHelpMenu(main);
-  CompileOpenedModel(main);
+void FollowModelSwitches(TZOL_D& main) {
+  const MainMenu& menu = main.Menu();
+  menu.calculate->setEnabled(DistributableSwitch(SwitchRow::CalculateMenu));
+  menu.tables->setEnabled(DistributableSwitch(SwitchRow::TablesMenu));
+  menu.plots->setEnabled(DistributableSwitch(SwitchRow::PlotsMenu));
+  main.Window1Click();
 }
 
 void AddDistributableHelpMenu(TZOL_D& main) {
@@ -82,16 +78,30 @@ void AddDistributableHelpMenu(TZOL_D& main) {
     help->removeAction(items[n]);
     items[n]->deleteLater();
   }
-  for (const HelpMenuItem& item : DistributableHelpItems(ProgramRecord(), DistributableFileIndex)) {
+  for (const HelpMenuItem& item :
+       DistributableHelpItems(RunningProgramRecord(), DistributableFileIndex)) {
     QAction* action = help->addAction(ToQString(item.caption));
     if (item.kind == DistributableHelpItem::ModelHelp)
-      QObject::connect(action, &QAction::triggered, &main,
-                       [] { ShowDistributableHelp(ProgramRecord(), DistributableFileIndex); });
+      QObject::connect(action, &QAction::triggered, &main, [] {
+        ShowDistributableHelp(RunningProgramRecord(), DistributableFileIndex);
+      });
     else
       QObject::connect(action, &QAction::triggered, &main, [&main] {
-        ShowDistributableStartup(ProgramRecord(), RunningProgramFile(), &main);
+        ShowDistributableStartup(RunningProgramRecord(), RunningProgramFile(), &main);
       });
   }
+}
+
+void DistributableHelpIndex(TZOL_D& main) {
+  const DistributableRec& record = RunningProgramRecord();
+  const int slot = DistributableFileIndex - 1;
+  if (slot >= 0 && slot < DistributableSlots &&
+      !record.HelpFiles[static_cast<std::size_t>(slot)].empty()) {
+    ShowDistributableHelp(record, DistributableFileIndex);
+    return;
+  }
+  THelpDistDlg dialog(&main);
+  dialog.exec();
 }
 
 }  // namespace zol

@@ -1,6 +1,6 @@
 // A distributable program with windows: its greeting, the menu of its
-// models in the book menu's place, and the Help menu's items for the open
-// model.
+// models in the book menu's place, the menus and the Help menu's items
+// that follow the open model, and its Help Index.
 #pragma once
 
 #include <string>
@@ -15,10 +15,14 @@ class TZOL_D;
 // opened and compiled.
 void StartDistributableWindows(TZOL_D& main, const std::vector<std::string>& args);
 
-// Opens the model of the models' menu item tagged tag (its slot - 1).
-void OpenDistributableMenuModel(TZOL_D& main, int tag);
+// The Calculate, Tables and Plots menus and the Windows menu's items as the
+// open model's switches say.
+void FollowModelSwitches(TZOL_D& main);
 
 // The Help menu's items for the open model.
 void AddDistributableHelpMenu(TZOL_D& main);
+
+// Help Index: the open model's help file, or THelpDistDlg without one.
+void DistributableHelpIndex(TZOL_D& main);
 
 }  // namespace zol

@@ -4,8 +4,10 @@
 
 #include "app/help_commands.h"
 #include "app/qt/about_command.h"
+#include "app/qt/distributable_windows.h"
 #include "app/qt/main_window.h"
 #include "app/user_libraries.h"
+#include "core/program_flags.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -36,7 +38,12 @@ void ConnectHelpMenu(TZOL_D& main, const MainMenu& menu) {
     SetItemEnabled(menu.manual, state.manual);
     SetItemEnabled(menu.versionInformation, state.versionInformation);
   });
-  QObject::connect(menu.helpIndex, &QAction::triggered, &main, [] { HelpIndexClick(); });
+  QObject::connect(menu.helpIndex, &QAction::triggered, &main, [&main] {
+    if (DistributableMode)
+      DistributableHelpIndex(main);
+    else
+      HelpIndexClick();
+  });
   QObject::connect(menu.manual, &QAction::triggered, &main, [menu] {
     ManualClick();
     if (ManualFailed) SetItemEnabled(menu.manual, false);

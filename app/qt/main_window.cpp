@@ -21,6 +21,7 @@
 #include "app/qt/highlight_button.h"
 #include "app/qt/message_filter.h"
 #include "app/distributable_start.h"
+#include "app/qt/distributable_windows.h"
 #include "app/qt/printer_setup.h"
 #include "app/qt/speedbar.h"
 #include "app/qt/window_cascade.h"
@@ -251,6 +252,8 @@ void TZOL_D::Shell::DocumentOpened(const std::string& fullName) {
   main_.FixFileNameList();
 }
 
+void TZOL_D::Shell::ProgramModelOpened() { AddDistributableHelpMenu(main_); }
+
 void TZOL_D::SetCaption() {
   const std::string caption = MainCaptionText();
   if (caption != lastCaption_) ShowCaption(caption);
@@ -411,6 +414,8 @@ void TZOL_D::FileCommands::ShowLatexReportDialog() {
 void TZOL_D::FileCommands::ShowDistributableDialog() {
   ShowDistributableSetup(DocumentFileName, DistributableCompanionFiles(), &main_);
 }
+
+void TZOL_D::FileCommands::FollowModelSwitches() { zol::FollowModelSwitches(main_); }
 
 void TZOL_D::Exit1Click() {
   if (CalcInProgress) {

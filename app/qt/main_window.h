@@ -209,6 +209,7 @@ class TZOL_D : public QMainWindow {
     void DocumentOpened(const std::string& fullName) override;
     bool InsertDeleteVars(std::int32_t addAfterColumn) override;
     void AddDiagramText() override { main_.AddDiagramText1Click(); }
+    void ProgramModelOpened() override;
 
    private:
     TZOL_D& main_;
@@ -242,6 +243,7 @@ class TZOL_D : public QMainWindow {
     void ShowPrintDialog() override;
     void ShowLatexReportDialog() override;
     void ShowDistributableDialog() override;
+    void FollowModelSwitches() override;
 
    private:
     TZOL_D& main_;

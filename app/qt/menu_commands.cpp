@@ -405,6 +405,13 @@ void TZOL_D::Window1Click() { ApplyWindowsMenu(OpenWindowsMenu(MacroWindow() != 
 
 void TZOL_D::ApplyWindowsMenu(const WindowsMenuState& state) {
   windowsState_ = state;
+  SetItemEnabled(menu_.equations, state.equations);
+  SetItemEnabled(menu_.formattedEquations, state.formatted);
+  SetItemEnabled(menu_.reportWindow, state.report);
+  if (speedbar_) {
+    SetItemEnabled(speedbar_->Button(ToolButton::EquationsWindow), state.equations);
+    SetItemEnabled(speedbar_->Button(ToolButton::FormattedEquations), state.formatted);
+  }
   SetSubMenu(menu_.solution, state.solution, ShowSolutionWindow);
   // The Solution item shows its window also when it holds a sub-menu.
   if (QMenu* tabs = menu_.solution->menu())

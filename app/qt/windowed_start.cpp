@@ -1,6 +1,7 @@
 #include "app/qt/windowed_start.h"
 
 #include "app/qt/automation_server.h"
+#include "app/distributable_models.h"
 #include "app/qt/distributable_windows.h"
 #include "app/qt/about_command.h"
 
@@ -175,7 +176,9 @@ void OpenFirstModel(TZOL_D& main) {
       DocumentSaved = true;
       main.Exit1Click();
     }
-  } else if (FileExistsOnSearchPath(DataFolder + "/HELLO.TXT")) {
+  } else if (!DistributableMode && FileExistsOnSearchPath(DataFolder + "/HELLO.TXT")) {
+    // Not in a distributable program: its start opens the chosen model
+    // from its own file later, and a model read here would be read again.
     main.ReadaFile(DataFolder + "/HELLO.TXT");
   }
 }
@@ -206,6 +209,8 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   PlaceMainWindow(*main);
   FitEquationsWindow(*main);
 
+  // The splash shows a distributable program's own lines.
+  if (DistributableMode) ReadRunningProgramRecord();
   // The user's libraries come before the model, and outlive its reset.
   LoadLibrariesUnderSplash(*main);
   // Plot curves follow their tables; the tables print through their layout.

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/plots_menu.h"
+#include "core/distributable_switches.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/windows/arrays_table_window.h"
 #include "core/windows/equations_window.h"
+#include "core/windows/report_window.h"
 #include "tests/app/menu_fake_windows.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/recording_windows.h"
@@ -74,6 +77,44 @@ TEST(WindowsMenu, ItemsFollowTheProgramsState) {
     EXPECT_EQ(menu.debugCaption, "Debug Window") << row.what;
     SetWindow<ArraysTableWindow>(nullptr);
   }
+}
+
+// Each switch of a distributable program's model takes its items away.
+TEST(WindowsMenu, ADistributableModelsSwitchesTakeItemsAway) {
+  struct Report : ReportWindow {
+    std::int32_t TextLength() override { return 5; }
+  } report;
+  ArraysTableWindow arrays;
+  SetWindow<ArraysTableWindow>(&arrays);
+  SetWindow<ReportWindow>(&report);
+  SolveSucceeded = ResidualsAvailable = true;
+  DistributableMode = true;
+  struct Case {
+    std::optional<SwitchRow> off;
+    // Equations, Formatted, Solution, Residuals, Arrays, Report.
+    std::vector<bool> offered;
+  };
+  const Case cases[] = {
+      {std::nullopt, {true, true, true, true, true, true}},
+      {SwitchRow::EquationsVisible, {false, true, true, true, true, true}},
+      {SwitchRow::FormattedVisible, {true, false, true, true, true, true}},
+      {SwitchRow::SolutionResiduals, {true, true, false, false, true, true}},
+      {SwitchRow::ArraysIntegral, {true, true, true, true, false, true}},
+      {SwitchRow::Report, {true, true, true, true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.off ? static_cast<int>(*c.off) : -1);
+    SwitchRows rows = DefaultSwitchRows;
+    if (c.off) rows[static_cast<int>(*c.off)] = 0;
+    SetModelSwitches(1, rows);
+    const WindowsMenuState menu = OpenWindowsMenu(false);
+    EXPECT_EQ(c.offered, (std::vector<bool>{menu.equations, menu.formatted, menu.solution.enabled,
+                                            menu.residuals, menu.arrays, menu.report}));
+  }
+  DistributableMode = SolveSucceeded = ResidualsAvailable = false;
+  ModelSwitches = {};
+  SetWindow<ArraysTableWindow>(nullptr);
+  SetWindow<ReportWindow>(nullptr);
 }
 
 TEST(WindowsMenu, DebugItemTakesTheWindowsCaption) {

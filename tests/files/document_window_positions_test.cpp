@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "compiler/model_reset.h"
+#include "core/distributable_switches.h"
 #include "core/equations_text.h"
 #include "plot/plot_list.h"
 #include "core/global_reset.h"
@@ -445,6 +446,48 @@ TEST_F(WindowPositions, ShowWindowsAfterOpen) {
   LoadingLibrary = true;
   ShowWindowsAfterOpen();
   EXPECT_TRUE(places.calls.empty());
+}
+
+// A distributable program's model switches override the stored order.
+TEST_F(WindowPositions, ADistributableModelsSwitchesChooseTheWindows) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<SwitchRow, std::uint8_t>> rows;
+    bool diagramShown;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"the Diagram window in front alone", {}, true,
+       {"close 1", "close 5", "close 9", "show 7"}},
+      {"the Diagram never shown brings the Equations window", {}, false,
+       {"close 1", "close 5", "close 9", "show 7", "show 1"}},
+      {"stored order, Equations and Formatted off, maximised",
+       {{SwitchRow::DiagramForemost, 0},
+        {SwitchRow::EquationsVisible, 0},
+        {SwitchRow::FormattedVisible, 0},
+        {SwitchRow::MaximiseWindows, 1}},
+       false,
+       {"close 1", "close 5", "close 7", "show 9", "close 1", "close 5", "maximize"}},
+      {"a document that stored no Equations window still shows it",
+       {{SwitchRow::DiagramForemost, 0}}, false,
+       {"close 1", "close 5", "close 7", "show 9", "show 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int n : {1, 5, 7, 9}) places.Open(n);
+    places.windows[7].Visible = c.diagramShown;
+    places.calls.clear();
+    DistributableMode = true;
+    SwitchRows rows = DefaultSwitchRows;
+    for (const auto& [row, on] : c.rows) rows[static_cast<int>(row)] = on;
+    SetModelSwitches(1, rows);
+    StartOpenedWindows(".ZOL");
+    OpenedWindows.Order[1] = 0;
+    OpenedWindows.Order[9] = 1;
+    StoredFrontWindowNo = 12;
+    ShowWindowsAfterOpen();
+    EXPECT_EQ(places.calls, c.expected);
+  }
 }
 
 }  // namespace

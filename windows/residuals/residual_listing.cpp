@@ -309,7 +309,8 @@ void ResidualListing::AddEquationLine(EquationRec& eqn, BlockRec& block,
     if (marks[v] != NotMarked && marks[v] != number) continue;
     if (MarkName(equation, name, BoldOn, BoldOff)) marks[v] = number;
   }
-  text += "\t" + StripLeadingTildes(equation);
+  // Equations kept from the user show as a blank.
+  text += "\t" + (EquationsHiddenFromUser() ? std::string(" ") : StripLeadingTildes(equation));
   AddLine(std::move(text), &eqn, &block);
 }
 
@@ -390,7 +391,7 @@ std::optional<std::string> ResidualListing::CheckUnits(std::size_t line,
     EquationRec& eqn = *Lines[line].Equation;
     eqn.DoCheckUnits = true;
     KeepUncheckedListInStep(eqn);
-    finding = services.CheckUnits(eqn);
+    if (!EquationsHiddenFromUser()) finding = services.CheckUnits(eqn);
     SetUnitsField(line, eqn.UnitsOK != 0 ? " ? " : "OK ");
     DocumentSaved = false;
   });

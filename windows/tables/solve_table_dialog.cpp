@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "compiler/compile_driver.h"
 #include "compiler/table_run.h"
 #include "core/alerts.h"
 #include "core/dialog_state.h"
+#include "core/distributable_switches.h"
 #include "core/error_state.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
@@ -37,6 +39,18 @@ std::int32_t ItemOf(const std::vector<RunVariableItem>& list, std::int32_t varNo
   return 0;
 }
 
+// The runs may have shown table windows that a distributable program's
+// model does not offer: they go out of sight again.
+void HideTablesNotAllowed() {
+  if (!DistributableMode) return;
+  const std::pair<SwitchRow, WindowSlot> tables[] = {{SwitchRow::LookupTables, LookupTableSlot},
+                                                     {SwitchRow::TablesMenu, ParametricTableSlot},
+                                                     {SwitchRow::ArraysIntegral, ArraysTableSlot},
+                                                     {SwitchRow::ArraysIntegral, IntegralTableSlot}};
+  for (const auto& [row, slot] : tables)
+    if (!DistributableSwitch(row) && WindowTable[slot]) WindowTable[slot]->Hide();
+}
+
 }  // namespace
 
 SolveTableForm::SolveTableForm() {
@@ -56,6 +70,7 @@ SolveTableForm::SolveTableForm() {
 }
 
 SolveTableForm::~SolveTableForm() {
+  HideTablesNotAllowed();
   DialogActive = false;
   SolveTableDialogOpen = false;
 }

@@ -4,8 +4,10 @@
 
 #include <QMenuBar>
 
+#include "app/qt/about_command.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/speedbar.h"
+#include "core/distributable_switches.h"
 #include "core/program_flags.h"
 #include "files/distributable_program.h"
 #include "info/constants_file.h"
@@ -13,6 +15,7 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/units_table.h"
+#include "windows/dialogs/distributable/qt/help_dist_dialog.h"
 
 namespace zol {
 namespace {
@@ -36,12 +39,19 @@ class DistributableStart : public test::WindowedProgram {
     DistributableRec record;
     record.StartupMode = 1;
     record.StartupText = "Hello";
+    record.SplashLines = {"Pump sizing", "by the plant team", "Free to copy"};
     record.FileNames[0] = (models / "pump.zol").string();
     record.MenuTexts[0] = "Pump";
     record.HelpFiles[0] = (models / "pump.htm").string();
+    // Pump: its Equations window in front, protected (the default).
+    Switch(record, 0, SwitchRow::DiagramForemost, 0);
     record.FileNames[1] = "-";
     record.FileNames[2] = (models / "fan.zol").string();
     record.MenuTexts[2] = "Fan";
+    // Fan: the Diagram window in front, no equations, no calculations.
+    for (SwitchRow row :
+         {SwitchRow::EquationsVisible, SwitchRow::FormattedVisible, SwitchRow::CalculateMenu})
+      Switch(record, 2, row, 0);
     std::string written;
     ASSERT_TRUE(WriteDistributableProgram(record, root.Text() + "/out/pumpapp", {}, written));
     program = written;
@@ -52,6 +62,9 @@ class DistributableStart : public test::WindowedProgram {
   void TearDown() override {
     WindowedProgram::TearDown();
     ProgramFileOverride.clear();
+  }
+  static void Switch(DistributableRec& record, int slot, SwitchRow row, std::uint8_t on) {
+    record.Switches[static_cast<std::size_t>(slot)][static_cast<std::size_t>(row)] = on;
   }
   QMenu* ModelsMenu() { return main->menuBar()->actions().back()->menu(); }
   std::vector<std::string> HelpItems() {
@@ -86,13 +99,50 @@ TEST_F(DistributableStart, GreetsOffersItsModelsAndOpensThem) {
   for (int tag = 0; tag < 3; ++tag) EXPECT_EQ(items[tag]->data().toInt(), tag);
   EXPECT_EQ(HelpItems(), (std::vector<std::string>{"Help for Pump", "View startup message"}));
   EXPECT_NE(EquationsText.find("x = 2"), std::string::npos);
+  const AboutTexts about = MakeAboutTexts(CurrentAboutFacts());
+  EXPECT_EQ(about.id1, "Pump sizing");
+  EXPECT_EQ(about.id3, "Free to copy");
+
+  // Pump's switches: its equations in front, both panes protected.
+  TEquationForm& equations = *main->EquationForm();
+  EXPECT_TRUE(equations.IsVisible);
+  EXPECT_TRUE(equations.Editor->isReadOnly());
+  EXPECT_TRUE(equations.Editor2->isReadOnly());
+  EXPECT_TRUE(main->Menu().calculate->isEnabled());
+  EXPECT_TRUE(main->Menu().formattedEquations->isEnabled());
+  test::SaveScreenshot(*main, "distributable-program");
 
   items[2]->trigger();
   EXPECT_EQ(DistributableFileIndex, 3);
   EXPECT_NE(EquationsText.find("z = 3"), std::string::npos);
   EXPECT_EQ(FromQString(main->windowTitle()), "ZOL Distributable  " + program + ":  fan");
   EXPECT_EQ(HelpItems(), std::vector<std::string>{"View startup message"});
-  test::SaveScreenshot(*main, "distributable-program");
+  // Fan's switches: the Diagram window alone, no Equations, Formatted or
+  // Calculate to reach.
+  EXPECT_FALSE(equations.IsVisible);
+  EXPECT_TRUE(main->FormInSlot(DiagramWindowSlot)->IsVisible);
+  EXPECT_FALSE(main->Menu().calculate->isEnabled());
+  EXPECT_FALSE(main->Menu().formattedEquations->isEnabled());
+  EXPECT_FALSE(main->Menu().equations->isEnabled());
+}
+
+// Help Index of a model without a help file says what the program is.
+TEST_F(DistributableStart, HelpIndexWithoutAHelpFileSaysItIsADistributableVersion) {
+  Start({"/3"});
+  ASSERT_TRUE(main);
+  ASSERT_EQ(DistributableFileIndex, 3);
+  std::string said;
+  {
+    const test::ModalAnswerer answerer([&said](QWidget& modal) {
+      if (auto* dialog = dynamic_cast<THelpDistDlg*>(&modal)) {
+        said = FromQString(dialog->Label1->text());
+        test::SaveScreenshot(*dialog, "distributable-help-index");
+      }
+      static_cast<QDialog&>(modal).accept();
+    });
+    main->Menu().helpIndex->trigger();
+  }
+  EXPECT_EQ(said, "This is a distributable version of ZOL");
 }
 
 }  // namespace

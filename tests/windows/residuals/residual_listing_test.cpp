@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "windows/residuals/residual_listing_services.h"
+#include "core/distributable_switches.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -194,6 +195,24 @@ TEST_F(ResidualListingTest, UnitCheckingOfOneLine) {
   listing.CheckUnits(line, services);
   EXPECT_NE(" X ", listing.UnitsField(line));
   EXPECT_TRUE(UncheckedEquations.empty());
+}
+
+// A distributable program's model that hides its equations lists them as a
+// blank and checks no units on request.
+TEST_F(ResidualListingTest, HiddenEquationsShowABlankAndCheckNoUnits) {
+  const std::string shown = Build({"x = 3 [m]", "y = x*2"})[LineOf("y=")];
+  EXPECT_NE(std::string::npos, shown.find("*2"));
+  DistributableMode = true;
+  SwitchRows rows = DefaultSwitchRows;
+  rows[static_cast<int>(SwitchRow::EquationsVisible)] = 0;
+  SetModelSwitches(1, rows);
+  const std::string line = Rebuild()[LineOf("y=")];
+  EXPECT_EQ(" ", line.substr(line.rfind('\t') + 1));
+  const std::optional<std::string> finding = listing.CheckUnits(LineOf("y="), services);
+  ASSERT_TRUE(finding);
+  EXPECT_EQ("", *finding);
+  DistributableMode = false;
+  ModelSwitches = {};
 }
 
 // The unit commands change the model: refused while a calculation runs,

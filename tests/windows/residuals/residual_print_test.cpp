@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/distributable_switches.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/print_job.h"
@@ -96,9 +97,12 @@ TEST_F(ResidualPrintTest, HiddenEquationsLeaveOnlyTheBlockField) {
                        Case{true, true, 2}}) {
     SCOPED_TRACE(std::to_string(c.distributable) + std::to_string(c.hidesEquations));
     DistributableMode = c.distributable;
-    DistributableHidesEquations = c.hidesEquations;
+    SwitchRows rows = DefaultSwitchRows;
+    rows[static_cast<int>(SwitchRow::EquationsVisible)] = c.hidesEquations ? 0 : 1;
+    SetModelSwitches(1, rows);
     const auto items = Print();
-    DistributableMode = DistributableHidesEquations = false;
+    DistributableMode = false;
+    ModelSwitches = {};
     ASSERT_EQ(items.size(), c.items);
     EXPECT_EQ(items[0].Text, "Block");
     EXPECT_EQ(items[c.items == 2 ? 1 : 6].Text, " 1");

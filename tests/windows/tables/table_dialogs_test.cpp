@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/distributable_switches.h"
 #include "core/equation_fonts.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -410,6 +411,36 @@ TEST_F(SolveTableDialog, AnAnimationKeepsTheSettingsAndRunsNothing) {
   EXPECT_TRUE(StopOnErrorOption);
   EXPECT_EQ(TableColumn(Table(), 2).Data[1], UnsetValue);
   AnimationRunning = false;
+}
+
+// A distributable program's model that offers no Lookup, Arrays or Integral
+// tables gets those windows hidden again when the dialog goes.
+TEST_F(SolveTableDialog, ClosingHidesTheTablesTheModelDoesNotOffer) {
+  struct HideSeen : WindowModel {
+    bool hidden = false;
+    void Hide() override { hidden = true; }
+  };
+  SwitchRows rows = DefaultSwitchRows;
+  rows[static_cast<int>(SwitchRow::LookupTables)] = 0;
+  rows[static_cast<int>(SwitchRow::ArraysIntegral)] = 0;
+  SetModelSwitches(1, rows);
+  for (const bool distributable : {false, true}) {
+    SCOPED_TRACE(distributable);
+    HideSeen lookup, arrays, integral;
+    WindowTable[LookupTableSlot] = &lookup;
+    WindowTable[ArraysTableSlot] = &arrays;
+    WindowTable[IntegralTableSlot] = &integral;
+    DistributableMode = distributable;
+    { SolveTableForm form; }
+    EXPECT_EQ(lookup.hidden, distributable);
+    EXPECT_EQ(arrays.hidden, distributable);
+    EXPECT_EQ(integral.hidden, distributable);
+    EXPECT_FALSE(SolveTableDialogOpen);
+  }
+  DistributableMode = false;
+  ModelSwitches = {};
+  for (WindowSlot slot : {LookupTableSlot, ArraysTableSlot, IntegralTableSlot})
+    WindowTable[slot] = nullptr;
 }
 
 TEST(SolveTableRuns, SeveralTablesInTabOrderUntilAnError) {

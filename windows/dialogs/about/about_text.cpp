@@ -78,6 +78,13 @@ AboutTexts MakeAboutTexts(const AboutFacts& facts) {
   const bool writable = FolderWriteTest(facts.configFolder);
   texts.preferencesButton = !(writable && FileExistsOnSearchPath(facts.preferencesFile));
   texts.newerVersion = NewerVersionNotice(facts.dataFolder, facts.versionText);
+  if (facts.distributable) {
+    texts.version = "Distributable Version " + texts.version;
+    texts.id1 = facts.splashLines[0];
+    texts.id2 = facts.splashLines[1];
+    texts.id3 = facts.splashLines[2];
+    texts.preferencesButton = false;
+  }
   return texts;
 }
 

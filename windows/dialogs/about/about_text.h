@@ -5,6 +5,7 @@
 // and for the Help menu's About command.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace zol {
@@ -35,9 +36,14 @@ struct AboutFacts {
   std::string dataFolder;
   std::string configFolder;
   std::string preferencesFile;
+  // A distributable program shows its own three splash lines.
+  bool distributable = false;
+  std::array<std::string, 3> splashLines;
 };
 
-// Fills the texts.  The write test writes "ZOL.tmp" into the configuration
+// Fills the texts; a distributable program's version line says so, its
+// splash lines stand for the identification and it offers no Preferences
+// button.  The write test writes "ZOL.tmp" into the configuration
 // folder: when it fails DefaultsWritable is cleared, and the Preferences
 // button shows; it shows too when the preferences file is not found.
 AboutTexts MakeAboutTexts(const AboutFacts& facts);

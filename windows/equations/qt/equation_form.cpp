@@ -20,6 +20,7 @@
 #include "core/highlight_colors.h"
 #include "core/macro_recording.h"
 #include "core/charsets.h"
+#include "core/distributable_switches.h"
 #include "core/equations_text.h"
 #include "core/file_names.h"
 #include "core/folders.h"
@@ -606,6 +607,16 @@ void TEquationForm::ResetForNewModel() {
 }
 
 void TEquationForm::FormActivate() {
+  // A distributable program's model may keep its equations out of sight,
+  // or shown but protected.
+  if (DistributableMode) {
+    if (!DistributableSwitch(SwitchRow::EquationsVisible)) {
+      Hide();
+      return;
+    }
+    isReadOnly = DistributableSwitch(SwitchRow::EquationsReadOnly);
+    MakeReadOnly();
+  }
   FrontWindow = this;
   didHide = false;
 }

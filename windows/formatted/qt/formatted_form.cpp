@@ -142,7 +142,8 @@ class TFormattedForm::Area : public QAbstractScrollArea {
     if (!form_.AcceptsClicks()) return;
     if (event->button() == Qt::LeftButton) {
       form_.Model.MouseDown(ViewPoint(event->position().toPoint()));
-    } else if (event->button() == Qt::RightButton) {
+    } else if (event->button() == Qt::RightButton && !EquationsHiddenFromUser()) {
+      // A model that keeps its equations from the user offers no menu.
       form_.PreparePopup(event->position().toPoint());
       form_.PopupMenu1->popup(event->globalPosition().toPoint());
     }

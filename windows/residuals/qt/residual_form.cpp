@@ -15,6 +15,7 @@
 #include "core/alerts.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/program_flags.h"
 #include "core/model.h"
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
@@ -183,6 +184,11 @@ void TResidualForm::ClearDisplay() {
 }
 
 void TResidualForm::MouseDownOnLine(int line, bool rightButton, const QPoint& globalPos) {
+  // Equations kept from the user are not reached from here either.
+  if (EquationsHiddenFromUser()) {
+    PopUpLine = -1;
+    return;
+  }
   const bool inList = line >= 0 && line < static_cast<int>(Listing.Lines.size());
   PopUpLine = inList ? line : -1;
   if (!inList) return;

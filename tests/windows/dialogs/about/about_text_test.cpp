@@ -72,6 +72,15 @@ TEST(AboutTexts, ShowTheVersionUserSystemAndThePreferencesButtonOfAFirstStart) {
   texts = MakeAboutTexts(facts);
   EXPECT_FALSE(texts.preferencesButton);
   EXPECT_EQ(texts.user, "");
+
+  // A distributable program names itself with its splash lines.
+  std::filesystem::remove(config.Text() + "/ZOL.PRF");
+  facts.distributable = true;
+  facts.splashLines = {"Pump sizing", "by the plant team", "Free to copy"};
+  texts = MakeAboutTexts(facts);
+  EXPECT_EQ(texts.version, "Distributable Version 9.068 (Dec 14 2026)");
+  EXPECT_EQ((std::array<std::string, 3>{texts.id1, texts.id2, texts.id3}), facts.splashLines);
+  EXPECT_FALSE(texts.preferencesButton);
 }
 
 TEST(AboutTexts, AConfigurationFolderThatCannotBeWrittenClearsDefaultsWritable) {
