@@ -9,7 +9,6 @@
 #include "core/alerts.h"
 #include "core/drawing_state.h"
 #include "core/equation_fonts.h"
-#include "core/held_value.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -17,7 +16,6 @@
 #include "core/progress_window.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
-#include "plot/plot_drawing_state.h"
 #include "plot/qt/emf_writer.h"
 #include "plot/qt/painter_canvas.h"
 #include "plot/qt/plot_picture_export.h"
@@ -108,7 +106,6 @@ int QtDiagramPictureWriter::MakeJPG(const std::string& fileName, int quality) {
 std::vector<std::uint8_t> DiagramFrameMetafile(DiagramModel& model, DiagramWindowState& window) {
   const QSize size(window.ClientWidth(), window.ClientHeight());
   if (size.isEmpty()) return {};
-  const Held<Extended> scale(DrawScale, 1);
   EmfDevice metafile(size, AnimationFrameScale(ScreenDpi()), ScreenDpi(), "ZOL", "Diagram");
   {
     QPainter painter(&metafile);
