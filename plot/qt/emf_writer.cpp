@@ -30,6 +30,11 @@ std::int32_t Round(double v) {
   return static_cast<std::int32_t>(std::clamp(std::lround(v), -2000000000L, 2000000000L));
 }
 
+// The reference device's size in millimetres, as its header states it.
+std::int32_t ReferenceMillimetres(int pixels, int screenDpi) {
+  return Round(pixels * MillimetresPerInch / screenDpi);
+}
+
 U_COLORREF Color(const QColor& c) { return colorref3_set(c.red(), c.green(), c.blue()); }
 
 U_RECTL Bounds(const QRectF& r) {
@@ -65,13 +70,13 @@ class EmfPaintEngine : public QPaintEngine {
   };
 
  public:
-  EmfPaintEngine(QSize size, double unitsPerPixel, int screenDpi, const QString& program,
+  EmfPaintEngine(QSize size, EmfScale scale, int screenDpi, const QString& program,
                  const QString& title)
       : QPaintEngine(QPaintEngine::PrimitiveTransform | QPaintEngine::PatternBrush |
                      QPaintEngine::PainterPaths | QPaintEngine::RasterOpModes |
                      QPaintEngine::PixmapTransform),
         size_(size),
-        unitsPerPixel_(unitsPerPixel),
+        scale_(scale),
         screenDpi_(screenDpi) {
     description_ = Utf16(program);
     description_.push_back(0);
@@ -343,20 +348,19 @@ class EmfPaintEngine : public QPaintEngine {
  private:
   // The header, the mapping, and the settings every picture starts with.
   void Start() {
-    const double scale = unitsPerPixel_ / PictureFudge;
-    const int deviceWidth = std::max(1, Round(size_.width() / scale));
-    const int deviceHeight = std::max(1, Round(size_.height() / scale));
+    const int deviceWidth = std::max(1, Round(size_.width() / scale_.x));
+    const int deviceHeight = std::max(1, Round(size_.height() / scale_.y));
     const double hundredthsPerPixel = MillimetresPerInch * 100 / screenDpi_;
     const U_RECTL bounds = rectl_set({0, 0}, {deviceWidth - 1, deviceHeight - 1});
     const U_RECTL frame = rectl_set({0, 0}, {Round(deviceWidth * hundredthsPerPixel),
                                              Round(deviceHeight * hundredthsPerPixel)});
     Append(U_EMRHEADER_set(bounds, frame, nullptr, static_cast<U_CBSTR>(description_.size()),
                            description_.data(), sizel_set(ReferenceWidth, ReferenceHeight),
-                           sizel_set(Round(ReferenceWidth * MillimetresPerInch / screenDpi_),
-                                     Round(ReferenceHeight * MillimetresPerInch / screenDpi_)),
+                           sizel_set(ReferenceMillimetres(ReferenceWidth, screenDpi_),
+                                     ReferenceMillimetres(ReferenceHeight, screenDpi_)),
                            0));
     Append(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
-    Append(U_EMRSETWINDOWEXTEX_set(sizel_set(Round(10000 * scale), Round(10000 * scale))));
+    Append(U_EMRSETWINDOWEXTEX_set(sizel_set(Round(10000 * scale_.x), Round(10000 * scale_.y))));
     Append(U_EMRSETVIEWPORTEXTEX_set(sizel_set(10000, 10000)));
     Append(U_EMRSETBKMODE_set(U_TRANSPARENT));
     Append(U_EMRSETTEXTALIGN_set(U_TA_BASELINE));
@@ -557,7 +561,7 @@ class EmfPaintEngine : public QPaintEngine {
   }
 
   QSize size_;
-  double unitsPerPixel_;
+  EmfScale scale_;
   int screenDpi_;
   std::vector<std::uint16_t> description_;
   std::string records_;
@@ -576,11 +580,26 @@ class EmfPaintEngine : public QPaintEngine {
   std::vector<bool> slotUsed_{true};
 };
 
+EmfScale AnimationFrameScale(int screenDpi) {
+  screenDpi = std::max(screenDpi, 1);
+  const double across =
+      ReferenceWidth / double(ReferenceMillimetres(ReferenceWidth, screenDpi)) * MillimetresPerInch;
+  const double down = ReferenceHeight / double(ReferenceMillimetres(ReferenceHeight, screenDpi)) *
+                      MillimetresPerInch;
+  const double x = across / screenDpi;
+  return {x, x * down / across};
+}
+
 EmfDevice::EmfDevice(QSize size, double unitsPerPixel, int screenDpi, const QString& program,
+                     const QString& title)
+    : EmfDevice(size, EmfScale{unitsPerPixel / PictureFudge, unitsPerPixel / PictureFudge},
+                screenDpi, program, title) {}
+
+EmfDevice::EmfDevice(QSize size, EmfScale scale, int screenDpi, const QString& program,
                      const QString& title)
     : size_(size),
       screenDpi_(std::max(screenDpi, 1)),
-      engine_(std::make_unique<EmfPaintEngine>(size, unitsPerPixel, screenDpi_, program, title)) {}
+      engine_(std::make_unique<EmfPaintEngine>(size, scale, screenDpi_, program, title)) {}
 
 EmfDevice::~EmfDevice() = default;
 

@@ -13,7 +13,8 @@
 // of them to one screen pixel at the screen's logical dots per inch, which
 // the reference device has too; the metafile maps them
 // anisotropically so that the picture is its size on the screen times
-// PictureFudge (a plot placed in a document keeps its printed size).
+// PictureFudge (a plot placed in a document keeps its printed size), or,
+// for an animation frame, its size on the screen.
 #pragma once
 
 #include <QPaintDevice>
@@ -32,6 +33,19 @@ inline constexpr double PictureFudge = 0.8683;
 
 class EmfPaintEngine;
 
+// The metafile's logical units to one pixel of its reference device, across
+// and down: the window extent is 10000 times these, the viewport extent
+// 10000 by 10000.
+struct EmfScale {
+  double x = 1;
+  double y = 1;
+};
+
+// An animation frame's scale: the logical pixels of a screen of screenDpi
+// dots per inch over the reference device's own pixels per inch (its pixels
+// over its size in millimetres), so the frame keeps its size on the screen.
+EmfScale AnimationFrameScale(int screenDpi);
+
 // The type its paint engine answers.
 inline constexpr QPaintEngine::Type EmfEngineType =
     static_cast<QPaintEngine::Type>(QPaintEngine::User + 1);
@@ -42,6 +56,9 @@ class EmfDevice : public QPaintDevice {
   // screenDpi logical dots per inch; description is the header's two-part
   // description (the program, the picture's name).
   EmfDevice(QSize size, double unitsPerPixel, int screenDpi, const QString& program,
+            const QString& title);
+  // The same with the mapping's scale given for each axis.
+  EmfDevice(QSize size, EmfScale scale, int screenDpi, const QString& program,
             const QString& title);
   ~EmfDevice() override;
   EmfDevice(const EmfDevice&) = delete;

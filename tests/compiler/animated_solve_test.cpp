@@ -25,17 +25,28 @@ struct LoopingDiagram : DiagramWindow {
   std::vector<Extended> drawn;
   bool LoopButtonDown() override { return static_cast<int>(drawn.size()) < passesDown; }
   void SetLoopText(const std::string& text) override { loopTexts.push_back(text); }
-  void AnimateInvalidate() override { drawn.push_back(MainValue("r")); }
+  std::vector<Extended> doubled;
+  void AnimateInvalidate() override {
+    drawn.push_back(MainValue("r"));
+    doubled.push_back(MainValue("x"));
+  }
 };
 
-TEST(AnimatedSolve, RepeatsWhileTheLoopButtonIsDown) {
+TEST(AnimatedSolve, RepeatsWhileTheLoopButtonIsDownWithANewDrawEachPass) {
   LoopingDiagram diagram;
   AnimationRunning = true;
-  SolveText("r = RANDOM(0,1)");
+  SolveText("r = RANDOM(0,1)\r\nx = 2*r");
   EXPECT_EQ(0, ErrorState);
   EXPECT_EQ((std::vector<std::string>{"#1", "#2", "#3"}), diagram.loopTexts);
   ASSERT_EQ(3u, diagram.drawn.size());
   EXPECT_FALSE(AnimationRunning);
+  for (size_t pass = 0; pass < diagram.drawn.size(); ++pass) {
+    SCOPED_TRACE(pass);
+    const Extended r = diagram.drawn[pass];
+    EXPECT_TRUE(r >= 0 && r < 1);
+    EXPECT_NEAR(static_cast<double>(2 * r), static_cast<double>(diagram.doubled[pass]), 1E-12);
+    if (pass > 0) EXPECT_NE(diagram.drawn[pass - 1], r);
+  }
 }
 
 TEST(AnimatedSolve, AnErrorOrNoAnimationSolvesOnce) {

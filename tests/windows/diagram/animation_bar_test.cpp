@@ -138,6 +138,32 @@ TEST_F(AnimationBarTest, PauseHoldsTheRunUntilPlay) {
   EXPECT_EQ(AnimationButton::Stop, pausingBar.Down());
 }
 
+// A press of Play or Step while the animation runs, as the repaint's
+// events may bring, starts no second animation inside the first.
+class PressingHost : public FakeAnimationHost {
+ public:
+  void RepaintWindows() override {
+    FakeAnimationHost::RepaintWindows();
+    if (bar->RunText == "Run 2") {
+      bar->PlayClick();
+      bar->StepClick();
+      bar->PlayClick();
+    }
+  }
+};
+
+TEST_F(AnimationBarTest, PressesWhileRunningStartNothing) {
+  PressingHost pressing;
+  AnimationBar pressingBar{pressing};
+  pressing.bar = &pressingBar;
+  pressing.runsPerTable = 3;
+  pressingBar.PlayClick();
+  EXPECT_EQ((std::vector<std::string>{"table 1 drawn", "paint Run 1 play", "paint Run 2 play",
+                                      "paint Run 3 play"}),
+            pressing.log);
+  EXPECT_EQ(AnimationButton::Stop, pressingBar.Down());
+}
+
 TEST_F(AnimationBarTest, DesignModeOnlyShowsStop) {
   host.design = true;
   for (auto click : {&AnimationBar::PlayClick, &AnimationBar::StepClick}) {
@@ -287,6 +313,45 @@ TEST_F(AnimationBarTest, MovieDialogTypeRewritesTheLabelAndIsKept) {
   dialog.FormDestroy();
   EXPECT_EQ(2, MovieFileType);
   EXPECT_EQ(2, TSaveMovieDlg("/tmp/x", 1).MovieType);
+}
+
+// The settings dialog's table list: the tabs after the first entry, the
+// shown tab selected, and the list disabled with fewer than three entries;
+// the action Solve Table selects its stored table instead.
+TEST(AnimationSettingsList, EntriesAndSelection) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> tabs;
+    std::int32_t shownTab, action, tableID;
+    std::string first;
+    std::int32_t index;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"no table", {}, -1, 0, 0, "No Parametric Table", 0, false},
+      {"one table", {"Table 1"}, 0, 0, 0, "All Parametric Tables", 1, false},
+      {"one table, Solve Table of all", {"Table 1"}, 0, 1, 0, "All Parametric Tables", 0, false},
+      {"three tables", {"A", "B", "C"}, 1, 0, 0, "All Parametric Tables", 2, true},
+      {"three tables, Solve Table of 3", {"A", "B", "C"}, 1, 1, 3, "All Parametric Tables", 3,
+       true},
+      {"a stored table past the list", {"A", "B", "C"}, 1, 1, 7, "All Parametric Tables", 0,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TAnimButtonDlg dialog;
+    dialog.theAction = c.action;
+    dialog.TableID = c.tableID;
+    dialog.LB = 12;
+    dialog.TB = 34;
+    dialog.FormActivate(c.tabs, c.shownTab);
+    ASSERT_EQ(c.tabs.size() + 1, dialog.TableEntries.size());
+    EXPECT_EQ(c.first, dialog.TableEntries[0]);
+    EXPECT_EQ(c.index, dialog.TableIndex);
+    EXPECT_EQ(c.enabled, dialog.TableListEnabled);
+    EXPECT_EQ(c.action == 1, dialog.TableListVisible);
+    EXPECT_EQ("12", dialog.LeftText);
+  }
 }
 
 }  // namespace

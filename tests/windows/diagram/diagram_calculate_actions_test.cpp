@@ -13,6 +13,8 @@
 #include "solver/minmax_settings.h"
 #include "solver/single_unknown.h"
 #include "tables/table_run_settings.h"
+#include "diagram/diagram_picture_writer.h"
+#include "windows/diagram/animation_bar.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
@@ -148,6 +150,41 @@ TEST_F(DiagramTableRunTest, RunVariablesOutsideTheRunsAsk) {
   EXPECT_EQ(3, LastRun);
   EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
   EXPECT_FALSE(AnimationRunning);
+}
+
+// The frames the animation asks for, by name.
+struct FrameNames : DiagramPictureWriter {
+  FrameNames() { DiagramPictureWriters().Set(this); }
+  ~FrameNames() override { DiagramPictureWriters().Set(nullptr); }
+  std::vector<std::string> names;
+  void SaveDiagramFrameAsMetafile(const std::string& fileName) override {
+    names.push_back(fileName);
+  }
+};
+
+// Play on the bar runs the table through the table run driver, which
+// writes each run into the run box and draws it: a movie of every run
+// gets one frame a run.
+TEST_F(DiagramTableRunTest, PlayAnimatesTheTableRunByRun) {
+  FrameNames frames;
+  Diagram.Animation.Action = 1;
+  Diagram.Animation.Table = 0;
+  // Below pace 8 every run is drawn (faster paces skip runs of a short table).
+  model.SetAnimationSpeed(7);
+  AnimationBar& bar = model.Animation();
+  MovieFileType = 0;
+  bar.SaveMovie("/movie/", 1);
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
+  EXPECT_EQ("Run 3", bar.RunText);
+  EXPECT_EQ((std::vector<std::string>{"/movie/Frame_1.emf", "/movie/Frame_2.emf",
+                                      "/movie/Frame_3.emf"}),
+            frames.names);
+  EXPECT_EQ(AnimationButton::Stop, bar.Down());
+  EXPECT_FALSE(AnimationRunning);
+  // The movie ended with its animation: Play draws without frames.
+  bar.PlayClick();
+  EXPECT_EQ(3u, frames.names.size());
+  EXPECT_EQ(-1, bar.FrameNo);
 }
 
 // Three Parametric tables of Y = k*X, with k typed into the Diagram: a

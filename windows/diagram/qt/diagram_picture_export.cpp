@@ -106,7 +106,7 @@ int QtDiagramPictureWriter::MakeJPG(const std::string& fileName, int quality) {
 std::vector<std::uint8_t> DiagramFrameMetafile(DiagramModel& model, DiagramWindowState& window) {
   const QSize size(window.ClientWidth(), window.ClientHeight());
   if (size.isEmpty()) return {};
-  EmfDevice metafile(size, 1.0, ScreenDpi(), "ZOL", "Diagram");
+  EmfDevice metafile(size, AnimationFrameScale(ScreenDpi()), ScreenDpi(), "ZOL", "Diagram");
   {
     QPainter painter(&metafile);
     if (!painter.isActive()) return {};

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,9 +20,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
+#include "core/equation_fonts.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -36,6 +40,8 @@
 #include "windows/diagram/qt/animation_dialogs_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/diagram_picture_export.h"
+#include "plot/qt/picture_player.h"
+#include "tests/support/metafile_fixture.h"
 
 namespace zol {
 namespace {
@@ -160,23 +166,103 @@ TEST_F(AnimationBarViewTest, MovieFramesAsANewUserAsksForThem) {
   EXPECT_NE(first, last);
 }
 
-TEST_F(AnimationBarViewTest, EmfFramesAreWholeMetafiles) {
+std::uint32_t U32At(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+// The first record of the type, its offset; npos when there is none.
+std::size_t RecordAt(const std::string& bytes, std::uint32_t type) {
+  for (std::size_t at = 0; at + 8 <= bytes.size() && U32At(bytes, at + 4) >= 8;
+       at += U32At(bytes, at + 4)) {
+    if (U32At(bytes, at) == type) return at;
+  }
+  return std::string::npos;
+}
+
+// The share of pixels whose colours differ by more than a blurred edge does.
+double DifferingShare(const QImage& a, const QImage& b) {
+  long differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+              std::abs(p.blue() - q.blue()) >
+          96)
+        ++differing;
+    }
+  }
+  return double(differing) / (a.width() * a.height());
+}
+
+// An ".emf" frame is a whole metafile of the client area, mapped so that
+// it keeps its size on the screen, and plays back as the window shows.
+TEST_F(AnimationBarViewTest, EmfFramesPlayBackAsTheWindowShows) {
+  test::AddObjectItem(PlotObjecttype::PLine, {20, 20, 200, 60});
+  PlotObjectRec& box = test::AddObjectItem(PlotObjecttype::PBox, {30, 200, 150, 280});
+  box.FillStyleNo = 1;
+  box.FillColor = 0x00C000;
+  PlotObjectRec& ellipse = test::AddObjectItem(PlotObjecttype::PCircle, {200, 200, 330, 290});
+  ellipse.FillStyleNo = 1;
+  ellipse.FillColor = 0xC00000;
+  test::AddPolyLineItem({{380, 200}, {480, 180}, {500, 280}, {400, 300}}, false).FillStyleNo = 0;
+  test::AddObjectItem(PlotObjecttype::PMeta, {380, 40, 480, 90}).aMeta =
+      test::FilledRectangleMetafile(40, 20, 0x0000FF);
+  test::AddTextItem(DiagTextType::justtext, "Frame text").theRect = {200, 100, NotMeasured,
+                                                                      NotMeasured};
+  model.HideorShowToolBar(model.MainWindow());
+  QApplication::processEvents();
+
   test::TempFolder folder;
-  MovieFileType = 0;
-  writer.SaveDiagramFrameAsMetafile(folder.Text() + "/Frame_1.emf");
-  const std::string bytes = test::ReadFileBytes(folder.Text() + "/Frame_1.emf");
+  const std::string path = folder.Text() + "/Frame_1.emf";
+  // The frame goes straight to its file: what the user copied stays.
+  QApplication::clipboard()->setText(QStringLiteral("copied before"));
+  writer.SaveDiagramFrameAsMetafile(path);
+  EXPECT_EQ(QStringLiteral("copied before"), QApplication::clipboard()->text());
+  const std::string bytes = test::ReadFileBytes(path);
   ASSERT_GT(bytes.size(), 108u);
-  const auto u32 = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
-  };
-  EXPECT_EQ(1u, u32(0));  // EMR_HEADER first
+  EXPECT_EQ(1u, U32At(bytes, 0));  // EMR_HEADER first
   EXPECT_EQ(" EMF", bytes.substr(40, 4));
-  EXPECT_EQ(bytes.size(), u32(48));
-  // The last record is EMR_EOF (14) of 20 bytes.
-  EXPECT_EQ(14u, u32(bytes.size() - 20));
+  EXPECT_EQ(bytes.size(), U32At(bytes, 48));
+  EXPECT_EQ(14u, U32At(bytes, bytes.size() - 20));  // EMR_EOF last
+
+  // Anisotropic: a window extent of the reference device's pixels per inch
+  // over the screen's, times 10000, on a viewport of 10000 by 10000.
+  const double across = U32At(bytes, 72) * 25.4 / U32At(bytes, 80);
+  const double down = U32At(bytes, 76) * 25.4 / U32At(bytes, 84);
+  const double x = across / ScreenDpi();
+  const std::size_t mapMode = RecordAt(bytes, 17);
+  const std::size_t window = RecordAt(bytes, 9);
+  const std::size_t viewport = RecordAt(bytes, 11);
+  ASSERT_NE(std::string::npos, mapMode);
+  ASSERT_NE(std::string::npos, window);
+  ASSERT_NE(std::string::npos, viewport);
+  EXPECT_EQ(8u, U32At(bytes, mapMode + 8));  // MM_ANISOTROPIC
+  EXPECT_EQ(static_cast<std::uint32_t>(std::lround(x * 10000)), U32At(bytes, window + 8));
+  EXPECT_EQ(static_cast<std::uint32_t>(std::lround(x * down / across * 10000)),
+            U32At(bytes, window + 12));
+  EXPECT_EQ(10000u, U32At(bytes, viewport + 8));
+  EXPECT_EQ(10000u, U32At(bytes, viewport + 12));
+
+  const std::vector<std::uint8_t> metafile(bytes.begin(), bytes.end());
+  EXPECT_TRUE(MetafileToSvg(metafile).has_value());
+  const QImage shown = form.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage played(shown.size(), QImage::Format_RGB32);
+  played.fill(Qt::white);
+  {
+    QPainter painter(&played);
+    DrawPicture(painter, played.rect(), metafile);
+  }
+  EXPECT_TRUE(test::SaveScreenshot(played, "animation-frame"));
+  // Edges and text are smoothed differently by the two renderers.
+  EXPECT_LT(DifferingShare(shown, played), 0.03);
+  // The shapes are where the window shows them: the box's green, the
+  // ellipse's blue and the picture's red.
+  for (const QPoint at : {QPoint(90, 240), QPoint(265, 245), QPoint(430, 65)}) {
+    SCOPED_TRACE(at.x());
+    EXPECT_EQ(shown.pixelColor(at), played.pixelColor(at));
+  }
 }
 
 TEST_F(AnimationBarViewTest, SettingsDialog) {
