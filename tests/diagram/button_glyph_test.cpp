@@ -117,7 +117,10 @@ TEST(GlyphPictureFiles, IndexedTopDownBitmapsReadLikeTrueColourOnes) {
   ASSERT_TRUE(indexed);
   EXPECT_EQ(6, indexed->Width);
   EXPECT_EQ(3, indexed->Height);
-  for (int y = 0; y < 3; ++y) {
+  // The top row is white; three colours in the table, as it says.
+  EXPECT_EQ(std::vector<std::uint8_t>(18, 0xFF),
+            std::vector<std::uint8_t>(indexed->Pixels.begin(), indexed->Pixels.begin() + 18));
+  for (int y = 1; y < 3; ++y) {
     EXPECT_TRUE(Reddish(*indexed, 2, y));
     EXPECT_TRUE(Bluish(*indexed, 3, y));
   }
