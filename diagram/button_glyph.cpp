@@ -46,8 +46,10 @@ void AssignGlyph(DiagramButtonRec& button) {
   const std::string extension = ExtensionOf(button.GlyphFileName);
   std::string name = button.GlyphFileName;
   if (!FileExistsOnSearchPath(name)) {
+    // Looked for without moving the current folder: reading a document
+    // must not change where its other files are found.
     name = FilePart(name);
-    if (!LocateFile(name)) {
+    if (!FileExistsOnSearchPath(name)) {
       // The document still names the picture: it is written back as read.
       button.Glyph.reset();
       return;

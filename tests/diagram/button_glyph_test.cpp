@@ -82,6 +82,7 @@ TEST_F(ButtonGlyph, APictureTakesTheFaceAtTheButtonsSize) {
     EXPECT_TRUE(Bluish(*button.Glyph, c.width / 2 + 3, 1));
     EXPECT_TRUE(Bluish(*button.Glyph, c.width - 1, c.height - 1));
   }
+  EXPECT_EQ(folder.Text(), CurrentFolder);
   // A bitmap of the button's size is used as it is.
   DiagramButtonRec same = Button("pump.bmp", 40, 20);
   AssignGlyph(same);
