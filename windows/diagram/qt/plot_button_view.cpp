@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <optional>
 
-#include "diagram/button_glyph.h"
 #include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/diagram/qt/diagram_controls_view.h"

@@ -14,7 +14,6 @@
 #include "core/model.h"
 #include "core/folders.h"
 #include "core/program_flags.h"
-#include "diagram/button_glyph.h"
 #include "diagram/diagram_items.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
@@ -22,6 +21,7 @@
 #include "windows/diagram/plot_button.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/standard_button_pictures.h"
 
 namespace zol {
 namespace {
