@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/orientation_type.h"
+#include "core/rgb_bitmap.h"
 #include "core/palette.h"
 #include "core/types.h"
 
@@ -281,6 +282,9 @@ struct DiagramButtonRec : DiagramControlRec {
   SmallInt GlyphHeight = 0;
   // The button shows a picture: its built-in one, or GlyphFileName's.
   bool ShowsGlyph = false;
+  // GlyphFileName's picture at the button's size (AssignGlyph); copies of
+  // the button share it.
+  std::shared_ptr<const RgbBitmap> Glyph;
   // A window number the document stored that names no window: the button
   // sits on the main window and is written back with this number.
   std::optional<std::int32_t> StoredWindowNo;

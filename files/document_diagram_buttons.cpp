@@ -6,6 +6,7 @@
 
 #include "core/sounds.h"
 #include "core/windows/diagram_window.h"
+#include "diagram/button_glyph.h"
 #include "diagram/diagram_items.h"
 #include "files/diagram_text_records.h"
 
@@ -76,11 +77,11 @@ DiagramButtonRec& NewButton(const DiagramTextRec& record, TButtonType type, std:
   return *Diagram.ButtonList.back();
 }
 
-// The picture file named by the caption: the caption gives way to it.
+// The picture file named by the caption; a picture that loads takes the
+// caption's place.
 void UsePictureFile(DiagramButtonRec& button) {
   button.GlyphFileName = button.Caption;
-  button.Caption.clear();
-  button.ShowsGlyph = true;
+  AssignGlyph(button);
 }
 
 // "caption chr(1) file" split at the first chr(1).

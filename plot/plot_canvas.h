@@ -19,7 +19,7 @@
 #include "core/arrow_head_type.h"
 #include "core/types.h"
 #include "plot/plot_records.h"
-#include "plot/rgb_bitmap.h"
+#include "core/rgb_bitmap.h"
 
 namespace zol {
 

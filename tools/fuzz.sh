@@ -44,7 +44,8 @@
 # "mdi_file" (a ".MDI" file of the distributable program setup),
 # "distributable_trailer" (the blocks, record and marker behind a
 # distributable program's code, read at start and for its models),
-# "avi_frame_size" (an audio-visual file's header read for its frame size)
+# "avi_frame_size" (an audio-visual file's header read for its frame size),
+# "glyph_picture" (a button's JPEG or bitmap picture file)
 # and "macro_link" (a link button's macro text cut into arguments);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
@@ -75,6 +76,7 @@
 # tests/fixtures/diagram_clipboard_fuzz_corpus,
 # tests/fixtures/picture_player_fuzz_corpus,
 # tests/fixtures/avi_frame_size_fuzz_corpus,
+# tests/fixtures/glyph_picture_fuzz_corpus,
 # tests/fixtures/macro_link_fuzz_corpus,
 # tests/fixtures/help_viewer_fuzz_corpus).
 # The model target also starts from the
@@ -86,7 +88,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream diagram_clipboard picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer avi_frame_size macro_link)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream diagram_clipboard picture_player help_viewer formatted_layout textbook plot_template var_info_file thermo_substance_names library_catalog mdi_file distributable_trailer avi_frame_size glyph_picture macro_link)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -237,6 +239,11 @@ for target in "${targets[@]}"; do
     avi_frame_size)
       corpus=tests/fixtures/avi_frame_size_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
+    glyph_picture)
+      corpus=tests/fixtures/glyph_picture_fuzz_corpus
+      # A picture within the pixel limit decodes in well under a second and
+      # under 100 MB.
+      options=(-max_len=16384 -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=256) ;;
     macro_link)
       corpus=tests/fixtures/macro_link_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;

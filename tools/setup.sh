@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6multimedia6
           qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libzip-dev libemf2svg-dev
-          libuemf-dev libtiff-dev libwmf-dev fonts-urw-base35
+          libuemf-dev libtiff-dev libwmf-dev libjpeg-dev fonts-urw-base35
           clang-format python3 fonts-dejavu-core fonts-liberation2)
 # The tests also build PDF reports (pdflatex and the Times fonts) and read
 # the PDFs the program prints (pdftotext, pdfinfo, pdftoppm); ./test.sh asks

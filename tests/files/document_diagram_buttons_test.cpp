@@ -9,11 +9,14 @@
 #include <memory>
 
 #include "compiler/model_reset.h"
+#include "core/folders.h"
 #include "core/global_reset.h"
 #include "diagram/diagram_items.h"
 #include "files/diagram_section_scan.h"
 #include "files/diagram_text_records.h"
 #include "files/document_diagram_buttons.h"
+#include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -103,8 +106,9 @@ TEST_F(DiagramButtonRecords, EveryKindComesBackAndIsWrittenAgainByteForByte) {
   const Row rows[] = {
       {"plot with a picture file", plot,
        [](const auto& b) {
-         return b.Caption.empty() && b.GlyphFileName == "pump.bmp" && b.Tag == 2 &&
-                b.VarNo[1] == 4 && b.HideVarNo == 5 && b.LinkButtonNo == -1;
+         return b.Caption.empty() && b.GlyphFileName == "pump.bmp" && b.Glyph &&
+                b.Glyph->Width == 90 && b.Glyph->Height == 28 && b.Tag == 2 && b.VarNo[1] == 4 &&
+                b.HideVarNo == 5 && b.LinkButtonNo == -1;
        }},
       {"link split at the first chr(1)", link,
        [](const auto& b) {
@@ -129,12 +133,21 @@ TEST_F(DiagramButtonRecords, EveryKindComesBackAndIsWrittenAgainByteForByte) {
                 !b.ShowsGlyph;
        }},
       {"load with a picture file", load,
-       [](const auto& b) { return b.GlyphFileName == "open.jpg" && b.Caption.empty(); }},
+       [](const auto& b) {
+         return b.GlyphFileName == "open.jpg" && b.Caption.empty() && b.Glyph && b.ShowsGlyph;
+       }},
       {"help", help, [](const auto& b) { return b.LinkButtonFileName == "help.txt"; }},
   };
+  // The picture files the buttons name, beside the document.
+  test::TempFolder pictures{"zol_button_pictures_"};
+  pictures.Write("pump.bmp",
+                 test::ReadFileBytes(test::FixturePath("button_pictures/red_blue_40x20.bmp")));
+  pictures.Write("open.jpg",
+                 test::ReadFileBytes(test::FixturePath("button_pictures/red_blue_40x20.jpg")));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     ResetModel();
+    CurrentFolder = pictures.Text();
     const std::vector<std::uint8_t> bytes =
         RecordBytes(StoredButtonRecord(row.button, VariableRenumbering{}));
     MakeButtonFromRecord(Decoded(bytes), 9.0);

@@ -259,8 +259,16 @@ DiagramModel::ClipboardFormats DiagramModel::SelectionFormats(DiagramWindowState
     texts.push_back(std::move(text));
   }
   std::vector<ClipboardButton> buttons;
-  for (const auto& button : Diagram.ButtonList)
-    if (button->Selected && window.Holds(button->WindowNo)) buttons.push_back({*button, 0});
+  copiedGlyphs_.clear();
+  for (const auto& button : Diagram.ButtonList) {
+    if (!button->Selected || !window.Holds(button->WindowNo)) continue;
+    std::int32_t glyph = 0;
+    if (button->ShowsGlyph) {
+      glyph = ++lastGlyphId_;
+      copiedGlyphs_[glyph] = button->Glyph;
+    }
+    buttons.push_back({*button, glyph});
+  }
   if ((!objects.empty() || !texts.empty()) && view_ != nullptr)
     formats = view_->PictureFormats(window, true);
   if (!objects.empty())
@@ -283,6 +291,17 @@ int DiagramModel::CuttoClip(DiagramWindowState& window) {
   UnselectAll(window);
   return 0;
 }
+
+namespace {
+
+// The record carries no face of a link button: the picture file's, the
+// standard icon's, else plain.
+std::uint8_t PastedGlyphInd(const DiagramButtonRec& button) {
+  if (!button.GlyphFileName.empty()) return 2;
+  return button.ShowsGlyph && button.LinkBitmapNo >= 1 ? 1 : 0;
+}
+
+}  // namespace
 
 bool DiagramModel::PastePrivateFormats(DiagramWindowState& window) {
   UserInterface& ui = UI();
@@ -336,6 +355,10 @@ bool DiagramModel::PastePrivateFormats(DiagramWindowState& window) {
     if (std::optional<std::vector<ClipboardButton>> buttons = ReadButtonList(AsBytes(*bytes))) {
       for (ClipboardButton& each : *buttons) {
         auto button = std::make_unique<DiagramButtonRec>(each.Button);
+        const auto glyph = copiedGlyphs_.find(each.Glyph);
+        button->ShowsGlyph = glyph != copiedGlyphs_.end();
+        if (button->ShowsGlyph) button->Glyph = glyph->second;
+        button->GlyphInd = PastedGlyphInd(*button);
         button->WindowNo = windowNo;
         button->Left += PasteOffset;
         button->Top += PasteOffset;

@@ -313,10 +313,6 @@ std::optional<std::vector<ClipboardText>> ReadTextList(const std::vector<std::ui
   return texts;
 }
 
-// The fields a button record does not hold yet (its link, glyph file,
-// touch and sound settings, native size and calculation table) are written
-// as 0 and passed over on reading; each takes its place here once the
-// record holds it.
 std::vector<std::uint8_t> WriteButtonList(const std::vector<ClipboardButton>& buttons) {
   ByteWriter out;
   out.PutInt32(static_cast<std::int32_t>(buttons.size()));
@@ -329,18 +325,18 @@ std::vector<std::uint8_t> WriteButtonList(const std::vector<ClipboardButton>& bu
     out.PutInt32(b.WindowNo);
     out.PutZeros(1);
     out.PutByte(static_cast<std::uint8_t>(b.ButtonType));
-    out.PutInt32(0);                              // LinkButtonNo
-    out.PutShortString("", ShortStringCapacity);  // LinkButtonFileName
-    out.PutShortString("", ShortStringCapacity);  // GlyphFileName
-    out.PutInt32(0);                              // LinkBitmapNo
-    out.PutZeros(5);                              // Touch .. ShowButtons
-    out.PutInt16(0);                              // NativeW
-    out.PutInt16(0);                              // NativeH
+    out.PutInt32(b.LinkButtonNo);
+    out.PutShortString(b.LinkButtonFileName, ShortStringCapacity);
+    out.PutShortString(b.GlyphFileName, ShortStringCapacity);
+    out.PutInt32(b.LinkBitmapNo);
+    for (bool v : {b.Touch, b.WithSound, b.AutoRepeat, b.LockAspect, b.ShowButtons}) out.PutBool(v);
+    out.PutInt16(b.NativeW);
+    out.PutInt16(b.NativeH);
     for (SmallInt v : b.VarNo) out.PutInt16(v);
     out.PutInt32(b.HoldLeft);
     out.PutInt32(b.HoldTop);
-    out.PutBool(false);  // SkipCalcButtonConfirms
-    out.PutInt32(0);     // CalcButtonTableID
+    out.PutBool(b.SkipCalcButtonConfirms);
+    out.PutInt32(b.CalcButtonTableID);
     out.PutInt32(b.HideVarNo);
     out.PutBool(b.Hidden);
     out.PutBool(b.Selected);
@@ -365,12 +361,19 @@ std::optional<std::vector<ClipboardButton>> ReadButtonList(
     const std::uint8_t type = in.GetByte();
     if (type > static_cast<std::uint8_t>(TButtonType::LoadBButton)) return std::nullopt;
     b.ButtonType = static_cast<TButtonType>(type);
-    in.Skip(4 + 256 + 256 + 4 + 5 + 4);
+    b.LinkButtonNo = in.GetInt32();
+    b.LinkButtonFileName = in.GetShortString(ShortStringCapacity);
+    b.GlyphFileName = in.GetShortString(ShortStringCapacity);
+    b.LinkBitmapNo = in.GetInt32();
+    for (bool* v : {&b.Touch, &b.WithSound, &b.AutoRepeat, &b.LockAspect, &b.ShowButtons})
+      *v = in.GetBool();
+    b.NativeW = in.GetInt16();
+    b.NativeH = in.GetInt16();
     for (SmallInt& v : b.VarNo) v = in.GetInt16();
     b.HoldLeft = in.GetInt32();
     b.HoldTop = in.GetInt32();
-    in.GetBool();
-    in.GetInt32();
+    b.SkipCalcButtonConfirms = in.GetBool();
+    b.CalcButtonTableID = in.GetInt32();
     b.HideVarNo = static_cast<SmallInt>(in.GetInt32());
     b.Hidden = in.GetBool();
     b.Selected = in.GetBool();

@@ -9,6 +9,7 @@
 #include "plot/plot_canvas.h"
 #include "plot/plot_colors.h"
 #include "windows/diagram/diagram_output_mapping.h"
+#include "windows/diagram/standard_button_pictures.h"
 #include "windows/diagram/diagram_window_state.h"
 
 namespace zol {
@@ -22,6 +23,8 @@ constexpr int ControlFontSize = 11;
 // Buttons are silver rounded rectangles.
 constexpr TColor ButtonSilver = 12632256;
 constexpr int ButtonCorner = 5;
+// A button's picture from its top-left corner.
+constexpr int GlyphMargin = 5;
 // The square of a check box and the circle of a radio item.
 constexpr int MarkSide = 13;
 constexpr int CheckCaptionGap = 2;
@@ -86,6 +89,10 @@ bool ButtonShownOnDevice(const DiagramButtonRec& button, bool design) {
 
 }  // namespace
 
+ButtonLook LookOf(const DiagramButtonRec& button) {
+  return {button.Caption, button.Glyph, StandardPictureOf(button)};
+}
+
 CheckBoxLook LookOf(const DiagramCheckBoxRec& box) { return {box.Caption, box.Checked}; }
 
 RadioGroupLook LookOf(const DiagramRadioGroupRec& group) {
@@ -101,14 +108,33 @@ PlotPoint RadioItemPlace(int k, int count, int columns, int width, int height) {
   return {column * width / columns, height * row / (rows + 1) - RadioRowLift};
 }
 
-void DrawButtonOnDevice(PlotCanvas& canvas, const TRect& r, const std::string& caption,
+void DrawButtonOnDevice(PlotCanvas& canvas, const TRect& r, const ButtonLook& look,
                         Extended scale) {
   const int corner = Scaled(ButtonCorner, scale);
   OutlinePen(canvas, scale);
   canvas.SetBrush(BrushStyle::Solid, ButtonSilver);
   canvas.RoundRect(r, corner, corner);
+  int captionLeft = r.Left;
+  const int margin = Scaled(GlyphMargin, scale);
+  const auto glyphBox = [&](int width, int height) {
+    return TRect{r.Left + margin, r.Top + margin,
+                 r.Left + margin + std::min(Scaled(width, scale), r.Right - r.Left - 2 * margin),
+                 r.Top + margin + std::min(Scaled(height, scale), r.Bottom - r.Top - 2 * margin)};
+  };
+  if (look.Glyph) {
+    const TRect box = glyphBox(look.Glyph->Width, look.Glyph->Height);
+    if (box.Right > box.Left && box.Bottom > box.Top) {
+      canvas.Bitmap(box.Left, box.Top,
+                    StretchBitmap(*look.Glyph, box.Right - box.Left, box.Bottom - box.Top), false);
+      captionLeft = box.Right;
+    }
+  } else if (look.Standard) {
+    const TRect box = glyphBox(StandardPictureSide, StandardPictureSide);
+    DrawStandardPicture(canvas, *look.Standard, box);
+    captionLeft = box.Right;
+  }
   CaptionFont(canvas, scale);
-  canvas.Text((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, caption, {2, 2}, false);
+  canvas.Text((captionLeft + r.Right) / 2, (r.Top + r.Bottom) / 2, look.Caption, {2, 2}, false);
   PenNormal(canvas);
 }
 
@@ -195,7 +221,7 @@ void DrawControlsOnDevice(const DiagramWindowState& window, PlotCanvas& canvas,
   if (withButtons) {
     for (const auto& button : Diagram.ButtonList) {
       if (!window.Holds(button->WindowNo) || !ButtonShownOnDevice(*button, design)) continue;
-      DrawButtonOnDevice(canvas, mapping.Map(PlacedControl(*button, design)), button->Caption,
+      DrawButtonOnDevice(canvas, mapping.Map(PlacedControl(*button, design)), LookOf(*button),
                          scale);
     }
   }

@@ -4,10 +4,13 @@
 // scale.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/types.h"
+#include "diagram/button_glyph.h"
 #include "diagram/diagram_records.h"
 #include "plot/plot_records.h"
 
@@ -16,6 +19,14 @@ namespace zol {
 class PlotCanvas;
 struct DiagramWindowState;
 struct OutputMapping;
+
+// What a button shows: its caption and its picture, a picture file's or a
+// built-in one.
+struct ButtonLook {
+  std::string Caption;
+  std::shared_ptr<const RgbBitmap> Glyph;
+  std::optional<StandardPicture> Standard;
+};
 
 // What a check box shows.
 struct CheckBoxLook {
@@ -33,6 +44,7 @@ struct RadioGroupLook {
   TColor Color = 0x00F0F0F0;
 };
 
+ButtonLook LookOf(const DiagramButtonRec& button);
 CheckBoxLook LookOf(const DiagramCheckBoxRec& box);
 RadioGroupLook LookOf(const DiagramRadioGroupRec& group);
 
@@ -44,8 +56,9 @@ PlotPoint RadioItemPlace(int k, int count, int columns, int width, int height);
 
 // The renderers: r is the control's rectangle on the device, scale the
 // device's pixels per screen pixel.
-void DrawButtonOnDevice(PlotCanvas& canvas, const TRect& r, const std::string& caption,
-                        Extended scale);
+// A button's picture stands 5 pixels from its top-left corner, kept inside
+// the button, and its caption is centred right of it.
+void DrawButtonOnDevice(PlotCanvas& canvas, const TRect& r, const ButtonLook& look, Extended scale);
 void DrawCheckBoxOnDevice(PlotCanvas& canvas, const TRect& r, const CheckBoxLook& look,
                           Extended scale);
 void DrawRadioGroupOnDevice(PlotCanvas& canvas, const TRect& r, const RadioGroupLook& look,

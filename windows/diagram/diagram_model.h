@@ -349,7 +349,14 @@ class DiagramModel : public DiagramWindow {
   // The keys of design mode (diagram_keyboard.cpp): Delete, the arrows that
   // move the selection or a hot area, Ctrl with Shift and Alt.
   virtual void KeyReachedWindow(DiagramWindowState& window, int key, MouseKeys keys);
-  virtual bool PassClickToButton(DiagramWindowState& /*window*/, PlotPoint /*pt*/) { return false; }
+  // A click on the place of a transparent button of the window (which use
+  // mode hides) is that button's release; true when one took it
+  // (plot_button_clicks.cpp).
+  virtual bool PassClickToButton(DiagramWindowState& window, PlotPoint pt);
+  // The properties dialog of the button's kind, modal; the dialogs come with
+  // the buttons' editing and this does nothing until then.
+  virtual void ButtonRightButtonDown(DiagramWindowState& /*window*/, DiagramButtonRec& /*button*/) {
+  }
   virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
   // The text item dialog for an item, modal (a slider's right click, a
   // drop-down's double click in design mode).
@@ -520,6 +527,12 @@ class DiagramModel : public DiagramWindow {
   // The parts of the clipboard commands.
   ClipboardFormats SelectionFormats(DiagramWindowState& window);
   bool PastePrivateFormats(DiagramWindowState& window);
+  // The glyphs of the buttons last copied that show one, by the id their
+  // clipboard records carry (none: a built-in picture); ids keep counting
+  // over the run, so that a record of an earlier copy finds no glyph rather
+  // than another one.
+  std::map<std::int32_t, std::shared_ptr<const RgbBitmap>> copiedGlyphs_;
+  std::int32_t lastGlyphId_ = 0;
   // The first selected rich-text object with an editor copies (or cuts)
   // its text and ends the command; false when there is none.
   bool RichTextCopied(DiagramWindowState& window, bool cut);

@@ -66,6 +66,9 @@ void ButtonMouseMove(DiagramModel& model, DiagramWindowState& window, DiagramBut
 // The release: a drag ends and marks the document changed; in use mode the
 // kind's action runs.
 void ButtonLeftButtonUp(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button);
+// The double click ends any drag; in design mode it opens the properties
+// dialog of the kind (plot_button_clicks.cpp).
+void ButtonDoubleClick(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button);
 // The action of the kind, as a use-mode release runs it.
 void RunButtonAction(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button);
 

@@ -3,7 +3,7 @@
 // source pixel covers stay white.
 #pragma once
 
-#include "plot/rgb_bitmap.h"
+#include "core/rgb_bitmap.h"
 
 namespace zol {
 

@@ -1,12 +1,18 @@
 #include "windows/diagram/qt/plot_button_view.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <optional>
 
 #include "platform/qt/qt_text.h"
+#include "plot/qt/painter_canvas.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/media_player_view.h"
 #include "windows/diagram/movie_button.h"
+#include "windows/diagram/standard_button_pictures.h"
 
 namespace zol {
 
@@ -24,8 +30,34 @@ TPlotButton::~TPlotButton() {
   if (MediaPlayerView* player = TheMediaPlayerView()) player->Detach(&button_, *this);
 }
 
+namespace {
+
+// A built-in picture drawn at its screen size on a clear ground.
+QPixmap StandardPictureImage(StandardPicture picture) {
+  QImage image(StandardPictureSide, StandardPictureSide, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PainterCanvas canvas(painter);
+  DrawStandardPicture(canvas, picture, {0, 0, StandardPictureSide - 1, StandardPictureSide - 1});
+  painter.end();
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
 void TPlotButton::FollowRecord() {
   setText(ToQString(button_.Caption));
+  // A picture file's glyph has the button's size and covers its face,
+  // centred; a built-in picture stands beside the caption.
+  if (button_.Glyph) {
+    setIcon(QPixmap::fromImage(BitmapImage(*button_.Glyph, false)));
+    setIconSize(QSize(button_.Glyph->Width, button_.Glyph->Height));
+  } else if (const std::optional<StandardPicture> picture = StandardPictureOf(button_)) {
+    setIcon(StandardPictureImage(*picture));
+    setIconSize(QSize(StandardPictureSide, StandardPictureSide));
+  } else {
+    setIcon(QIcon());
+  }
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   font.setBold(true);
@@ -51,6 +83,15 @@ void TPlotButton::mousePressEvent(QMouseEvent* event) {
   if (ButtonLeftButtonDown(form_.Model(), form_.State(), button_, PressOf(*event))) clearFocus();
   if (button_.MoveButton) grabMouse();
   update();
+}
+
+// The standard handling shows the button pressed, so that the release that
+// follows ends the click as usual.
+void TPlotButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (gone_ || event->button() != Qt::LeftButton) return;
+  QPushButton::mousePressEvent(event);
+  ButtonDoubleClick(form_.Model(), form_.State(), button_);
+  if (!gone_) update();
 }
 
 void TPlotButton::mouseMoveEvent(QMouseEvent* event) {

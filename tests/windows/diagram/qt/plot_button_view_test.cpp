@@ -12,13 +12,16 @@
 #include <tuple>
 
 #include "core/model.h"
+#include "core/folders.h"
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
 #include "windows/diagram/plot_button.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/standard_button_pictures.h"
 
 namespace zol {
 namespace {
@@ -136,6 +139,71 @@ TEST_F(PlotButtonViewTest, UseModeReleaseRunsTheLink) {
   QTest::mouseClick(&View(open), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(std::vector<std::int32_t>{1}, targets.windows);
   EXPECT_FALSE(open.Selected);
+}
+
+// The built-in pictures stand beside the captions; a picture file covers
+// its button's face, stretched to it.
+TEST_F(PlotButtonViewTest, ButtonsShowTheirPictures) {
+  test::TempFolder pictures{"zol_button_view_"};
+  pictures.Write("pump.bmp",
+                 test::ReadFileBytes(test::FixturePath("button_pictures/red_blue_40x20.bmp")));
+  CurrentFolder = pictures.Text();
+  const struct {
+    TButtonType type;
+    const char* caption;
+    std::int32_t tag, bitmapNo;
+  } kinds[] = {
+      {TButtonType::CalcBButton, "Solve", 0, 0}, {TButtonType::CalcBButton, "Table", 1, 0},
+      {TButtonType::PlotBButton, "Plot", 0, 0},  {TButtonType::PrintBButton, "Print", 0, 0},
+      {TButtonType::HelpBButton, "Help", 0, 0},  {TButtonType::SaveBButton, "Save", 0, 0},
+      {TButtonType::LoadBButton, "Load", 0, 0},  {TButtonType::LinkBButton, "Link", 0, 5}};
+  int left = 10;
+  for (const auto& kind : kinds) {
+    DiagramButtonRec& button = AddButton(kind.caption, left, 20);
+    button.ButtonType = kind.type;
+    button.Tag = kind.tag;
+    button.LinkBitmapNo = kind.bitmapNo;
+    button.ShowsGlyph = true;
+    button.Width = 80;
+    left += 85;
+  }
+  DiagramButtonRec& pictured = AddButton("Pump", 10, 70);
+  pictured.Width = 60;
+  pictured.Height = 25;
+  pictured.GlyphFileName = "pump.bmp";
+  AssignGlyph(pictured);
+  Settle();
+  area.resize(720, 450);
+  QApplication::processEvents();
+
+  TPlotButton& face = View(pictured);
+  EXPECT_TRUE(face.text().isEmpty());
+  const QImage image = face.grab().toImage();
+  const double ratio = image.width() / double(face.width());
+  const auto at = [&](int x, int y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
+  EXPECT_GT(at(15, 12).red(), 180);
+  EXPECT_LT(at(15, 12).blue(), 80);
+  EXPECT_GT(at(45, 12).blue(), 180);
+  EXPECT_LT(at(45, 12).red(), 80);
+  for (const auto& button : Diagram.ButtonList)
+    if (button.get() != &pictured) EXPECT_FALSE(View(*button).icon().isNull());
+  EXPECT_TRUE(test::SaveScreenshot(area, "diagram-button-pictures"));
+}
+
+// Use mode hides a transparent button; a click on its place reaches it
+// through the window.
+TEST_F(PlotButtonViewTest, AClickOnAHiddenTransparentButtonRunsItsLink) {
+  DiagramButtonRec& open = AddButton("", 40, 60);
+  open.LinkButtonFileName = "0";
+  open.GlyphInd = 3;
+  open.Hidden = true;
+  Settle();
+  model.HideorShowToolBar(form.State());
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_FALSE(View(open).isVisible());
+  QTest::mouseClick(form.Canvas(), Qt::LeftButton, {}, QPoint(50, 70));
+  EXPECT_EQ(std::vector<std::int32_t>{0}, targets.windows);
 }
 
 }  // namespace

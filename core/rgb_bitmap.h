@@ -1,4 +1,4 @@
-// A 24-bit bitmap as the rotation of pictures and turned shapes reads it:
+// A 24-bit bitmap, as turned shapes, pictures and button glyphs hold it:
 // rows from the top, three bytes a pixel (blue, green, red), no padding.
 #pragma once
 
