@@ -3,6 +3,7 @@
 // document of y = 2*x, and a plot button whose Plot window returns to the
 // Diagram window it came from.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
