@@ -14,10 +14,11 @@ namespace {
 
 class MainWindowTargets : public DiagramButtonTargets {
  public:
-  void ShowPlotFromDiagram(std::int32_t plotNo, std::int32_t /*windowNo*/) override {
+  void ShowPlotFromDiagram(std::int32_t plotNo, std::int32_t windowNo) override {
     PlotWindow& plots = WindowOf<PlotWindow>();
     plots.SelectPlot(plotNo);
     plots.ShowFocus();
+    plots.SetCallingDiagramForm(windowNo);
   }
   bool CanClear() override { return zol::CanClear(); }
   void OpenFileName(const std::string& fileName) override { zol::OpenFileName(fileName); }

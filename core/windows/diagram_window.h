@@ -61,6 +61,9 @@ class DiagramWindow : public WindowModel {
   // Shows and fronts the child window of every hot area with that name
   // (case ignored); false when there is none.
   virtual bool ShowChildWindows(const std::string& /*name*/) { return false; }
+  // Shows diagram window n in front: 0 the main window, n the child window
+  // of hot area n; any other number shows nothing.
+  virtual void ShowDiagramWindowNo(std::int32_t /*n*/) {}
   // The open document stored the window shown (window record 7): without a
   // display the window then counts as shown.  A new model clears it.
   virtual void SetStoredShown(bool /*shown*/) {}

@@ -35,6 +35,9 @@ class PlotWindow : public WindowModel {
   virtual void Print(std::int32_t /*n*/) {}
   // Makes plot n current again after a printout.
   virtual void SelectPlot(std::int32_t /*n*/) {}
+  // A plot button of Diagram window windowNo showed this window: its return
+  // button shows that Diagram window again.
+  virtual void SetCallingDiagramForm(std::int32_t /*windowNo*/) {}
   // Plot n's print flag, and its copy that keeps the last LaTeX report's
   // choice.
   virtual bool PrintSelected(std::int32_t /*n*/) { return false; }

@@ -17,6 +17,9 @@ struct PlotsSeen : PlotWindow {
   std::vector<std::string> calls;
   void SelectPlot(std::int32_t n) override { calls.push_back("select " + std::to_string(n)); }
   void ShowFocus() override { calls.push_back("show"); }
+  void SetCallingDiagramForm(std::int32_t windowNo) override {
+    calls.push_back("from " + std::to_string(windowNo));
+  }
 };
 
 struct LookupSeen : LookupTableWindow {
@@ -36,8 +39,8 @@ TEST(DiagramButtonLinks, ThePlotAndLookupWindowsAreReached) {
   InstallDiagramButtonTargets();
   DiagramButtonTargets& targets = DiagramButtonTargetSlot().Get();
 
-  targets.ShowPlotFromDiagram(2, 0);
-  EXPECT_EQ(plots.calls, (std::vector<std::string>{"select 2", "show"}));
+  targets.ShowPlotFromDiagram(2, 1);
+  EXPECT_EQ(plots.calls, (std::vector<std::string>{"select 2", "show", "from 1"}));
   EXPECT_TRUE(targets.LookupTabNamed("STEAM"));
   EXPECT_FALSE(targets.LookupTabNamed("data"));
   targets.OpenLookupFile("/tmp/data.csv");

@@ -11,11 +11,18 @@
 #include "compiler/model_reset.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/model.h"
+#include "core/variable_lookup.h"
 #include "diagram/diagram_items.h"
 #include "files/diagram_section_scan.h"
 #include "files/diagram_text_records.h"
 #include "files/document_diagram_buttons.h"
+#include "files/document_reader.h"
+#include "files/document_window_positions.h"
+#include "files/document_writer.h"
+#include "tests/support/corpus_document.h"
 #include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -284,6 +291,50 @@ TEST_F(DiagramButtonRecords, APurgeKeepsAndRenumbersTheButtonsVariables) {
   EXPECT_EQ(r.VarNo_Left, 1);
   EXPECT_EQ(r.VarNo_Top, 2);
   EXPECT_EQ(StoredButtonRecord(*Diagram.ButtonList[1], numbers).VarNo, 6);
+}
+
+// The corpus document diagram_buttons.zol: L = STRINGLEN(D$), a load
+// button whose file-name variable is D$ with the file "case1.var", and a
+// link button of kind 6 captioned "My data" with the file "pump", the
+// Diagram window stored shown.  Without a display the buttons give the
+// statements D$='case1.var' and My_data$='pump', so L = 9, the length of
+// "case1.var" (python3: len("case1.var")).  ZOL_UPDATE_DOCUMENTS=1 writes it.
+std::vector<std::uint8_t> ButtonsDocument() {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"L = STRINGLEN(D$)"});
+  CurrentBlock = MainBlock;
+  const std::int32_t d = FindVariable("D$");
+  EXPECT_GT(d, 0);
+  auto load = std::make_unique<DiagramButtonRec>(Button(TButtonType::LoadBButton));
+  load->Caption = "Load";
+  load->LinkButtonNo = d;
+  load->LinkButtonFileName = "case1.var";
+  Diagram.ButtonList.push_back(std::move(load));
+  auto link = std::make_unique<DiagramButtonRec>(Button(TButtonType::LinkBButton));
+  link->Caption = "My data";
+  link->Left = 140;
+  link->LinkButtonNo = 6;
+  link->LinkButtonFileName = "pump";
+  Diagram.ButtonList.push_back(std::move(link));
+  KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
+  KeptFrontWindowNo = 7;
+  return WriteDocument(false);
+}
+
+TEST_F(DiagramButtonRecords, ButtonsCorpusDocumentIsWhatTheWriterMakes) {
+  const std::vector<std::uint8_t> document = ButtonsDocument();
+  test::ExpectStoredCorpusDocument(document, "diagram_buttons");
+  ResetAllGlobalState();
+  ResetModel();
+  ASSERT_TRUE(OpenModelBytes(false, "DIAGRAM_BUTTONS.ZOL", document));
+  ASSERT_EQ(Diagram.ButtonList.size(), 2u);
+  const DiagramButtonRec& load = *Diagram.ButtonList[0];
+  ASSERT_TRUE(ValidMainVarNo(load.LinkButtonNo));
+  EXPECT_EQ(MainBlock->Variable[load.LinkButtonNo]->Name, "D$");
+  EXPECT_EQ(load.LinkButtonFileName, "case1.var");
+  EXPECT_EQ(Diagram.ButtonList[1]->Caption, "My data");
+  EXPECT_EQ(WriteDocument(false), document);
 }
 
 }  // namespace

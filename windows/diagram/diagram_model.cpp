@@ -281,6 +281,10 @@ bool DiagramModel::ShowChildWindows(const std::string& name) {
   return shown;
 }
 
+void DiagramModel::ShowDiagramWindowNo(std::int32_t n) {
+  if (DiagramWindowState* window = Window(n)) Show(*window, true);
+}
+
 bool DiagramModel::HasInput(const DiagramWindowState& window) const {
   if (!Shown(window)) return false;
   return std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(),

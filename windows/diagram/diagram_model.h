@@ -184,6 +184,7 @@ class DiagramModel : public DiagramWindow {
   void StepMovie(std::int32_t index) override;
   std::int32_t ClientSize(const std::string& name, bool height) override;
   bool ShowChildWindows(const std::string& name) override;
+  void ShowDiagramWindowNo(std::int32_t n) override;
   void SetStoredShown(bool shown) override { storedShown_ = shown; }
   void SetStoredSize(std::int32_t width, std::int32_t height) override;
   std::optional<HeaderSettings> MainHeaderSettings() override;

@@ -17,6 +17,7 @@
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/plot_button.h"
 
 namespace zol {
 
@@ -46,6 +47,54 @@ std::set<const DiagramWindowRec*> WindowsToFree(std::int32_t areaNo,
       if (other->inWindowNo == area->theForm->DiagramWindowNo) pending.push_back(other.get());
   }
   return windows;
+}
+
+// A link button that opens the child window of a hot area names the area's
+// place in the list.  It follows the area, or the area's window when the
+// area goes and another area still shows that window.
+struct ChildWindowLink {
+  DiagramButtonRec* Button;
+  const HotAreaRec* Area;  // nullptr when the area goes
+  std::shared_ptr<DiagramWindowRec> Window;
+};
+
+std::vector<ChildWindowLink> ChildWindowLinks(const std::set<const HotAreaRec*>& goneAreas) {
+  const auto& areas = Diagram.HotAreaList;
+  std::vector<ChildWindowLink> links;
+  for (const auto& button : Diagram.ButtonList) {
+    if (button->ButtonType != TButtonType::LinkBButton ||
+        button->LinkButtonNo != static_cast<std::int32_t>(LinkAction::OpenDiagramWindow))
+      continue;
+    std::int32_t n = 0;
+    if (!TextToInt(TrimBlanks(button->LinkButtonFileName), n) || n < 1 ||
+        n > static_cast<std::int32_t>(areas.size()))
+      continue;
+    const HotAreaRec* area = areas[static_cast<std::size_t>(n - 1)].get();
+    links.push_back({button.get(), goneAreas.count(area) ? nullptr : area, area->theForm});
+  }
+  return links;
+}
+
+// After the removal: each link names the new place of its area, else of the
+// first area that shows its window; a link whose window is gone goes too.
+void FollowChildWindowLinks(const std::vector<ChildWindowLink>& links) {
+  const auto& areas = Diagram.HotAreaList;
+  std::set<const DiagramButtonRec*> orphans;
+  for (const ChildWindowLink& link : links) {
+    auto found = std::find_if(areas.begin(), areas.end(),
+                              [&](const auto& area) { return area.get() == link.Area; });
+    if (found == areas.end())
+      found = std::find_if(areas.begin(), areas.end(),
+                           [&](const auto& area) { return area->theForm == link.Window; });
+    if (found == areas.end()) {
+      orphans.insert(link.Button);
+      continue;
+    }
+    const std::string place = std::to_string(found - areas.begin() + 1);
+    if (TrimBlanks(link.Button->LinkButtonFileName) != place)
+      link.Button->LinkButtonFileName = place;
+  }
+  EraseIf(Diagram.ButtonList, [&](const auto& button) { return orphans.count(button.get()) > 0; });
 }
 
 }  // namespace
@@ -84,9 +133,11 @@ void RemoveHotArea(DiagramModel& model, std::int32_t areaNo) {
 
   EraseIf(Diagram.TextList, [&](const auto& item) { return inGone(item->WindowNo); });
   EraseIf(DiagramObjects.ObjectList, [&](const auto& object) { return inGone(object->WindowNo); });
+  // Buttons of a removed window go with it, its links to child windows too.
   EraseIf(Diagram.ButtonList, [&](const auto& button) { return inGone(button->WindowNo); });
   EraseIf(Diagram.CheckButtonList, [&](const auto& box) { return inGone(box->WindowNo); });
   EraseIf(Diagram.RadioGroupList, [&](const auto& group) { return inGone(group->WindowNo); });
+  const std::vector<ChildWindowLink> links = ChildWindowLinks(goneAreas);
   EraseIf(areas, [&](const auto& area) { return goneAreas.count(area.get()) > 0; });
 
   // Window n belongs to the hot area at place n: a window shared by several
@@ -111,6 +162,7 @@ void RemoveHotArea(DiagramModel& model, std::int32_t areaNo) {
   }
   for (auto& area : areas)
     area->theForm->DiagramWindowNo = newNumber(area->theForm->DiagramWindowNo);
+  FollowChildWindowLinks(links);
   DocumentSaved = false;
   model.ForgetGoneChildren();
   model.InvalidateAllWindows();

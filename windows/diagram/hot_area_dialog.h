@@ -29,7 +29,9 @@ bool ReadHotAreaBox(const std::string& box, std::int32_t limit, SmallInt& bindin
 // Removes hot area areaNo (1-based in the hot-area list) and, unless another
 // hot area still shows it, its child window with its items, controls and
 // nested hot areas; the windows that follow take the numbers of their hot
-// areas' new places.  The undo copy is dropped and the document changed.
+// areas' new places, and the link buttons that open them their new numbers
+// (a link to a removed window is deleted).  The undo copy is dropped and the
+// document changed.
 void RemoveHotArea(DiagramModel& model, std::int32_t areaNo);
 
 class TModifyHotAreaDlg {

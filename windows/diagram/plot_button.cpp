@@ -137,13 +137,7 @@ void OpenDistributableLink(const DiagramButtonRec& button) {
 
 void OpenDiagramWindowLink(DiagramModel& model, const DiagramButtonRec& button) {
   const std::optional<std::int32_t> n = LinkNumber(button);
-  if (!n) return;
-  if (*n <= 0) {
-    DiagramButtonTargetSlot().Get().ShowDiagramWindowNo(0);
-  } else if (*n <= static_cast<std::int32_t>(Diagram.HotAreaList.size())) {
-    DiagramButtonTargetSlot().Get().ShowDiagramWindowNo(*n);
-  }
-  (void)model;
+  if (n) model.ShowDiagramWindowNo(*n < 0 ? 0 : *n);
 }
 
 void OpenLookupLink(DiagramButtonRec& button) {

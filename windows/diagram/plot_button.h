@@ -47,8 +47,6 @@ class DiagramButtonTargets {
   // The Lookup table window: whether a tab bears name, and reading a file.
   virtual bool LookupTabNamed(const std::string& /*name*/) { return false; }
   virtual void OpenLookupFile(const std::string& /*path*/) {}
-  // Diagram window n shown in front (0 the main one).
-  virtual void ShowDiagramWindowNo(std::int32_t /*n*/) {}
 };
 
 HandlerSlot<DiagramButtonTargets>& DiagramButtonTargetSlot();

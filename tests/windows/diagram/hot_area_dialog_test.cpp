@@ -59,6 +59,25 @@ class HotAreaDialogTest : public DiagramFixture {
     }
     return where;
   }
+  // A link button of window windowNo that opens the child window target.
+  static void AddWindowLink(const std::string& caption, std::int32_t windowNo,
+                            const std::string& target) {
+    auto button = std::make_unique<DiagramButtonRec>();
+    button->ButtonType = TButtonType::LinkBButton;
+    button->LinkButtonNo = 4;
+    button->LinkButtonFileName = target;
+    button->WindowNo = windowNo;
+    button->Caption = caption;
+    Diagram.ButtonList.push_back(std::move(button));
+  }
+  // "caption>target@window" for each button.
+  static std::vector<std::string> Links() {
+    std::vector<std::string> links;
+    for (const auto& button : Diagram.ButtonList)
+      links.push_back(button->Caption + ">" + button->LinkButtonFileName + "@" +
+                      std::to_string(button->WindowNo));
+    return links;
+  }
 };
 
 TEST_F(HotAreaDialogTest, BoxesHoldNumbersOrVariableNames) {
@@ -192,6 +211,10 @@ TEST_F(HotAreaDialogTest, ASharedChildWindowStaysWithTheOtherHotArea) {
   ASSERT_EQ(Diagram.HotAreaList[2]->theForm, pump);
   FillWindow(1, "pump");
   FillWindow(2, "other");
+  Diagram.ButtonList.clear();
+  AddWindowLink("a", 0, "1");
+  AddWindowLink("b", 0, "2");
+  AddWindowLink("c", 0, "3");
   RemoveHotArea(model, 1);
   ASSERT_EQ(Diagram.HotAreaList.size(), 2u);
   EXPECT_EQ(Diagram.HotAreaList[1]->theForm, pump);
@@ -199,6 +222,29 @@ TEST_F(HotAreaDialogTest, ASharedChildWindowStaysWithTheOtherHotArea) {
   EXPECT_EQ(pump->DiagramWindowNo, 2);
   EXPECT_EQ(Where(Diagram.TextList), (std::vector<std::string>{"pump@2", "other@1"}));
   EXPECT_EQ(ChildWindowRecord(2), pump.get());
+  // The link to the deleted "Pump" opens the window that PUMP still shows.
+  EXPECT_EQ(Links(), (std::vector<std::string>{"a>2@0", "b>1@0", "c>2@0"}));
+}
+
+TEST_F(HotAreaDialogTest, LinksToChildWindowsFollowTheRenumbering) {
+  AddHotArea("Pump", {0, 0, 10, 10}, 0);   // window 1
+  AddHotArea("Inner", {0, 0, 10, 10}, 1);  // window 2, inside window 1
+  AddHotArea("Valve", {0, 0, 10, 10}, 0);  // window 3
+  AddWindowLink("to pump", 0, "1");
+  AddWindowLink("to inner", 3, "2");
+  AddWindowLink("to valve", 0, " 3 ");
+  AddWindowLink("to main", 0, "0");
+  AddWindowLink("beyond", 0, "7");
+  AddWindowLink("not a number", 0, "abc");
+  AddWindowLink("in pump", 1, "3");
+  AddWindowLink("in valve", 3, "3");
+  {
+    TModifyHotAreaDlg dialog(model, 1);
+    dialog.FormActivate();
+    dialog.DeleteClick();
+  }
+  EXPECT_EQ(Links(), (std::vector<std::string>{"to valve>1@0", "to main>0@0", "beyond>7@0",
+                                               "not a number>abc@0", "in valve>1@1"}));
 }
 
 }  // namespace

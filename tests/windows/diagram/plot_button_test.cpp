@@ -28,9 +28,6 @@ struct RecordingTargets : DiagramButtonTargets {
     return canClear;
   }
   void OpenFileName(const std::string& name) override { calls.push_back("Open " + name); }
-  void ShowDiagramWindowNo(std::int32_t n) override {
-    calls.push_back("Window " + std::to_string(n));
-  }
   void PrintCommand() override { calls.push_back("Print dialog"); }
   void OpenLookupFile(const std::string& path) override { calls.push_back("Lookup " + path); }
 };
@@ -69,6 +66,7 @@ class PlotButtonTest : public DiagramFixture {
     Diagram.TextList.clear();
     Diagram.CheckButtonList.clear();
     Diagram.RadioGroupList.clear();
+    Diagram.HotAreaList.clear();
     std::filesystem::remove_all(folder);
     DiagramFixture::TearDown();
   }
@@ -208,16 +206,27 @@ TEST_F(PlotButtonTest, LinkToAMissingModelWarnsThenAsks) {
 
 TEST_F(PlotButtonTest, UseModeActionsOfLinksPrintAndHelp) {
   UseMode(Main());
-  Diagram.HotAreaList.resize(2);
+  AddHotArea("Pump", {0, 0, 10, 10}, 0);
+  AddHotArea("Valve", {20, 0, 30, 10}, 0);
   Click(Link(3, "3"));
   EXPECT_EQ(
       std::vector<std::string>{
           "Clicking this button will start file 3 in the Distributable version."},
       AlertTexts());
-  for (const char* file : {"0", "-1", "2", "3", "abc"}) Click(Link(4, file));
-  EXPECT_EQ((std::vector<std::string>{"Window 0", "Window 0", "Window 2"}), targets.calls);
-
-  targets.calls.clear();
+  // Link 4 shows the window it names in front; other texts show nothing.
+  const struct {
+    const char* file;
+    DiagramWindowState* front;
+  } windows[] = {{"0", &Main()},         {"2", model.Window(2)}, {"-1", &Main()},
+                 {"3", nullptr},         {"abc", nullptr},       {" 1 ", model.Window(1)}};
+  for (const auto& [file, front] : windows) {
+    SCOPED_TRACE(file);
+    model.FrontWindow = nullptr;
+    Click(Link(4, file));
+    EXPECT_EQ(front, model.FrontWindow);
+    if (front) EXPECT_TRUE(front->Visible);
+  }
+  EXPECT_TRUE(targets.calls.empty());
   DiagramButtonRec& print = Button(TButtonType::PrintBButton);
   print.LinkButtonNo = 5;
   Click(print);

@@ -21,6 +21,7 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
+#include "core/windows/diagram_window.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
@@ -545,18 +546,19 @@ void TPlotForm::PlaceChildren() {
   ToolBar->raise();
 }
 
-void TPlotForm::SetCallingDiagramForm(WindowModel* diagram) {
-  callingDiagram_ = diagram;
-  ReturntoDiagramBtn->setVisible(diagram != nullptr);
+void TPlotForm::SetCallingDiagramForm(std::int32_t windowNo) {
+  callingDiagram_ = windowNo;
+  ReturntoDiagramBtn->show();
   PlaceChildren();
 }
 
 void TPlotForm::ReturntoDiagramBtnClick() {
   if (!callingDiagram_) return;
+  const std::int32_t windowNo = *callingDiagram_;
+  callingDiagram_.reset();
   ReturntoDiagramBtn->hide();
   close();
-  callingDiagram_->ShowFocus();
-  callingDiagram_ = nullptr;
+  WindowOf<DiagramWindow>().ShowDiagramWindowNo(windowNo);
 }
 
 void TPlotForm::AddObjectButtonClick(DrawTool tool) {

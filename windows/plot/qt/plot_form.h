@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "core/qt/window_bases.h"
 #include "windows/plot/delete_plot_dialog.h"
@@ -97,9 +98,9 @@ class TPlotForm : public TGForm, public PlotViewLink {
   PlotMouseEditor& Editor() { return editor_; }
   PlotKeyboard& Keyboard() { return keyboard_; }
 
-  // A Diagram window's plot button showed this window: the return button
-  // leads back to it.
-  void SetCallingDiagramForm(WindowModel* diagram);
+  // A plot button of Diagram window windowNo showed this window: the return
+  // button leads back to it.
+  void SetCallingDiagramForm(std::int32_t windowNo);
   void ReturntoDiagramBtnClick();
   // A right click on a tab: the tab information dialog on that plot.
   void OpenTabDialog(int tab);
@@ -166,6 +167,9 @@ class TPlotForm : public TGForm, public PlotViewLink {
     bool IsVisible() override { return form_.IsVisible; }
     void ShowFocus() override;
     void BringToFront() override;
+    void SetCallingDiagramForm(std::int32_t windowNo) override {
+      form_.SetCallingDiagramForm(windowNo);
+    }
     Extended FudgeH() override { return form_.FudgeH; }
     Extended FudgeV() override { return form_.FudgeV; }
     // Copy: the plot as a picture (or the selected items, CopyToClip).
@@ -206,7 +210,7 @@ class TPlotForm : public TGForm, public PlotViewLink {
   FormEditView editView_{*this};
   PlotMouseEditor editor_{editView_};
   PlotKeyboard keyboard_{editor_, editView_};
-  WindowModel* callingDiagram_ = nullptr;
+  std::optional<std::int32_t> callingDiagram_;
   std::unique_ptr<DialogOpener> deletePlotOpener_;
   // Resizes the window makes itself (a tab loaded, the window shown) do not
   // change the document; the window system may report them later.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QtTest/QTest>
 #include <tuple>
@@ -26,11 +27,6 @@
 namespace zol {
 namespace {
 
-struct RecordingTargets : DiagramButtonTargets {
-  std::vector<std::int32_t> windows;
-  void ShowDiagramWindowNo(std::int32_t n) override { windows.push_back(n); }
-};
-
 class PlotButtonViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,10 +35,8 @@ class PlotButtonViewTest : public ::testing::Test {
     model.ClearForNewModel();
     BlockList.clear();
     CreateMainBlock();
-    DiagramButtonTargetSlot().Set(&targets);
   }
   void TearDown() override {
-    DiagramButtonTargetSlot().Set(nullptr);
     Diagram.ButtonList.clear();
     Diagram.HotAreaList.clear();
     form.Controls().Sync();
@@ -80,7 +74,6 @@ class PlotButtonViewTest : public ::testing::Test {
   QMdiArea area;
   TDiagramForm form;
   DiagramModel& model = form.Model();
-  RecordingTargets targets;
 };
 
 TEST_F(PlotButtonViewTest, DesignModeSelectsDragsAndFramesTheButton) {
@@ -98,7 +91,6 @@ TEST_F(PlotButtonViewTest, DesignModeSelectsDragsAndFramesTheButton) {
   EXPECT_EQ(30, open.HoldLeft);
   EXPECT_EQ(40, open.HoldTop);
   EXPECT_FALSE(DocumentSaved);
-  EXPECT_TRUE(targets.windows.empty());
 
   form.Canvas()->repaint();
   QApplication::processEvents();
@@ -130,14 +122,22 @@ TEST_F(PlotButtonViewTest, DesignModeSelectsDragsAndFramesTheButton) {
 }
 
 TEST_F(PlotButtonViewTest, UseModeReleaseRunsTheLink) {
-  Diagram.HotAreaList.resize(1);
+  AddHotArea("Pump", {200, 100, 260, 140}, 0);
   DiagramButtonRec& open = AddButton("Pump", 20, 20);
   Settle();
   model.HideorShowToolBar(form.State());
   form.Canvas()->repaint();
   QApplication::processEvents();
   QTest::mouseClick(&View(open), Qt::LeftButton, {}, QPoint(10, 10));
-  EXPECT_EQ(std::vector<std::int32_t>{1}, targets.windows);
+  QApplication::processEvents();
+  DiagramWindowState* child = model.Window(1);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child, model.FrontWindow);
+  QMdiSubWindow* front = area.activeSubWindow();
+  ASSERT_NE(front, nullptr);
+  EXPECT_NE(front, &form);
+  EXPECT_TRUE(front->isVisible());
+  EXPECT_NE(dynamic_cast<THotAreaForm*>(front), nullptr);
   EXPECT_FALSE(open.Selected);
 }
 

@@ -19,6 +19,7 @@
 #include "core/program_flags.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/settings.h"
+#include "core/windows/diagram_window.h"
 #include "files/document_reader.h"
 #include "plot/plot_list.h"
 #include "plot/plot_template.h"
@@ -136,17 +137,19 @@ TEST_F(PlotFormTest, TheToolBarKeepsItsPlaceAndItsCloseBoxClearsTheSelection) {
 }
 
 TEST_F(PlotFormTest, TheReturnButtonGoesBackToTheCallingDiagram) {
-  struct CallingDiagram : WindowModel {
-    int shown = 0;
-    void ShowFocus() override { ++shown; }
+  struct CallingDiagram : DiagramWindow {
+    std::vector<std::int32_t> shown;
+    void ShowDiagramWindowNo(std::int32_t n) override { shown.push_back(n); }
   } diagram;
+  SetWindow<DiagramWindow>(&diagram);
   OpenPlots();
-  form.SetCallingDiagramForm(&diagram);
-  ASSERT_FALSE(form.ReturntoDiagramBtn->isHidden());
+  form.PlotModel().SetCallingDiagramForm(2);
+  EXPECT_FALSE(form.ReturntoDiagramBtn->isHidden());
   QTest::mouseClick(form.ReturntoDiagramBtn, Qt::LeftButton);
   EXPECT_TRUE(form.ReturntoDiagramBtn->isHidden());
   EXPECT_FALSE(form.IsVisible);
-  EXPECT_EQ(diagram.shown, 1);
+  EXPECT_EQ(diagram.shown, std::vector<std::int32_t>{2});
+  SetWindow<DiagramWindow>(nullptr);
 }
 
 // New objects drawn with the mouse through the tool bar's buttons.
