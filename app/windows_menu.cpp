@@ -75,7 +75,8 @@ bool ShowTableTab(std::int32_t tag) {
 void FollowModelSwitches(WindowsMenuState& menu) {
   menu.equations = DistributableSwitch(SwitchRow::EquationsVisible);
   menu.formatted = DistributableSwitch(SwitchRow::FormattedVisible);
-  menu.lookup.enabled = DistributableSwitch(SwitchRow::LookupTables) && WindowOpen<LookupTableWindow>();
+  menu.lookup.enabled =
+      DistributableSwitch(SwitchRow::LookupTables) && WindowOpen<LookupTableWindow>();
   menu.solution.enabled =
       DistributableSwitch(SwitchRow::SolutionResiduals) && SolutionCommandEnabled();
   menu.residuals = menu.solution.enabled;

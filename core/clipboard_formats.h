@@ -19,6 +19,8 @@ inline constexpr const char* DibClipboardFormat = "image/bmp";
 inline constexpr const char* JpegClipboardFormat = "image/jpeg";
 inline constexpr const char* MetafileClipboardFormat = "image/x-emf";
 inline constexpr const char* SvgClipboardFormat = "image/svg+xml";
+// What every picture format's name starts with.
+inline constexpr const char* PictureClipboardFormatPrefix = "image/";
 // The equation picture that equation editors read.
 inline constexpr const char* EquationPictureClipboardFormat = "application/x-mathtype-ef";
 // The Plot window's objects (with their text items) and its text items.

@@ -58,7 +58,8 @@ void ShowWindowsAfterOpen() {
   if (document) {
     // A distributable program's model with its Diagram window in front
     // takes no stored order: the switches below show that window alone.
-    const bool diagramForemost = DistributableMode && DistributableSwitch(SwitchRow::DiagramForemost);
+    const bool diagramForemost =
+        DistributableMode && DistributableSwitch(SwitchRow::DiagramForemost);
     if (diagramForemost) OpenedWindows.Order.fill(0);
     // A window that shows again stays up: closed first, it would only be
     // laid out and drawn anew.

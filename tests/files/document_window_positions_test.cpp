@@ -457,9 +457,10 @@ TEST_F(WindowPositions, ADistributableModelsSwitchesChooseTheWindows) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"the Diagram window in front alone", {}, true,
-       {"close 1", "close 5", "close 9", "show 7"}},
-      {"the Diagram never shown brings the Equations window", {}, false,
+      {"the Diagram window in front alone", {}, true, {"close 1", "close 5", "close 9", "show 7"}},
+      {"the Diagram never shown brings the Equations window",
+       {},
+       false,
        {"close 1", "close 5", "close 9", "show 7", "show 1"}},
       {"stored order, Equations and Formatted off, maximised",
        {{SwitchRow::DiagramForemost, 0},
@@ -469,7 +470,8 @@ TEST_F(WindowPositions, ADistributableModelsSwitchesChooseTheWindows) {
        false,
        {"close 1", "close 5", "close 7", "show 9", "close 1", "close 5", "maximize"}},
       {"a document that stored no Equations window still shows it",
-       {{SwitchRow::DiagramForemost, 0}}, false,
+       {{SwitchRow::DiagramForemost, 0}},
+       false,
        {"close 1", "close 5", "close 7", "show 9", "show 1"}},
   };
   for (const Case& c : cases) {

@@ -90,8 +90,7 @@ void MediaPlayer1Notify() {
   MediaDevice& device = MediaPlayer1().Get();
   UpdateMovieGlyph(*button);
   if (AtEnd(device)) device.Stop();
-  if (button->AutoRepeat && device.Mode() == MediaMode::Stopped && AtEnd(device))
-    PlayMovie(button);
+  if (button->AutoRepeat && device.Mode() == MediaMode::Stopped && AtEnd(device)) PlayMovie(button);
 }
 
 void MediaPlayer1Click(PlayerButton which) {

@@ -40,7 +40,7 @@ struct Piece {
   int Rise = 0;
   bool StrikeOut = false;
   std::optional<RgbColor> Background;
-  int X = 0;              // from the line's start, once placed
+  int X = 0;  // from the line's start, once placed
 };
 
 struct Line {
@@ -238,8 +238,8 @@ class ParagraphLayout {
         std::size_t from = 0;
         for (std::size_t i = 0; i < run.Text.size(); ++i) {
           const bool tab = run.Text[i] == '\t';
-          const bool wordEnd = run.Text[i] == ' ' &&
-                               (i + 1 == run.Text.size() || run.Text[i + 1] != ' ');
+          const bool wordEnd =
+              run.Text[i] == ' ' && (i + 1 == run.Text.size() || run.Text[i + 1] != ' ');
           if (!tab && !wordEnd) continue;
           AddText(run.Text.substr(from, i + (tab ? 0 : 1) - from), run.Format, !tab);
           if (tab) AddTab();

@@ -90,6 +90,7 @@ class DiagramButtonsRoad : public test::WindowedEquations {
 
   // The Diagram window shown in front, in use mode, its controls placed.
   TDiagramForm& ShowDiagramInUseMode() {
+    main->Idle();
     QTest::keyClick(main.get(), Qt::Key_D, Qt::ControlModifier);
     QApplication::processEvents();
     auto& form = static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot));

@@ -72,9 +72,7 @@ SmallInt VariableNo(const char* name) {
 
 class DiagramItemDialogsRoad : public test::WindowedEquations {
  protected:
-  TDiagramForm& Form() {
-    return static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot));
-  }
+  TDiagramForm& Form() { return static_cast<TDiagramForm&>(*main->FormInSlot(DiagramWindowSlot)); }
   // A mouse event on the main Diagram window's canvas at a client point.
   void Mouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers keys = {}) {
     QWidget* canvas = Form().Canvas();

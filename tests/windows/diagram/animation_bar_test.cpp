@@ -332,10 +332,15 @@ TEST(AnimationSettingsList, EntriesAndSelection) {
       {"one table", {"Table 1"}, 0, 0, 0, "All Parametric Tables", 1, false},
       {"one table, Solve Table of all", {"Table 1"}, 0, 1, 0, "All Parametric Tables", 0, false},
       {"three tables", {"A", "B", "C"}, 1, 0, 0, "All Parametric Tables", 2, true},
-      {"three tables, Solve Table of 3", {"A", "B", "C"}, 1, 1, 3, "All Parametric Tables", 3,
+      {"three tables, Solve Table of 3",
+       {"A", "B", "C"},
+       1,
+       1,
+       3,
+       "All Parametric Tables",
+       3,
        true},
-      {"a stored table past the list", {"A", "B", "C"}, 1, 1, 7, "All Parametric Tables", 0,
-       true},
+      {"a stored table past the list", {"A", "B", "C"}, 1, 1, 7, "All Parametric Tables", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,8 +31,7 @@ std::vector<std::uint8_t> AnimationDocument(DiagramModel& model) {
   TableForm& table = test::MakeParametricTable(
       5, {static_cast<SmallInt>(FindVariable("X")), static_cast<SmallInt>(FindVariable("Y"))},
       "Table 1");
-  for (std::int32_t run = 1; run <= 5; ++run)
-    table.SetmyCell(0, run, ParametricKind, run, 1, 1);
+  for (std::int32_t run = 1; run <= 5; ++run) table.SetmyCell(0, run, ParametricKind, run, 1, 1);
   model.AnimationBarPlace = {120, 200};
   model.AnimationBarVisible = true;
   model.SetAnimationSpeed(5);

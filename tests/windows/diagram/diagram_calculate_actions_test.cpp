@@ -176,9 +176,9 @@ TEST_F(DiagramTableRunTest, PlayAnimatesTheTableRunByRun) {
   bar.SaveMovie("/movie/", 1);
   EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
   EXPECT_EQ("Run 3", bar.RunText);
-  EXPECT_EQ((std::vector<std::string>{"/movie/Frame_1.emf", "/movie/Frame_2.emf",
-                                      "/movie/Frame_3.emf"}),
-            frames.names);
+  EXPECT_EQ(
+      (std::vector<std::string>{"/movie/Frame_1.emf", "/movie/Frame_2.emf", "/movie/Frame_3.emf"}),
+      frames.names);
   EXPECT_EQ(AnimationButton::Stop, bar.Down());
   EXPECT_FALSE(AnimationRunning);
   // The movie ended with its animation: Play draws without frames.

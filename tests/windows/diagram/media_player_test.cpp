@@ -220,9 +220,9 @@ TEST_F(MediaPlayerTest, ButtonsSitCentredTwoPixelsBelowAndNeverLeftOfTheEdge) {
     SmallInt leftVar;
     std::int32_t expectedLeft;
   } cases[] = {
-      {100, 320, 0, 205},   // centred under the button
-      {0, 20, 0, 0},        // wider than the button at the edge: at 0
-      {100, 320, x, 405},   // the left variable's value places it
+      {100, 320, 0, 205},  // centred under the button
+      {0, 20, 0, 0},       // wider than the button at the edge: at 0
+      {100, 320, x, 405},  // the left variable's value places it
   };
   for (const auto& c : cases) {
     button.Left = c.left;

@@ -17,16 +17,13 @@
 namespace zol::test {
 namespace {
 
-struct RecordingTargets : DiagramButtonTargets {
-  std::vector<std::int32_t> windows;
-  void ShowDiagramWindowNo(std::int32_t n) override { windows.push_back(n); }
-};
-
 // The properties dialogs come later; the model records that one was asked
-// for.
+// for, and which windows the links brought to the front.
 class ButtonDialogModel : public DiagramModel {
  public:
   std::vector<const DiagramButtonRec*> dialogs;
+  std::vector<std::int32_t> windows;
+  void ShowDiagramWindowNo(std::int32_t n) override { windows.push_back(n); }
   void ButtonRightButtonDown(DiagramWindowState&, DiagramButtonRec& button) override {
     dialogs.push_back(&button);
   }
@@ -35,7 +32,7 @@ class ButtonDialogModel : public DiagramModel {
 class PlotButtonClicks : public ::testing::Test {
  protected:
   ButtonDialogModel model;
-  RecordingTargets targets;
+  DiagramButtonTargets targets;
   TempFolder pictures{"zol_button_clicks_"};
 
   void SetUp() override {
@@ -84,16 +81,16 @@ TEST_F(PlotButtonClicks, AClickOnATransparentButtonsPlaceRunsItsActionInUseMode)
   UseMode();
   model.FormMouseDown(Main(), MouseButton::Left, {}, 205, 55);
   model.FormMouseUp(Main(), MouseButton::Left, {}, 205, 55);
-  EXPECT_TRUE(targets.windows.empty());
+  EXPECT_TRUE(model.windows.empty());
   for (const PlotPoint p : {PlotPoint{50, 50}, PlotPoint{109, 69}}) {
     model.FormMouseDown(Main(), MouseButton::Left, {}, p.X, p.Y);
     model.FormMouseUp(Main(), MouseButton::Left, {}, p.X, p.Y);
   }
-  EXPECT_EQ((std::vector<std::int32_t>{0, 0}), targets.windows);
+  EXPECT_EQ((std::vector<std::int32_t>{0, 0}), model.windows);
   // Its right and bottom edges lie outside.
   model.FormMouseDown(Main(), MouseButton::Left, {}, 110, 60);
   model.FormMouseUp(Main(), MouseButton::Left, {}, 110, 60);
-  EXPECT_EQ(2u, targets.windows.size());
+  EXPECT_EQ(2u, model.windows.size());
 }
 
 TEST_F(PlotButtonClicks, ADoubleClickOpensTheKindsDialogInDesignModeOnly) {

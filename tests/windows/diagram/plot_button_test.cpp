@@ -217,8 +217,8 @@ TEST_F(PlotButtonTest, UseModeActionsOfLinksPrintAndHelp) {
   const struct {
     const char* file;
     DiagramWindowState* front;
-  } windows[] = {{"0", &Main()},         {"2", model.Window(2)}, {"-1", &Main()},
-                 {"3", nullptr},         {"abc", nullptr},       {" 1 ", model.Window(1)}};
+  } windows[] = {{"0", &Main()}, {"2", model.Window(2)}, {"-1", &Main()},
+                 {"3", nullptr}, {"abc", nullptr},       {" 1 ", model.Window(1)}};
   for (const auto& [file, front] : windows) {
     SCOPED_TRACE(file);
     model.FrontWindow = nullptr;

@@ -57,8 +57,8 @@ TDiagAVIDlgForm::TDiagAVIDlgForm(TDiagAVIDlg& dialog, QWidget* parent)
     return group;
   };
   auto* places = new QHBoxLayout;
-  places->addWidget(pair(QStringLiteral("Location"), QStringLiteral("Left"), LeftE,
-                         QStringLiteral("Top"), TopE));
+  places->addWidget(
+      pair(QStringLiteral("Location"), QStringLiteral("Left"), LeftE, QStringLiteral("Top"), TopE));
   places->addWidget(pair(QStringLiteral("Size"), QStringLiteral("Width"), WidthE,
                          QStringLiteral("Height"), HeightE));
   for (QLineEdit* size : {WidthE, HeightE}) size->setInputMask(QStringLiteral("0000"));

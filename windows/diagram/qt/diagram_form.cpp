@@ -371,13 +371,13 @@ void TDiagramForm::Build() {
   alignTool_ = controlTool("=", "Align", [](DiagramModel& model, DiagramWindowState& window) {
     model.AlignButtonClick(window);
   });
-  movieTool_ = controlTool(
-      "AV", "Play audio-visual file", [this](DiagramModel& model, DiagramWindowState& window) {
-        movieTool_->setChecked(true);
-        MovieButtonClick(model, window);
-        movieTool_->setChecked(false);
-        controls_->Sync();
-      });
+  movieTool_ = controlTool("AV", "Play audio-visual file",
+                           [this](DiagramModel& model, DiagramWindowState& window) {
+                             movieTool_->setChecked(true);
+                             MovieButtonClick(model, window);
+                             movieTool_->setChecked(false);
+                             controls_->Sync();
+                           });
   movieTool_->setCheckable(true);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));

@@ -446,18 +446,27 @@ void TDiagTextDlgForm::FollowRichEdit() {
 
 void TDiagTextDlgForm::FollowLayout() {
   const TextDialogLayout& l = dialog_.Layout;
-  const std::pair<QWidget*, const TRect*> places[] = {
-      {GroupBox1, &l.GroupBox1},       {VariableList, &l.VariableList},
-      {ShowVarNameB, &l.ShowVarNameB}, {ShowUnitsB, &l.ShowUnitsB},
-      {EditButton, &l.EditButton},     {DrawSubsB, &l.DrawSubsB},
-      {SliderCB, &l.SliderCB},         {TabLabel, &l.TabLabel},
-      {TabEdit, &l.TabEdit},           {textL, &l.textL},
-      {TextEdit, &l.TextEdit},         {TextFormatBox, &l.TextFormatBox},
-      {GroupBox3, &l.GroupBox3},       {PositionBox, &l.PositionBox},
-      {ObjectNameGroup, &l.ObjectNameGroup}, {SliderBox, &l.SliderBox},
-      {OKBtn, &l.OKBtn},               {Apply, &l.Apply},
-      {DeleteBtn, &l.DeleteBtn},       {CancelBtn, &l.CancelBtn},
-      {aRichEdit, &l.aRichEdit}};
+  const std::pair<QWidget*, const TRect*> places[] = {{GroupBox1, &l.GroupBox1},
+                                                      {VariableList, &l.VariableList},
+                                                      {ShowVarNameB, &l.ShowVarNameB},
+                                                      {ShowUnitsB, &l.ShowUnitsB},
+                                                      {EditButton, &l.EditButton},
+                                                      {DrawSubsB, &l.DrawSubsB},
+                                                      {SliderCB, &l.SliderCB},
+                                                      {TabLabel, &l.TabLabel},
+                                                      {TabEdit, &l.TabEdit},
+                                                      {textL, &l.textL},
+                                                      {TextEdit, &l.TextEdit},
+                                                      {TextFormatBox, &l.TextFormatBox},
+                                                      {GroupBox3, &l.GroupBox3},
+                                                      {PositionBox, &l.PositionBox},
+                                                      {ObjectNameGroup, &l.ObjectNameGroup},
+                                                      {SliderBox, &l.SliderBox},
+                                                      {OKBtn, &l.OKBtn},
+                                                      {Apply, &l.Apply},
+                                                      {DeleteBtn, &l.DeleteBtn},
+                                                      {CancelBtn, &l.CancelBtn},
+                                                      {aRichEdit, &l.aRichEdit}};
   for (const auto& [widget, rect] : places)
     if (widget != nullptr) Place(*widget, *rect);
   setFixedSize(l.ClientWidth, l.ClientHeight);

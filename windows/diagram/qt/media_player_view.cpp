@@ -92,7 +92,8 @@ MediaPlayerView::MediaPlayerView() {
   // The model hears of every change of state once the player's own signal
   // is over, so that it may start the player again.
   const auto notify = [this] {
-    QMetaObject::invokeMethod(this, [] { MediaPlayer1Notify(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { MediaPlayer1Notify(); }, Qt::QueuedConnection);
   };
   connect(player_, &QMediaPlayer::playbackStateChanged, this, notify);
   connect(player_, &QMediaPlayer::mediaStatusChanged, this,

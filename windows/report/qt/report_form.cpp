@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/alerts.h"
+#include "core/clipboard_formats.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -487,7 +488,7 @@ void TReportForm::EditPaste() {
   // The chosen format alone; a picture goes in as an image.
   QMimeData only;
   only.setData(chosen, clipboard->data(chosen));
-  if (chosen.startsWith(QLatin1String("image/"))) {
+  if (chosen.startsWith(QLatin1String(PictureClipboardFormatPrefix))) {
     const QImage image = QImage::fromData(clipboard->data(chosen));
     if (!image.isNull()) only.setImageData(image);
   }

@@ -86,8 +86,7 @@ void TReportRulerBar::paintEvent(QPaintEvent*) {
     } else if (marker == RulerMarker::FirstIndent) {
       p.drawPolygon(QPolygon({{r.left(), r.top()}, {r.right(), r.top()}, {middle, r.bottom()}}));
     } else {
-      p.drawPolygon(
-          QPolygon({{middle, r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}}));
+      p.drawPolygon(QPolygon({{middle, r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}}));
     }
   }
 }

@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <functional>
 
-
 namespace zol {
 
 namespace {
@@ -56,9 +55,9 @@ QIcon Lines(Qt::Alignment alignment) {
     const int lengths[] = {16, 10, 16, 10};
     for (int k = 0; k < 4; ++k) {
       const int length = lengths[k];
-      const int left = alignment == Qt::AlignLeft      ? 2
-                       : alignment == Qt::AlignRight   ? 18 - length
-                                                       : 10 - length / 2;
+      const int left = alignment == Qt::AlignLeft    ? 2
+                       : alignment == Qt::AlignRight ? 18 - length
+                                                     : 10 - length / 2;
       p.drawLine(left, 4 + 4 * k, left + length, 4 + 4 * k);
     }
   });

@@ -210,7 +210,7 @@ TEST_F(AnimationBarViewTest, EmfFramesPlayBackAsTheWindowShows) {
   test::AddObjectItem(PlotObjecttype::PMeta, {380, 40, 480, 90}).aMeta =
       test::FilledRectangleMetafile(40, 20, 0x0000FF);
   test::AddTextItem(DiagTextType::justtext, "Frame text").theRect = {200, 100, NotMeasured,
-                                                                      NotMeasured};
+                                                                     NotMeasured};
   model.HideorShowToolBar(model.MainWindow());
   QApplication::processEvents();
 

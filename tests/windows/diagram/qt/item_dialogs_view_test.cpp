@@ -75,7 +75,7 @@ TEST_F(ItemDialogsViewTest, ANewSliderInputIsMadeThroughTheWidgets) {
   EXPECT_FALSE(view.LeftLabel->font().underline());
   QTest::keyClicks(view.NameEdit, QStringLiteral("Pump"));
   for (QWidget* label : std::initializer_list<QWidget*>{view.LeftLabel, view.TopLabel,
-                                                         view.ColorLabel, view.HideB, view.textL})
+                                                        view.ColorLabel, view.HideB, view.textL})
     EXPECT_TRUE(label->font().underline());
   view.NameEdit->selectAll();
   QTest::keyClick(view.NameEdit, Qt::Key_Backspace);

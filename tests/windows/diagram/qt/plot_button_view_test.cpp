@@ -193,8 +193,8 @@ TEST_F(PlotButtonViewTest, ButtonsShowTheirPictures) {
 // Use mode hides a transparent button; a click on its place reaches it
 // through the window.
 TEST_F(PlotButtonViewTest, AClickOnAHiddenTransparentButtonRunsItsLink) {
+  AddHotArea("Pump", {200, 100, 260, 140}, 0);
   DiagramButtonRec& open = AddButton("", 40, 60);
-  open.LinkButtonFileName = "0";
   open.GlyphInd = 3;
   open.Hidden = true;
   Settle();
@@ -203,7 +203,9 @@ TEST_F(PlotButtonViewTest, AClickOnAHiddenTransparentButtonRunsItsLink) {
   QApplication::processEvents();
   EXPECT_FALSE(View(open).isVisible());
   QTest::mouseClick(form.Canvas(), Qt::LeftButton, {}, QPoint(50, 70));
-  EXPECT_EQ(std::vector<std::int32_t>{0}, targets.windows);
+  QApplication::processEvents();
+  ASSERT_NE(model.Window(1), nullptr);
+  EXPECT_EQ(model.Window(1), model.FrontWindow);
 }
 
 }  // namespace
