@@ -43,10 +43,11 @@ std::int32_t ItemOf(const std::vector<RunVariableItem>& list, std::int32_t varNo
 // model does not offer: they go out of sight again.
 void HideTablesNotAllowed() {
   if (!DistributableMode) return;
-  const std::pair<SwitchRow, WindowSlot> tables[] = {{SwitchRow::LookupTables, LookupTableSlot},
-                                                     {SwitchRow::TablesMenu, ParametricTableSlot},
-                                                     {SwitchRow::ArraysIntegral, ArraysTableSlot},
-                                                     {SwitchRow::ArraysIntegral, IntegralTableSlot}};
+  const std::pair<SwitchRow, WindowSlot> tables[] = {
+      {SwitchRow::LookupTables, LookupTableSlot},
+      {SwitchRow::TablesMenu, ParametricTableSlot},
+      {SwitchRow::ArraysIntegral, ArraysTableSlot},
+      {SwitchRow::ArraysIntegral, IntegralTableSlot}};
   for (const auto& [row, slot] : tables)
     if (!DistributableSwitch(row) && WindowTable[slot]) WindowTable[slot]->Hide();
 }
