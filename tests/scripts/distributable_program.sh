@@ -41,7 +41,7 @@ cp "$source_dir/tests/models/distributable_load.emf" "$t/"
 printf '<p>Pump help</p>' > "$t/pump.htm"
 # A user library already beside the program goes into its archive.
 mkdir -p "$t/UserLib/A"
-printf 'library' > "$t/UserLib/A/a.lib"
+printf 'library' > "$t/UserLib/A/notes.txt"
 
 # The ".MDI" file: the program's name, then the record as the setup dialog
 # holds it (version 9): pump.zol, a separator and fan.zol, a greeting, and
@@ -126,7 +126,7 @@ archive = zipfile.ZipFile(sys.argv[1])
 names = archive.namelist()
 assert "pumpapp" in names and "pump.htm" in names, names
 assert "data/Constants.txt" in names, names
-assert "UserLib/A/a.lib" in names, names
+assert "UserLib/A/notes.txt" in names, names
 assert (archive.getinfo("pumpapp").external_attr >> 16) & 0o777 == 0o755
 for entry in archive.infolist():
     path = archive.extract(entry, sys.argv[2])
