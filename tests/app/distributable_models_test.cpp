@@ -13,6 +13,7 @@
 #include "core/held_value.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/windows/equations_window.h"
 #include "core/windows/lookup_table_window.h"
 #include "files/model_document.h"
 #include "tests/support/fixture.h"
@@ -27,6 +28,11 @@ struct ShellSeen : FileCommandShell {
   bool autoSaveStopped = false;
   void FollowModelSwitches() override { ++switchesFollowed; }
   void StopAutoSaveTimer() override { autoSaveStopped = true; }
+};
+
+struct EquationsSeen : EquationsWindow {
+  int undoCleared = 0;
+  void ClearUndo() override { ++undoCleared; }
 };
 
 struct LookupSeen : LookupTableWindow {
@@ -56,10 +62,12 @@ class DistributableModels : public ::testing::Test {
     ReadRunningProgramRecord();
     SetFileCommandShell(&shell);
     SetWindow<LookupTableWindow>(&lookup);
+    SetWindow<EquationsWindow>(&equations);
   }
   void TearDown() override {
     SetFileCommandShell(nullptr);
     SetWindow<LookupTableWindow>(nullptr);
+    SetWindow<EquationsWindow>(nullptr);
     ProgramFileOverride.clear();
     ResetAllGlobalState();
   }
@@ -68,6 +76,7 @@ class DistributableModels : public ::testing::Test {
   const Held<std::string> dataFolder{DataFolder, folder.MakeFolder("data")};
   ShellSeen shell;
   LookupSeen lookup;
+  EquationsSeen equations;
 };
 
 TEST_F(DistributableModels, TheModelsMenuOpensAModelAndItsSwitchesFollow) {
@@ -76,7 +85,8 @@ TEST_F(DistributableModels, TheModelsMenuOpensAModelAndItsSwitchesFollow) {
   EXPECT_EQ(EquationsText, "y = 2");
   EXPECT_TRUE(ModelCompiled);
   EXPECT_EQ(shell.switchesFollowed, 1);
-  EXPECT_TRUE(lookup.hidden);  // b offers no plots
+  EXPECT_TRUE(lookup.hidden);           // b offers no plots
+  EXPECT_EQ(equations.undoCleared, 1);  // no undoing back into a's text
 
   // A reading by name reads the open document's model again, whatever the
   // name.

@@ -39,6 +39,9 @@ cp "$source_dir/tests/models/distributable_pump.zol" "$t/pump.zol"
 cp "$source_dir/tests/models/distributable_fan.zol" "$t/fan.zol"
 cp "$source_dir/tests/models/distributable_load.emf" "$t/"
 printf '<p>Pump help</p>' > "$t/pump.htm"
+# A user library already beside the program goes into its archive.
+mkdir -p "$t/UserLib/A"
+printf 'library' > "$t/UserLib/A/notes.txt"
 
 # The ".MDI" file: the program's name, then the record as the setup dialog
 # holds it (version 9): pump.zol, a separator and fan.zol, a greeting, and
@@ -114,8 +117,8 @@ run "$app" distributable_load.emf
 [ "$rc" -eq 0 ] && grep -q "^z=3" "$t/out.txt" 2> /dev/null ||
   fail "pumpapp distributable_load.emf: rc=$rc err=[$err] out.txt=[$(cat "$t/out.txt" 2>&1)]"
 
-# The archive: the program with its mode, "data" and the help file; once
-# unpacked elsewhere the program still solves.
+# The archive: the program with its mode, "data", "UserLib" and the help
+# file; once unpacked elsewhere the program still solves.
 mkdir "$work/unpacked"
 python3 - "$t/pumpapp.zip" "$work/unpacked" <<'EOF' || fail "pumpapp.zip as zipfile sees it"
 import os, sys, zipfile
@@ -123,6 +126,7 @@ archive = zipfile.ZipFile(sys.argv[1])
 names = archive.namelist()
 assert "pumpapp" in names and "pump.htm" in names, names
 assert "data/Constants.txt" in names, names
+assert "UserLib/A/notes.txt" in names, names
 assert (archive.getinfo("pumpapp").external_attr >> 16) & 0o777 == 0o755
 for entry in archive.infolist():
     path = archive.extract(entry, sys.argv[2])

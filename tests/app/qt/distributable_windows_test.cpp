@@ -124,6 +124,12 @@ TEST_F(DistributableStart, GreetsOffersItsModelsAndOpensThem) {
   EXPECT_FALSE(main->Menu().calculate->isEnabled());
   EXPECT_FALSE(main->Menu().formattedEquations->isEnabled());
   EXPECT_FALSE(main->Menu().equations->isEnabled());
+  // Brought back some other way, the window hides itself once activated.
+  equations.ShowInFront();
+  ASSERT_TRUE(equations.IsVisible);
+  Q_EMIT equations.aboutToActivate();
+  EXPECT_FALSE(equations.IsVisible);
+  EXPECT_FALSE(equations.isVisible());
 }
 
 // Help Index of a model without a help file says what the program is.

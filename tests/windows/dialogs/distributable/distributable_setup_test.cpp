@@ -11,6 +11,8 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 #include "files/distributable_model.h"
 #include "files/mdi_file.h"
 #include "files/model_document.h"
@@ -200,6 +202,7 @@ TEST_F(SetupDialog, OkRefusesAndStaysOpen) {
   };
   ProgramFileOverride = Path("zol");
   folder.Write("w/zol", "program");
+  FormatInfo.Sounds[ErrorEventSound] = 1;  // the bell, heard by the fake
   for (const Case& c : {Case{"", "", 0}, Case{pump, Path("pump.txt"), ErrDistributableName},
                         Case{pump, Path("zol"), ErrDistributableTarget}}) {
     SCOPED_TRACE(c.exeName);
@@ -213,6 +216,7 @@ TEST_F(SetupDialog, OkRefusesAndStaysOpen) {
     if (c.message == 0) {
       EXPECT_EQ(setup.Tab, SetupTab::FileInformation);
       EXPECT_TRUE(test::FakeUI().alerts.empty());
+      EXPECT_EQ(test::FakeUI().sounds.size(), 1U);
     } else {
       ASSERT_EQ(test::FakeUI().alerts.size(), 1U);
       EXPECT_EQ(test::FakeUI().alerts[0].text.substr(0, 10),

@@ -14,6 +14,8 @@
 
 #include "core/folders.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 #include "files/distributable_model.h"
 #include "info/constants_file.h"
 #include "platform/qt/qt_text.h"
@@ -148,6 +150,33 @@ TEST_F(DistributableDialogs, StartupPictureIsSizedAndPlaced) {
   EXPECT_EQ(frame.left(), (screen.width() - frame.width()) / 2);
   EXPECT_EQ(frame.top(), std::max(48, (screen.height() - frame.height() - 48) / 2));
   test::SaveScreenshot(window, "distributable-startup");
+}
+
+// A start-up picture that does not load is heard, and no window stands.
+TEST_F(DistributableDialogs, StartupPictureThatDoesNotLoadOnlySounds) {
+  const std::string program =
+      folder.Write("app", std::string(10, 'p') + "not a picture" +
+                              std::string(DistributableRecordSize + 4, '\0'));
+  DistributableRec record;
+  record.StartupMode = static_cast<std::uint8_t>(StartupKind::Bmp);
+  record.PictureOffset = 10;
+  FormatInfo.Sounds[UnexpectedEventSound] = 1;  // the bell, heard by the fake
+  test::FakeUI().sounds.clear();
+  bool shown = false;
+  {
+    // Closes a window that should not have stood; gone with the scope.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&shown] {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<TSAStartup*>(widget); window && window->isVisible()) {
+          shown = true;
+          window->reject();
+        }
+    });
+    ShowDistributableStartup(record, program, nullptr);
+  }
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(test::FakeUI().sounds.size(), 1U);
 }
 
 // As a new user would: the dialog on pump.zol, a greeting, fan.zol as model 2
