@@ -36,18 +36,23 @@ inline constexpr std::size_t ButtonHoldLeftAt = 831;
 inline constexpr std::size_t ButtonCalcTableAt = 840;
 inline constexpr std::size_t ButtonSelectedAt = 849;
 
+// A slider's width, variable and whole-number setting on the clipboard.
+// Declared outside ClipboardText: a nested struct with member initialisers
+// is not yet default-constructible inside its enclosing class for clang.
+struct ClipboardSliderFields {
+  std::int32_t Width = 0;
+  std::int32_t VarNo = 0;
+  bool IntegersOnly = false;
+};
+
 // A text item as the clipboard carries it: the item with VarName, the
-// strings of its drop-down list, and its slider's width, variable and
-// whole-number setting (the item's Slider on writing).
+// strings of its drop-down list, and its slider's fields (the item's Slider
+// on writing).
 struct ClipboardText {
+  using SliderFields = ClipboardSliderFields;
   DiagramTextRec Item;
   std::vector<std::string> DropDownStrings;
   std::int32_t DropDownWidth = 0;
-  struct SliderFields {
-    std::int32_t Width = 0;
-    std::int32_t VarNo = 0;
-    bool IntegersOnly = false;
-  };
   std::optional<SliderFields> Slider;
 };
 
