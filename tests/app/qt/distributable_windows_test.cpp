@@ -87,6 +87,8 @@ TEST_F(DistributableStart, GreetsOffersItsModelsAndOpensThem) {
   EXPECT_TRUE(test::FakeUI().sounds.empty());
   EXPECT_FALSE(main->Menu().options->isEnabled());
   EXPECT_FALSE(main->Speedbar()->isVisible());
+  // No band is left where the tool bar was.
+  EXPECT_EQ(main->ClientArea().geometry().top(), main->menuBar()->geometry().bottom() + 1);
 
   QMenu* models = ModelsMenu();
   ASSERT_NE(models, nullptr);
