@@ -16,6 +16,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/units_table.h"
 #include "windows/dialogs/distributable/qt/help_dist_dialog.h"
+#include "windows/warnings/qt/warnings_dialog.h"
 
 namespace zol {
 namespace {
@@ -132,6 +133,39 @@ TEST_F(DistributableStart, GreetsOffersItsModelsAndOpensThem) {
   Q_EMIT equations.aboutToActivate();
   EXPECT_FALSE(equations.IsVisible);
   EXPECT_FALSE(equations.isVisible());
+}
+
+// Help Index and "Help for Pump" show the help file placed beside the
+// program; once it has gone both say where it was looked for (374).
+TEST_F(DistributableStart, HelpOfAModelWithAHelpFileShowsIt) {
+  Start();
+  ASSERT_TRUE(main);
+  QAction* helpFor = main->Menu().help->actions()[main->Menu().helpItems];
+  ASSERT_EQ(helpFor->text(), "Help for Pump");
+  for (QAction* item : {main->Menu().helpIndex, helpFor}) {
+    SCOPED_TRACE(FromQString(item->text()));
+    std::string caption, text;
+    {
+      const test::ModalAnswerer answerer([&](QWidget& modal) {
+        if (auto* viewer = dynamic_cast<TAddHelpDlg*>(&modal)) {
+          caption = FromQString(viewer->windowTitle());
+          text = FromQString(viewer->ViewerMemo->Text());
+        }
+        static_cast<QDialog&>(modal).reject();
+      });
+      item->trigger();
+    }
+    EXPECT_EQ(caption, "Help for pump.zol");
+    EXPECT_EQ(text, "<p>Pump</p>\n");
+  }
+  const std::string beside = root.Text() + "/out/pump.htm";
+  ASSERT_TRUE(fs::remove(beside));
+  test::FakeUI().alerts.clear();
+  main->Menu().helpIndex->trigger();
+  helpFor->trigger();
+  ASSERT_EQ(test::FakeUI().alerts.size(), 2U);
+  for (const auto& alert : test::FakeUI().alerts)
+    EXPECT_EQ(alert.text, "File " + beside + " was not found.");
 }
 
 // Help Index of a model without a help file says what the program is.
