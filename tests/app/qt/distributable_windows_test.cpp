@@ -104,6 +104,7 @@ TEST_F(DistributableStart, GreetsOffersItsModelsAndOpensThem) {
   EXPECT_NE(EquationsText.find("x = 2"), std::string::npos);
   const AboutTexts about = MakeAboutTexts(CurrentAboutFacts());
   EXPECT_EQ(about.id1, "Pump sizing");
+  EXPECT_EQ(about.id2, "by the plant team");
   EXPECT_EQ(about.id3, "Free to copy");
 
   // Pump's switches: its equations in front, both panes protected.
