@@ -167,10 +167,10 @@ TEST_F(FileCommandsWindow, FileMenuEnablesItsCommands) {
     EXPECT_EQ(main->Menu().save->isChecked(), saved);
   }
   EXPECT_EQ(main->Menu().makeMacro->text(), "Open or Create Macro");
-  for (QAction* item : {main->Menu().open, main->Menu().newItem, main->Menu().merge,
-                        main->Menu().saveAs, main->Menu().loadLibrary, main->Menu().printSetup,
-                        main->Menu().print, main->Menu().latexReport, main->Menu().makeMacro,
-                        main->Menu().distributable})
+  for (QAction* item :
+       {main->Menu().open, main->Menu().newItem, main->Menu().merge, main->Menu().saveAs,
+        main->Menu().loadLibrary, main->Menu().printSetup, main->Menu().print,
+        main->Menu().latexReport, main->Menu().makeMacro, main->Menu().distributable})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   DistributableMode = true;
   emit main->Menu().file->aboutToShow();
