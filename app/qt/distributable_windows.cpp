@@ -1,5 +1,6 @@
 #include "app/qt/distributable_windows.h"
 
+#include <QLayout>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -55,6 +56,10 @@ void AddModelsMenu(TZOL_D& main) {
 
 void StartDistributableWindows(TZOL_D& main, const std::vector<std::string>& args) {
   main.Speedbar()->hide();
+  // The client area takes the tool bar's place at once: the model's windows
+  // are placed, maximised and fitted to it before the event loop would lay
+  // the main window out again.
+  main.layout()->activate();
   ShowDistributableStartup(RunningProgramRecord(), RunningProgramFile(), &main);
   main.Menu().options->setEnabled(false);
   AddModelsMenu(main);

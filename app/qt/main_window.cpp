@@ -318,6 +318,7 @@ void TZOL_D::ConnectFileCommands() {
   bind(menu_.print, [] { Print1Click(); });
   bind(menu_.latexReport, [] { CreateLaTEXreport1Click(); });
   bind(menu_.makeMacro, [] { MakeMacro1Click(); });
+  bind(menu_.distributable, [] { StandAlone1Click(); });
   connect(menu_.file, &QMenu::aboutToShow, this, [this] { File1Click(); });
 }
 
@@ -325,7 +326,6 @@ void TZOL_D::File1Click() {
   FileMenuState state;
   if (!zol::File1Click(state)) return;
   menu_.save->setChecked(state.saveChecked);
-  // Items whose dialogs are not there yet stay disabled.
   menu_.open->setEnabled(state.open);
   menu_.newItem->setEnabled(state.newItem);
   menu_.merge->setEnabled(state.merge);
@@ -335,6 +335,7 @@ void TZOL_D::File1Click() {
   menu_.save->setEnabled(state.save);
   menu_.latexReport->setEnabled(state.latexReport);
   menu_.makeMacro->setEnabled(state.makeMacro);
+  menu_.distributable->setEnabled(state.distributable);
   menu_.makeMacro->setText(QString::fromStdString(Cp1252ToUtf8(state.makeMacroCaption)));
 }
 

@@ -167,15 +167,15 @@ TEST_F(FileCommandsWindow, FileMenuEnablesItsCommands) {
     EXPECT_EQ(main->Menu().save->isChecked(), saved);
   }
   EXPECT_EQ(main->Menu().makeMacro->text(), "Open or Create Macro");
-  for (QAction* item : {main->Menu().open, main->Menu().newItem, main->Menu().merge,
-                        main->Menu().saveAs, main->Menu().loadLibrary, main->Menu().printSetup,
-                        main->Menu().print, main->Menu().latexReport, main->Menu().makeMacro})
+  for (QAction* item :
+       {main->Menu().open, main->Menu().newItem, main->Menu().merge, main->Menu().saveAs,
+        main->Menu().loadLibrary, main->Menu().printSetup, main->Menu().print,
+        main->Menu().latexReport, main->Menu().makeMacro, main->Menu().distributable})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  // Its dialog comes later.
-  EXPECT_FALSE(main->Menu().distributable->isEnabled());
   DistributableMode = true;
   emit main->Menu().file->aboutToShow();
   EXPECT_FALSE(main->Menu().open->isEnabled());
+  EXPECT_FALSE(main->Menu().distributable->isEnabled());
   EXPECT_FALSE(main->Menu().save->isEnabled());
   EXPECT_FALSE(main->Menu().latexReport->isEnabled());
   EXPECT_TRUE(main->Menu().print->isEnabled());

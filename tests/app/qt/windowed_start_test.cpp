@@ -436,8 +436,11 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
     EXPECT_EQ(topics[caption], topic) << caption;
   }
 
+  // While a macro is recorded the File menu opens with its item disabled.
+  MacroRecording = true;
   FileMenu().popup(main->mapToGlobal(QPoint(0, 0)));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FileMenu(), 30000));
+  MacroRecording = false;
   FileMenu().setActiveAction(main->Menu().exit);
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 21);

@@ -84,6 +84,14 @@ TEST_F(SetupDialog, BrowseFillsConsecutiveSlotsFromTheShownOne) {
     EXPECT_EQ(dialog.Record.MenuTexts[3 + i], std::string(1, 'a' + i));
   }
   EXPECT_TRUE(dialog.Record.FileNames[6].empty());
+
+  // From slot 99 only two slots are left: the third file is not taken.
+  dialog.ChangeSlot(99);
+  test::FakeUI().fileAnswers.push_back({{Path("a.zol"), Path("b.zol"), Path("c.zol")}});
+  dialog.Browse();
+  EXPECT_EQ(dialog.Slot, 99);
+  EXPECT_EQ(dialog.Record.FileNames[98], Path("a.zol"));
+  EXPECT_EQ(dialog.Record.FileNames[99], Path("b.zol"));
 }
 
 TEST_F(SetupDialog, SlotsAreStoredOnLeavingThemUnlessTheirFileIsMissing) {

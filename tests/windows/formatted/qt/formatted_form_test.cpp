@@ -13,8 +13,10 @@
 #include "compiler/comments.h"
 #include "core/bookmarks.h"
 #include "core/clipboard_formats.h"
+#include "core/distributable_switches.h"
 #include "core/equation_fonts.h"
 #include "core/model.h"
+#include "core/program_flags.h"
 #include "core/recording_user_interface.h"
 #include "core/windows/equations_window.h"
 #include "windows/formatted/qt/formatted_painter.h"
@@ -179,6 +181,21 @@ TEST_F(FormattedForm, ClicksRightAfterActivationAndTheCloseBox) {
   EXPECT_FALSE(form.IsVisible);
   // The window stays in its slot, hidden.
   EXPECT_NE(WindowTable[FormattedEquationsSlot], nullptr);
+}
+
+// In a distributable program the right button offers the menu only for a
+// model that shows its equations.
+TEST_F(FormattedForm, RightButtonOffersNoMenuWhenTheEquationsAreHidden) {
+  Open({"y = 2*x", "x = 3"});
+  DistributableMode = true;
+  for (const std::uint8_t shown : {0, 1}) {
+    SwitchRows rows = DefaultSwitchRows;
+    rows[static_cast<int>(SwitchRow::EquationsVisible)] = shown;
+    SetModelSwitches(1, rows);
+    QTest::mouseClick(form.Canvas->viewport(), Qt::RightButton, {}, Middle(FirstFormatHndl[0]));
+    EXPECT_EQ(form.PopupMenu1->isVisible(), shown == 1);
+    form.PopupMenu1->hide();
+  }
 }
 
 TEST_F(FormattedForm, CopiesOneEquationAsPicturesAndSeveralAsADocument) {

@@ -13,6 +13,8 @@ TStdAloneMsgDlg::TStdAloneMsgDlg(const std::string& exeName, QWidget* parent) : 
   Memo1 = new QPlainTextEdit(QString::fromLatin1(LibraryNoticeText), this);
   Memo1->setReadOnly(true);
   Memo1->setMaximumHeight(110);
+  // The notice wraps at the box's width.
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FileList = new QListWidget(this);
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setDefault(true);

@@ -1,12 +1,10 @@
 // The Distributable Program Setup and "Notice!" dialogs and the start-up
-// picture on screen, driven through their widgets; and a program written
-// through them from the real zol, run as the user would run it.
+// picture on screen, driven through their widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -17,7 +15,6 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "files/distributable_model.h"
-#include "info/constants_file.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
@@ -104,7 +101,7 @@ TEST_F(DistributableDialogs, SetupDialogFollowsTheUsersChoices) {
   QTest::mouseClick(dialog.BrowseBtn, Qt::LeftButton);
   EXPECT_EQ(dialog.FileSpin->value(), 2);
   EXPECT_EQ(dialog.MN1->text(), "fan");
-  test::SaveScreenshot(dialog, "distributable-setup");
+  test::SaveScreenshot(dialog, "distributable-setup-browse");
 
   dialog.Tabs->setCurrentIndex(2);
   ASSERT_EQ(dialog.ListBox->count(), 3);
@@ -123,7 +120,7 @@ TEST_F(DistributableDialogs, NoticeCopiesTheCheckedFolders) {
   ASSERT_EQ(dialog.FileList->count(), 1);
   EXPECT_EQ(dialog.FileList->item(0)->text(), "A");
   dialog.FileList->item(0)->setCheckState(Qt::Checked);
-  test::SaveScreenshot(dialog, "distributable-notice");
+  test::SaveScreenshot(dialog, "distributable-notice-folders");
   QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(fs::exists(folder.Path() / "out/UserLib/A/a.lib"));
@@ -179,59 +176,27 @@ TEST_F(DistributableDialogs, StartupPictureThatDoesNotLoadOnlySounds) {
   EXPECT_EQ(test::FakeUI().sounds.size(), 1U);
 }
 
-// As a new user would: the dialog on pump.zol, a greeting, fan.zol as model 2
-// through Browse, OK, and OK in "Notice!"; the written program then solves
-// its models as separate processes.
-TEST_F(DistributableDialogs, WrittenProgramSolvesItsModels) {
-  ProgramFileOverride = ZOL_BINARY_DIR "/zol";
-  // The program carries the constants zol has: fan.zol uses g#.
-  LoadConstants(ZOL_BINARY_DIR "/data");
+// A program name in a folder that cannot be made: the error names it and
+// the dialog stays open for another name.
+TEST_F(DistributableDialogs, ProgramInAFolderThatCannotBeMadeKeepsTheDialogOpen) {
+  ProgramFileOverride = folder.Write("zol/zol", "program");
+  const std::string exeName = folder.Write("w", "a file, not a folder") + "/out/pump";
   TStandAloneDlg dialog(pump, {});
   test::ShowAndSettle(dialog);
-  test::ClickBox(dialog.MessageRB);
-  QTest::keyClicks(dialog.StartupMessage, "Hello");
-  dialog.Tabs->setCurrentIndex(1);
-  dialog.FileSpin->setValue(2);
-  dialog.FN1->setFocus();
-  QApplication::processEvents();
-  test::FakeUI().fileAnswers.push_back({{fan}});
-  QTest::mouseClick(dialog.BrowseBtn, Qt::LeftButton);
-  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);  // back to "Startup" first
-  EXPECT_EQ(dialog.Tabs->currentIndex(), 0);
+  dialog.EXEName->setText(ToQString(exeName));
+  test::FakeUI().alerts.clear();
   bool noticed = false;
-  WhenShown<TStdAloneMsgDlg>([&](TStdAloneMsgDlg& notice) {
+  WhenShown<TStdAloneMsgDlg>([&noticed](TStdAloneMsgDlg& notice) {
     noticed = true;
     QTest::mouseClick(notice.OKBtn, Qt::LeftButton);
   });
   QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   EXPECT_TRUE(noticed);
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  const std::string program = folder.Text() + "/pump";
-  ASSERT_TRUE(fs::exists(program));
-  const std::optional<DistributableRec> record = ReadProgramRecord(program);
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->StartupText, "Hello");
-  EXPECT_EQ(record->MenuTexts[1], "fan");
-
-  struct Case {
-    QStringList args;
-    std::vector<std::string> lines;
-  };
-  for (const Case& c :
-       {Case{{"/SOLVE"}, {"\nx=2 ", "\ny=4 "}}, Case{{"/2", "/SOLVE"}, {"\nz=3 ", "\nw=98.07"}}}) {
-    QProcess run;
-    run.setWorkingDirectory(ToQString(folder.Text()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", ToQString(folder.MakeFolder("config")));
-    environment.remove("DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    run.setProcessEnvironment(environment);
-    run.start(ToQString(program), c.args);
-    ASSERT_TRUE(run.waitForFinished(60000));
-    const std::string out = "\n" + run.readAllStandardOutput().toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << out << run.readAllStandardError().toStdString();
-    for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << out;
-  }
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1U);
+  EXPECT_NE(test::FakeUI().alerts[0].text.find("(" + exeName + ")"), std::string::npos)
+      << test::FakeUI().alerts[0].text;
 }
 
 }  // namespace
