@@ -16,11 +16,11 @@
 #include "core/progress_window.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
-#include "plot/plot_drawing_state.h"
 #include "plot/qt/emf_writer.h"
 #include "plot/qt/painter_canvas.h"
 #include "plot/qt/plot_picture_export.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_movie_frame.h"
 #include "windows/diagram/diagram_picture_size.h"
 
 namespace zol {
@@ -108,15 +108,12 @@ std::vector<std::uint8_t> DiagramFrameMetafile(DiagramModel& model, DiagramWindo
   const QSize size(window.ClientWidth(), window.ClientHeight());
   if (size.isEmpty()) return {};
   EmfDevice metafile(size, AnimationFrameScale(ScreenDpi()), ScreenDpi(), "ZOL", "Diagram");
-  // The frame's mapping makes a pixel of the window a pixel of the frame:
-  // the paint draws at scale 1, whatever scale a picture copy left.
-  DrawScale = 1;
   {
     QPainter painter(&metafile);
     if (!painter.isActive()) return {};
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     PainterCanvas canvas(painter);
-    model.FormPaint(window, canvas);
+    PaintMovieFrame(model, window, canvas);
   }
   return metafile.Finish();
 }
