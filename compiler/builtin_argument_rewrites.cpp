@@ -1,6 +1,7 @@
 #include "compiler/builtin_argument_rewrites.h"
 
 #include "compiler/compile_state.h"
+#include "compiler/conditional_text.h"
 #include "compiler/equation_records.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
@@ -117,12 +118,14 @@ void CompileRandomArguments(std::string& text, CallScan& scan) {
     ErrorState = 0;
     ErrorHelpContext = 0;
   }
-  // The statement's value changes from run to run: never take it over.
+  // The statement's value changes from run to run: never take it over,
+  // and a table run sets the model up again for each run, so that an
+  // equation solved while it is set up draws anew.
   UserFunctionRec* routine = CurrentRoutine > 0 ? UserFunctions[CurrentRoutine] : nullptr;
   if (routine) {
     routine->UsesTableRun = true;
   } else {
-    UsesTableRun = true;
+    RecompileEachRun = true;
   }
   MarkEquationText(CurrentEquation);
 }

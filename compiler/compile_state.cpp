@@ -11,7 +11,6 @@ std::int32_t StatementSelBeg = 0;
 std::int32_t StatementSelEnd = 0;
 bool CheckUnitsEnabled = true;
 bool LenientCompile = false;
-bool UsesTableRun = false;
 bool ListCallInStatement = false;
 bool CallStatementCompiling = false;
 bool MacroSubscripts = false;
@@ -24,7 +23,6 @@ static void ResetCompileState() {
   CheckUnitsEnabled = true;
   UncheckedEquations.clear();
   LenientCompile = false;
-  UsesTableRun = false;
   ListCallInStatement = false;
   CallStatementCompiling = false;
   MacroSubscripts = false;

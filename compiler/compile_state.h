@@ -20,7 +20,6 @@ extern std::int32_t StatementSelBeg;
 extern std::int32_t StatementSelEnd;
 extern bool CheckUnitsEnabled;  // copied into DoCheckUnits of new equations
 extern bool LenientCompile;     // the New Parametric Table command compiles the model
-extern bool UsesTableRun;       // a value was taken from the table run being prepared
 
 // Flags of the statement being compiled, cleared for every statement: a list
 // function or a user or external function call was met, or a Module or

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compiler/compile_state.h"
+#include "compiler/conditional_text.h"
 #include "compiler/variables.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -53,7 +54,7 @@ long RoundToLong(Extended v) {
 bool ValueFromTableRun(std::int32_t n, long& value) {
   Extended cell = 0;
   if (!ParametricRunValue(n, cell) || !(std::fabs(cell) < 32766)) return false;
-  UsesTableRun = true;
+  RecompileEachRun = true;  // each run takes its own value
   ErrorState = 0;
   value = RoundToLong(cell);
   return true;

@@ -519,7 +519,8 @@ void AnimateRun() {
   DiagramWindow& diagram = WindowOf<DiagramWindow>();
   AnimationSpeed = ValidAnimationSpeed(AnimationSpeed);
   const RunPacing pacing = AnimationRunPacing(AnimationSpeed, TableNR[ParametricKind]);
-  if (pacing.DrawEvery > 1 && TableRunNumber % pacing.DrawEvery != 0) return;
+  if (pacing.DrawEvery > 1 && TableRunNumber % pacing.DrawEvery != 0 && !diagram.MovieRecording())
+    return;
   UI().ProcessMessages();
   if (ErrorState <= 0) {
     diagram.SetRunText("Run " + std::to_string(TableRunNumber));

@@ -46,6 +46,8 @@ class DiagramWindow : public WindowModel {
   virtual void SetRunText(const std::string& /*text*/) {}
   virtual bool StepButtonDown() { return false; }
   virtual void AnimateInvalidate() {}
+  // Movie frames are being saved: every run is drawn, whatever the pace.
+  virtual bool MovieRecording() { return false; }
   // The animated solve: the loop button, and the box of passes made.
   virtual bool LoopButtonDown() { return false; }
   virtual void SetLoopText(const std::string& /*text*/) {}

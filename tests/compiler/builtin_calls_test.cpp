@@ -7,6 +7,7 @@
 
 #include "compiler/builtin_families.h"
 #include "compiler/compile_state.h"
+#include "compiler/conditional_text.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
 #include "core/charsets.h"
@@ -125,7 +126,7 @@ TEST(BuiltinCalls, RandomMakesTheModelRunDependent) {
   Compile("y = random(0, 1)");
   ASSERT_EQ(0, ErrorState);
   EXPECT_EQ('~', CurrentEquation->PEqn[0]);
-  EXPECT_TRUE(UsesTableRun);
+  EXPECT_TRUE(RecompileEachRun);
 }
 
 TEST(BuiltinCalls, DecimalCommaSeparatesInsertedArguments) {

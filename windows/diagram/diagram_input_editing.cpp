@@ -6,6 +6,7 @@
 
 #include "core/alerts.h"
 #include "core/check_summary.h"
+#include "core/drawing_state.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -25,6 +26,7 @@
 #include "plot/recording_canvas.h"
 #include "windows/diagram/diagram_drop_down.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/media_player.h"
 
 namespace zol {
 
@@ -291,6 +293,8 @@ void DiagramModel::theEditExit(DiagramWindowState& window) {
 
 void DiagramModel::FormActivate(DiagramWindowState& window) {
   if (CalcInProgress) return;
+  SetCurrentMovieButton(nullptr);
+  if (!Printing) MovieButtonsActivated(window);
   bool changed = false;
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;

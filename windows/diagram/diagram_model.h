@@ -420,6 +420,7 @@ class DiagramModel : public DiagramWindow {
   void SetRunText(const std::string& text) override;
   bool StepButtonDown() override;
   void AnimateInvalidate() override;
+  bool MovieRecording() override { return animation_->MovieSaving(); }
   bool LoopButtonDown() override { return animation_->LoopDown(); }
   void SetLoopText(const std::string& text) override;
   // The "Animation Control Bar" answer of the Calculate tool: the bar shows

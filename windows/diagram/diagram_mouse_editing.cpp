@@ -27,6 +27,7 @@
 #include "windows/diagram/diagram_hit_test.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_mouse_geometry.h"
+#include "windows/diagram/media_player.h"
 
 namespace zol {
 
@@ -261,6 +262,7 @@ void DiagramModel::LeftMouseDown(DiagramWindowState& window, PlotPoint pt, Mouse
       hot.inWindowNo = window.DiagramWindowNo();
       child->Record->InWindowNo = window.DiagramWindowNo();
       Show(*child, true);
+      ServeLastMovieButtonOf(*child);
     }
   } else if (PassClickToButton(window, pt)) {
     // The button acted.

@@ -31,6 +31,10 @@ void OpenInButton(MediaDevice& device, const DiagramButtonRec& button) {
 
 bool AtEnd(MediaDevice& device) { return device.Position() == device.Length(); }
 
+bool IsMovieButtonOf(const DiagramWindowState& window, const DiagramButtonRec& button) {
+  return button.ButtonType == TButtonType::MovieBButton && window.Holds(button.WindowNo);
+}
+
 }  // namespace
 
 HandlerSlot<MediaDevice>& MediaPlayer1() {
@@ -182,6 +186,25 @@ void MovieButtonDown(DiagramWindowState& window, DiagramButtonRec& button) {
   } else {
     PlayMovie(&button);
   }
+}
+
+void MovieButtonsActivated(const DiagramWindowState& window) {
+  for (const auto& entry : Diagram.ButtonList) {
+    DiagramButtonRec& button = *entry;
+    if (!IsMovieButtonOf(window, button)) continue;
+    StepMovie(button);
+    if (button.ShowButtons) {
+      PositionMediaPlayerButtons(button);
+      MediaPlayer1().Get().ShowButtons(true);
+    }
+  }
+}
+
+void ServeLastMovieButtonOf(const DiagramWindowState& window) {
+  DiagramButtonRec* last = nullptr;
+  for (const auto& entry : Diagram.ButtonList)
+    if (IsMovieButtonOf(window, *entry)) last = entry.get();
+  SetCurrentMovieButton(last);
 }
 
 }  // namespace zol

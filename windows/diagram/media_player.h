@@ -96,4 +96,12 @@ void MediaPlayerFollowsMode(bool designMode);
 // it the press pauses a playing film or plays it.
 void MovieButtonDown(DiagramWindowState& window, DiagramButtonRec& button);
 
+// The window came to the front: each of its audio-visual buttons shows its
+// first frame, the last one stays the player's, and the strip shows under a
+// button that shows it.
+void MovieButtonsActivated(const DiagramWindowState& window);
+// A hot area showed its child window: the player serves that window's last
+// audio-visual button, or none.
+void ServeLastMovieButtonOf(const DiagramWindowState& window);
+
 }  // namespace zol

@@ -169,8 +169,9 @@ TEST_F(DiagramTableRunTest, PlayAnimatesTheTableRunByRun) {
   FrameNames frames;
   Diagram.Animation.Action = 1;
   Diagram.Animation.Table = 0;
-  // Below pace 8 every run is drawn (faster paces skip runs of a short table).
-  model.SetAnimationSpeed(7);
+  // The fastest pace draws only the last run of a short table, but a movie
+  // gets every run.
+  model.SetAnimationSpeed(12);
   AnimationBar& bar = model.Animation();
   MovieFileType = 0;
   bar.SaveMovie("/movie/", 1);

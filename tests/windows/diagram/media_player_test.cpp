@@ -107,9 +107,11 @@ class MediaPlayerTest : public DiagramFixture {
     DiagramFixture::TearDown();
   }
 
-  DiagramButtonRec& Movie(const std::string& file, std::int32_t left = 100) {
+  DiagramButtonRec& Movie(const std::string& file, std::int32_t left = 100,
+                          std::int32_t windowNo = 0) {
     auto& button = *Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>());
     button.ButtonType = TButtonType::MovieBButton;
+    button.WindowNo = windowNo;
     button.LinkButtonFileName = file;
     button.HoldLeft = button.Left = left;
     button.HoldTop = button.Top = 50;
@@ -298,6 +300,44 @@ TEST_F(MediaPlayerTest, RightClickEditsOrDeletesTheButton) {
   EXPECT_EQ(nullptr, player.shown);
   EXPECT_EQ(MediaMode::NotOpen, player.mode);
   EXPECT_FALSE(DocumentSaved);
+}
+
+// The player follows the window in front: a hot area's press gives it the
+// child window's last film, and an activated window shows each of its
+// films' first frame, the last one staying the player's.
+TEST_F(MediaPlayerTest, TheWindowInFrontHasThePlayer) {
+  Diagram.HotAreaList.clear();
+  AddHotArea("Pump", {400, 300, 450, 340}, 0);
+  DiagramWindowState& child = *model.Window(1);
+  DiagramButtonRec& mainFilm = Movie(avi, 10);
+  Movie(avi, 20, 1);
+  DiagramButtonRec& lastChildFilm = Movie(wav, 30, 1);
+  lastChildFilm.NativeW = lastChildFilm.NativeH = 0;
+  lastChildFilm.ShowButtons = true;
+  Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>())->WindowNo = 1;
+  StepMovie(mainFilm);
+  UseMode(Main());
+  model.FormMouseDown(Main(), MouseButton::Left, {}, 420, 320);
+  EXPECT_EQ(&lastChildFilm, CurrentMovieButton());
+
+  TakeCalls();
+  model.FormActivate(child);
+  EXPECT_EQ(&lastChildFilm, CurrentMovieButton());
+  EXPECT_EQ((Calls{"close", "open clip.avi", "keep", "close", "open beep.WAV"}), TakeCalls());
+  EXPECT_TRUE(player.stripShown);
+  EXPECT_EQ((PlotPoint{30 + (320 - 110) / 2, 50 + 240 + 2}), player.strip);
+
+  // A window without a film leaves the player serving none; a calculation
+  // under way leaves it alone.
+  Diagram.ButtonList.erase(Diagram.ButtonList.begin());
+  model.FormActivate(Main());
+  EXPECT_EQ(nullptr, CurrentMovieButton());
+  SetCurrentMovieButton(&lastChildFilm);
+  CalcInProgress = true;
+  model.FormActivate(Main());
+  CalcInProgress = false;
+  EXPECT_EQ(&lastChildFilm, CurrentMovieButton());
+  Diagram.HotAreaList.clear();
 }
 
 }  // namespace

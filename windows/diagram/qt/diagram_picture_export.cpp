@@ -20,6 +20,7 @@
 #include "plot/qt/painter_canvas.h"
 #include "plot/qt/plot_picture_export.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_movie_frame.h"
 #include "windows/diagram/diagram_picture_size.h"
 
 namespace zol {
@@ -112,7 +113,7 @@ std::vector<std::uint8_t> DiagramFrameMetafile(DiagramModel& model, DiagramWindo
     if (!painter.isActive()) return {};
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     PainterCanvas canvas(painter);
-    model.FormPaint(window, canvas);
+    PaintMovieFrame(model, window, canvas);
   }
   return metafile.Finish();
 }

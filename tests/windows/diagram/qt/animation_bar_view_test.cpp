@@ -1,6 +1,7 @@
 // The animation bar and its dialogs on screen, driven through their real
-// widgets offscreen: a stand-in Solve that makes five runs, the movie
-// frames written as a user would ask for them, and the settings dialog.
+// widgets offscreen on a real model: "Y = 2*X" with a Parametric table of
+// five runs that the table run driver solves run by run, the movie frames
+// written as a user would ask for them, and the settings dialog.
 #include "windows/diagram/qt/animation_bar_view.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +24,26 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 
+#include "compiler/solve_command.h"
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/user_interrupt.h"
+#include "core/variable_lookup.h"
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_picture_writer.h"
+#include "plot/plot_drawing_state.h"
 #include "tables/table_run_settings.h"
+#include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tables/table_fixture.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/animation_dialogs.h"
 #include "windows/diagram/diagram_shell.h"
@@ -46,21 +56,16 @@
 namespace zol {
 namespace {
 
-// The Solve command as an animated run driver: five runs, each written
-// into the run box and the output item, then drawn.
-class FiveRunSolve : public DiagramShell {
+// The main window's Solve command, as the bar's Solve action runs it.
+class SolveCommandShell : public DiagramShell {
  public:
-  DiagramModel* model = nullptr;
-  SmallInt varNo = 0;
-  std::vector<bool> playDown;
-  void Solve() override {
-    for (int run = 1; run <= 5 && ErrorState <= 0; ++run) {
-      MainBlock->Variable[varNo]->Value = run;
-      model->SetRunText("Run " + std::to_string(run));
-      model->AnimateInvalidate();
-      playDown.push_back(model->Animation().Down() == AnimationButton::Play);
-    }
-  }
+  void Solve() override { SolveCommand(); }
+};
+
+// What the bar shows whenever the event loop runs inside an animation.
+struct BarSight {
+  std::string run;
+  AnimationButton down;
 };
 
 class AnimationBarViewTest : public ::testing::Test {
@@ -69,14 +74,25 @@ class AnimationBarViewTest : public ::testing::Test {
     area.resize(900, 600);
     area.addSubWindow(&form);
     model.ClearForNewModel();
+    SetWindow<DiagramWindow>(&model);
     BlockList.clear();
     CreateMainBlock();
-    shell.model = &model;
-    shell.varNo = test::AddMainVariable("Run", 1, "");
-    DiagramTextRec& out = test::AddTextItem(DiagTextType::outputvar, "", shell.varNo, 0);
+    test::CheckLines({"Y = 2*X"});
+    CurrentBlock = MainBlock;
+    const SmallInt x = static_cast<SmallInt>(FindVariable("X"));
+    const SmallInt y = static_cast<SmallInt>(FindVariable("Y"));
+    table = &test::MakeParametricTable(5, {x, y}, "Table 1");
+    for (std::int32_t run = 1; run <= 5; ++run) table->SetmyCell(0, run, ParametricKind, run, 1, 1);
+    FirstRun = 1;
+    LastRun = 5;
+    Diagram.Animation.Action = 1;
+    Diagram.Animation.Table = 0;
+    DiagramTextRec& out = test::AddTextItem(DiagTextType::outputvar, "", y, 0);
     out.theRect = {40, 120, NotMeasured, NotMeasured};
     out.SizeNo = 24;
     CalcsDone = true;
+    // The waits of the animation let the bar's clicks through.
+    test::FakeUI().onProcessMessages = [] { QApplication::processEvents(); };
     DiagramShells().Set(&shell);
     DiagramPictureWriters().Set(&writer);
     area.show();
@@ -84,8 +100,10 @@ class AnimationBarViewTest : public ::testing::Test {
     QApplication::processEvents();
   }
   void TearDown() override {
+    test::FakeUI().onProcessMessages = nullptr;
     DiagramShells().Set(nullptr);
     DiagramPictureWriters().Set(nullptr);
+    SetWindow<DiagramWindow>(nullptr);
     area.removeSubWindow(&form);
   }
   // Runs action on the modal dialog that the next click opens.
@@ -102,13 +120,45 @@ class AnimationBarViewTest : public ::testing::Test {
     }
     return nullptr;
   }
+  // The bar in use mode, with every run drawn at the fastest pace that waits.
+  AnimationBarView& UseModeBar() {
+    model.ShowAnimationBar();
+    model.HideorShowToolBar(model.MainWindow());
+    QApplication::processEvents();
+    AnimationBarView& bar = *form.AnimationBar();
+    bar.IntervalBar()->setValue(7);
+    return bar;
+  }
+  // Each new sight of the bar while the event loop runs, until the watch
+  // ends; react may click a button (later, from the event loop).
+  void Watch(AnimationBarView& bar, std::function<void(const BarSight&)> react = nullptr) {
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [this, &bar, react] {
+      const BarSight now{bar.RunEdit()->text().toStdString(), model.Animation().Down()};
+      if (!sights.empty() && sights.back().run == now.run && sights.back().down == now.down) return;
+      sights.push_back(now);
+      if (react) react(now);
+    });
+    watch.start();
+  }
+  static void ClickLater(QToolButton* button) {
+    QTimer::singleShot(0, button, [button] { button->click(); });
+  }
+  std::vector<std::string> YColumn() {
+    std::vector<std::string> ys;
+    for (std::int32_t run = 1; run <= 5; ++run) ys.push_back(test::CellText(*table, run, 2));
+    return ys;
+  }
 
   bool app_ = (test::EnsureQtApplication(), true);
   QMdiArea area;
   TDiagramForm form;
   DiagramModel& model = form.Model();
-  FiveRunSolve shell;
+  TableForm* table = nullptr;
+  SolveCommandShell shell;
   QtDiagramPictureWriter writer;
+  QTimer watch;
+  std::vector<BarSight> sights;
 };
 
 TEST_F(AnimationBarViewTest, ShownPlayedAndStopped) {
@@ -124,24 +174,88 @@ TEST_F(AnimationBarViewTest, ShownPlayedAndStopped) {
   // Design mode: Play only shows Stop.
   QTest::mouseClick(bar.PlayButton(), Qt::LeftButton);
   EXPECT_TRUE(bar.StopButton()->isChecked());
-  EXPECT_TRUE(shell.playDown.empty());
+  EXPECT_EQ(std::vector<std::string>(5, ""), YColumn());
 
-  model.HideorShowToolBar(model.MainWindow());
-  QApplication::processEvents();
+  UseModeBar();
+  Watch(bar);
   QTest::mouseClick(bar.PlayButton(), Qt::LeftButton);
-  EXPECT_EQ(std::vector<bool>(5, true), shell.playDown);
-  EXPECT_EQ(QStringLiteral("Run 5"), bar.RunEdit()->text());
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6", "8", "10"}), YColumn());
+  // Every run was shown in the run box with Play down.
+  std::vector<std::string> runs;
+  for (const BarSight& sight : sights)
+    if (sight.down == AnimationButton::Play && !sight.run.empty()) runs.push_back(sight.run);
+  EXPECT_EQ((std::vector<std::string>{"Run 1", "Run 2", "Run 3", "Run 4", "Run 5"}), runs);
   EXPECT_TRUE(bar.StopButton()->isChecked());
   EXPECT_FALSE(AnimationRunning);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
   EXPECT_TRUE(test::SaveScreenshot(form, "animation-bar"));
+}
+
+// Step runs one run and pauses; a further Step runs one more; Play goes on
+// from the pause to the end.
+TEST_F(AnimationBarViewTest, StepPauseAndPlayHoldTheTableRun) {
+  AnimationBarView& bar = UseModeBar();
+  std::vector<std::vector<std::string>> paused;
+  Watch(bar, [&](const BarSight& sight) {
+    if (sight.down != AnimationButton::Pause) return;
+    paused.push_back(YColumn());
+    ClickLater(sight.run == "Run 1" ? bar.StepButton() : bar.PlayButton());
+  });
+  QTest::mouseClick(bar.StepButton(), Qt::LeftButton);
+  ASSERT_EQ(2u, paused.size());
+  EXPECT_EQ((std::vector<std::string>{"2", "", "", "", ""}), paused[0]);
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "", "", ""}), paused[1]);
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6", "8", "10"}), YColumn());
+  EXPECT_TRUE(bar.StopButton()->isChecked());
+  EXPECT_FALSE(AnimationPaused);
+}
+
+// Stop ends the table run at the run it reached and ends movie saving.
+TEST_F(AnimationBarViewTest, StopEndsTheRunAndTheMovie) {
+  AnimationBarView& bar = UseModeBar();
+  Watch(bar, [&](const BarSight& sight) {
+    if (sight.run == "Run 2") ClickLater(bar.StopButton());
+  });
+  QTest::mouseClick(bar.PlayButton(), Qt::LeftButton);
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "", "", ""}), YColumn());
+  EXPECT_EQ(ErrUserCancelled, ErrorState);
+  EXPECT_TRUE(InterruptRequested);
+  EXPECT_FALSE(AnimationPaused);
+  EXPECT_EQ(-1, model.Animation().FrameNo);
+  EXPECT_EQ(-1, model.Animation().MovieFrameNumber);
+  EXPECT_TRUE(bar.StopButton()->isChecked());
+}
+
+// With the action Solve and the loop button down the Solve command repeats,
+// each pass with a new draw, until Stop.
+TEST_F(AnimationBarViewTest, TheLoopSolvesAgainUntilStop) {
+  EquationsText = "r = RANDOM(0,1)";
+  Diagram.Animation.Action = 0;
+  AnimationBarView& bar = UseModeBar();
+  QTest::mouseClick(bar.LoopButton(), Qt::LeftButton);
+  ASSERT_TRUE(AnimationLoop);
+  std::vector<std::string> passes;
+  std::set<double> draws;
+  QObject::connect(bar.LoopEdit(), &QLineEdit::textChanged, [&](const QString& text) {
+    if (text.isEmpty()) return;
+    passes.push_back(text.toStdString());
+    if (passes.size() > 1) draws.insert(static_cast<double>(test::MainValue("r")));
+    if (passes.size() == 4) ClickLater(bar.StopButton());
+  });
+  QTest::mouseClick(bar.PlayButton(), Qt::LeftButton);
+  ASSERT_GE(passes.size(), 4u);
+  EXPECT_EQ((std::vector<std::string>{"#1", "#2", "#3", "#4"}),
+            std::vector<std::string>(passes.begin(), passes.begin() + 4));
+  EXPECT_GE(draws.size(), 3u);
+  for (const double r : draws) EXPECT_TRUE(r >= 0 && r < 1) << r;
+  EXPECT_TRUE(bar.StopButton()->isChecked());
+  EXPECT_FALSE(AnimationRunning);
 }
 
 TEST_F(AnimationBarViewTest, MovieFramesAsANewUserAsksForThem) {
   test::TempFolder folder;
-  model.ShowAnimationBar();
-  model.HideorShowToolBar(model.MainWindow());
-  QApplication::processEvents();
-  AnimationBarView& bar = *form.AnimationBar();
+  AnimationBarView& bar = UseModeBar();
+  // The fastest pace draws only the last run, but a movie gets every run.
   bar.IntervalBar()->setValue(12);
   EXPECT_EQ(12u, AnimationSpeed);
   OnNextDialog([&](QWidget& dialog) {
@@ -157,13 +271,20 @@ TEST_F(AnimationBarViewTest, MovieFramesAsANewUserAsksForThem) {
   EXPECT_EQ((std::vector<std::string>{"Frame_1.jpg", "Frame_2.jpg", "Frame_3.jpg", "Frame_4.jpg",
                                       "Frame_5.jpg"}),
             folder.Names());
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6", "8", "10"}), YColumn());
   EXPECT_TRUE(bar.StopButton()->isChecked());
   EXPECT_FALSE(bar.SaveMovieButton()->isChecked());
   const QImage first(QString::fromStdString(folder.Text() + "/Frame_1.jpg"));
   const QImage last(QString::fromStdString(folder.Text() + "/Frame_5.jpg"));
   ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(QSize(form.State().ClientWidth(), form.State().ClientHeight()), first.size());
   EXPECT_EQ(first.size(), last.size());
-  EXPECT_NE(first, last);
+  // The frames differ where the output item shows Y: 2 in the first, 10 in
+  // the last.
+  const QRect output(40, 120, 200, 40);
+  EXPECT_NE(first.copy(output), last.copy(output));
+  EXPECT_EQ(first.copy(0, 300, first.width(), first.height() - 300),
+            last.copy(0, 300, last.width(), last.height() - 300));
 }
 
 std::uint32_t U32At(const std::string& bytes, std::size_t at) {
@@ -221,6 +342,10 @@ TEST_F(AnimationBarViewTest, EmfFramesPlayBackAsTheWindowShows) {
   writer.SaveDiagramFrameAsMetafile(path);
   EXPECT_EQ(QStringLiteral("copied before"), QApplication::clipboard()->text());
   const std::string bytes = test::ReadFileBytes(path);
+  // A scale that a picture copy left behind does not reach the frame.
+  DrawScale = 3;
+  writer.SaveDiagramFrameAsMetafile(folder.Text() + "/Frame_2.emf");
+  EXPECT_EQ(bytes, test::ReadFileBytes(folder.Text() + "/Frame_2.emf"));
   ASSERT_GT(bytes.size(), 108u);
   EXPECT_EQ(1u, U32At(bytes, 0));  // EMR_HEADER first
   EXPECT_EQ(" EMF", bytes.substr(40, 4));
@@ -272,8 +397,11 @@ TEST_F(AnimationBarViewTest, SettingsDialog) {
   OnNextDialog([&](QWidget& dialog) {
     auto& settings = static_cast<AnimButtonDialogView&>(dialog);
     EXPECT_EQ(QStringLiteral("Animation Bar Characteristics"), settings.windowTitle());
-    ASSERT_EQ(1, settings.TableIDBox()->count());
-    EXPECT_EQ(QStringLiteral("No Parametric Table"), settings.TableIDBox()->item(0)->text());
+    // The one Parametric table is chosen, and the list cannot change it.
+    ASSERT_EQ(2, settings.TableIDBox()->count());
+    EXPECT_EQ(QStringLiteral("All Parametric Tables"), settings.TableIDBox()->item(0)->text());
+    EXPECT_EQ(QStringLiteral("Table 1"), settings.TableIDBox()->item(1)->text());
+    EXPECT_EQ(1, settings.TableIDBox()->currentRow());
     EXPECT_FALSE(settings.TableIDBox()->isEnabled());
     EXPECT_FALSE(settings.TableIDBox()->isVisible());
     QTest::mouseClick(settings.SolveTableButton(), Qt::LeftButton);
@@ -290,6 +418,7 @@ TEST_F(AnimationBarViewTest, SettingsDialog) {
   });
   QTest::mouseClick(bar.PlayButton(), Qt::RightButton);
   EXPECT_EQ(1, Diagram.Animation.Action);
+  EXPECT_EQ(1, Diagram.Animation.Table);
   EXPECT_EQ(QPoint(120, 40), bar.pos());
   EXPECT_TRUE(model.MainWindow().SkipCalcButtonConfirms);
 
