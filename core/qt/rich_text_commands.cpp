@@ -20,13 +20,17 @@ void MergeIntoSelection(RichTextEdit& editor, const QTextCharFormat& format) {
 
 }  // namespace
 
-CharacterFormat SelectionFormat(const RichTextEdit& editor) {
+QTextCharFormat SelectionCharFormat(const RichTextEdit& editor) {
   QTextCursor cursor = editor.textCursor();
   if (cursor.hasSelection()) {
     // The format of a position is that of the character before it.
     cursor.setPosition(std::min(cursor.selectionStart(), cursor.selectionEnd()) + 1);
   }
-  return FromCharFormat(cursor.charFormat());
+  return cursor.charFormat();
+}
+
+CharacterFormat SelectionFormat(const RichTextEdit& editor) {
+  return FromCharFormat(SelectionCharFormat(editor));
 }
 
 void ToggleSelectionScript(RichTextEdit& editor, bool superscript) {
@@ -58,17 +62,33 @@ void SetSelectionFont(RichTextEdit& editor, const std::string& face) {
   MergeIntoSelection(editor, format);
 }
 
-void ToggleSelectionStyle(RichTextEdit& editor, TextStyleBit bit) {
-  const CharacterFormat current = SelectionFormat(editor);
+void SetSelectionFont(RichTextEdit& editor, const QFont& font) {
+  QTextCharFormat format;
+  format.setFontFamilies({font.family()});
+  if (font.pointSizeF() > 0) format.setFontPointSize(font.pointSizeF());
+  format.setFontWeight(font.bold() ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(font.italic());
+  format.setFontUnderline(font.underline());
+  format.setFontStrikeOut(font.strikeOut());
+  MergeIntoSelection(editor, format);
+}
+
+void SetSelectionStyle(RichTextEdit& editor, TextStyleBit bit, bool on) {
   QTextCharFormat format;
   switch (bit) {
-    case TextStyleBit::Bold:
-      format.setFontWeight(current.Bold ? QFont::Normal : QFont::Bold);
-      break;
-    case TextStyleBit::Italic: format.setFontItalic(!current.Italic); break;
-    case TextStyleBit::Underline: format.setFontUnderline(!current.Underline); break;
+    case TextStyleBit::Bold: format.setFontWeight(on ? QFont::Bold : QFont::Normal); break;
+    case TextStyleBit::Italic: format.setFontItalic(on); break;
+    case TextStyleBit::Underline: format.setFontUnderline(on); break;
   }
   MergeIntoSelection(editor, format);
+}
+
+void ToggleSelectionStyle(RichTextEdit& editor, TextStyleBit bit) {
+  const CharacterFormat current = SelectionFormat(editor);
+  const bool on = bit == TextStyleBit::Bold     ? current.Bold
+                  : bit == TextStyleBit::Italic ? current.Italic
+                                                : current.Underline;
+  SetSelectionStyle(editor, bit, !on);
 }
 
 }  // namespace zol

@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QActionGroup>
 #include <QClipboard>
+#include <QFontDialog>
+#include <QStatusTipEvent>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,6 +45,7 @@
 #include "windows/report/report_links.h"
 #include "windows/report/report_model.h"
 #include "windows/report/report_print.h"
+#include "windows/report/report_tool_bar.h"
 
 namespace zol {
 
@@ -106,6 +110,16 @@ class TReportForm::FormReport : public ReportModel {
 
 namespace {
 
+// The selection's format with the typing font's face and size where the
+// text names none: what the tool bar and the font dialog show.
+QTextCharFormat TypingFormat(const RichTextEdit& editor) {
+  QTextCharFormat format = SelectionCharFormat(editor);
+  const QFont typing = editor.document()->defaultFont();
+  if (!format.hasProperty(QTextFormat::FontFamilies)) format.setFontFamilies({typing.family()});
+  if (!format.hasProperty(QTextFormat::FontPointSize)) format.setFontPointSize(typing.pointSizeF());
+  return format;
+}
+
 // The caret as a place of the model.
 TextPlace CaretPlace(const RichTextEdit& editor) {
   const QTextCursor cursor = editor.textCursor();
@@ -120,17 +134,22 @@ constexpr int FontNameLetters = 9;
 constexpr int FontSizeWidth = 46;
 constexpr int ColorBoxWidth = 48;
 const char* const FileFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT";
-const char* const ColorNames[] = {"Black",  "Blue",    "Red",  "Green", "Purple",
-                                  "Maroon", "Yellow",  "Lime", "Olive", "Aqua",
-                                  "Gray",   "Fuchsia", "Navy", "Teal",  "Silver"};
 
 QString Separator() { return QString(48, QLatin1Char('-')); }
 
 std::vector<ColorListItem> ColorItems() {
   std::vector<ColorListItem> items;
   int n = 0;
-  for (const char* name : ColorNames) items.push_back({ColorNoToColor(n++), QString(name)});
+  for (const std::string_view name : ReportColorNames)
+    items.push_back({ColorNoToColor(n++), QString::fromLatin1(name.data(), name.size())});
   return items;
+}
+
+// A hint "short|long": the tool tip and the status bar's text.
+template <class Control>
+void SetHint(Control& control, const char* hint) {
+  control.setToolTip(ToQString(ShortHint(hint)));
+  control.setStatusTip(ToQString(LongHint(hint)));
 }
 
 }  // namespace
@@ -171,6 +190,11 @@ TReportForm::TReportForm(QWidget* parent)
     statusLayout->addWidget(panel);
   }
   statusLayout->setStretch(3, 1);
+  HintPanel = new QLabel;
+  HintPanel->setFrameShape(QFrame::Panel);
+  HintPanel->setFrameShadow(QFrame::Sunken);
+  HintPanel->hide();
+  statusLayout->addWidget(HintPanel, 1);
   layout->addWidget(status);
   setWidget(body);
   setGeometry(ReportLeft, ReportTop, ReportWidth, 360);
@@ -181,21 +205,50 @@ TReportForm::TReportForm(QWidget* parent)
           });
   connect(Editor, &QTextEdit::cursorPositionChanged, this, [this] { SelectionChange(); });
   connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
-  connect(Editor, &RichTextEdit::ContextMenuRequested, this, [this](const QPoint& at) {
-    QMenu menu;
-    menu.addAction(QStringLiteral("Insert Variable"), this, [this] { InsertZOLVarBtnClick(); });
-    menu.addAction(QStringLiteral("Cut"), Editor, &QTextEdit::cut);
-    menu.addAction(QStringLiteral("Copy"), Editor, &QTextEdit::copy);
-    menu.addAction(QStringLiteral("Paste"), this, [this] { EditPaste(); });
-    menu.addAction(QStringLiteral("Undo"), Editor, &QTextEdit::undo);
-    menu.addAction(QStringLiteral("Select All"), Editor, &QTextEdit::selectAll);
-    menu.addAction(QStringLiteral("Tabs"), this, [this] { Tabs1Click(); });
-    menu.exec(at);
-  });
+  // The pop-up's editing items are the tool bar's commands, enabled alike.
+  ReportPopUp = new QMenu(this);
+  ReportPopUp->addAction(QStringLiteral("Insert Variable"), this,
+                         [this] { InsertZOLVarBtnClick(); });
+  ReportPopUp->addActions({CutButton, CopyButton, PasteButton, UndoButton});
+  ReportPopUp->addAction(QStringLiteral("Select All"), Editor, &QTextEdit::selectAll);
+  ReportPopUp->addAction(QStringLiteral("Tabs"), this, [this] { Tabs1Click(); });
+  connect(Editor, &RichTextEdit::ContextMenuRequested, this,
+          [this](const QPoint& at) { ReportPopUp->popup(at); });
+  // Ctrl+N reaches New through the editor's keys (EditorKey).
+  FileNewAction = new QAction(QStringLiteral("New"), this);
+  connect(FileNewAction, &QAction::triggered, this, [this] { FileNew(); });
+  SelectFontAction = new QAction(QStringLiteral("Font..."), this);
+  connect(SelectFontAction, &QAction::triggered, this, [this] { SelectFont(); });
+  connect(Editor, &QTextEdit::copyAvailable, this, [this] { UpdateActions(); });
+  connect(Editor, &QTextEdit::undoAvailable, this, [this] { UpdateActions(); });
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { UpdateActions(); });
+  connect(Editor, &QTextEdit::currentCharFormatChanged, this,
+          [this] { SetToolBarFromSelection(); });
   LoadFromModel();
+  SelectionChange();
 }
 
+namespace {
+
+// The window's own keys: New, Open... and Print.  The editor takes them
+// before the main menu's.
+QAction* WindowKeyCommand(const QKeyEvent& key, QAction* newAction, QAction* open, QAction* print) {
+  if (key.matches(QKeySequence::New)) return newAction;
+  if (key.matches(QKeySequence::Open)) return open;
+  if (key.matches(QKeySequence::Print)) return print;
+  return nullptr;
+}
+
+}  // namespace
+
 bool TReportForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor && event->type() == QEvent::ShortcutOverride &&
+      WindowKeyCommand(*static_cast<QKeyEvent*>(event), FileNewAction, ImportButton, PrintButton) !=
+          nullptr) {
+    event->accept();
+    return true;
+  }
   if (watched == Editor && event->type() == QEvent::KeyPress &&
       EditorKey(*static_cast<QKeyEvent*>(event)))
     return true;
@@ -220,12 +273,12 @@ void TReportForm::MakeToolBar() {
     QAction* action = StandardToolBar->addAction(QString(text));
     action->setObjectName(QString(name));
     action->setIcon(ReportToolIcon(QString(name)));
-    action->setToolTip(QString(hint));
+    SetHint(*action, hint);
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  button("ImportButton", "Import", "Import an existing file", [this] {
+  ImportButton = button("ImportButton", "Import", "Import an existing file", [this] {
     if (const auto name =
             UI().ChooseFileToOpen("Import file into Report Window", FileFilter, 1, ""))
       FileOpen(*name);
@@ -234,12 +287,12 @@ void TReportForm::MakeToolBar() {
     if (const auto name = UI().ChooseFileToSave("Export Report Window to file", FileFilter, "rtf"))
       FileExport(*name);
   });
-  button("PrintButton", "Print", "Print", [this] { FilePrint(); });
+  PrintButton = button("PrintButton", "Print", "Print", [this] { FilePrint(); });
   StandardToolBar->addSeparator();
-  button("CutButton", "Cut", "Cut", [this] { Editor->cut(); });
-  button("CopyButton", "Copy", "Copy", [this] { Editor->copy(); });
-  button("PasteButton", "Paste", "Paste", [this] { EditPaste(); });
-  button("UndoButton", "Undo", "Undo", [this] { Editor->undo(); });
+  CutButton = button("CutButton", "Cut", "Cut", [this] { Editor->cut(); });
+  CopyButton = button("CopyButton", "Copy", "Copy", [this] { Editor->copy(); });
+  PasteButton = button("PasteButton", "Paste", "Paste", [this] { EditPaste(); });
+  UndoButton = button("UndoButton", "Undo", "Undo", [this] { Editor->undo(); });
   StandardToolBar->addSeparator();
   button("InsertZOLVarBtn", "Var", "Insert ZOL variable", [this] { InsertZOLVarBtnClick(); });
   QAction* show = button(
@@ -253,7 +306,7 @@ void TReportForm::MakeToolBar() {
   StandardToolBar->addSeparator();
   FontName = new QComboBox;
   FontName->setObjectName(QStringLiteral("FontName"));
-  FontName->setToolTip(QStringLiteral("Font Name|Select font name"));
+  SetHint(*FontName, "Font Name|Select font name");
   // As wide as a common face's name: the list opens wider.
   FontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   FontName->setMinimumContentsLength(FontNameLetters);
@@ -264,7 +317,7 @@ void TReportForm::MakeToolBar() {
   FontSize = new QComboBox;
   FontSize->setObjectName(QStringLiteral("FontSize"));
   FontSize->setEditable(true);
-  FontSize->setToolTip(QStringLiteral("Font Size|Select font size"));
+  SetHint(*FontSize, "Font Size|Select font size");
   FontSize->setFixedWidth(FontSizeWidth);
   for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
     FontSize->addItem(QString::number(size));
@@ -275,19 +328,22 @@ void TReportForm::MakeToolBar() {
     if (whole && points > 0) SetSelectionSize(*Editor, points);
   });
   StandardToolBar->addWidget(FontSize);
-  auto* colors = new ColorListBox(ColorItems());
-  colors->setObjectName(QStringLiteral("ColorBox"));
-  colors->setToolTip(QStringLiteral("Font Color|Select font color"));
-  colors->setFixedWidth(ColorBoxWidth);
-  colors->view()->setMinimumWidth(colors->view()->sizeHintForColumn(0) + ColorBoxWidth);
-  connect(colors, &QComboBox::activated, this, [this](int n) { SetSelectionColor(*Editor, n); });
-  StandardToolBar->addWidget(colors);
+  ColorBox = new ColorListBox(ColorItems());
+  ColorBox->setObjectName(QStringLiteral("ColorBox"));
+  SetHint(*ColorBox, "Font Color|Select font color");
+  ColorBox->setFixedWidth(ColorBoxWidth);
+  ColorBox->view()->setMinimumWidth(ColorBox->view()->sizeHintForColumn(0) + ColorBoxWidth);
+  connect(ColorBox, &QComboBox::activated, this, [this](int n) { SetSelectionColor(*Editor, n); });
+  StandardToolBar->addWidget(ColorBox);
   StandardToolBar->addSeparator();
-  button("BoldButton", "B", "Bold", [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Bold); });
-  button("ItalicButton", "I", "Italic",
-         [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Italic); });
-  button("UnderlineButton", "U", "Underline",
-         [this] { ToggleSelectionStyle(*Editor, TextStyleBit::Underline); });
+  // Each style button sets its style by its own state.
+  const auto style = [this](TextStyleBit bit) {
+    return [this, bit](bool down) { SetSelectionStyle(*Editor, bit, down); };
+  };
+  BoldButton = button("BoldButton", "B", "Bold", style(TextStyleBit::Bold), true);
+  ItalicButton = button("ItalicButton", "I", "Italic", style(TextStyleBit::Italic), true);
+  UnderlineButton =
+      button("UnderlineButton", "U", "Underline", style(TextStyleBit::Underline), true);
   button("Hilite", "H", "Hilight", [this] {
     QTextCursor cursor = Editor->textCursor();
     QTextCharFormat format;
@@ -297,18 +353,29 @@ void TReportForm::MakeToolBar() {
     cursor.clearSelection();
     Editor->setTextCursor(cursor);
   });
-  button("SubScriptBtn", "x2", "subscript", [this] { ToggleSelectionScript(*Editor, false); });
-  button("SuperscriptBtn", "x^2", "superscript", [this] { ToggleSelectionScript(*Editor, true); });
+  // The toggles act on the selection; the buttons then show it again.
+  const auto script = [this](bool superscript) {
+    return [this, superscript] {
+      ToggleSelectionScript(*Editor, superscript);
+      SetToolBarFromSelection();
+    };
+  };
+  SubScriptBtn = button("SubScriptBtn", "x2", "subscript", script(false), true);
+  SuperscriptBtn = button("SuperscriptBtn", "x^2", "superscript", script(true), true);
   StandardToolBar->addSeparator();
   const auto align = [this](Qt::Alignment alignment) {
-    QTextBlockFormat format;
-    format.setAlignment(alignment);
-    Editor->textCursor().mergeBlockFormat(format);
+    return [this, alignment] {
+      QTextBlockFormat format;
+      format.setAlignment(alignment);
+      Editor->textCursor().mergeBlockFormat(format);
+    };
   };
-  button("LeftAlign", "Left", "Align left", [align] { align(Qt::AlignLeft); });
-  button("CenterAlign", "Center", "Center", [align] { align(Qt::AlignHCenter); });
-  button("RightAlign", "Right", "Align right", [align] { align(Qt::AlignRight); });
-  button(
+  LeftAlign = button("LeftAlign", "Left", "Align left", align(Qt::AlignLeft), true);
+  CenterAlign = button("CenterAlign", "Center", "Center", align(Qt::AlignHCenter), true);
+  RightAlign = button("RightAlign", "Right", "Align right", align(Qt::AlignRight), true);
+  auto* alignments = new QActionGroup(StandardToolBar);
+  for (QAction* action : {LeftAlign, CenterAlign, RightAlign}) alignments->addAction(action);
+  BulletsButton = button(
       "BulletsButton", "Bullets", "Bullets|Enter bullet mode",
       [this](bool down) {
         QTextCursor cursor = Editor->textCursor();
@@ -332,10 +399,7 @@ void TReportForm::FontNameChosen(int index) {
   if (FontName->itemText(index) == Separator()) {
     // The separator is no face: the current one comes back.
     UI().Beep();
-    const std::string face = SelectionFormat(*Editor).FontName;
-    const int current =
-        FontName->findText(ToQString(face.empty() ? DefaultRichTextFace.data() : face));
-    FontName->setCurrentIndex(std::max(current, 0));
+    SetToolBarFromSelection();
     return;
   }
   SetSelectionFont(*Editor, FromQString(FontName->itemText(index)));
@@ -380,6 +444,53 @@ void TReportForm::SelectionChange() {
   }
   StatusPanels[3]->setText(field);
   PlaceRulerMarks();
+  SetToolBarFromSelection();
+  UpdateActions();
+}
+
+void TReportForm::SetToolBarFromSelection() {
+  const QTextCursor cursor = Editor->textCursor();
+  const ReportToolBarState state =
+      ToolBarState(FromCharFormat(TypingFormat(*Editor)), FromBlockFormat(cursor.blockFormat()),
+                   cursor.currentList() != nullptr, cursor.hasSelection());
+  BoldButton->setChecked(state.Bold);
+  ItalicButton->setChecked(state.Italic);
+  UnderlineButton->setChecked(state.Underline);
+  SubScriptBtn->setChecked(state.Subscript);
+  SuperscriptBtn->setChecked(state.Superscript);
+  BulletsButton->setChecked(state.Bullets);
+  LeftAlign->setChecked(state.Alignment == ParagraphAlignment::Left);
+  CenterAlign->setChecked(state.Alignment == ParagraphAlignment::Center);
+  // Justified text: no button down.
+  RightAlign->setChecked(state.Alignment == ParagraphAlignment::Right);
+  FontName->setCurrentIndex(FontName->findText(ToQString(state.FontName), Qt::MatchFixedString));
+  FontSize->setEditText(QString::number(state.Points));
+  ColorBox->setCurrentIndex(state.ColorItem);
+}
+
+void TReportForm::UpdateActions() {
+  const ReportCommandStates states =
+      CommandStates(Editor->textCursor().hasSelection(), Editor->document()->isUndoAvailable(),
+                    Editor->canPaste());
+  CutButton->setEnabled(states.Cut);
+  CopyButton->setEnabled(states.Copy);
+  UndoButton->setEnabled(states.Undo);
+  PasteButton->setEnabled(states.Paste);
+}
+
+bool TReportForm::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    event->accept();
+    return true;
+  }
+  return TGForm::event(event);
+}
+
+void TReportForm::ShowHint(const QString& hint) {
+  for (QLabel* panel : StatusPanels) panel->setVisible(hint.isEmpty());
+  HintPanel->setText(hint);
+  HintPanel->setVisible(!hint.isEmpty());
 }
 
 void TReportForm::PlaceRulerMarks() {
@@ -398,6 +509,10 @@ void TReportForm::RulerMarkerDropped(RulerMarker marker, const RulerMarks& marks
 bool TReportForm::EditorKey(QKeyEvent& key) {
   if (key.matches(QKeySequence::Paste)) {
     EditPaste();
+    return true;
+  }
+  if (QAction* command = WindowKeyCommand(key, FileNewAction, ImportButton, PrintButton)) {
+    command->trigger();
     return true;
   }
   if (key.key() == Qt::Key_Insert && key.modifiers() == Qt::NoModifier) {
@@ -493,6 +608,19 @@ void TReportForm::EditPaste() {
     if (!image.isNull()) only.setImageData(image);
   }
   Editor->InsertMimeData(&only);
+}
+
+void TReportForm::FileNew() {
+  QTextCursor all(Editor->document());
+  all.select(QTextCursor::Document);
+  all.removeSelectedText();
+  Editor->document()->setModified(false);
+}
+
+void TReportForm::SelectFont() {
+  QFontDialog dialog(TypingFormat(*Editor).font(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  SetSelectionFont(*Editor, dialog.selectedFont());
 }
 
 void TReportForm::FileExport(const std::string& fileName) {

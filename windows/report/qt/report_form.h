@@ -7,9 +7,11 @@
 // changes for it.
 #pragma once
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
@@ -21,6 +23,7 @@
 
 namespace zol {
 
+class ColorListBox;
 class HiddenTextView;
 class ReportModel;
 class RichTextEdit;
@@ -37,9 +40,23 @@ class TReportForm : public TGForm {
   QToolBar* StandardToolBar = nullptr;
   QComboBox* FontName = nullptr;
   QComboBox* FontSize = nullptr;
+  ColorListBox* ColorBox = nullptr;
   QToolButton* ShowHideHiddenBtn = nullptr;
+  // The tool bar's commands that follow the editor or the selection.
+  QAction *ImportButton = nullptr, *PrintButton = nullptr;
+  QAction *CutButton = nullptr, *CopyButton = nullptr, *PasteButton = nullptr,
+          *UndoButton = nullptr;
+  QAction *BoldButton = nullptr, *ItalicButton = nullptr, *UnderlineButton = nullptr;
+  QAction *SubScriptBtn = nullptr, *SuperscriptBtn = nullptr;
+  QAction *LeftAlign = nullptr, *CenterAlign = nullptr, *RightAlign = nullptr;
+  QAction* BulletsButton = nullptr;
+  // The window's commands without a button: New (Ctrl+N) and Font...
+  QAction *FileNewAction = nullptr, *SelectFontAction = nullptr;
+  QMenu* ReportPopUp = nullptr;
   TReportRulerBar* Ruler = nullptr;
   std::array<QLabel*, 4> StatusPanels{};
+  // Shows a tool bar hint in place of the panels.
+  QLabel* HintPanel = nullptr;
 
   ReportModel& Model();
   // FormActivate: read-only in a distributable program, fields refreshed.
@@ -58,8 +75,14 @@ class TReportForm : public TGForm {
   void FilePrint();
   // Asks for the clipboard's format to paste when it offers any.
   void EditPaste();
+  // Empties the report (Undo brings it back).
+  void FileNew();
+  // The font dialog on the selection's attributes.
+  void SelectFont();
 
  protected:
+  // Tool bar hints show in the status bar.
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   // Clicks on links of the editor.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,10 +98,16 @@ class TReportForm : public TGForm {
   void LoadFromModel();
   void RichEditChange();
   void SelectionChange();
+  // The buttons, boxes and lists show the format at the caret.
+  void SetToolBarFromSelection();
+  // Cut, Copy, Undo and Paste as the editor allows them.
+  void UpdateActions();
+  void ShowHint(const QString& hint);
   void FontNameChosen(int index);
   void PlaceRulerMarks();
   void RulerMarkerDropped(RulerMarker marker, const RulerMarks& marks);
-  // Insert, Caps Lock and Paste typed in the editor.
+  // Insert, Caps Lock, Paste and the window's own shortcuts typed in the
+  // editor.
   bool EditorKey(QKeyEvent& key);
 };
 

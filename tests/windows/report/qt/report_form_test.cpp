@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,13 +16,16 @@
 #include <QToolButton>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "core/print_job.h"
 #include "core/program_flags.h"
+#include "core/qt/color_list_box.h"
 #include "core/qt/print_targets.h"
 #include "core/qt/rich_text_commands.h"
 #include "core/qt/rich_text_edit.h"
 #include "core/recording_user_interface.h"
+#include "platform/qt/qt_text.h"
 #include "tests/support/fixture.h"
 #include "tests/support/poppler.h"
 #include "tests/support/temp_folder.h"
@@ -286,6 +291,202 @@ TEST_F(ReportWindowTest, PrintAloneWritesTheFieldsValues) {
   const QString text = test::Poppler("pdftotext", {"-layout", pdf, "-"});
   EXPECT_TRUE(text.contains("Pressure: 101.3 [kPa]")) << text.toStdString();
   EXPECT_FALSE(text.contains("##"));
+}
+
+// Moves the caret to position, selecting from anchor when one is given.
+void Select(TReportForm& form, int position, int anchor = -1) {
+  QTextCursor cursor = form.Editor->textCursor();
+  cursor.setPosition(anchor < 0 ? position : anchor);
+  cursor.setPosition(position, anchor < 0 ? QTextCursor::MoveAnchor : QTextCursor::KeepAnchor);
+  form.Editor->setTextCursor(cursor);
+}
+
+// The buttons and boxes format the selection and then show the format
+// wherever the caret goes.
+TEST_F(ReportWindowTest, TheToolBarFollowsTheSelection) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  const QFont typing = form.Editor->document()->defaultFont();
+  QTest::keyClicks(form.Editor, "plain words");
+  QTest::keyClick(form.Editor, Qt::Key_Return);
+  QTest::keyClicks(form.Editor, "second");
+  Select(form, 11, 6);  // "words"
+  for (QAction* button : {form.BoldButton, form.ItalicButton, form.UnderlineButton})
+    button->trigger();
+  form.ColorBox->setCurrentIndex(2);
+  emit form.ColorBox->activated(2);
+  form.FontSize->setEditText("18");
+  emit form.FontSize->textActivated("18");
+  emit form.FontName->activated(3);
+  form.SuperscriptBtn->trigger();
+  const CharacterFormat words = SelectionFormat(*form.Editor);
+  EXPECT_TRUE(words.Bold && words.Italic && words.Underline);
+  EXPECT_EQ(words.FontName, "Times New Roman");
+  EXPECT_EQ(words.Size, 12 * TwipsPerPoint);  // 18 points raised: 2/3 of them
+  EXPECT_GT(words.Offset, 0);
+  form.CenterAlign->trigger();
+  form.BulletsButton->trigger();
+  Select(form, 14);  // the second line
+  form.RightAlign->trigger();
+
+  struct Case {
+    const char* what;
+    int position, anchor;
+    bool styled, superscript, bullets;
+    QAction* aligned;
+    QString face, size;
+    int color;
+  };
+  const QString typingSize = QString::number(typing.pointSize());
+  const Case cases[] = {
+      {"caret in plain text", 3, -1, false, false, true, form.CenterAlign, typing.family(),
+       typingSize, 0},
+      {"words selected", 11, 6, true, true, true, form.CenterAlign, "Times New Roman", "12", 2},
+      {"caret in the words: nothing raised", 8, -1, true, false, true, form.CenterAlign,
+       "Times New Roman", "12", 2},
+      {"second line", 14, -1, false, false, false, form.RightAlign, typing.family(), typingSize, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Select(form, c.position, c.anchor);
+    EXPECT_EQ(form.BoldButton->isChecked(), c.styled);
+    EXPECT_EQ(form.ItalicButton->isChecked(), c.styled);
+    EXPECT_EQ(form.UnderlineButton->isChecked(), c.styled);
+    EXPECT_EQ(form.SuperscriptBtn->isChecked(), c.superscript);
+    EXPECT_FALSE(form.SubScriptBtn->isChecked());
+    EXPECT_EQ(form.BulletsButton->isChecked(), c.bullets);
+    for (QAction* align : {form.LeftAlign, form.CenterAlign, form.RightAlign})
+      EXPECT_EQ(align->isChecked(), align == c.aligned) << align->objectName().toStdString();
+    EXPECT_EQ(form.FontName->currentText(), c.face);
+    EXPECT_EQ(form.FontSize->currentText(), c.size);
+    EXPECT_EQ(form.ColorBox->currentIndex(), c.color);
+  }
+
+  // A button let up clears its style from the selection.
+  Select(form, 11, 6);
+  form.BoldButton->trigger();
+  EXPECT_FALSE(SelectionFormat(*form.Editor).Bold);
+  EXPECT_FALSE(form.BoldButton->isChecked());
+  EXPECT_TRUE(SelectionFormat(*form.Editor).Italic);
+}
+
+// Cut and Copy need a selection, Undo something to undo and Paste
+// something to paste, on the tool bar and in the pop-up menu alike.
+TEST_F(ReportWindowTest, EditingCommandsFollowTheEditor) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QGuiApplication::clipboard()->clear();
+  for (QAction* action : {form.CutButton, form.CopyButton, form.PasteButton, form.UndoButton}) {
+    EXPECT_TRUE(form.ReportPopUp->actions().contains(action)) << action->text().toStdString();
+    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+  }
+  QTest::keyClicks(form.Editor, "text");
+  EXPECT_TRUE(form.UndoButton->isEnabled());
+  EXPECT_FALSE(form.CutButton->isEnabled());
+  form.Editor->selectAll();
+  EXPECT_TRUE(form.CutButton->isEnabled());
+  EXPECT_TRUE(form.CopyButton->isEnabled());
+  form.CopyButton->trigger();
+  EXPECT_TRUE(form.PasteButton->isEnabled());
+  Select(form, 2);
+  EXPECT_FALSE(form.CopyButton->isEnabled());
+  for (int step = 0; step < 10 && form.UndoButton->isEnabled(); ++step) form.UndoButton->trigger();
+  EXPECT_EQ(Shown(form.Model()), "");
+}
+
+// A hint "short|long": the tool tip, and the status bar shows the long part
+// in place of its panels while the mouse is over the control.
+TEST_F(ReportWindowTest, ToolBarHintsShowInTheStatusBar) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  const auto tool = [&](QAction* action) { return form.StandardToolBar->widgetForAction(action); };
+  QAction* insert = form.StandardToolBar->findChild<QAction*>("InsertZOLVarBtn");
+  QAction* hidden = form.StandardToolBar->findChild<QAction*>("ShowHideHiddenBtn");
+  const struct {
+    QWidget* control;
+    QString tip, status;
+  } cases[] = {
+      {form.FontName, "Font Name", "Select font name"},
+      {form.FontSize, "Font Size", "Select font size"},
+      {form.ColorBox, "Font Color", "Select font color"},
+      {tool(form.BulletsButton), "Bullets", "Enter bullet mode"},
+      {tool(insert), "Insert ZOL variable", "Insert ZOL variable"},
+      {tool(hidden), "Show hidden text", "Show hidden text"},
+      {tool(form.ImportButton), "Import an existing file", "Import an existing file"},
+      {tool(form.SubScriptBtn), "subscript", "subscript"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip.toStdString());
+    ASSERT_NE(c.control, nullptr);
+    EXPECT_EQ(c.control->toolTip(), c.tip);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(c.control, &enter);
+    EXPECT_TRUE(form.HintPanel->isVisible());
+    EXPECT_EQ(form.HintPanel->text(), c.status);
+    EXPECT_FALSE(form.StatusPanels[0]->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(c.control, &leave);
+    EXPECT_FALSE(form.HintPanel->isVisible());
+    EXPECT_TRUE(form.StatusPanels[0]->isVisible());
+  }
+}
+
+// Ctrl+N empties the report, which Undo brings back; Ctrl+O asks for a
+// file to import.  The font dialog opens on the selection's attributes and
+// gives the selection its choice.
+TEST_F(ReportWindowTest, NewOpenAndTheFontDialog) {
+  RecordingUserInterface& ui = test::FakeUI();
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "keep this");
+  DocumentSaved = true;
+  QTest::keyClick(form.Editor, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Shown(form.Model()), "");
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_FALSE(form.Editor->document()->isModified());
+  QTest::keyClick(form.Editor, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Shown(form.Model()), "keep this");
+  QTest::keyClick(form.Editor, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(ui.fileRequests.size(), 1u);
+  EXPECT_EQ(ui.fileRequests[0].title, "Import file into Report Window");
+
+  // "keep" in bold, in a face that has a bold style for the dialog to show.
+  Select(form, 4, 0);
+  form.BoldButton->trigger();
+  const QStringList faces = QFontDatabase::families();
+  const auto bold = std::find_if(faces.begin(), faces.end(), [](const QString& face) {
+    return QFontDatabase::styles(face).contains(QStringLiteral("Bold"));
+  });
+  ASSERT_NE(bold, faces.end());
+  SetSelectionFont(*form.Editor, FromQString(*bold));
+  const int typingPoints = form.Editor->document()->defaultFont().pointSize();
+  QFont chosen;
+  QFont shown;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->currentFont();
+    QFont font = shown;
+    font.setPointSize(20);
+    font.setBold(false);
+    font.setItalic(true);
+    dialog->setCurrentFont(font);
+    chosen = dialog->currentFont();
+    dialog->accept();
+  });
+  form.SelectFontAction->trigger();
+  EXPECT_TRUE(shown.bold());
+  EXPECT_EQ(shown.family(), *bold);
+  EXPECT_EQ(shown.pointSize(), typingPoints);
+  const CharacterFormat keep = SelectionFormat(*form.Editor);
+  EXPECT_EQ(keep.Size, 20 * TwipsPerPoint);
+  EXPECT_EQ(keep.Bold, chosen.bold());
+  EXPECT_EQ(keep.Italic, chosen.italic());
+  EXPECT_EQ(keep.FontName, FromQString(chosen.family()));
+  EXPECT_EQ(form.FontSize->currentText(), QStringLiteral("20"));
+  // The rest of the text keeps its format.
+  Select(form, 9, 5);
+  EXPECT_EQ(form.FontSize->currentText(), QString::number(typingPoints));
 }
 
 }  // namespace
