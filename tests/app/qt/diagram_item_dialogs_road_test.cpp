@@ -136,15 +136,17 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   ASSERT_EQ(Diagram.TextList.size(), 2u);
   EXPECT_EQ(Diagram.TextList[1]->TextType, DiagTextType::outputvar);
 
-  // Use mode: the slider to its right end and Solve give y = 2 * 10.
+  // Use mode: the slider to its right end and F2 on the Diagram window give
+  // y = 2 * 10.
   SwitchMode();
+  ReturnInputToMainWindow();
   TSliderView* slider = Form().Controls().SliderOf(x);
   ASSERT_NE(slider, nullptr);
   ASSERT_TRUE(slider->isVisible());
   slider->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), slider);
   QTest::keyClick(slider, Qt::Key_End);
-  // The Solve command (a slider passes F2 on to nothing).
-  main->Solve1Click();
+  QTest::keyClick(&Form(), Qt::Key_F2);
   QApplication::processEvents();
   EXPECT_TRUE(SolveSucceeded);
   RecordingCanvas drawn;

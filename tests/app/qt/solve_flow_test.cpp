@@ -93,13 +93,6 @@ class SolveFlow : public test::WindowedEquations {
   void Press(QKeyCombination key) {
     QTest::keyClick(equations->Editor, key.key(), key.keyboardModifiers());
   }
-  // A window manager hands the input back to the main window once a dialog
-  // of its own has gone; offscreen nobody does.
-  void ReturnInputToMainWindow() {
-    QApplication::processEvents();
-    if (QApplication::activeWindow() == nullptr) main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 10000));
-  }
   bool SolutionShows(const std::string& text) {
     for (const SolutionItem& item : solution->View.Items)
       if (item.Kind == SolutionItemKind::Text && item.Text == text) return true;

@@ -51,6 +51,15 @@ class WindowedProgram : public ::testing::Test {
     main.reset();
   }
 
+  // A window manager hands the input back to the main window once a dialog
+  // of its own has gone; offscreen nobody does, and without an active window
+  // no menu shortcut (F2) reaches its command.
+  void ReturnInputToMainWindow() {
+    QApplication::processEvents();
+    if (QApplication::activeWindow() == nullptr) main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 10000));
+  }
+
   // The program and data folders of the test's program (again after a reset).
   void UseProgramFolders() {
     ProgramFolder = root.Text() + "/program";

@@ -147,10 +147,7 @@ TEST_F(ObjectHits, ShiftAndNoClearKeepTheSelection) {
 }
 
 TEST_F(ObjectHits, DisabledHotAreasNeedCtrlAndShiftAndPrintingFindsNone) {
-  auto area = std::make_unique<HotAreaRec>();
-  area->theRect = {10, 10, 50, 50};
-  area->Enabled = false;
-  Diagram.HotAreaList.push_back(std::move(area));
+  AddHotArea("Pump", {10, 10, 50, 50}, 0).Enabled = false;
   EXPECT_EQ(inHotArea(Main(), {20, 20}, false, false), -1);
   EXPECT_EQ(inHotArea(Main(), {20, 20}, true, false), -1);
   EXPECT_EQ(inHotArea(Main(), {20, 20}, true, true), 1);

@@ -40,11 +40,8 @@ namespace {
 
 class VarInfoDialogRoad : public test::WindowedEquations {
  protected:
-  // Offscreen no window manager hands the input back after a dialog.
-  void ReturnInputToMainWindow() {
-    QApplication::processEvents();
-    if (QApplication::activeWindow() == nullptr) main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 10000));
+  void ReturnInputToEditor() {
+    ReturnInputToMainWindow();
     equations->Editor->setFocus();
   }
   void Press(QKeyCombination key) {
@@ -121,7 +118,7 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
   EXPECT_EQ(test::FakeUI().saveRequests[0].title, "Save Variable Information");
 
   // The solve shows the new format and the key variable's tab.
-  ReturnInputToMainWindow();
+  ReturnInputToEditor();
   Press(Qt::Key_F2);
   QApplication::processEvents();
   auto* solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
@@ -209,7 +206,7 @@ TEST_F(VarInfoDialogRoad, ANewUserRenamesAVariable) {
   EXPECT_EQ(question, "Change every occurrence of variable y to height?");
   EXPECT_EQ(buttons, (QStringList{"Yes", "No", "All"}));
   EXPECT_EQ(EquationsText, "x = 2*height\r\nheight = 3 {y is the input}");
-  ReturnInputToMainWindow();
+  ReturnInputToEditor();
   Press(Qt::Key_F2);
   QApplication::processEvents();
   CurrentBlock = MainBlock;
@@ -379,7 +376,7 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
   CurrentBlock = BlockList[1];
   EXPECT_EQ(BlockList[1]->Var(FindVariable("a"))->Show, 3);
   CurrentBlock = MainBlock;
-  ReturnInputToMainWindow();
+  ReturnInputToEditor();
   Press(Qt::Key_F9);
   EXPECT_EQ(openings, 2);
 }
