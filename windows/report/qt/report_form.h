@@ -61,8 +61,11 @@ class TReportForm : public TGForm {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // Clicks on links of the editor.
+  // Clicks on links of the editor, and files dropped on it.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Files dropped on the window around the editor.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class FormReport;
@@ -80,6 +83,9 @@ class TReportForm : public TGForm {
   void RulerMarkerDropped(RulerMarker marker, const RulerMarks& marks);
   // Insert, Caps Lock and Paste typed in the editor.
   bool EditorKey(QKeyEvent& key);
+  // A drag or drop of files: accepted, and on the drop the first file is
+  // imported at the caret.  False for anything else.
+  bool FilesDragged(QDropEvent& event);
 };
 
 }  // namespace zol
