@@ -380,6 +380,13 @@ void TReportForm::LoadFromModel() {
   QTextCursor cursor = Editor->textCursor();
   cursor.setPosition(std::min(caret, Editor->document()->characterCount() - 1));
   Editor->setTextCursor(cursor);
+  // Text typed into an empty report carries the typing font's face and
+  // size of its own, so that the saved report keeps them.
+  if (Editor->document()->isEmpty()) {
+    QTextCharFormat typing;
+    typing.setFont(Editor->document()->defaultFont());
+    Editor->setCurrentCharFormat(typing);
+  }
   loading_ = false;
 }
 
