@@ -21,7 +21,8 @@ std::string TwoDecimals(Extended value) { return ValueToTextPlain({FixedDecimal,
 // A stop lies right of the margin, and its place in twips is a 32-bit
 // number: anything else is no number here.
 bool ReadNumber(const std::string& text, Extended& value) {
-  constexpr Extended MostInches = std::numeric_limits<std::int32_t>::max() / (PointsPerInch * TwipsPerPoint);
+  constexpr Extended MostInches =
+      std::numeric_limits<std::int32_t>::max() / (PointsPerInch * TwipsPerPoint);
   return TryTextToReal(text, value) && value >= 0 && value <= MostInches;
 }
 

@@ -187,7 +187,8 @@ TEST_F(ReportWindowTest, ADroppedFileIsImportedAtTheCaret) {
   const auto drop = [](QWidget* on, const std::vector<std::string>& files) {
     QMimeData data;
     QList<QUrl> urls;
-    for (const std::string& file : files) urls.append(QUrl::fromLocalFile(QString::fromStdString(file)));
+    for (const std::string& file : files)
+      urls.append(QUrl::fromLocalFile(QString::fromStdString(file)));
     data.setUrls(urls);
     const QPoint at = on->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
