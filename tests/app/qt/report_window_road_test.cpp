@@ -90,6 +90,11 @@ TEST_F(ReportRoad, ANewUserWritesALiveReportThatSurvivesASave) {
   // same report, its field still live, and the document unchanged by the
   // refresh.
   QTest::keyClicks(form.Editor, " ok");
+  // Offscreen, no window manager gives the main window back after the
+  // Insert Variable dialog: without an active window no shortcut works.
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
+  form.Editor->setFocus();
   QTest::keyClick(form.Editor, Qt::Key_S, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_TRUE(DocumentSaved);
