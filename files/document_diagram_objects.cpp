@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/message_ids.h"
 #include "core/warning_list.h"
+#include "core/windows/report_window.h"
 #include "diagram/diagram_items.h"
 #include "files/diagram_section_scan.h"
 #include "files/diagram_text_records.h"
@@ -400,6 +401,8 @@ void WriteStoredObjectRecord(ByteWriter& out, const PlotObjectRec& o) {
 void WriteDiagramObjectsSection(ByteWriter& out, const VariableRenumbering& renumbering) {
   out.Reserve(StoredSize(DiagramObjects.ObjectList));
   WriteDiagramObjects(out, DiagramObjects.ObjectList, {}, renumbering, 1 + DiagramControlEntries());
+  // The Report window hands over what its editor still holds.
+  WindowOf<ReportWindow>().StoreReport();
   WriteReportObject(out,
                     KeptDiagramRecords.ReportText ? *KeptDiagramRecords.ReportText : EmptyReport());
   WriteCheckBoxes(out, renumbering);

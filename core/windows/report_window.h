@@ -18,6 +18,9 @@ class ReportWindow : public WindowModel {
   virtual void RefreshLiveFields() {}
   // Prints the report on the print job's page.
   virtual void Print() {}
+  // Hands the edits that the window still holds to the document's report
+  // entry; the document writer calls it before writing the entry.
+  virtual void StoreReport() {}
 };
 
 }  // namespace zol

@@ -10,7 +10,16 @@
 namespace zol {
 
 bool ReportModel::TakeDocumentReport() {
-  if (loaded_ && entry_ == KeptDiagramRecords.ReportText) return false;
+  if (loaded_ && entry_ == KeptDiagramRecords.ReportText) {
+    if (editorChanged_) {
+      editorChanged_ = false;
+      document_ = EditorDocument();
+      Store();
+    }
+    return false;
+  }
+  // Another document was read: its report replaces what the editor held.
+  editorChanged_ = false;
   loaded_ = true;
   entry_ = KeptDiagramRecords.ReportText;
   const std::vector<std::uint8_t> bytes = entry_.value_or(std::vector<std::uint8_t>{});
@@ -31,6 +40,15 @@ void ReportModel::Edited(RichDocument document) {
   document_ = std::move(document);
   Store();
   DocumentSaved = false;
+}
+
+void ReportModel::EditorChanged() {
+  editorChanged_ = true;
+  DocumentSaved = false;
+}
+
+void ReportModel::StoreReport() {
+  if (editorChanged_) TakeDocumentReport();
 }
 
 void ReportModel::Replace(RichDocument document) {
@@ -73,6 +91,7 @@ void ReportModel::ClearForNewModel() {
   varInfoList_.clear();
   entry_.reset();
   loaded_ = false;
+  editorChanged_ = false;
 }
 
 ReportWindow& HeadlessReport() {

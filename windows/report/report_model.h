@@ -33,6 +33,11 @@ class ReportModel : public ReportWindow {
 
   // The user changed the text: it is stored and the document is changed.
   void Edited(RichDocument document);
+  // The user changed the text in the window's editor: the document is
+  // changed, and the text is taken from the editor (EditorDocument) only
+  // when the report is next read or the document is written, not at every
+  // keystroke.
+  void EditorChanged();
   // A text put in by the program (an import keeps its fields working).
   void Replace(RichDocument document);
   // A field of kind for variable varNo at place with two blanks after it;
@@ -46,8 +51,13 @@ class ReportModel : public ReportWindow {
   void ClearForNewModel() override;
   // Into the open print job, from its current line.
   void Print() override;
+  void StoreReport() override;
   // The last refresh: how many fields it wrote.
   std::int32_t LastRewritten() const { return lastRewritten_; }
+
+ protected:
+  // The text of the window's editor after EditorChanged.
+  virtual RichDocument EditorDocument() { return document_; }
 
  private:
   RichDocument document_;
@@ -55,6 +65,8 @@ class ReportModel : public ReportWindow {
   // The entry as it was last loaded or stored.
   std::optional<std::vector<std::uint8_t>> entry_;
   bool loaded_ = false;
+  // The editor holds edits that are not taken yet.
+  bool editorChanged_ = false;
   std::int32_t lastRewritten_ = 0;
 
   void Store();

@@ -1,8 +1,11 @@
 #include "windows/report/set_tabs_dialog.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/number_text.h"
+#include "core/rich_text.h"
 #include "core/types.h"
 #include "core/user_interface.h"
 
@@ -15,9 +18,12 @@ constexpr Extended CentimetresPerInch = 2.54L;
 
 std::string TwoDecimals(Extended value) { return ValueToTextPlain({FixedDecimal, 2}, value); }
 
-// A stop lies right of the margin: a negative position is no number here.
+// A stop lies right of the margin, and its place in twips is a 32-bit
+// number: anything else is no number here.
 bool ReadNumber(const std::string& text, Extended& value) {
-  return TryTextToReal(text, value) && value >= 0;
+  constexpr Extended MostInches =
+      std::numeric_limits<std::int32_t>::max() / (PointsPerInch * TwipsPerPoint);
+  return TryTextToReal(text, value) && value >= 0 && value <= MostInches;
 }
 
 }  // namespace

@@ -86,14 +86,21 @@ TEST_F(ReportRoad, ANewUserWritesALiveReportThatSurvivesASave) {
   EXPECT_EQ(Shown(form), "Pressure: 101.3 [kPa]  (design)");
   EXPECT_TRUE(test::SaveScreenshot(*main, "report-road"));
 
-  // Saved and opened again: the same report, its field still live, and the
-  // document unchanged by the refresh.
-  main->Menu().save->trigger();
+  // Typed on and saved with Ctrl+S from the editor, then opened again: the
+  // same report, its field still live, and the document unchanged by the
+  // refresh.
+  QTest::keyClicks(form.Editor, " ok");
+  // Offscreen, no window manager gives the main window back after the
+  // Insert Variable dialog: without an active window no shortcut works.
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
+  form.Editor->setFocus();
+  QTest::keyClick(form.Editor, Qt::Key_S, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_TRUE(DocumentSaved);
   Open(path);
   TReportForm& again = ReportInFront();
-  EXPECT_EQ(Shown(again), "Pressure: 101.3 [kPa]  (design)");
+  EXPECT_EQ(Shown(again), "Pressure: 101.3 [kPa]  (design) ok");
   EXPECT_TRUE(DocumentSaved);
   CurrentBlock = MainBlock;
   MainBlock->Variable[FindVariable("P")]->Value = 200;

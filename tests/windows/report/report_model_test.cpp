@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_flags.h"
+#include "files/document_writer.h"
 #include "files/kept_diagram_records.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 
@@ -87,6 +88,47 @@ TEST_F(Report, InsertedVariableRefreshes) {
   MainBlock->Variable[p]->Value = 7;
   other.RefreshLiveFields();
   EXPECT_EQ(other.LastRewritten(), 1);
+}
+
+// A window's editor: the text it shows, and how often the model took it.
+class EditorReport : public ReportModel {
+ public:
+  RichDocument shown;
+  int taken = 0;
+
+ protected:
+  RichDocument EditorDocument() override {
+    ++taken;
+    return shown;
+  }
+};
+
+// Typing changes the document at once, but the editor's text is taken only
+// when the document is written or the report read; a document read since
+// wins over what the editor held.
+TEST_F(Report, EditorTextIsTakenWhenTheDocumentIsWritten) {
+  EditorReport report;
+  SetWindow<ReportWindow>(&report);
+  report.shown = report.Document();
+  AppendText(report.shown.Paragraphs.at(0), "(design)", {});
+  report.EditorChanged();
+  report.EditorChanged();
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(report.taken, 0);
+  EXPECT_EQ(KeptDiagramRecords.ReportText, Bytes(stored));
+  WriteDocument(false);
+  EXPECT_EQ(report.taken, 1);
+  ASSERT_TRUE(KeptDiagramRecords.ReportText);
+  const std::string entry(KeptDiagramRecords.ReportText->begin(),
+                          KeptDiagramRecords.ReportText->end());
+  EXPECT_EQ(PlainText(ReadRichDocument(entry)), "P = ##02_1_14.7 [kPa]##99 (design)");
+
+  report.EditorChanged();
+  KeptDiagramRecords.ReportText = Bytes("{\\rtf1 another document\\par}");
+  EXPECT_EQ(report.Text(), "another document");
+  WriteDocument(false);
+  EXPECT_EQ(report.taken, 1);
+  SetWindow<ReportWindow>(nullptr);
 }
 
 }  // namespace

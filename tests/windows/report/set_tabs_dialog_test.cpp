@@ -55,11 +55,24 @@ TEST(SetTabPositions, AddKeepsTheListAscendingAndRefusesWhatIsNoNumber) {
   EXPECT_EQ(dialog.Items, (Items{"0.50", "1.00", "3"}));
   EXPECT_FALSE(dialog.RemoveEnabled());
 
+  // An exponent is a number; a stop beyond what the text can hold is not.
+  dialog.Edit = "1e3";
+  dialog.Add();
+  dialog.Edit = "5";
+  dialog.Add();
+  dialog.Edit = "1e30";
+  dialog.Add();
+  EXPECT_EQ(dialog.Items, (Items{"0.50", "1.00", "3", "5", "1e3"}));
+  EXPECT_EQ(dialog.StopsInPoints().back(), 72000);
+  EXPECT_EQ(ui.sounds.size(), 3u);
+  dialog.Selected = 4;
+  dialog.Remove();
+
   for (int i = 0; i < 200; ++i) {
     dialog.Edit = std::to_string(10 + i);
     dialog.Add();
   }
-  EXPECT_EQ(dialog.Items.size(), 203u);
+  EXPECT_EQ(dialog.Items.size(), 204u);
   EXPECT_EQ(dialog.Items.back(), "209");
 }
 

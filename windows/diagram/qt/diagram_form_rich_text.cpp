@@ -7,6 +7,7 @@
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/diagram_rich_edit.h"
 #include "windows/diagram/qt/insert_variable_dialog.h"
+#include "windows/report/qt/set_tabs_form.h"
 
 namespace zol {
 
@@ -28,6 +29,8 @@ void TDiagramForm::BuildRichTextMenu() {
     if (chosen != choice.List.end())
       richTextMenu_->InsertVariableRTF(choice.InsertType, chosen->Name);
   });
+  connect(richTextMenu_, &RichEdPopup::TabsRequested, this,
+          [this](TmyRichEdit* editor) { RunSetTabsDialog(*editor, this); });
 }
 
 void TDiagramForm::FollowRichText() {

@@ -190,8 +190,6 @@ void RichEdPopup::Build(QMenu& menu, const std::vector<RichMenuItem>& items) {
                            item.Command == RichMenuCommand::Style ||
                            item.Command == RichMenuCommand::Size;
     action->setCheckable(checkable);
-    // The tab dialog comes with the Report window.
-    if (item.Command == RichMenuCommand::Tabs) action->setEnabled(false);
     connect(action, &QAction::triggered, this, [this, &item] { Run(item); });
   }
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontDialog>
 #include <QStatusTipEvent>
 #include <QMimeData>
@@ -95,6 +96,7 @@ class TReportForm::FormReport : public ReportModel {
   void ShowFocus() override { form_.ShowInFront(); }
   EditFacts EditState() override;
   void Edit(EditCommand command) override;
+  RichDocument EditorDocument() override { return form_.Editor->GetRichDocument(); }
   // The old model's report leaves the editor; the next activation shows
   // the new one.
   void ClearForNewModel() override {
@@ -198,6 +200,7 @@ TReportForm::TReportForm(QWidget* parent)
   layout->addWidget(status);
   setWidget(body);
   setGeometry(ReportLeft, ReportTop, ReportWidth, 360);
+  setAcceptDrops(true);
 
   connect(Editor->document(), &QTextDocument::contentsChange, this,
           [this](int, int removed, int added) {
@@ -252,6 +255,12 @@ bool TReportForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Editor && event->type() == QEvent::KeyPress &&
       EditorKey(*static_cast<QKeyEvent*>(event)))
     return true;
+  // Files dropped on the editor are imported, not pasted as their names.
+  if (watched == Editor->viewport() &&
+      (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+       event->type() == QEvent::Drop) &&
+      FilesDragged(*static_cast<QDropEvent*>(event)))
+    return true;
   if (watched == Editor->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const auto* click = static_cast<QMouseEvent*>(event);
     // A click that only places the caret runs the link under it.
@@ -262,6 +271,24 @@ bool TReportForm::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return TGForm::eventFilter(watched, event);
+}
+
+void TReportForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!FilesDragged(*event)) TGForm::dragEnterEvent(event);
+}
+
+void TReportForm::dropEvent(QDropEvent* event) {
+  if (!FilesDragged(*event)) TGForm::dropEvent(event);
+}
+
+bool TReportForm::FilesDragged(QDropEvent& event) {
+  const QMimeData* data = event.mimeData();
+  if (data == nullptr || !data->hasUrls() || data->urls().isEmpty() ||
+      !data->urls().first().isLocalFile())
+    return false;
+  event.acceptProposedAction();
+  if (event.type() == QEvent::Drop) FileOpen(FromQString(data->urls().first().toLocalFile()));
+  return true;
 }
 
 void TReportForm::MakeToolBar() {
@@ -405,7 +432,8 @@ void TReportForm::FontNameChosen(int index) {
   SetSelectionFont(*Editor, FromQString(FontName->itemText(index)));
 }
 
-TReportForm::~TReportForm() = default;
+// Edits the editor still holds go to the document with it.
+TReportForm::~TReportForm() { model_->StoreReport(); }
 
 ReportModel& TReportForm::Model() { return *model_; }
 
@@ -416,12 +444,19 @@ void TReportForm::LoadFromModel() {
   QTextCursor cursor = Editor->textCursor();
   cursor.setPosition(std::min(caret, Editor->document()->characterCount() - 1));
   Editor->setTextCursor(cursor);
+  // Text typed into an empty report carries the typing font's face and
+  // size of its own, so that the saved report keeps them.
+  if (Editor->document()->isEmpty()) {
+    QTextCharFormat typing;
+    typing.setFont(Editor->document()->defaultFont());
+    Editor->setCurrentCharFormat(typing);
+  }
   loading_ = false;
 }
 
 void TReportForm::RichEditChange() {
   if (loading_) return;
-  model_->Edited(Editor->GetRichDocument());
+  model_->EditorChanged();
   SelectionChange();
 }
 
@@ -530,6 +565,8 @@ void TReportForm::FormActivate() {
   const bool newDocument = model_->TakeDocumentReport();
   model_->RefreshLiveFields();
   if (newDocument || model_->LastRewritten() > 0) LoadFromModel();
+  // Another document's report is read from its start.
+  if (newDocument) Editor->setTextCursor(QTextCursor(Editor->document()));
   SelectionChange();
 }
 
@@ -627,21 +664,7 @@ void TReportForm::FileExport(const std::string& fileName) {
   ExportReport(fileName, model_->Document());
 }
 
-void TReportForm::Tabs1Click() {
-  QTextCursor cursor = Editor->textCursor();
-  QTextBlockFormat block = cursor.blockFormat();
-  std::vector<std::int32_t> points;
-  for (const QTextOption::Tab& tab : block.tabPositions())
-    points.push_back(static_cast<std::int32_t>(std::lround(tab.position * TwipsPerPixel / 20)));
-  TSetTabsDlg model(points);
-  TSetTabsForm dialog(model, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QList<QTextOption::Tab> tabs;
-  for (const std::int32_t stop : model.StopsInPoints())
-    tabs.append(QTextOption::Tab(stop * 20 / TwipsPerPixel, QTextOption::LeftTab));
-  block.setTabPositions(tabs);
-  cursor.setBlockFormat(block);
-}
+void TReportForm::Tabs1Click() { RunSetTabsDialog(*Editor, this); }
 
 EditFacts TReportForm::FormReport::EditState() {
   EditFacts facts;

@@ -84,8 +84,11 @@ class TReportForm : public TGForm {
   // Tool bar hints show in the status bar.
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // Clicks on links of the editor.
+  // Clicks on links of the editor, and files dropped on it.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Files dropped on the window around the editor.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class FormReport;
@@ -109,6 +112,9 @@ class TReportForm : public TGForm {
   // Insert, Caps Lock, Paste and the window's own shortcuts typed in the
   // editor.
   bool EditorKey(QKeyEvent& key);
+  // A drag or drop of files: accepted, and on the drop the first file is
+  // imported at the caret.  False for anything else.
+  bool FilesDragged(QDropEvent& event);
 };
 
 }  // namespace zol

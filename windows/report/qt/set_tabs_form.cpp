@@ -2,6 +2,12 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <cmath>
+
+#include "core/qt/rich_text_document.h"
+#include "core/qt/rich_text_edit.h"
 
 #include "platform/qt/qt_text.h"
 
@@ -58,6 +64,23 @@ void TSetTabsForm::Show() {
   Units->setText(QString(model_.UnitText()));
   AddButton->setEnabled(model_.AddEnabled());
   RemoveButton->setEnabled(model_.RemoveEnabled());
+}
+
+void RunSetTabsDialog(RichTextEdit& RTF, QWidget* parent) {
+  QTextCursor cursor = RTF.textCursor();
+  QTextBlockFormat block = cursor.blockFormat();
+  std::vector<std::int32_t> points;
+  for (const QTextOption::Tab& tab : block.tabPositions())
+    points.push_back(
+        static_cast<std::int32_t>(std::lround(tab.position * TwipsPerPixel / TwipsPerPoint)));
+  TSetTabsDlg model(points);
+  TSetTabsForm dialog(model, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QList<QTextOption::Tab> tabs;
+  for (const std::int32_t stop : model.StopsInPoints())
+    tabs.append(QTextOption::Tab(stop * TwipsPerPoint / TwipsPerPixel, QTextOption::LeftTab));
+  block.setTabPositions(tabs);
+  cursor.setBlockFormat(block);
 }
 
 }  // namespace zol

@@ -1,5 +1,6 @@
 // "Set Tab Positions" on Qt: the list, the edit box, the unit panel that a
-// click toggles, Add, Remove, OK and Cancel over TSetTabsDlg.
+// click toggles, Add, Remove, OK and Cancel over TSetTabsDlg.  The Report's
+// and the Diagram's rich-text menus open it with RunSetTabsDialog.
 #pragma once
 
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include "windows/report/set_tabs_dialog.h"
 
 namespace zol {
+
+class RichTextEdit;
 
 class TSetTabsForm : public TDlgForm {
  public:
@@ -25,5 +28,9 @@ class TSetTabsForm : public TDlgForm {
   TSetTabsDlg& model_;
   void Show();
 };
+
+// The dialog over the tab stops of the caret's paragraph of RTF; OK sets
+// them.
+void RunSetTabsDialog(RichTextEdit& RTF, QWidget* parent);
 
 }  // namespace zol

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextCursor>
 #include <algorithm>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/insert_variable_dialog.h"
+#include "windows/report/qt/set_tabs_form.h"
 
 namespace zol {
 namespace {
@@ -246,7 +248,7 @@ TEST_F(RichTextItem, MenuHoldsItsItemsInOrder) {
                                              "-",
                                              "Tabs"};
   EXPECT_EQ(Layout(menu), expected);
-  EXPECT_FALSE(menu.Item("Tabs")->isEnabled());
+  EXPECT_TRUE(menu.Item("Tabs")->isEnabled());
 }
 
 TEST_F(RichTextItem, MenuFormatsTheSelection) {
@@ -474,6 +476,40 @@ TEST_F(RichTextItem, MadeAsANewUserWouldInTheDiagramWindow) {
   DiagramObjects.ObjectList.clear();
   windowModel.Repaint();
   EXPECT_EQ(form.RichEditor(*gone), nullptr);
+}
+
+// "Tabs" opens "Set Tab Positions" over the item's paragraph; OK sets its
+// stops, and the item keeps them for the document.
+TEST_F(RichTextItem, TabsSetTheStopsOfTheItemsParagraph) {
+  edit.reset();
+  DiagramWindowInArea shown;
+  TDiagramForm& form = shown.form;
+  DiagramModel& windowModel = shown.EmptyModel();
+  PlotObjectRec& item = test::AddObjectItem(PlotObjecttype::PRTF, {20, 30, 320, 90});
+  item.RichText = Bytes(DesignText);
+  DiagramWindowState& window = windowModel.MainWindow();
+  if (!window.DesignMode()) windowModel.HideorShowToolBar(window);
+  shown.area.show();
+  windowModel.Show(window, true);
+  QApplication::processEvents();
+  TmyRichEdit* editor = form.RichEditor(item);
+  ASSERT_NE(editor, nullptr);
+  RichEdPopup& menu = form.RichTextMenu();
+  menu.Prepare(*editor);
+  QTimer::singleShot(0, [] {
+    auto* dialog = dynamic_cast<TSetTabsForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->Edit1, "0.5");
+    QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  menu.Item("Tabs")->trigger();
+  const QList<QTextOption::Tab> tabs = editor->textCursor().blockFormat().tabPositions();
+  ASSERT_EQ(tabs.size(), 1);
+  EXPECT_DOUBLE_EQ(tabs[0].position, 48);  // 36 points
+  const RichDocument stored =
+      ReadRichDocument(std::string(item.RichText->begin(), item.RichText->end()));
+  EXPECT_EQ(stored.Paragraphs.at(0).Format.TabStops, (std::vector<std::int32_t>{36 * 20}));
 }
 
 // A rich-text item through the clipboard: Copy takes the editor's whole

@@ -13,11 +13,13 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
 
+#include "core/equation_fonts.h"
 #include "core/print_job.h"
 #include "core/program_flags.h"
 #include "core/qt/color_list_box.h"
@@ -25,6 +27,8 @@
 #include "core/qt/rich_text_commands.h"
 #include "core/qt/rich_text_edit.h"
 #include "core/recording_user_interface.h"
+#include "files/document_writer.h"
+#include "files/kept_diagram_records.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/fixture.h"
 #include "tests/support/poppler.h"
@@ -173,6 +177,125 @@ TEST_F(ReportWindowTest, SetTabPositionsDialog) {
   EXPECT_EQ(dialog.ListBox1->item(1)->text(), QStringLiteral("2"));
   test::ShowAndSettle(dialog);
   test::SaveScreenshot(dialog, "set-tabs");
+}
+
+// Files dropped on the editor or around it: the first is imported at the
+// caret with its formats; a folder is not imported.
+TEST_F(ReportWindowTest, ADroppedFileIsImportedAtTheCaret) {
+  RecordingUserInterface& ui = test::FakeUI();
+  test::TempFolder folder;
+  const std::string first = folder.Write("first.rtf", "{\\rtf1 {\\b dropped}}");
+  const std::string second = folder.Write("second.txt", "second");
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "Report: ");
+  const auto drop = [](QWidget* on, const std::vector<std::string>& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& file : files)
+      urls.append(QUrl::fromLocalFile(QString::fromStdString(file)));
+    data.setUrls(urls);
+    const QPoint at = on->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(on, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(on, &dropped);
+    return enter.isAccepted() && dropped.isAccepted();
+  };
+  EXPECT_TRUE(drop(form.Editor->viewport(), {first, second}));
+  EXPECT_EQ(Shown(form.Model()), "Report: dropped");
+  EXPECT_TRUE(form.Model().Document().Paragraphs.at(0).Runs.back().Format.Bold);
+  EXPECT_TRUE(ui.alerts.empty());
+
+  EXPECT_TRUE(drop(form.Ruler, {folder.Text()}));
+  EXPECT_EQ(Shown(form.Model()), "Report: dropped");
+  ASSERT_EQ(ui.alerts.size(), 1u);
+  EXPECT_EQ(ui.alerts[0].text, "Unexpected error  occurred while reading " + folder.Text() + ".");
+}
+
+// "Show hidden text" shows the marks struck out on the screen and hides
+// them again; the text, the user's own struck-out words and the document's
+// saved state stay as they are.
+TEST_F(ReportWindowTest, ShowHiddenTextIsAViewOfTheMarks) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  form.InsertVariable(2, p);
+  QTest::keyClicks(form.Editor, "old");
+  QTextCursor cursor = form.Editor->textCursor();
+  cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 3);
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  cursor.mergeCharFormat(struck);
+  const RichDocument before = form.Model().Document();
+  DocumentSaved = true;
+  // The ranges drawn struck out over the text's own formats.
+  const auto shownStruck = [&] {
+    std::vector<std::pair<int, int>> ranges;
+    for (const QTextLayout::FormatRange& range :
+         form.Editor->document()->firstBlock().layout()->formats())
+      if (range.format.fontStrikeOut()) ranges.emplace_back(range.start, range.length);
+    return ranges;
+  };
+  QAction* button = form.StandardToolBar->findChild<QAction*>("ShowHideHiddenBtn");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(shownStruck().empty());
+  button->trigger();
+  EXPECT_TRUE(form.ShowHideHiddenBtn->isChecked());
+  EXPECT_EQ(shownStruck(), (std::vector<std::pair<int, int>>{{0, 7}, {7 + 11, 4}}));
+  test::SaveScreenshot(form, "report-hidden-text");
+  button->trigger();
+  EXPECT_FALSE(form.ShowHideHiddenBtn->isChecked());
+  EXPECT_TRUE(shownStruck().empty());
+
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_EQ(form.Model().Document(), before);
+  for (const RichRun& run : before.Paragraphs.at(0).Runs)
+    EXPECT_EQ(run.Format.StrikeOut, run.Text == "old") << run.Text;
+}
+
+// Typed text is in the Equations window's face and size, also as saved.
+TEST_F(ReportWindowTest, TheTypingFontIsTheEquationsWindows) {
+  EquationFontName = "Courier New";
+  EquationFontPoints = 14;
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "typed");
+  EXPECT_EQ(form.Editor->document()->defaultFont().family(), QStringLiteral("Courier New"));
+  const RichRun& typed = form.Model().Document().Paragraphs.at(0).Runs.at(0);
+  EXPECT_EQ(typed.Format.FontName, "Courier New");
+  EXPECT_EQ(typed.Format.Size, 14 * TwipsPerPoint);
+}
+
+// Another document's report comes in at the next activation, with the caret
+// at its start and nothing selected.
+TEST_F(ReportWindowTest, ANewDocumentsReportStartsWithTheCaretAtZero) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "the old report");
+  form.Editor->selectAll();
+  const std::string other = "{\\rtf1 the new one\\par}";
+  KeptDiagramRecords.ReportText = std::vector<std::uint8_t>(other.begin(), other.end());
+  form.FormActivate();
+  EXPECT_EQ(Shown(form.Model()), "the new one");
+  EXPECT_EQ(form.Editor->toPlainText(), QStringLiteral("the new one"));
+  EXPECT_EQ(form.Editor->textCursor().position(), 0);
+  EXPECT_FALSE(form.Editor->textCursor().hasSelection());
+}
+
+// Typing leaves the report entry alone; writing the document takes the
+// editor's text, so no keystroke is lost.
+TEST_F(ReportWindowTest, TypedTextReachesTheWrittenDocument) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  const auto entry = KeptDiagramRecords.ReportText;
+  QTest::keyClicks(form.Editor, "typed");
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(KeptDiagramRecords.ReportText, entry);
+  WriteDocument(false);
+  ASSERT_TRUE(KeptDiagramRecords.ReportText);
+  const std::string written(KeptDiagramRecords.ReportText->begin(),
+                            KeptDiagramRecords.ReportText->end());
+  EXPECT_EQ(PlainText(ReadRichDocument(written)), "typed");
 }
 
 // The tool bar's buttons and lists fit the window's 745 pixels: Qt shows no
