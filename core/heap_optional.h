@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <new>
+#include <type_traits>
 
 namespace zol {
 
@@ -26,6 +28,18 @@ class HeapOptional {
   // A value-initialised T in place of any held one.
   T& emplace() {
     value_ = std::make_unique<T>();
+    return *value_;
+  }
+  // Room for a T that the caller fills byte for byte before any read,
+  // without setting a value first: a reader that copies a whole array of
+  // points from a file then writes each byte once.
+  T& emplace_for_overwrite() {
+    // Such a T comes into being in the new storage by itself and needs no
+    // destructor, so the raw room may stand for it.
+    static_assert(std::is_aggregate_v<T> && std::is_trivially_copyable_v<T> &&
+                  std::is_trivially_destructible_v<T>);
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    value_.reset(static_cast<T*>(::operator new(sizeof(T))));
     return *value_;
   }
   void reset() { value_.reset(); }

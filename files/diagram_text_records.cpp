@@ -129,8 +129,13 @@ std::string RecordText(const StoredTextRecord& record, double version) {
   return plain.substr(0, MaxItemText);
 }
 
-DiagramTextRec DecodeTextRecord(const StoredTextRecord& r, double version) {
+DiagramTextRec DecodeTextRecord(const StoredTextRecord& record, double version) {
   DiagramTextRec item;
+  DecodeTextRecord(record, version, item);
+  return item;
+}
+
+void DecodeTextRecord(const StoredTextRecord& r, double version, DiagramTextRec& item) {
   item.TextType = static_cast<DiagTextType>(r.Type());
   item.VarNo = r.Int16At(RecordVarNoAt);
   item.DropDownIndex = r.Int16At(RecordDropDownIndexAt);
@@ -173,7 +178,6 @@ DiagramTextRec DecodeTextRecord(const StoredTextRecord& r, double version) {
   item.HideVarNo = version >= HideVariableFrom ? r.Int16At(RecordHideVarNoAt) : SmallInt{0};
   item.Len = r.Int16At(RecordLenAt);
   item.theText = RecordText(r, version);
-  return item;
 }
 
 // Calls visit(record offset, text offset, end) for each entry of the records.

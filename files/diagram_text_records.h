@@ -83,8 +83,11 @@ bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool hea
 std::string RecordText(const StoredTextRecord& record, double version);
 
 // The record's fields as an item, under the reading rules of its version
-// (colours, the hide variable); theText is the record's text.
+// (colours, the hide variable); theText is the record's text.  The second
+// form sets the same fields of an item made beforehand (a new item comes
+// out as from the first).
 DiagramTextRec DecodeTextRecord(const StoredTextRecord& record, double version);
+void DecodeTextRecord(const StoredTextRecord& record, double version, DiagramTextRec& item);
 
 // The texts of every drop-down entry of the records, in list order: each
 // the short string at the start of its Len + 1 bytes (so an entry of 254

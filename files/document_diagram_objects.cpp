@@ -48,7 +48,7 @@ std::int32_t PlotTabs() { return static_cast<std::int32_t>(PlotList.size()); }
 
 bool IsType(const PlotObjectRec& o, PlotObjecttype type) { return o.ObjectType == type; }
 
-void Put32At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value) {
+void Put32At(std::uint8_t* bytes, std::size_t at, std::int32_t value) {
   for (int i = 0; i < 4; ++i)
     bytes[at + static_cast<std::size_t>(i)] =
         static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
@@ -177,9 +177,10 @@ class ObjectsRead {
     for (int entry = 1; entry <= count && !scan_.Failed(); ++entry) {
       const std::size_t at = scan_.Position();
       std::array<std::uint8_t, PlotObjectStoredSize> record;
-      if (!scan_.Take(record.data(), recordSize_)) return;
-      // An older, shorter record leaves the fields after it 0.
-      std::fill(record.begin() + recordSize_, record.end(), 0);
+      if (!TakeRecord(record)) return;
+      // Pointers of the run that wrote the document: the trailer read by
+      // the type fills the object, so the decoding makes no room for them.
+      for (std::size_t pointer : {PtsAt, MetaAt}) Put32At(record.data(), pointer, 0);
       const std::uint8_t type = record[0];
       const bool grouped = RecordInt32(record.data(), GroupListAt) != 0 && version_ >= GroupsFrom;
       if (type == static_cast<std::uint8_t>(PlotObjecttype::TextSeparator) &&
@@ -223,6 +224,14 @@ class ObjectsRead {
     }
   }
 
+  // The entry's record in the current size: an older, shorter record leaves
+  // the fields after it 0.  (A copy of a size known here is a few moves.)
+  bool TakeRecord(std::array<std::uint8_t, PlotObjectStoredSize>& record) {
+    if (recordSize_ == PlotObjectStoredSize) return scan_.Take(record.data(), PlotObjectStoredSize);
+    record.fill(0);
+    return scan_.Take(record.data(), recordSize_);
+  }
+
   // The record's fields under the version's fix-ups; damage when its bytes
   // are not a record.
   std::unique_ptr<PlotObjectRec> Decode(
@@ -234,8 +243,6 @@ class ObjectsRead {
       return nullptr;
     }
     PlotObjectRec& o = *object;
-    o.Pts.reset();
-    o.aMeta.reset();
     if (version_ < ObjectVariablesFrom) o.Locked = false;
     if (version_ < LineCurvatureFrom && IsType(o, PlotObjecttype::PLine)) {
       o.Curvature = 3;
@@ -316,8 +323,9 @@ class ObjectsRead {
   bool Counted(std::vector<std::uint8_t>& bytes) {
     std::size_t size = 0;
     if (!CountedSize(size)) return false;
-    bytes.resize(size);
-    return scan_.Take(bytes.data(), bytes.size());
+    const std::uint8_t* from = scan_.Data() + scan_.Position();
+    bytes.assign(from, from + size);
+    return scan_.Skip(size);
   }
 
   // n bytes of points: the first 4,000 fill the point array, the rest are
@@ -330,10 +338,11 @@ class ObjectsRead {
       scan_.Skip(size);
       return false;
     }
+    // The array is made once and each of its bytes written once.
     const std::size_t filled = std::min<std::size_t>(size, PtArrayTypeSize);
-    o->Pts.emplace();
-    return scan_.Take(reinterpret_cast<std::uint8_t*>(o->Pts->data()), filled) &&
-           scan_.Skip(size - filled);
+    auto* points = reinterpret_cast<std::uint8_t*>(o->Pts.emplace_for_overwrite().data());
+    std::fill(points + filled, points + PtArrayTypeSize, 0);
+    return scan_.Take(points, filled) && scan_.Skip(size - filled);
   }
 
   // The caption, then the buttons (the low 16 bits of an int32), each with
@@ -391,10 +400,10 @@ void WriteStoredObjectRecord(ByteWriter& out, const PlotObjectRec& o) {
   ByteWriter record;
   WritePlotObjectRec(record, o, RecordForm::Stored);
   std::vector<std::uint8_t> bytes = record.TakeBytes();
-  Put32At(bytes, PtsAt, 0);
-  Put32At(bytes, RichEdAt, 0);
-  Put32At(bytes, GroupListAt, o.Group ? 1 : 0);
-  Put32At(bytes, MetaAt, 0);
+  Put32At(bytes.data(), PtsAt, 0);
+  Put32At(bytes.data(), RichEdAt, 0);
+  Put32At(bytes.data(), GroupListAt, o.Group ? 1 : 0);
+  Put32At(bytes.data(), MetaAt, 0);
   out.PutBytes(bytes.data(), bytes.size());
 }
 

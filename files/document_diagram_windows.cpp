@@ -305,7 +305,8 @@ class DiagramSectionRead {
   }
 
   void TextItem(const StoredTextRecord& stored) {
-    auto item = std::make_unique<DiagramTextRec>(DecodeTextRecord(stored, version_));
+    auto item = std::make_unique<DiagramTextRec>();
+    DecodeTextRecord(stored, version_, *item);
     if (item->VarNo_Top > 0 && item->VarNo_Left == 0) item->VarNo_Top = 0;
     item->StoredRightBottom = SmallPoint{item->theRect.Right, item->theRect.Bottom};
     item->theRect.Right = item->theRect.Bottom = NotMeasured;

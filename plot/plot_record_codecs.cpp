@@ -1,6 +1,7 @@
 #include "plot/plot_record_codecs.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "core/six_byte_real.h"
@@ -13,11 +14,42 @@ constexpr int NameCapacity = 30;  // VariableString and UnitString
 constexpr int CaptionPieceCapacity = 80;
 constexpr int ShortStringCapacity = 255;
 
+// The fields of a record whose bytes are all at hand, read in order with
+// no check a field: a document holds thousands of records of dozens of
+// fields each.  It reads as ByteReader does.
+class RecordCursor {
+ public:
+  explicit RecordCursor(const std::uint8_t* bytes) : at_(bytes) {}
+  std::uint8_t GetByte() { return *at_++; }
+  std::int16_t GetInt16() {
+    const auto value = static_cast<std::int16_t>(at_[0] | (at_[1] << 8));
+    at_ += 2;
+    return value;
+  }
+  std::uint32_t GetUInt32() {
+    const std::uint32_t value =
+        static_cast<std::uint32_t>(at_[0]) | (static_cast<std::uint32_t>(at_[1]) << 8) |
+        (static_cast<std::uint32_t>(at_[2]) << 16) | (static_cast<std::uint32_t>(at_[3]) << 24);
+    at_ += 4;
+    return value;
+  }
+  std::int32_t GetInt32() { return static_cast<std::int32_t>(GetUInt32()); }
+
+ private:
+  const std::uint8_t* at_;
+};
+
 void PutPointer(ByteWriter& out, bool set) { out.PutUInt32(set ? 1 : 0); }
-inline bool GetPointer(ByteReader& in) { return in.GetUInt32() != 0; }
+template <class Reader>
+inline bool GetPointer(Reader& in) {
+  return in.GetUInt32() != 0;
+}
 
 void PutSingle(ByteWriter& out, float value) { out.PutUInt32(std::bit_cast<std::uint32_t>(value)); }
-inline float GetSingle(ByteReader& in) { return std::bit_cast<float>(in.GetUInt32()); }
+template <class Reader>
+inline float GetSingle(Reader& in) {
+  return std::bit_cast<float>(in.GetUInt32());
+}
 
 void PutSmallRect(ByteWriter& out, const SmallRect& rect) {
   out.PutInt16(rect.Left);
@@ -25,7 +57,8 @@ void PutSmallRect(ByteWriter& out, const SmallRect& rect) {
   out.PutInt16(rect.Right);
   out.PutInt16(rect.Bottom);
 }
-inline SmallRect GetSmallRect(ByteReader& in) {
+template <class Reader>
+inline SmallRect GetSmallRect(Reader& in) {
   SmallRect rect;
   rect.Left = in.GetInt16();
   rect.Top = in.GetInt16();
@@ -37,13 +70,14 @@ inline SmallRect GetSmallRect(ByteReader& in) {
 // A boolean byte is 0 or 1, an enumeration's byte one of its values; any
 // other byte marks the record as damaged (bad).  The readers of single
 // fields are inline: a record holds dozens of them.
-inline bool GetFlag(ByteReader& in, bool& bad) {
+template <class Reader>
+inline bool GetFlag(Reader& in, bool& bad) {
   const std::uint8_t byte = in.GetByte();
   if (byte > 1) bad = true;
   return byte != 0;
 }
-template <class Enum>
-inline Enum GetEnum(ByteReader& in, Enum last, bool& bad) {
+template <class Enum, class Reader>
+inline Enum GetEnum(Reader& in, Enum last, bool& bad) {
   const std::uint8_t byte = in.GetByte();
   if (byte > static_cast<std::uint8_t>(last)) bad = true;
   return static_cast<Enum>(byte);
@@ -59,7 +93,10 @@ void PutOne(ByteWriter& out, std::int32_t value) { out.PutInt32(value); }
 void PutOne(ByteWriter& out, std::uint8_t value) { out.PutByte(value); }
 void PutOne(ByteWriter& out, bool value) { out.PutBool(value); }
 void PutOne(ByteWriter& out, Extended value) { out.PutExtended(value); }
-void GetOne(ByteReader& in, SmallInt& value) { value = in.GetInt16(); }
+template <class Reader>
+void GetOne(Reader& in, SmallInt& value) {
+  value = in.GetInt16();
+}
 void GetOne(ByteReader& in, std::int32_t& value) { value = in.GetInt32(); }
 void GetOne(ByteReader& in, std::uint8_t& value) { value = in.GetByte(); }
 void GetOne(ByteReader& in, Extended& value) { value = in.GetExtended(); }
@@ -70,8 +107,8 @@ template <class T, std::size_t N>
 void PutArray(ByteWriter& out, const std::array<T, N>& values, std::size_t first = 0) {
   for (std::size_t i = first; i < N; ++i) PutOne(out, values[i]);
 }
-template <class T, std::size_t N>
-void GetArray(ByteReader& in, std::array<T, N>& values, std::size_t first = 0) {
+template <class T, std::size_t N, class Reader>
+void GetArray(Reader& in, std::array<T, N>& values, std::size_t first = 0) {
   for (std::size_t i = first; i < N; ++i) GetOne(in, values[i]);
 }
 void PutArrayPointers(ByteWriter& out, const std::array<ValueArray, 3>& arrays) {
@@ -431,61 +468,69 @@ void WritePlotObjectRec(ByteWriter& out, const PlotObjectRec& o, RecordForm form
 }
 
 bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& o, RecordForm form) {
+  // The fields are read where the reader's bytes lie when the record is
+  // there whole; a short one reads as zeros and fails the reader, as its
+  // reads one by one would.
+  static constexpr std::array<std::uint8_t, PlotObjectRecSize> ShortRecord{};
+  const std::size_t size = form == RecordForm::Whole ? PlotObjectRecSize : PlotObjectStoredSize;
+  const bool whole = !in.Failed() && in.Remaining() >= size;
+  RecordCursor fields(whole ? in.Data() + in.Position() : ShortRecord.data());
+  in.Skip(size);
   bool bad = false;
-  o.ObjectType = GetEnum(in, PlotObjecttype::PPolyBox, bad);
-  o.LineNo = in.GetInt16();
-  o.oldColorNo = in.GetInt16();
-  o.theRect = GetSmallRect(in);
-  o.LineColor = in.GetUInt32();
-  o.FillColor = in.GetUInt32();
-  o.LineColorVarNo = in.GetInt16();
-  o.FillColorVarNo = in.GetInt16();
-  o.Angle = in.GetInt16();
-  o.AngleVarNo = in.GetInt16();
-  o.NPts = in.GetInt16();
-  o.SelectedPt = in.GetInt16();
+  o.ObjectType = GetEnum(fields, PlotObjecttype::PPolyBox, bad);
+  o.LineNo = fields.GetInt16();
+  o.oldColorNo = fields.GetInt16();
+  o.theRect = GetSmallRect(fields);
+  o.LineColor = fields.GetUInt32();
+  o.FillColor = fields.GetUInt32();
+  o.LineColorVarNo = fields.GetInt16();
+  o.FillColorVarNo = fields.GetInt16();
+  o.Angle = fields.GetInt16();
+  o.AngleVarNo = fields.GetInt16();
+  o.NPts = fields.GetInt16();
+  o.SelectedPt = fields.GetInt16();
   // A set pointer stands for points that the reader of the points fills.
-  if (GetPointer(in)) {
+  if (GetPointer(fields)) {
     o.Pts.emplace();
   } else {
     o.Pts.reset();
   }
-  o.LineVarNo = in.GetInt16();
-  o.TransparentVarNo = in.GetInt16();
-  GetArray(in, o.ExtraPORSI, 1);
-  o.DiagPlotWindowNo = in.GetInt16();
-  o.ArrowHead = GetEnum(in, ArrowHeadType::Stick, bad);
-  o.Selected = GetFlag(in, bad);
-  o.Locked = GetFlag(in, bad);
-  o.SingleArrow = GetFlag(in, bad);
-  o.WindowNo = in.GetInt16();
-  o.Curvature = in.GetInt16();
-  o.AlignID = in.GetInt16();
-  o.FillStyleVarNo = in.GetInt16();
-  o.FillStyleNo = in.GetInt16();
-  o.myCopyRect = GetSmallRect(in);
-  o.NormalizeH = GetFlag(in, bad);
-  o.NormalizeV = GetFlag(in, bad);
-  o.isTransparent = GetFlag(in, bad);
-  o.AutoSizeRTF = GetFlag(in, bad);
-  o.AnimateSkip = GetFlag(in, bad);
-  o.HideVarNo = in.GetInt16();
-  o.Hide = GetFlag(in, bad);
-  GetArray(in, o.VarNo, 1);
-  o.AnimateOrder = in.GetInt16();
-  o.IsZoomPlotObj = GetFlag(in, bad);
-  o.Smooth = GetFlag(in, bad);
-  o.AspectRatio = GetSingle(in);
-  GetPointer(in);  // aRichEd
-  GetPointer(in);  // GroupList
-  o.aMetaSize = in.GetInt32();
-  if (GetPointer(in)) {
+  o.LineVarNo = fields.GetInt16();
+  o.TransparentVarNo = fields.GetInt16();
+  GetArray(fields, o.ExtraPORSI, 1);
+  o.DiagPlotWindowNo = fields.GetInt16();
+  o.ArrowHead = GetEnum(fields, ArrowHeadType::Stick, bad);
+  o.Selected = GetFlag(fields, bad);
+  o.Locked = GetFlag(fields, bad);
+  o.SingleArrow = GetFlag(fields, bad);
+  o.WindowNo = fields.GetInt16();
+  o.Curvature = fields.GetInt16();
+  o.AlignID = fields.GetInt16();
+  o.FillStyleVarNo = fields.GetInt16();
+  o.FillStyleNo = fields.GetInt16();
+  o.myCopyRect = GetSmallRect(fields);
+  o.NormalizeH = GetFlag(fields, bad);
+  o.NormalizeV = GetFlag(fields, bad);
+  o.isTransparent = GetFlag(fields, bad);
+  o.AutoSizeRTF = GetFlag(fields, bad);
+  o.AnimateSkip = GetFlag(fields, bad);
+  o.HideVarNo = fields.GetInt16();
+  o.Hide = GetFlag(fields, bad);
+  GetArray(fields, o.VarNo, 1);
+  o.AnimateOrder = fields.GetInt16();
+  o.IsZoomPlotObj = GetFlag(fields, bad);
+  o.Smooth = GetFlag(fields, bad);
+  o.AspectRatio = GetSingle(fields);
+  GetPointer(fields);  // aRichEd
+  GetPointer(fields);  // GroupList
+  o.aMetaSize = fields.GetInt32();
+  if (GetPointer(fields)) {
     o.aMeta.emplace();
   } else {
     o.aMeta.reset();
   }
   if (form == RecordForm::Whole) {
-    if (GetPointer(in)) {
+    if (GetPointer(fields)) {
       o.CopyPts.emplace();
     } else {
       o.CopyPts.reset();

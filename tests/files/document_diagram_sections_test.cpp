@@ -640,10 +640,12 @@ TEST_F(DiagramSections, DroppedAndSkippedEntriesKeepTheRestInStep) {
 }
 
 // A poly-line's trailer of n bytes fills the points from its first 4,000
-// bytes, leaves the points past n at 0 and skips what lies past 4,000.
+// bytes, leaves the points past n at 0 and skips what lies past 4,000.  The
+// full trailers come first, so that the shorter ones after them may get
+// their points' memory back with bytes in it.
 TEST_F(DiagramSections, PolylineTrailerOfAnySize) {
   for (const std::size_t n :
-       {std::size_t{0}, std::size_t{12}, std::size_t{4000}, std::size_t{4010}}) {
+       {std::size_t{4010}, std::size_t{12}, std::size_t{4000}, std::size_t{0}}) {
     SCOPED_TRACE(n);
     ResetModel();
     std::vector<std::uint8_t> points(n);
@@ -666,6 +668,41 @@ TEST_F(DiagramSections, PolylineTrailerOfAnySize) {
     EXPECT_EQ(std::memcmp(line.Pts->data(), expected.data(), PtArrayTypeSize), 0);
     EXPECT_EQ(DiagramObjects.ObjectList[1]->Angle, 45) << "the entry after it reads in step";
   }
+}
+
+// The points and picture pointers of the run that wrote a document stand
+// for nothing: a box with them set holds neither, and a poly-line holds the
+// points of its trailer.  Saved again, they are 0.
+TEST_F(DiagramSections, PointersOfAnotherRunAreNotKept) {
+  std::vector<std::uint8_t> box = test::ObjectRecord(1);
+  std::vector<std::uint8_t> polyline = test::ObjectRecord(9);
+  for (std::vector<std::uint8_t>* record : {&box, &polyline}) {
+    test::Set32(*record, 33, 0x01234567);
+    test::Set32(*record, 111, 0x089ABCDE);
+  }
+  const std::vector<std::uint8_t> points(PtArrayTypeSize, 5);
+  const std::vector<std::uint8_t> section = SectionBytes()
+                                                .Int16(3)
+                                                .Add(box)
+                                                .Add(polyline)
+                                                .Int32(PtArrayTypeSize)
+                                                .Add(points)
+                                                .Add(test::ReportRecord())
+                                                .Counted("r")
+                                                .bytes;
+  ASSERT_TRUE(ReadObjects(section, 9.068));
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 2u);
+  const PlotObjectRec& readBox = *DiagramObjects.ObjectList[0];
+  EXPECT_FALSE(readBox.Pts);
+  EXPECT_FALSE(readBox.aMeta);
+  const PlotObjectRec& line = *DiagramObjects.ObjectList[1];
+  ASSERT_TRUE(line.Pts);
+  EXPECT_EQ(std::memcmp(line.Pts->data(), points.data(), PtArrayTypeSize), 0);
+  EXPECT_FALSE(line.aMeta);
+  const std::vector<std::uint8_t> saved = ObjectsSection();
+  for (std::size_t record : {std::size_t{2}, std::size_t{2 + 115}})
+    for (std::size_t pointer : {std::size_t{33}, std::size_t{111}})
+      EXPECT_EQ(RecordInt32(saved.data(), record + pointer), 0) << record << " " << pointer;
 }
 
 // Records are read one after another into the same buffers: an item after

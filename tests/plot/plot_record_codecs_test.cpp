@@ -384,6 +384,17 @@ TEST(PlotRecordCodecs, DamagedBytesAreRefused) {
   PlotInfoRec curve;
   EXPECT_FALSE(ReadPlotInfoRec(shortIn, curve)) << "one byte short";
 
+  // An object record is taken whole or not at all, by its form's size.
+  ByteWriter wholeObject;
+  WritePlotObjectRec(wholeObject, PlotObjectRec{}, RecordForm::Whole);
+  const Bytes shortObject(wholeObject.Bytes().begin(), wholeObject.Bytes().end() - 1);
+  PlotObjectRec shortRead;
+  ByteReader shortWhole(shortObject);
+  EXPECT_FALSE(ReadPlotObjectRec(shortWhole, shortRead, RecordForm::Whole)) << "one byte short";
+  ByteReader stored(shortObject);
+  EXPECT_TRUE(ReadPlotObjectRec(stored, shortRead, RecordForm::Stored));
+  EXPECT_EQ(stored.Position(), std::size_t(PlotObjectStoredSize));
+
   // One byte of an enumeration or a boolean, at its offset in each record:
   // the largest value is read, one more is damage.
   using Reader = bool (*)(ByteReader&);
