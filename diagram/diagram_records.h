@@ -243,6 +243,13 @@ struct DiagramControlRec {
   bool Selected = false;
 };
 
+// A link button's faces (GlyphInd).  A transparent button hides in use
+// mode and its place still takes clicks.
+inline constexpr std::uint8_t PlainGlyph = 0;
+inline constexpr std::uint8_t StandardGlyph = 1;
+inline constexpr std::uint8_t FileGlyph = 2;
+inline constexpr std::uint8_t TransparentGlyph = 3;
+
 struct DiagramButtonRec : DiagramControlRec {
   DiagramButtonRec() {
     Width = 75;
@@ -273,8 +280,8 @@ struct DiagramButtonRec : DiagramControlRec {
   SmallInt NativeH = 0;
   bool SkipCalcButtonConfirms = false;
   std::int32_t CalcButtonTableID = 0;
-  // A link button's face: 0 plain, 1 standard icon, 2 picture file,
-  // 3 transparent.
+  // A link button's face: PlainGlyph, StandardGlyph, FileGlyph or
+  // TransparentGlyph.
   std::uint8_t GlyphInd = 0;
   // The picture shown on the button (JPEG or bitmap file), empty none.
   std::string GlyphFileName;

@@ -27,9 +27,6 @@ constexpr double HiddenHelpButtonFrom = 7.141;
 // Marks of the picture in Justification.
 constexpr SmallInt PictureFileMark = -1;
 constexpr SmallInt TransparentMark = -3;
-constexpr std::uint8_t TransparentGlyph = 3;
-constexpr std::uint8_t StandardGlyph = 1;
-constexpr std::uint8_t FileGlyph = 2;
 constexpr char FileSeparator = '\x01';
 
 SmallInt Small(std::int32_t value) { return static_cast<SmallInt>(value); }

@@ -294,11 +294,13 @@ int DiagramModel::CuttoClip(DiagramWindowState& window) {
 
 namespace {
 
-// The record carries no face of a link button: the picture file's, the
-// standard icon's, else plain.
+// A transparent button stays transparent; any other face follows what
+// came with the record: the picture file's, the standard icon's, else
+// plain.
 std::uint8_t PastedGlyphInd(const DiagramButtonRec& button) {
-  if (!button.GlyphFileName.empty()) return 2;
-  return button.ShowsGlyph && button.LinkBitmapNo >= 1 ? 1 : 0;
+  if (button.GlyphInd == TransparentGlyph) return TransparentGlyph;
+  if (!button.GlyphFileName.empty()) return FileGlyph;
+  return button.ShowsGlyph && button.LinkBitmapNo >= 1 ? StandardGlyph : PlainGlyph;
 }
 
 }  // namespace

@@ -323,7 +323,7 @@ std::vector<std::uint8_t> WriteButtonList(const std::vector<ClipboardButton>& bu
     out.PutInt32(each.Glyph);
     out.PutZeros(8);
     out.PutInt32(b.WindowNo);
-    out.PutZeros(1);
+    out.PutByte(b.GlyphInd);
     out.PutByte(static_cast<std::uint8_t>(b.ButtonType));
     out.PutInt32(b.LinkButtonNo);
     out.PutShortString(b.LinkButtonFileName, ShortStringCapacity);
@@ -357,7 +357,7 @@ std::optional<std::vector<ClipboardButton>> ReadButtonList(
     each.Glyph = in.GetInt32();
     in.Skip(8);
     in.GetInt32();  // WindowNo: the pasting window's
-    in.Skip(1);
+    b.GlyphInd = in.GetByte();
     const std::uint8_t type = in.GetByte();
     if (type > static_cast<std::uint8_t>(TButtonType::LoadBButton)) return std::nullopt;
     b.ButtonType = static_cast<TButtonType>(type);

@@ -2,7 +2,9 @@
 // objects (int32 N, then 115-byte object images, each followed by its
 // group's nested list, its picture and a poly-line's 4000 bytes of points),
 // the text items (int32 N, then 390-byte text images, each followed by its
-// drop-down strings) and the buttons (int32 N, then 850-byte records).
+// drop-down strings) and the buttons (int32 N, then 850-byte records; a
+// link button's face in the byte at 292, once reserved, so that a
+// transparent button pastes transparent).
 // Readers check every count and length against the bytes first: a stream
 // that does not fit is refused whole.
 #pragma once
@@ -31,6 +33,7 @@ inline constexpr std::size_t ObjectAspectRatioAt = 95;
 inline constexpr std::size_t ObjectGroupListAt = 103;
 inline constexpr std::size_t TextVarNameAt = 331;
 inline constexpr std::size_t ButtonCaptionAt = 20;
+inline constexpr std::size_t ButtonGlyphIndAt = 292;
 inline constexpr std::size_t ButtonTypeAt = 293;
 inline constexpr std::size_t ButtonHoldLeftAt = 831;
 inline constexpr std::size_t ButtonCalcTableAt = 840;

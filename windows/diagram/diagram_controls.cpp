@@ -361,8 +361,7 @@ void RadioGroupLeftButtonUp(DiagramRadioGroupRec& group) {
   group.ResizeWidth = group.ResizeHeight = false;
 }
 
-std::string CursorStatusText(const DiagramChoiceControlRec& control, std::int32_t x,
-                             std::int32_t y) {
+std::string CursorStatusText(const DiagramControlRec& control, std::int32_t x, std::int32_t y) {
   return " Cursor: " + std::to_string(x + control.Left) + ", " + std::to_string(y + control.Top);
 }
 

@@ -97,8 +97,7 @@ bool AtSizingCorner(const DiagramRadioGroupRec& group, std::int32_t x, std::int3
 
 // The status bar in design mode: panel 0 the pointer in the window, panel 2
 // the kind, the base of the left-position variable's name and the name.
-std::string CursorStatusText(const DiagramChoiceControlRec& control, std::int32_t x,
-                             std::int32_t y);
+std::string CursorStatusText(const DiagramControlRec& control, std::int32_t x, std::int32_t y);
 std::string CheckBoxStatusText(const DiagramCheckBoxRec& box);
 std::string RadioGroupStatusText(const DiagramRadioGroupRec& group);
 

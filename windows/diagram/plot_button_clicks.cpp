@@ -7,12 +7,6 @@
 
 namespace zol {
 
-namespace {
-
-constexpr std::uint8_t TransparentGlyph = 3;
-
-}  // namespace
-
 bool DiagramModel::PassClickToButton(DiagramWindowState& window, PlotPoint pt) {
   for (DiagramButtonRec* button : ButtonsOf(window)) {
     if (button->GlyphInd != TransparentGlyph) continue;

@@ -139,16 +139,28 @@ TEST_F(DiagramClipboard, StreamLayouts) {
   button.Button.HoldLeft = 33;
   button.Button.Left = 31;
   button.Button.Caption = "Go";
-  button.Button.ButtonType = TButtonType::CalcBButton;
+  button.Button.ButtonType = TButtonType::LinkBButton;
+  button.Button.GlyphInd = TransparentGlyph;
   button.Button.Selected = true;
   const std::vector<std::uint8_t> buttons = WriteButtonList({button});
   ASSERT_EQ(buttons.size(), 4 + ButtonImageSize);
   EXPECT_EQ(Int32At(buttons, 4), 31);
   EXPECT_EQ(buttons[4 + ButtonCaptionAt], 2);
-  EXPECT_EQ(buttons[4 + ButtonTypeAt], 4);
+  EXPECT_EQ(buttons[4 + ButtonGlyphIndAt], TransparentGlyph);
+  EXPECT_EQ(buttons[4 + ButtonTypeAt], 1);
   EXPECT_EQ(Int32At(buttons, 4 + ButtonHoldLeftAt), 33);
   EXPECT_EQ(Int32At(buttons, 4 + ButtonCalcTableAt), 0);
   EXPECT_EQ(buttons[4 + ButtonSelectedAt], 1);
+  const auto readButtons = ReadButtonList(buttons);
+  ASSERT_TRUE(readButtons.has_value());
+  ASSERT_EQ(readButtons->size(), 1u);
+  const DiagramButtonRec& readButton = (*readButtons)[0].Button;
+  EXPECT_EQ(readButton.Left, 31);
+  EXPECT_EQ(readButton.HoldLeft, 33);
+  EXPECT_EQ(readButton.Caption, "Go");
+  EXPECT_EQ(readButton.ButtonType, TButtonType::LinkBButton);
+  EXPECT_EQ(readButton.GlyphInd, TransparentGlyph);
+  EXPECT_TRUE(readButton.Selected);
 }
 
 TEST_F(DiagramClipboard, StreamsThatDoNotFitAreRefusedWhole) {

@@ -49,6 +49,18 @@ void FrameSelected(QWidget& widget) {
   painter.drawRect(2, 2, widget.width() - 4, widget.height() - 4);
 }
 
+void DesignMouseMove(TDiagramForm& form, const DiagramControlRec& control, bool dragged,
+                     const QMouseEvent& event, const std::function<void(QPoint)>& drag,
+                     const std::string& status) {
+  if (dragged) {
+    drag(event.globalPosition().toPoint());
+    form.Model().InvalidateAllWindows();
+  }
+  const QPoint at = event.position().toPoint();
+  form.SetStatusText(0, ToQString(CursorStatusText(control, at.x(), at.y())));
+  form.SetStatusText(2, ToQString(status));
+}
+
 ControlPress PressOf(const QMouseEvent& event) {
   const QPoint at = event.position().toPoint();
   const QPoint screen = event.globalPosition().toPoint();
@@ -161,16 +173,13 @@ void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
-  if (gone_) return;
-  if (!form_.State().DesignMode()) return;
-  const QPoint at = event->position().toPoint();
-  if (box_.MoveButton) {
-    const QPoint screen = event->globalPosition().toPoint();
-    CheckBoxMouseMove(form_.Model(), form_.State(), box_, screen.x(), screen.y());
-    form_.Model().InvalidateAllWindows();
-  }
-  form_.SetStatusText(0, ToQString(CursorStatusText(box_, at.x(), at.y())));
-  form_.SetStatusText(2, ToQString(CheckBoxStatusText(box_)));
+  if (gone_ || !form_.State().DesignMode()) return;
+  DesignMouseMove(
+      form_, box_, box_.MoveButton, *event,
+      [this](QPoint screen) {
+        CheckBoxMouseMove(form_.Model(), form_.State(), box_, screen.x(), screen.y());
+      },
+      CheckBoxStatusText(box_));
 }
 
 void TmyCheckBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -234,19 +243,17 @@ void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
 }
 
 void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
-  if (gone_) return;
-  if (!form_.State().DesignMode()) return;
-  const QPoint at = event->position().toPoint();
-  if (group_.MoveButton) {
-    const QPoint screen = event->globalPosition().toPoint();
-    RadioGroupMouseMove(form_.Model(), form_.State(), group_, screen.x(), screen.y());
-    form_.Model().InvalidateAllWindows();
-  } else {
+  if (gone_ || !form_.State().DesignMode()) return;
+  if (!group_.MoveButton) {
+    const QPoint at = event->position().toPoint();
     setCursor(AtSizingCorner(group_, at.x(), at.y()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
   }
-  // The refresh shows the window's own texts: these come after it.
-  form_.SetStatusText(0, ToQString(CursorStatusText(group_, at.x(), at.y())));
-  form_.SetStatusText(2, ToQString(RadioGroupStatusText(group_)));
+  DesignMouseMove(
+      form_, group_, group_.MoveButton, *event,
+      [this](QPoint screen) {
+        RadioGroupMouseMove(form_.Model(), form_.State(), group_, screen.x(), screen.y());
+      },
+      RadioGroupStatusText(group_));
 }
 
 void TmyRadioGroup::mouseReleaseEvent(QMouseEvent* event) {

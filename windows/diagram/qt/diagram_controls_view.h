@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ ControlPress PressOf(const QMouseEvent& event);
 
 // The red dotted frame of a selected control.
 void FrameSelected(QWidget& widget);
+
+// A design-mode move over a control's view: while the control is dragged,
+// drag takes the step to the pointer's screen position and every window
+// repaints; then the status bar shows the pointer (panel 0) and status
+// (panel 2), after the repaint's own texts.
+void DesignMouseMove(TDiagramForm& form, const DiagramControlRec& control, bool dragged,
+                     const QMouseEvent& event, const std::function<void(QPoint)>& drag,
+                     const std::string& status);
 
 // A group box of radio buttons filling its columns one after another, top
 // to bottom: the diagram's radio groups and the dialog's preview.

@@ -1,8 +1,6 @@
 #include "windows/diagram/qt/plot_button_view.h"
 
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <optional>
 
@@ -11,8 +9,8 @@
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/media_player_view.h"
+#include "windows/diagram/qt/standard_picture_image.h"
 #include "windows/diagram/movie_button.h"
-#include "windows/diagram/standard_button_pictures.h"
 
 namespace zol {
 
@@ -30,21 +28,6 @@ TPlotButton::~TPlotButton() {
   if (MediaPlayerView* player = TheMediaPlayerView()) player->Detach(&button_, *this);
 }
 
-namespace {
-
-// A built-in picture drawn at its screen size on a clear ground.
-QPixmap StandardPictureImage(StandardPicture picture) {
-  QImage image(StandardPictureSide, StandardPictureSide, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  PainterCanvas canvas(painter);
-  DrawStandardPicture(canvas, picture, {0, 0, StandardPictureSide - 1, StandardPictureSide - 1});
-  painter.end();
-  return QPixmap::fromImage(image);
-}
-
-}  // namespace
-
 void TPlotButton::FollowRecord() {
   setText(ToQString(button_.Caption));
   // A picture file's glyph has the button's size and covers its face,
@@ -53,7 +36,7 @@ void TPlotButton::FollowRecord() {
     setIcon(QPixmap::fromImage(BitmapImage(*button_.Glyph, false)));
     setIconSize(QSize(button_.Glyph->Width, button_.Glyph->Height));
   } else if (const std::optional<StandardPicture> picture = StandardPictureOf(button_)) {
-    setIcon(StandardPictureImage(*picture));
+    setIcon(StandardPictureImage(*picture, StandardPictureSide));
     setIconSize(QSize(StandardPictureSide, StandardPictureSide));
   } else {
     setIcon(QIcon());
@@ -65,7 +48,7 @@ void TPlotButton::FollowRecord() {
   setGeometry(button_.Left, button_.Top, std::max(1, button_.Width), std::max(1, button_.Height));
   // A transparent link button shows only in design mode; its place still
   // takes clicks in use mode.
-  const bool transparent = button_.GlyphInd == 3 && !form_.State().DesignMode();
+  const bool transparent = button_.GlyphInd == TransparentGlyph && !form_.State().DesignMode();
   setVisible(button_.Visible && !transparent);
   update();
 }
@@ -97,15 +80,12 @@ void TPlotButton::mouseDoubleClickEvent(QMouseEvent* event) {
 void TPlotButton::mouseMoveEvent(QMouseEvent* event) {
   QPushButton::mouseMoveEvent(event);
   if (gone_ || !form_.State().DesignMode()) return;
-  const QPoint at = event->position().toPoint();
-  if (button_.MoveButton) {
-    const QPoint screen = event->globalPosition().toPoint();
-    ButtonMouseMove(form_.Model(), form_.State(), button_, screen.x(), screen.y());
-    form_.Model().InvalidateAllWindows();
-  }
-  form_.SetStatusText(0, ToQString(" Cursor: " + std::to_string(at.x() + button_.Left) + ", " +
-                                   std::to_string(at.y() + button_.Top)));
-  form_.SetStatusText(2, ToQString(ButtonStatusText(button_)));
+  DesignMouseMove(
+      form_, button_, button_.MoveButton, *event,
+      [this](QPoint screen) {
+        ButtonMouseMove(form_.Model(), form_.State(), button_, screen.x(), screen.y());
+      },
+      ButtonStatusText(button_));
 }
 
 void TPlotButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <functional>
 
+#include "windows/diagram/qt/standard_picture_image.h"
+
 namespace zol {
 
 namespace {
@@ -73,32 +75,10 @@ QIcon Bullets() {
   });
 }
 
-QIcon Folder() {
-  return Drawn([](QPainter& p) {
-    p.setBrush(QColor(240, 200, 90));
-    p.drawRect(QRectF(2, 6, 16, 11));
-    p.drawRect(QRectF(2, 4, 6, 2));
-  });
-}
-
-QIcon Disk() {
-  return Drawn([](QPainter& p) {
-    p.setBrush(QColor(60, 100, 180));
-    p.drawRect(QRectF(3, 3, 14, 14));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(6, 3, 8, 5));
-  });
-}
-
-QIcon Printer() {
-  return Drawn([](QPainter& p) {
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(6, 2, 8, 6));
-    p.setBrush(QColor(150, 150, 150));
-    p.drawRect(QRectF(2, 8, 16, 7));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(6, 13, 8, 5));
-  });
+// The file and print buttons show the pictures of the Diagram's save, load
+// and print buttons, with the margin the other pictures keep.
+QIcon ButtonPicture(StandardPicture picture) {
+  return QIcon(StandardPictureImage(picture, GlyphSize, 2));
 }
 
 QIcon Scissors() {
@@ -146,9 +126,9 @@ QIcon UndoArrow() {
 }  // namespace
 
 QIcon ReportToolIcon(const QString& name) {
-  if (name == "ImportButton") return Folder();
-  if (name == "ExportButton") return Disk();
-  if (name == "PrintButton") return Printer();
+  if (name == "ImportButton") return ButtonPicture({StandardPictureKind::Link, LoadIconNo});
+  if (name == "ExportButton") return ButtonPicture({StandardPictureKind::Link, SaveIconNo});
+  if (name == "PrintButton") return ButtonPicture({StandardPictureKind::Print, 0});
   if (name == "CutButton") return Scissors();
   if (name == "CopyButton") return Pages();
   if (name == "PasteButton") return Clipboard();

@@ -1,5 +1,6 @@
 // The pictures of the Report window's tool buttons, by the button's name
-// ("BoldButton", "SubScriptBtn" ...), drawn here.
+// ("BoldButton", "SubScriptBtn" ...): the file and print buttons show the
+// Diagram buttons' pictures, the others are drawn here.
 #pragma once
 
 #include <QIcon>

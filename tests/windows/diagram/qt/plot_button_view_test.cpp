@@ -12,7 +12,9 @@
 #include <QtTest/QTest>
 #include <tuple>
 
+#include "core/clipboard_formats.h"
 #include "core/model.h"
+#include "core/user_interface.h"
 #include "core/folders.h"
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
@@ -57,6 +59,12 @@ class PlotButtonViewTest : public ::testing::Test {
   void Settle() {
     test::ShowAndSettle(area);
     form.Show();
+    form.Canvas()->repaint();
+    QApplication::processEvents();
+  }
+  // From design to use mode, with the window repainted.
+  void UseMode() {
+    model.HideorShowToolBar(form.State());
     form.Canvas()->repaint();
     QApplication::processEvents();
   }
@@ -125,9 +133,7 @@ TEST_F(PlotButtonViewTest, UseModeReleaseRunsTheLink) {
   AddHotArea("Pump", {200, 100, 260, 140}, 0);
   DiagramButtonRec& open = AddButton("Pump", 20, 20);
   Settle();
-  model.HideorShowToolBar(form.State());
-  form.Canvas()->repaint();
-  QApplication::processEvents();
+  UseMode();
   QTest::mouseClick(&View(open), Qt::LeftButton, {}, QPoint(10, 10));
   QApplication::processEvents();
   DiagramWindowState* child = model.Window(1);
@@ -198,11 +204,39 @@ TEST_F(PlotButtonViewTest, AClickOnAHiddenTransparentButtonRunsItsLink) {
   open.GlyphInd = 3;
   open.Hidden = true;
   Settle();
-  model.HideorShowToolBar(form.State());
-  form.Canvas()->repaint();
-  QApplication::processEvents();
+  UseMode();
   EXPECT_FALSE(View(open).isVisible());
   QTest::mouseClick(form.Canvas(), Qt::LeftButton, {}, QPoint(50, 70));
+  QApplication::processEvents();
+  ASSERT_NE(model.Window(1), nullptr);
+  EXPECT_EQ(model.Window(1), model.FrontWindow);
+}
+
+// Cut and pasted through the clipboard, a transparent button comes back
+// transparent: hidden in use mode, its new place still taking clicks.
+TEST_F(PlotButtonViewTest, APastedTransparentButtonStaysTransparent) {
+  AddHotArea("Pump", {200, 100, 260, 140}, 0);
+  DiagramButtonRec& open = AddButton("", 40, 60);
+  open.GlyphInd = TransparentGlyph;
+  open.Hidden = true;
+  Settle();
+  QTest::mouseClick(&View(open), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(open.Selected);
+  model.Edit(EditCommand::Cut);
+  ASSERT_TRUE(UI().ClipboardHolds(DiagramButtonsClipboardFormat));
+  ASSERT_TRUE(Diagram.ButtonList.empty());
+  model.Edit(EditCommand::Paste);
+  QApplication::processEvents();
+  ASSERT_EQ(1u, Diagram.ButtonList.size());
+  const DiagramButtonRec& pasted = *Diagram.ButtonList[0];
+  EXPECT_EQ(TransparentGlyph, pasted.GlyphInd);
+  EXPECT_EQ(QRect(50, 70, 90, 30), View(pasted).geometry());
+  EXPECT_TRUE(View(pasted).isVisible());
+
+  UseMode();
+  EXPECT_FALSE(View(pasted).isVisible());
+  // Inside the pasted place, outside the cut one.
+  QTest::mouseClick(form.Canvas(), Qt::LeftButton, {}, QPoint(135, 95));
   QApplication::processEvents();
   ASSERT_NE(model.Window(1), nullptr);
   EXPECT_EQ(model.Window(1), model.FrontWindow);
