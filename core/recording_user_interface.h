@@ -103,10 +103,13 @@ class RecordingUserInterface : public UserInterface {
   // The input boxes by caption; each is answered by the next of
   // inputAnswers (none left, or nothing: cancelled).
   std::vector<std::string> inputCaptions;
+  // Each box's prompt and the text it proposed.
+  std::vector<std::pair<std::string, std::string>> inputPrompts;
   std::deque<std::optional<std::string>> inputAnswers;
-  std::optional<std::string> InputBox(const std::string& caption, const std::string& /*prompt*/,
-                                      const std::string& /*text*/) override {
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& text) override {
     inputCaptions.push_back(caption);
+    inputPrompts.emplace_back(prompt, text);
     if (inputAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = inputAnswers.front();
     inputAnswers.pop_front();

@@ -70,9 +70,11 @@ std::string DiagramListing() {
   }
   for (const auto& area : Diagram.HotAreaList) {
     const TRect& r = area->theRect;
-    text += Format("hotarea '%s' in %d child %d rect %d %d %d %d %s\n", area->Name.c_str(),
-                   area->inWindowNo, area->theForm->DiagramWindowNo, r.Left, r.Top, r.Right,
-                   r.Bottom, area->Enabled ? "enabled" : "disabled");
+    const DiagramWindowRec& child = *area->theForm;
+    text += Format("hotarea '%s' in %d child %d rect %d %d %d %d %s home '%s' at %d %d\n",
+                   area->Name.c_str(), area->inWindowNo, child.DiagramWindowNo, r.Left, r.Top,
+                   r.Right, r.Bottom, area->Enabled ? "enabled" : "disabled",
+                   child.GotoCaption.c_str(), child.GotoDRect.Left, child.GotoDRect.Top);
   }
   ListObjects(DiagramObjects.ObjectList, "", text);
   for (const auto& button : Diagram.ButtonList)

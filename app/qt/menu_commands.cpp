@@ -355,8 +355,9 @@ void TZOL_D::ConnectWindowsCommands() {
     if (WarningsExist && warnings_) warnings_->exec();
   });
   addAction(menu_.showHideToolbars);
-  connect(menu_.showHideToolbars, &QAction::triggered, this,
-          [] { WindowOf<DiagramWindow>().HideorShowToolBar(); });
+  connect(menu_.showHideToolbars, &QAction::triggered, this, [] {
+    WindowOf<DiagramWindow>().doToolBars(!WindowOf<DiagramWindow>().ToolBarVisible());
+  });
   connect(menu_.windows, &QMenu::aboutToShow, this, [this] { Window1Click(); });
 }
 

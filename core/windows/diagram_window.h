@@ -18,6 +18,8 @@ class DiagramWindow : public WindowModel {
   // switch between use and design mode that shows or hides it.
   virtual bool ToolBarVisible() { return false; }
   virtual void HideorShowToolBar() {}
+  // Shows or hides the tool bars of every diagram window.
+  virtual void doToolBars(bool /*show*/) {}
   // Hide() hides the child diagram windows too.
   virtual bool IsVisible() { return false; }
   // The number of input items while the window is shown and its inputs take

@@ -93,6 +93,8 @@ DiagramWindowState* DiagramModel::WindowOfRecord(const DiagramWindowRec* record)
     // A document keeps a child's mode and its Home button in the record.
     child->ToolBarVisible = area->theForm->ToolBarShown;
     child->GotoDBtnVisible = area->theForm->GotoDBtnShown;
+    // Up a level shows with Home in a window that opens from a child window.
+    child->UpaLevelBtnVisible = child->GotoDBtnVisible && area->theForm->InWindowNo != 0;
     if (child->Record->Caption.empty()) child->Record->Caption = GetMessageText(MsgInputParameters);
     return children_.emplace(record, std::move(child)).first->second.get();
   }

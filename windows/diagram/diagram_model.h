@@ -18,6 +18,7 @@
 #include "core/windows/diagram_window.h"
 #include "core/windows/window_edit.h"
 #include "windows/diagram/animation_bar.h"
+#include "windows/diagram/diagram_find.h"
 #include "windows/diagram/diagram_window_state.h"
 
 namespace zol {
@@ -346,7 +347,10 @@ class DiagramModel : public DiagramWindow {
 
   // What later parts of the window answer; these do nothing until then.
   virtual void UpdateToolbarButtons(DiagramWindowState& /*window*/) {}
-  virtual void FormResize(DiagramWindowState& /*window*/) {}
+  // The window's size changed: the navigation buttons the user has not
+  // placed go to the bottom-right corner, auto-sized rich-text items span
+  // the client area less 10 (diagram_window_commands.cpp).
+  void FormResize(DiagramWindowState& window);
   // The keys of design mode (diagram_keyboard.cpp): Delete, the arrows that
   // move the selection or a hot area, Ctrl with Shift and Alt.
   virtual void KeyReachedWindow(DiagramWindowState& window, int key, MouseKeys keys);
@@ -509,6 +513,42 @@ class DiagramModel : public DiagramWindow {
   // Frees the states of child windows whose hot areas are gone.
   void ForgetGoneChildren();
 
+  // The Search menu's Find and Next (diagram_find_commands.cpp): Find asks
+  // for a variable and shows the first item that uses it, Next the one after
+  // (wrapping), each selected in its window.
+  void Find();
+  void FindNext();
+  DiagramFindList FindList;
+
+  // The Home and Up-a-level buttons of a child window
+  // (diagram_navigation.cpp).  A click goes to the main window or to the
+  // parent window and closes this one.  In design mode a right press asks
+  // for a new caption, any other press drags the button (client
+  // coordinates); the release answers whether it moved, else it is a click.
+  void GotoDBtnClick(DiagramWindowState& window);
+  void UpaLevelBtnClick(DiagramWindowState& window);
+  void NavButtonClick(DiagramWindowState& window, NavButton which);
+  void NavButtonMouseDown(DiagramWindowState& window, NavButton which, MouseButton button,
+                          std::int32_t x, std::int32_t y);
+  void NavButtonMouseMove(DiagramWindowState& window, std::int32_t x, std::int32_t y);
+  bool NavButtonMouseUp(DiagramWindowState& window);
+  // Placed buttons stand at their places, the others in the corner.
+  void PlaceNavButtons(DiagramWindowState& window);
+
+  // The Copy command's picture (diagram_window_commands.cpp): the main
+  // window saved as a JPEG, or a bitmap for a ".BMP" name.
+  void SaveasJPG();
+  // Shows or hides the tool bars of the main and every child window (only
+  // while a document window is in front; always hides in a distributable
+  // program).
+  void doToolBars(bool show) override;
+  // A key released: Alt ends the cursor position, Ctrl or Shift the hot
+  // areas shown.
+  void FormKeyUp(DiagramWindowState& window, int key);
+  // A press on the in-place editor while nothing is edited edits the item
+  // edited last.
+  void theEditMouseDown(DiagramWindowState& window);
+
  private:
   DiagramWindowState& Front() { return FrontWindow ? *FrontWindow : main_; }
   std::unique_ptr<AnimationHost> animationHost_;
@@ -548,6 +588,7 @@ class DiagramModel : public DiagramWindow {
   void EditText(DiagramWindowState& window, DiagramTextRec& item);
   bool EditObjectAt(DiagramWindowState& window, PlotPoint pt);
   void EditPlotPictureObject(DiagramWindowState& window, PlotObjectRec& object);
+  void RenameNavButton(DiagramWindowState& window, NavButton which);
   // The parts of mouse editing.
   void RightMouseDown(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);
   void LeftMouseDown(DiagramWindowState& window, PlotPoint pt, MouseKeys keys);

@@ -102,6 +102,7 @@ EditFacts DiagramModel::EditState() {
                       0;
   facts.hasItems = HoldsDrawing(window);
   facts.inPlaceEditorActive = window.EditVisible;
+  facts.canFindNext = FindList.CanGoOn();
   return facts;
 }
 
@@ -112,6 +113,9 @@ void DiagramModel::Edit(EditCommand command) {
     case EditCommand::Cut: CuttoClip(Front()); break;
     case EditCommand::Copy: CopytoClip(Front()); break;
     case EditCommand::Paste: Paste(Front(), view_ != nullptr && view_->CtrlHeld()); break;
+    case EditCommand::CopyWithHeaders: SaveasJPG(); break;
+    case EditCommand::Find: Find(); break;
+    case EditCommand::FindNext: FindNext(); break;
     default: break;
   }
 }

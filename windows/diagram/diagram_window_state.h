@@ -13,6 +13,7 @@
 #include "diagram/diagram_records.h"
 #include "plot/object_handle.h"
 #include "plot/plot_records.h"
+#include "windows/diagram/navigation_buttons.h"
 
 namespace zol {
 
@@ -68,6 +69,7 @@ struct DiagramWindowState {
   // The Home and Up-a-level buttons of a child window.
   bool GotoDBtnVisible = false;
   bool UpaLevelBtnVisible = false;
+  NavigationButtons Nav;
   std::int32_t ScrollX = 0;
   std::int32_t ScrollY = 0;
   // Everything drawn at the last paint: the scroll range.

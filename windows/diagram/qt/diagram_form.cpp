@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QResizeEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -40,6 +41,7 @@
 #include "windows/diagram/qt/paste_format_dialog.h"
 #include "windows/diagram/qt/diagram_rich_edit.h"
 #include "windows/diagram/qt/diagram_zoom_dialog.h"
+#include "windows/diagram/qt/navigation_buttons_view.h"
 #include "windows/plot/qt/align_dialog.h"
 
 namespace zol {
@@ -50,12 +52,12 @@ class TDiagramForm::Views : public DiagramView {
  public:
   explicit Views(TDiagramForm& main) : main_(main) {}
   ~Views() override {
-    for (auto& [state, form] : children_) delete form;
+    for (auto& [state, form] : children_) delete form.data();
   }
 
   TDiagramForm& FormOf(DiagramWindowState& state) {
     if (&state == &main_.State()) return main_;
-    TDiagramForm*& form = children_[&state];
+    QPointer<TDiagramForm>& form = children_[&state];
     if (form == nullptr) {
       form = new THotAreaForm(main_.Model(), state);
       if (QMdiArea* area = main_.mdiArea()) area->addSubWindow(form);
@@ -197,7 +199,7 @@ class TDiagramForm::Views : public DiagramView {
   void WindowGone(DiagramWindowState& state) override {
     const auto found = children_.find(&state);
     if (found == children_.end()) return;
-    delete found->second;
+    delete found->second.data();
     children_.erase(found);
   }
 
@@ -212,7 +214,8 @@ class TDiagramForm::Views : public DiagramView {
   }
 
   TDiagramForm& main_;
-  std::map<DiagramWindowState*, TDiagramForm*> children_;
+  // The main window's area may delete a child form first when it closes.
+  std::map<DiagramWindowState*, QPointer<TDiagramForm>> children_;
 };
 
 DiagramCanvas::DiagramCanvas(TDiagramForm& form) : QWidget(nullptr), form_(form) {
@@ -392,6 +395,8 @@ void TDiagramForm::Build() {
   state_->StatusBarHeight = statusBar_->sizeHint().height();
 
   controls_ = std::make_unique<DiagramControlViews>(*this);
+  if (!state_->IsMain)
+    navigation_ = new NavigationButtonsView(model_, *state_, scroll_->viewport());
   BuildRichTextMenu();
   scroll_->viewport()->installEventFilter(this);
   // The window takes the size that gives the model's client area.
@@ -421,6 +426,7 @@ void TDiagramForm::FollowModel() {
   toolBar_->setVisible(state.ToolBarVisible);
   if (state.ToolBarVisible) toolBar_->raise();
   if (animationBar_) animationBar_->Follow();
+  if (navigation_) navigation_->Follow();
   // The window grows or shrinks by the status bar, so the client keeps its
   // size.
   const bool statusShown = state.StatusBarVisible();
@@ -497,6 +503,8 @@ bool TDiagramForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (watched == theEdit_ && event->type() == QEvent::MouseButtonPress)
+    model_.theEditMouseDown(*state_);
   // Leaving the editor commits it.
   if (watched == theEdit_ && event->type() == QEvent::FocusOut && theEdit_->isVisible()) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -509,6 +517,7 @@ bool TDiagramForm::eventFilter(QObject* watched, QEvent* event) {
     const QSize view = static_cast<QResizeEvent*>(event)->size();
     state_->Record->ClientWidth = view.width();
     state_->Record->ClientHeight = view.height();
+    model_.FormResize(*state_);
     FollowExtent();
   }
   return TGForm::eventFilter(watched, event);

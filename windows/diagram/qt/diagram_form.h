@@ -26,6 +26,7 @@ namespace zol {
 
 class AnimationBarView;
 class MediaPlayerView;
+class NavigationButtonsView;
 class QtAVIDialogRunner;
 class DiagramControlViews;
 class QtControlDialogs;
@@ -46,6 +47,7 @@ class DiagramCanvas : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   TDiagramForm& form_;
@@ -94,6 +96,8 @@ class TDiagramForm : public TGForm {
   // open, and the media player of all windows (nullptr in a child window).
   QToolButton* MovieTool() const { return movieTool_; }
   MediaPlayerView* MediaPlayer() const { return mediaPlayer_.get(); }
+  // A child window's Home and Up-a-level buttons (nullptr in the main one).
+  NavigationButtonsView* Navigation() const { return navigation_; }
 
   // The editors of the window's rich-text items follow the objects: made
   // for new ones, placed 5 pixels inside their rectangles, in the window's
@@ -152,6 +156,7 @@ class TDiagramForm : public TGForm {
   QToolButton* movieTool_ = nullptr;
   std::unique_ptr<MediaPlayerView> mediaPlayer_;
   std::unique_ptr<QtAVIDialogRunner> aviDialogs_;
+  NavigationButtonsView* navigation_ = nullptr;
 
   friend class DiagramCanvas;
 };

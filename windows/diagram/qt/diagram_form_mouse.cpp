@@ -119,6 +119,13 @@ void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void DiagramCanvas::keyReleaseEvent(QKeyEvent* event) {
+  const int key = KeyCodeOf(event->key());
+  form_.Model().FormKeyUp(form_.State(), key);
+  form_.FollowMouse();
+  QWidget::keyReleaseEvent(event);
+}
+
 void TDiagramForm::BuildToolButtons(QGridLayout* tools) {
   const char* const names[] = {"Text", "Line", "Rectangle", "Ellipse", "Polyline", "Polygon"};
   for (int n = 0; n < 6; ++n) {
