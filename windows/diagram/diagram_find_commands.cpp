@@ -3,6 +3,8 @@
 // one at a time, each selected in its window.
 #include <algorithm>
 
+#include "core/held_value.h"
+#include "core/model.h"
 #include "core/sounds.h"
 #include "core/types.h"
 #include "core/user_interface.h"
@@ -17,6 +19,13 @@ void DiagramModel::Find() {
   if (!answer || answer->empty()) return;
   FindList.Clear();
   const std::string name = UpperCase(answer->substr(0, FindNameLength));
+  if (MainBlock == nullptr) {
+    PlayUnexpectedSound();
+    return;
+  }
+  // The Diagram's items name the main program's variables, whichever block
+  // the last solve left current.
+  const Held<BlockRec*> current(CurrentBlock, MainBlock);
   const std::int32_t varNo = FindVariable(name);
   if (varNo <= 0) {
     PlayUnexpectedSound();

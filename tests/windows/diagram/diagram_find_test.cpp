@@ -1,8 +1,11 @@
 // Find and Next over the Diagram's items, as the Search menu reaches them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "core/held_value.h"
+#include "core/model.h"
 #include "core/sounds.h"
 #include "core/windows/window_edit.h"
 #include "plot/diagram_objects.h"
@@ -90,6 +93,18 @@ TEST_F(DiagramFindTest, NextWalksTheFoundItemsAcrossWindowsAndWraps) {
   model.Edit(EditCommand::FindNext);
   EXPECT_EQ(model.FrontWindow, &two);
   EXPECT_EQ(SelectedItems(), std::vector<const void*>{output});
+}
+
+TEST_F(DiagramFindTest, TheMainProgramsNamesWhicheverBlockIsCurrent) {
+  // A solve can leave a module's block current; its names are not the
+  // Diagram's.
+  BlockRec module;
+  module.VarNameHash = MainBlock->VarNameHash;
+  std::fill(module.VarNameHash.begin(), module.VarNameHash.end(), SmallInt{0});
+  const Held<BlockRec*> current(CurrentBlock, &module);
+  FindName("k");
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"TEXT", "TEXT", "PLOTBUTTON"}));
+  EXPECT_EQ(CurrentBlock, &module);
 }
 
 TEST_F(DiagramFindTest, NamesThatFindNothing) {
