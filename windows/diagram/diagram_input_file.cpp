@@ -208,4 +208,6 @@ void UpdateInputs(DiagramModel& model) {
   model.InvalidateAllWindows();
 }
 
+void DiagramModel::UpdateInputs() { zol::UpdateInputs(*this); }
+
 }  // namespace zol
