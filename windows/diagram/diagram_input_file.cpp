@@ -208,6 +208,4 @@ void UpdateInputs(DiagramModel& model) {
   model.InvalidateAllWindows();
 }
 
-void DiagramModel::UpdateInputs() { zol::UpdateInputs(*this); }
-
 }  // namespace zol

@@ -196,7 +196,6 @@ class DiagramModel : public DiagramWindow {
   // Commits the pending input of every diagram window; false when one was
   // refused.
   bool UnloadHide() override;
-  void UpdateInputs() override;
   // A renamed variable is renamed in the statements of the drop-down
   // entries (diagram_rename.cpp).
   void RenameVariableInItems(const std::string& oldName, const std::string& newName) override;

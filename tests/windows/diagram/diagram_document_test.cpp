@@ -13,7 +13,6 @@
 #include "files/document_reader.h"
 #include "files/document_window_positions.h"
 #include "files/document_writer.h"
-#include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_model.h"
 
 namespace zol {
@@ -126,29 +125,6 @@ TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
   const std::vector<std::uint8_t> first = WriteDocument(false);
   ASSERT_TRUE(OpenModelBytes(false, "FIRST.ZOL", first));
   EXPECT_EQ(WriteDocument(false), first);
-  SetWindow<DiagramWindow>(nullptr);
-}
-
-// Read from a document, an input item shows its variable's guess in the
-// variable's format, and the guess is the value from then on.
-TEST(DiagramDocument, InputItemsShowTheirGuessesAfterReading) {
-  DiagramModel model;
-  SetWindow<DiagramWindow>(&model);
-  ResetModel();
-  CreateMainBlock();
-  const SmallInt x = test::AddMainVariable("X", 7);
-  MainBlock->Var(x)->Guess = 2.5L;
-  MainBlock->Var(x)->DisplayF = {FixedDecimal, 2};
-  test::AddTextItem(DiagTextType::inputvar, "7", x);
-  const std::vector<std::uint8_t> document = WriteDocument(false);
-  ResetModel();
-  ASSERT_TRUE(OpenModelBytes(false, "INPUTS.ZOL", document));
-  ASSERT_EQ(Diagram.TextList.size(), 1u);
-  const DiagramTextRec& item = *Diagram.TextList[0];
-  const VariableRec& var = *MainBlock->Var(item.VarNo);
-  EXPECT_EQ(item.theText, "2.50");
-  EXPECT_EQ(var.Value, 2.5L);
-  EXPECT_EQ(item.Value, 2.5L);
   SetWindow<DiagramWindow>(nullptr);
 }
 

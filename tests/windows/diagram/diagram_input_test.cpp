@@ -22,6 +22,7 @@
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/diagram_input_file.h"
 
 namespace zol::test {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(DiagramInputTest, UpdateInputsCommitsThenShowsTheVariables) {
   list.DropDown->ItemIndex = 0;
   Edit(name, "Oil");
   CalcsDone = true;
-  model.UpdateInputs();
+  UpdateInputs(model);
   EXPECT_FALSE(Main().EditVisible);
   EXPECT_EQ(InternString("Oil"), MainBlock->Var(s)->Value);
   EXPECT_EQ(MainBlock->Var(s)->Value, name.Value);
