@@ -1,5 +1,6 @@
 #include "macros/diagram_macro_runner.h"
 
+#include "core/held_value.h"
 #include "macros/macro_run_state.h"
 #include "macros/macro_runner.h"
 #include "windows/diagram/macro_link.h"
@@ -11,9 +12,9 @@ namespace {
 class ButtonMacroRunner : public DiagramMacroRunner {
  public:
   void RunMacro(const std::string& file, const MacroArgumentList& arguments) override {
-    MacroArguments = arguments;
+    // The arguments go with the run, however it ends.
+    const Held<MacroArgumentList> held(MacroArguments, arguments);
     zol::RunMacro(file);
-    MacroArguments.reset();
   }
 };
 

@@ -13,9 +13,11 @@
 #include "core/recording_user_interface.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
+#include "macros/diagram_macro_runner.h"
 #include "macros/macro_run_state.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/manual_clock.h"
+#include "windows/diagram/macro_link.h"
 
 namespace zol {
 namespace {
@@ -90,6 +92,22 @@ TEST_F(MacroRunner, SubstitutesArgumentsOnce) {
         RunMacroText(folder, bad ? "LOG %%1 %%a %%1\n" : "LOG %%1 %%2 %%3\n");
     EXPECT_EQ(run.Body(), (Lines{c.logged, ""}));
   }
+}
+
+// A link button "RUN.EMF X" runs the macro with X's value for "%%1"; the
+// arguments and the run flags are gone afterwards.
+TEST_F(MacroRunner, DiagramLinkPassesAVariablesValueToTheMacro) {
+  RunMacroText(folder, "X=3.5\n");
+  folder.Write("RUN.EMF", "Y=%%1\n");
+  CurrentFolder = folder.Text();
+  InstallDiagramMacroRunner();
+  ErrorState = 0;
+  RunMacroWithArguments("RUN.EMF X");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_NEAR(static_cast<double>(MainValue("Y")), 3.5, 1e-12);
+  EXPECT_FALSE(MacroArguments.has_value());
+  EXPECT_FALSE(MacroRunning || DiagramMacroRunning);
+  DiagramMacroRunners().Set(nullptr);
 }
 
 TEST_F(MacroRunner, SplitsCommandsAtTheSeparatorOfTheDecimalCharacter) {

@@ -4,6 +4,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/held_value.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -95,9 +96,10 @@ void RunMacroWithArguments(const std::string& text) {
   }
   // A parenthesis ends the list; the macro runs with the arguments before it.
   if (ErrorState == ErrIllegalVariableName) ErrorState = 0;
-  MacroRunning = DiagramMacroRunning = true;
+  // Set exactly while the macro runs, however it ends.
+  const Held<bool> running(MacroRunning, true);
+  const Held<bool> fromDiagram(DiagramMacroRunning, true);
   DiagramMacroRunners().Get().RunMacro(file, arguments);
-  MacroRunning = DiagramMacroRunning = false;
 }
 
 }  // namespace zol

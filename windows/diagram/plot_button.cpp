@@ -121,7 +121,9 @@ void OpenModelLink(DiagramButtonRec& button) {
   if (!chosen) return;
   RememberFolder(FolderOf(*chosen));
   button.LinkButtonFileName = WithoutFolder(*chosen).substr(0, MaxItemText);
-  targets.OpenFileName(button.LinkButtonFileName);
+  // The chosen file replaces the open document too: it may go only when the
+  // user agreed.
+  if (targets.CanClear()) targets.OpenFileName(button.LinkButtonFileName);
 }
 
 void OpenDistributableLink(const DiagramButtonRec& button) {
@@ -275,10 +277,11 @@ void PrintDiagramFromButton(DiagramModel& model, DiagramWindowState& window) {
   if (InitPrinter(title, 1)) {
     PrintAdvanceLine(1);
     model.Print(window, true);
-    FinishPrinting();
   }
-  Printing = false;
+  // A job that failed to start is ended too.
   UI().SetCalcCursor(CalcCursor::Arrow);
+  FinishPrinting();
+  Printing = false;
   model.InvalidateAllWindows();
 }
 

@@ -22,6 +22,7 @@
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/diagram_input_file.h"
 
 namespace zol::test {
 namespace {
@@ -156,6 +157,41 @@ TEST_F(DiagramInputTest, CommitChecksAndWrites) {
   EXPECT_TRUE(model.UnloadHide(Main()));
   EXPECT_FALSE(Main().EditVisible);
   EXPECT_TRUE(AlertTexts().empty());
+}
+
+// The refresh commits a pending input first; then every item shows its
+// variable, numbers their guesses, and a drop-down chooses the entry equal
+// to its variable's string and runs that entry's change once.
+TEST_F(DiagramInputTest, UpdateInputsCommitsThenShowsTheVariables) {
+  RecordingShell shell;
+  DiagramShells().Set(&shell);
+  const SmallInt x = AddVariable("x", 7);
+  VariableRec& var = *MainBlock->Var(x);
+  var.Guess = 2.5L;
+  var.DisplayF = {FixedDecimal, 2};
+  DiagramTextRec& number = AddText(DiagTextType::inputvar, "7.00", x);
+  const SmallInt s = AddVariable("s$", 0);
+  MainBlock->Var(s)->isStringVar = true;
+  DiagramTextRec& name = AddText(DiagTextType::inputvar, "", s);
+  const SmallInt m = AddVariable("m$", 0);
+  MainBlock->Var(m)->isStringVar = true;
+  MainBlock->Var(m)->Value = InternString("Steel//k=45");
+  DiagramTextRec& list = AddText(DiagTextType::inputvar, "Water", m);
+  list.DropDown.emplace().Entries = {"Water", "Steel//k=45"};
+  list.DropDown->ItemIndex = 0;
+  Edit(name, "Oil");
+  CalcsDone = true;
+  UpdateInputs(model);
+  EXPECT_FALSE(Main().EditVisible);
+  EXPECT_EQ(InternString("Oil"), MainBlock->Var(s)->Value);
+  EXPECT_EQ(MainBlock->Var(s)->Value, name.Value);
+  EXPECT_EQ("2.50", number.theText);
+  EXPECT_EQ(2.5L, var.Value);
+  EXPECT_EQ(1, list.DropDown->ItemIndex);
+  EXPECT_EQ("Steel//k=45", list.theText);
+  EXPECT_EQ((std::vector<std::string>{"update", "show"}), shell.calls);  // one change
+  EXPECT_FALSE(CalcsDone);
+  DiagramShells().Set(nullptr);
 }
 
 TEST_F(DiagramInputTest, TabWalksTheShownInputs) {

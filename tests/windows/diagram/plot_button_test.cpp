@@ -7,11 +7,15 @@
 #include <fstream>
 
 #include "core/charsets.h"
+#include "core/drawing_state.h"
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/held_value.h"
+#include "core/print_job.h"
 #include "core/program_flags.h"
 #include "core/string_pool.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_print_page.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_input_file.h"
 #include "windows/diagram/macro_link.h"
@@ -36,12 +40,14 @@ struct RecordingMacroRunner : DiagramMacroRunner {
   std::string file;
   MacroArgumentList arguments;
   bool flagsWhileRunning = false;
+  bool fails = false;
   int runs = 0;
   void RunMacro(const std::string& f, const MacroArgumentList& a) override {
     ++runs;
     file = f;
     arguments = a;
     flagsWhileRunning = MacroRunning && DiagramMacroRunning;
+    if (fails) throw std::bad_alloc();
   }
 };
 
@@ -192,11 +198,18 @@ TEST_F(PlotButtonTest, LinkToAMissingModelWarnsThenAsks) {
   }
   EXPECT_TRUE(targets.calls.empty());  // every dialog was cancelled
 
+  // A chosen file replaces the open document only when it may go.
+  FakeUI().chosenFiles.push_back((folder / "kept.zol").string());
+  targets.canClear = false;
+  Click(Link(2, "*pick"));
+  EXPECT_EQ(std::vector<std::string>{"CanClear"}, targets.calls);
+  targets.canClear = true;
+  targets.calls.clear();
   FakeUI().chosenFiles.push_back((folder / "other.zol").string());
   DiagramButtonRec& link = Link(2, "*pick");
   Click(link);
   EXPECT_EQ("other.zol", link.LinkButtonFileName);
-  EXPECT_EQ((std::vector<std::string>{"Open other.zol"}), targets.calls);
+  EXPECT_EQ((std::vector<std::string>{"CanClear", "Open other.zol"}), targets.calls);
 
   WriteFile("tank.zol");
   targets.calls.clear();
@@ -238,6 +251,45 @@ TEST_F(PlotButtonTest, UseModeActionsOfLinksPrintAndHelp) {
   Click(help);
   ASSERT_EQ(std::vector<std::string>{"File help.txt was not found."}, AlertTexts());
   EXPECT_EQ(AlertIcon::Error, FakeUI().alerts[0].icon);
+}
+
+// A print button without dialog prints its window on one job titled after
+// the document, and ends the job also when it failed to start.
+TEST_F(PlotButtonTest, PrintButtonPrintsItsWindowAndAlwaysEndsTheJob) {
+  UseMode(Main());
+  RecordedPrint record;
+  RecordingPrintTargets printTargets(record);
+  const Held<std::string> pdf(PrintFileName, "diagram.pdf");
+  AddText(DiagTextType::justtext, "label").theRect = {20, 20, NotMeasured, NotMeasured};
+  DiagramButtonRec& print = Button(TButtonType::PrintBButton);
+  struct Case {
+    std::string document, title;
+    bool failBegin;
+  } cases[] = {{"/tmp/t/Tank.zol", "Tank.zol", false}, {"", "(Untitled)", false},
+               {"", "(Untitled)", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + (c.failBegin ? " failing" : ""));
+    DocumentFileName = c.document;
+    record = {};
+    record.FailBegin = c.failBegin;
+    PreviewMode = true;          // a button prints to the printer, not the preview
+    PreviewAtLastPage = true;    // what FinishPrinting puts back
+    Click(print);
+    EXPECT_EQ(std::vector<std::string>{"diagram.pdf"}, printTargets.pdfs);
+    printTargets.pdfs.clear();
+    EXPECT_EQ(1, record.Jobs);
+    EXPECT_EQ(c.title, record.Title);
+    EXPECT_EQ(1, record.Copies);
+    EXPECT_EQ(c.failBegin ? 0 : 1, record.Ended);
+    EXPECT_EQ(c.failBegin, record.Sheets.empty());
+    if (!c.failBegin) {
+      const std::vector<std::string> texts = record.Texts(0);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "label"), texts.end());
+    }
+    EXPECT_FALSE(PrintingActive || Printing || PreviewMode || PreviewAtLastPage);
+  }
+  EXPECT_TRUE(targets.calls.empty());  // no Print dialog
+  DocumentFileName.clear();
 }
 
 TEST_F(PlotButtonTest, LookupLinkKeepsTheBareNameAndReadsTheFile) {
@@ -300,6 +352,10 @@ TEST_F(PlotButtonTest, MacroLinkRunsTheMacroWithItsArguments) {
   }
   EXPECT_EQ(1u, FakeUI().alerts.size());  // message 16 for the parenthesis
   EXPECT_NE(std::string::npos, FakeUI().alerts[0].text.find("The illegal character is (."));
+  // A run that ends in an exception clears the flags too.
+  runner.fails = true;
+  EXPECT_THROW(RunMacroWithArguments("RUN.EMF"), std::bad_alloc);
+  EXPECT_FALSE(MacroRunning || DiagramMacroRunning);
 }
 
 TEST_F(PlotButtonTest, MacroLinkFailuresRunNothing) {
