@@ -54,7 +54,17 @@ void AnimationBar::EndMovie() {
   SetMovieDown(false);
 }
 
+bool AnimationBar::RunsUnpaused() const {
+  return (AnimationRunning || animating_) && !AnimationPaused;
+}
+
 void AnimationBar::PlayClick() {
+  // A press while an animation runs would start a second one inside it, and
+  // must not end the movie being saved; a stepping animation plays on.
+  if (RunsUnpaused() && !host_.DesignMode()) {
+    Press(AnimationButton::Play);
+    return;
+  }
   FrameNo = MovieFrameNumber = -1;
   if (host_.DesignMode()) {
     Press(AnimationButton::Stop);
@@ -66,8 +76,6 @@ void AnimationBar::PlayClick() {
     AnimationPaused = false;
     return;
   }
-  // A press while an animation runs would start a second one inside it.
-  if (AnimationRunning || animating_) return;
   if (host_.ParametricTabs() < 0) Diagram.Animation.Action = 0;
   StartDiagramAnimation();
 }
@@ -87,19 +95,15 @@ void AnimationBar::PauseClick() {
     Press(AnimationButton::Stop);
     return;
   }
-  if (!AnimationRunning) {
-    Press(AnimationButton::Stop);
-    AnimationPaused = false;
-    return;
-  }
-  Press(AnimationButton::Pause);
+  Press(AnimationRunning ? AnimationButton::Pause : AnimationButton::Stop);
   PauseWait();
 }
 
 void AnimationBar::PauseWait() {
   // A click inside the wait must not nest a second wait.
   if (waiting_) return;
-  AnimationPaused = true;
+  AnimationPaused = down_ == AnimationButton::Pause;
+  host_.RepaintResultWindows();
   const FlagFor waiting(waiting_, true);
   // The click that paused settles before the wait takes clicks.
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -151,6 +155,9 @@ void AnimationBar::StartDiagramAnimation() {
   }
   AnimationRunning = false;
   AnimationPaused = false;
+  // Saving ends with the animation it was asked for: later runs write no
+  // frames.
+  if (movieDown_) EndMovie();
   Press(AnimationButton::Stop);
 }
 
@@ -186,10 +193,14 @@ void AnimationBar::SaveMovie(const std::string& folder, std::int32_t saveEvery) 
   LoopClick(false);
   FrameNo = LastFrameNo = MovieFrameNumber = 0;
   SetMovieDown(true);
-  if (host_.ParametricTabs() < 0) Diagram.Animation.Action = 0;
   Press(AnimationButton::Play);
+  if (AnimationPaused) {
+    // The pause wait sees Play down and the paused animation goes on.
+    AnimationPaused = false;
+    return;
+  }
+  if (host_.ParametricTabs() < 0) Diagram.Animation.Action = 0;
   StartDiagramAnimation();
-  // Saving ends with the movie's own animation: later runs write no frames.
   EndMovie();
 }
 

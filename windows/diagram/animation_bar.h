@@ -34,6 +34,9 @@ class AnimationHost {
   virtual void Solve() = 0;
   // The child windows that are shown, then the main window, painted now.
   virtual void RepaintWindows() = 0;
+  // On a pause: the Integral and Arrays table grids and the Solution window
+  // that are shown draw the values reached so far.
+  virtual void RepaintResultWindows() = 0;
   // Writes the window's picture as a frame file of the given type.
   virtual void WriteFrame(const std::string& fileName, std::int32_t type) = 0;
   // One pass of the event loop inside a wait; the bar's clicks arrive here.
@@ -77,8 +80,8 @@ class AnimationBar {
   // folder + "/Frame_" + number + the extension of MovieFileType.
   std::string FrameFileName(std::int32_t number) const;
   // The movie button's press in use mode: saves every saveEvery-th frame in
-  // folder (trailing separator dropped) during one animation.  The folder
-  // must exist.
+  // folder (trailing separator dropped) during one animation; a paused
+  // animation goes on and is saved.  The folder must exist.
   void SaveMovie(const std::string& folder, std::int32_t saveEvery);
   // Movie saving ends: both counters -1, the movie button raised.
   void EndMovie();
@@ -86,6 +89,9 @@ class AnimationBar {
 
   // An animation of the bar runs (paused or not).
   bool Animating() const { return animating_; }
+  // An animation runs and the pause button does not hold it: Play and the
+  // movie dialog's OK then change nothing.
+  bool RunsUnpaused() const;
 
   // The solve pass repeats while the loop button is down.
   bool LoopDown() const { return loopDown_; }

@@ -102,7 +102,11 @@ std::optional<std::string> TSaveMovieDlg::CheckedFolder() const {
 }
 
 void SaveMovieOK(AnimationBar& bar, const TSaveMovieDlg& dialog) {
-  if (bar.Animating()) return;
+  if (bar.RunsUnpaused()) {
+    // Nothing changes: the button shows again whether a movie is saved.
+    bar.SetMovieDown(bar.MovieDown());
+    return;
+  }
   const auto folder = dialog.CheckedFolder();
   if (!folder) {
     bar.EndMovie();

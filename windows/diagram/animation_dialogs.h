@@ -74,8 +74,9 @@ class TSaveMovieDlg {
 // bar's place.
 void LoadAnimationSettings(TAnimButtonDlg& dialog, const DiagramModel& model);
 
-// OK of the movie dialog: the bar saves the animation's frames; any refusal
-// leaves movie saving off.
+// OK of the movie dialog: the bar saves the animation's frames; a refused
+// folder leaves movie saving off.  While an animation runs unpaused nothing
+// changes.
 void SaveMovieOK(AnimationBar& bar, const TSaveMovieDlg& dialog);
 
 }  // namespace zol

@@ -8,12 +8,14 @@
 #include "core/settings.h"
 #include "core/user_interface.h"
 #include "core/windows/parametric_table_window.h"
+#include "core/windows/solution_window.h"
 #include "core/windows/window_slots.h"
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_picture_writer.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
 #include "tables/table_store.h"
+#include "tables/table_view.h"
 #include "windows/diagram/animation_dialogs.h"
 #include "windows/diagram/diagram_calculate_actions.h"
 #include "windows/diagram/diagram_model.h"
@@ -46,6 +48,14 @@ class DiagramAnimationHost : public AnimationHost {
       if (window != &main && model_.Shown(*window)) model_.RepaintNow(*window);
     }
     if (model_.Shown(main)) model_.RepaintNow(main);
+  }
+  void RepaintResultWindows() override {
+    for (const int kind : {IntegralKind, ArraysKind}) {
+      TableScreen* grid = TableWindows[kind] ? TableWindows[kind]->Screen : nullptr;
+      if (grid && grid->Visible()) grid->Repaint();
+    }
+    // It draws only while shown.
+    WindowOf<SolutionWindow>().Repaint();
   }
   void WriteFrame(const std::string& fileName, std::int32_t type) override {
     DiagramPictureWriter& writer = DiagramPictureWriters().Get();

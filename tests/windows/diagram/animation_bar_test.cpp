@@ -51,6 +51,9 @@ class FakeAnimationHost : public AnimationHost {
   void RepaintWindows() override {
     log.push_back("paint " + bar->RunText + (bar->Down() == AnimationButton::Play ? " play" : ""));
   }
+  // Whether the animation was paused at each redraw of the result windows.
+  std::vector<bool> resultPaints;
+  void RepaintResultWindows() override { resultPaints.push_back(AnimationPaused); }
   void WriteFrame(const std::string& fileName, std::int32_t) override {
     frames.push_back(fileName);
   }
@@ -131,6 +134,8 @@ TEST_F(AnimationBarTest, PauseHoldsTheRunUntilPlay) {
   });
   pausingBar.PlayClick();
   EXPECT_TRUE(pausedSeen);
+  // The result windows showed the paused run's values.
+  EXPECT_EQ(std::vector<bool>{true}, pausing.resultPaints);
   EXPECT_EQ((std::vector<std::string>{"table 1 drawn", "paint Run 1 play", "paint Run 2 play",
                                       "paint Run 3 play", "paint Run 4 play"}),
             pausing.log);
@@ -243,6 +248,52 @@ TEST_F(AnimationBarTest, PlayDuringAPausedMovieEndsTheSavingOnly) {
   // animation went on with runs 2 and 3.
   EXPECT_TRUE(pausing.frames.empty());
   EXPECT_EQ(4u, pausing.log.size());
+}
+
+// While a movie's animation runs unpaused, Play and the movie dialog's OK
+// change nothing: every run still gets its frame in the first folder.
+TEST_F(AnimationBarTest, PressesDuringAMovieKeepTheSaving) {
+  class Host : public FakeAnimationHost {
+   public:
+    TSaveMovieDlg other{"/tmp/other", 2};
+    void RepaintWindows() override {
+      FakeAnimationHost::RepaintWindows();
+      if (bar->RunText != "Run 2") return;
+      bar->PlayClick();
+      SaveMovieOK(*bar, other);
+      EXPECT_TRUE(bar->MovieDown());
+    }
+  } pressing;
+  AnimationBar movieBar{pressing};
+  pressing.bar = &movieBar;
+  pressing.runsPerTable = 3;
+  movieBar.SaveMovie("/tmp/mov", 1);
+  EXPECT_EQ((std::vector<std::string>{"/tmp/mov/Frame_1.emf", "/tmp/mov/Frame_2.emf",
+                                      "/tmp/mov/Frame_3.emf"}),
+            pressing.frames);
+  EXPECT_TRUE(FakeUI().alerts.empty());
+  EXPECT_FALSE(movieBar.MovieDown());
+}
+
+// OK in the movie dialog while the animation is paused saves the rest of
+// it, from the paused run on, and the saving ends with it.
+TEST_F(AnimationBarTest, MovieOKWhilePausedSavesTheRest) {
+  const std::string folder = ::testing::TempDir() + "anim_paused_movie";
+  std::filesystem::create_directories(folder);
+  PausingHost pausing;
+  pausing.pauseAt = "Run 2";
+  AnimationBar movieBar{pausing};
+  pausing.bar = &movieBar;
+  pausing.runsPerTable = 3;
+  const TSaveMovieDlg dialog(folder, 1);
+  pausing.clicks.push_back([&] { SaveMovieOK(movieBar, dialog); });
+  movieBar.PlayClick();
+  EXPECT_EQ((std::vector<std::string>{folder + "/Frame_1.emf", folder + "/Frame_2.emf"}),
+            pausing.frames);
+  EXPECT_EQ(-1, movieBar.FrameNo);
+  EXPECT_FALSE(movieBar.MovieDown());
+  EXPECT_EQ(AnimationButton::Stop, movieBar.Down());
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(AnimationBarTest, StopDuringAMovieEndsTheSaving) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -35,6 +37,7 @@
 #include "core/progress_window.h"
 #include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
+#include "core/windows/solution_window.h"
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_picture_writer.h"
 #include "plot/plot_drawing_state.h"
@@ -60,6 +63,13 @@ namespace {
 class SolveCommandShell : public DiagramShell {
  public:
   void Solve() override { SolveCommand(); }
+};
+
+// Whether the animation was paused at each redraw of the Solution window.
+class WatchedSolution : public SolutionWindow {
+ public:
+  std::vector<bool> repaints;
+  void Repaint() override { repaints.push_back(AnimationPaused); }
 };
 
 // What the bar shows whenever the event loop runs inside an animation.
@@ -194,6 +204,8 @@ TEST_F(AnimationBarViewTest, ShownPlayedAndStopped) {
 // Step runs one run and pauses; a further Step runs one more; Play goes on
 // from the pause to the end.
 TEST_F(AnimationBarViewTest, StepPauseAndPlayHoldTheTableRun) {
+  WatchedSolution solution;
+  SetWindow<SolutionWindow>(&solution);
   AnimationBarView& bar = UseModeBar();
   std::vector<std::vector<std::string>> paused;
   Watch(bar, [&](const BarSight& sight) {
@@ -208,6 +220,32 @@ TEST_F(AnimationBarViewTest, StepPauseAndPlayHoldTheTableRun) {
   EXPECT_EQ((std::vector<std::string>{"2", "4", "6", "8", "10"}), YColumn());
   EXPECT_TRUE(bar.StopButton()->isChecked());
   EXPECT_FALSE(AnimationPaused);
+  // Each pause showed its values in the Solution window.
+  EXPECT_EQ(2, std::count(solution.repaints.begin(), solution.repaints.end(), true));
+  SetWindow<SolutionWindow>(nullptr);
+}
+
+// "All Parametric Tables" runs every tab in order, each run by run.
+TEST_F(AnimationBarViewTest, AllParametricTablesRunEachTableDrawn) {
+  const SmallInt x = static_cast<SmallInt>(FindVariable("X"));
+  const SmallInt y = static_cast<SmallInt>(FindVariable("Y"));
+  for (const char* name : {"Table 2", "Table 3"}) test::MakeParametricTable(2, {x, y}, name);
+  for (std::int32_t id = 2; id <= 3; ++id) {
+    for (std::int32_t run = 1; run <= 2; ++run) table->SetmyCell(id, 10 * id + run, ParametricKind, run, 1, 1);
+  }
+  AnimationBarView& bar = UseModeBar();
+  Watch(bar);
+  QTest::mouseClick(bar.PlayButton(), Qt::LeftButton);
+  std::vector<std::string> runs;
+  for (const BarSight& sight : sights)
+    if (sight.down == AnimationButton::Play && !sight.run.empty()) runs.push_back(sight.run);
+  EXPECT_EQ((std::vector<std::string>{"Run 1", "Run 2", "Run 3", "Run 4", "Run 5", "Run 1",
+                                      "Run 2", "Run 1", "Run 2"}),
+            runs);
+  EXPECT_EQ("10", test::CellText(*table, 5, 2, 1));
+  EXPECT_EQ("42", test::CellText(*table, 1, 2, 2));
+  EXPECT_EQ("64", test::CellText(*table, 2, 2, 3));
+  EXPECT_TRUE(bar.StopButton()->isChecked());
 }
 
 // Stop ends the table run at the run it reached and ends movie saving.
@@ -285,6 +323,41 @@ TEST_F(AnimationBarViewTest, MovieFramesAsANewUserAsksForThem) {
   EXPECT_NE(first.copy(output), last.copy(output));
   EXPECT_EQ(first.copy(0, 300, first.width(), first.height() - 300),
             last.copy(0, 300, last.width(), last.height() - 300));
+}
+
+// While the movie's animation runs, Play and OK of a second movie dialog
+// change nothing: every run still gets its frame, and the movie button
+// stays shown down.
+TEST_F(AnimationBarViewTest, PlayAndMovieOKDuringAMovieChangeNothing) {
+  test::TempFolder folder;
+  test::TempFolder other;
+  AnimationBarView& bar = UseModeBar();
+  bool movieShownDown = false;
+  Watch(bar, [&](const BarSight& sight) {
+    if (sight.run != "Run 2" || sight.down != AnimationButton::Play) return;
+    ClickLater(bar.PlayButton());
+    OnNextDialog([&](QWidget& dialog) {
+      auto& movie = static_cast<SaveMovieDialogView&>(dialog);
+      movie.DirectoryName()->setText(QString::fromStdString(other.Text()));
+      QTest::mouseClick(Button(movie, "OK"), Qt::LeftButton);
+      QTimer::singleShot(0, [&] { movieShownDown = bar.SaveMovieButton()->isChecked(); });
+    });
+    ClickLater(bar.SaveMovieButton());
+  });
+  OnNextDialog([&](QWidget& dialog) {
+    auto& movie = static_cast<SaveMovieDialogView&>(dialog);
+    movie.DirectoryName()->setText(QString::fromStdString(folder.Text()));
+    movie.MovieTypeDD()->setCurrentIndex(1);
+    QTest::mouseClick(Button(movie, "OK"), Qt::LeftButton);
+  });
+  QTest::mouseClick(bar.SaveMovieButton(), Qt::LeftButton);
+  EXPECT_EQ((std::vector<std::string>{"Frame_1.jpg", "Frame_2.jpg", "Frame_3.jpg", "Frame_4.jpg",
+                                      "Frame_5.jpg"}),
+            folder.Names());
+  EXPECT_TRUE(other.Names().empty());
+  EXPECT_TRUE(movieShownDown);
+  EXPECT_FALSE(bar.SaveMovieButton()->isChecked());
+  EXPECT_TRUE(bar.StopButton()->isChecked());
 }
 
 std::uint32_t U32At(const std::string& bytes, std::size_t at) {
@@ -388,6 +461,28 @@ TEST_F(AnimationBarViewTest, EmfFramesPlayBackAsTheWindowShows) {
     SCOPED_TRACE(at.x());
     EXPECT_EQ(shown.pixelColor(at), played.pixelColor(at));
   }
+}
+
+// In design mode a drag on one of the bar's buttons moves the bar and
+// presses nothing.
+TEST_F(AnimationBarViewTest, DesignModeDragMovesTheBar) {
+  model.AnimationBarPlace = {100, 100};
+  model.ShowAnimationBar();
+  AnimationBarView& bar = *form.AnimationBar();
+  QToolButton* play = bar.PlayButton();
+  QTest::mousePress(play, Qt::LeftButton, {}, QPoint(5, 5));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(45, 25), play->mapToGlobal(QPointF(45, 25)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(play, &drag);
+  EXPECT_TRUE(model.MainWindow().MoveAnimationBar);
+  // The button moved with the bar: the pointer is at (5, 5) on it again.
+  QTest::mouseRelease(play, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(140, model.AnimationBarPlace.X);
+  EXPECT_EQ(120, model.AnimationBarPlace.Y);
+  EXPECT_EQ(QPoint(140, 120), bar.pos());
+  EXPECT_FALSE(model.MainWindow().MoveAnimationBar);
+  EXPECT_TRUE(bar.StopButton()->isChecked());
+  EXPECT_EQ(std::vector<std::string>(5, ""), YColumn());
 }
 
 TEST_F(AnimationBarViewTest, SettingsDialog) {
