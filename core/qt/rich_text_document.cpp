@@ -345,8 +345,14 @@ void InsertRichDocument(QTextCursor& cursor, const RichDocument& model) {
       cursor.setBlockCharFormat(ToCharFormat(paragraph.EndFormat));
     }
     first = false;
-    for (const RichRun& run : paragraph.Runs) InsertRun(cursor, run);
+    InsertRichRuns(cursor, paragraph.Runs);
   }
+  cursor.endEditBlock();
+}
+
+void InsertRichRuns(QTextCursor& cursor, const std::vector<RichRun>& runs) {
+  cursor.beginEditBlock();
+  for (const RichRun& run : runs) InsertRun(cursor, run);
   cursor.endEditBlock();
 }
 

@@ -10,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 #include "core/handler_slot.h"
 #include "core/rich_text.h"
@@ -41,6 +42,8 @@ ParagraphFormat FromBlockFormat(const QTextBlockFormat& format);
 void LoadRichDocument(QTextDocument& document, const RichDocument& model);
 // Inserts the model's paragraphs at the cursor (a pasted or inserted text).
 void InsertRichDocument(QTextCursor& cursor, const RichDocument& model);
+// Inserts runs at the cursor, leaving its paragraph's format as it is.
+void InsertRichRuns(QTextCursor& cursor, const std::vector<RichRun>& runs);
 // Inserts a picture at the cursor; its image is decoded when Qt can.
 void InsertPicture(QTextCursor& cursor, const InlinePicture& picture,
                    const CharacterFormat& format = {});

@@ -82,6 +82,13 @@ RichParagraph Joined(const RichParagraph& paragraph) {
   return out;
 }
 
+// Characters [first, end) of a paragraph as runs of their own, joined.
+RichParagraph CellRuns(const std::vector<Cell>& cells, std::size_t first, std::size_t end) {
+  RichParagraph out;
+  for (std::size_t i = first; i < end; ++i) AppendCell(out, cells[i], cells[i].Run->Format);
+  return out;
+}
+
 std::vector<FieldPlace> FieldsOf(const std::vector<Cell>& cells, std::size_t paragraph) {
   std::vector<FieldPlace> fields;
   const std::string bytes = BytesOf(cells);
@@ -267,34 +274,42 @@ std::vector<RichRun> FieldRuns(FieldKind kind, std::int32_t varNo, const Variabl
   return runs;
 }
 
-TextPlace InsertField(RichDocument& document, TextPlace place, FieldKind kind, std::int32_t varNo,
-                      bool blanks, std::vector<VarInfo>& list) {
+std::vector<RichRun> NewField(FieldKind kind, std::int32_t varNo, const CharacterFormat& format,
+                              bool blanks, std::vector<VarInfo>& list) {
   const VariableRec* var = MainVariable(varNo);
-  if (var == nullptr) return place;
-  if (document.Paragraphs.empty()) document.Paragraphs.emplace_back();
-  place.Paragraph = std::min(place.Paragraph, document.Paragraphs.size() - 1);
-  RichParagraph& paragraph = document.Paragraphs[place.Paragraph];
-  const std::vector<Cell> cells = CellsOf(paragraph);
-  place.Offset = std::min(place.Offset, cells.size());
-
-  const CharacterFormat format = BaseFormat(FormatBefore(cells, place.Offset, paragraph));
-  Replacement field{place.Offset, place.Offset, FieldRuns(kind, varNo, *var, format)};
+  if (var == nullptr) return {};
+  const CharacterFormat base = BaseFormat(format);
+  std::vector<RichRun> runs = FieldRuns(kind, varNo, *var, base);
   if (blanks) {
     RichRun blank;
-    blank.Format = format;
+    blank.Format = base;
     blank.Text = "  ";
-    field.Runs.push_back(std::move(blank));
+    runs.push_back(std::move(blank));
   }
-  std::size_t length = 0;
-  for (const RichRun& run : field.Runs) length += run.Kind == RunKind::Text ? run.Text.size() : 1;
-  paragraph = Replaced(paragraph, cells, {field});
-
   if (EntryOf(list, varNo) == nullptr) {
     VarInfo entry;
     entry.VarNo = varNo;
     CopyVariable(entry, *var);
     list.push_back(std::move(entry));
   }
+  return runs;
+}
+
+TextPlace InsertField(RichDocument& document, TextPlace place, FieldKind kind, std::int32_t varNo,
+                      bool blanks, std::vector<VarInfo>& list) {
+  if (MainVariable(varNo) == nullptr) return place;
+  if (document.Paragraphs.empty()) document.Paragraphs.emplace_back();
+  place.Paragraph = std::min(place.Paragraph, document.Paragraphs.size() - 1);
+  RichParagraph& paragraph = document.Paragraphs[place.Paragraph];
+  const std::vector<Cell> cells = CellsOf(paragraph);
+  place.Offset = std::min(place.Offset, cells.size());
+
+  Replacement field{place.Offset, place.Offset,
+                    NewField(kind, varNo, FormatBefore(cells, place.Offset, paragraph), blanks,
+                             list)};
+  std::size_t length = 0;
+  for (const RichRun& run : field.Runs) length += run.Kind == RunKind::Text ? run.Text.size() : 1;
+  paragraph = Replaced(paragraph, cells, {field});
   return {place.Paragraph, place.Offset + length};
 }
 
@@ -348,6 +363,9 @@ FieldRefresh UpdateFields(RichDocument& document, std::vector<VarInfo>& list) {
       replacements.push_back(
           {field.First, field.End,
            FieldRuns(field.Kind, field.VarNo, *var, BaseFormat(cells[field.First].Run->Format))});
+      const Replacement& made = replacements.back();
+      if (CellRuns(cells, field.First, field.End) != Joined(RichParagraph{{}, made.Runs, {}}))
+        refresh.Edits.push_back({p, field.First, field.End, made.Runs});
     }
     // Paragraphs are joined by CR LF in the text's positions.
     position += static_cast<std::int32_t>(cells.size()) + 2;

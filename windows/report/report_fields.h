@@ -70,6 +70,12 @@ std::vector<FieldPlace> FindFields(const RichDocument& document);
 std::vector<RichRun> FieldRuns(FieldKind kind, std::int32_t varNo, const VariableRec& var,
                                const CharacterFormat& format);
 
+// The runs of a new field in format (that of the character before it); with
+// blanks, two unprotected blanks follow.  The list gets an entry for the
+// variable when it has none.  Empty when varNo names no main-block variable.
+std::vector<RichRun> NewField(FieldKind kind, std::int32_t varNo, const CharacterFormat& format,
+                              bool blanks, std::vector<VarInfo>& list);
+
 // Writes a field at place (in the format of the character before it) and
 // answers the place after it; with blanks, two unprotected blanks follow.
 // The list gets an entry for the variable when it has none.
@@ -83,9 +89,21 @@ std::vector<VarInfo> CreateVarInfoList(const RichDocument& document);
 // for the variable as it is now.
 bool FieldChanged(FieldKind kind, const VarInfo& entry, const VariableRec& var);
 
+// A field that reads differently after a refresh: characters [First, End)
+// of its paragraph, as they were before the refresh, become Runs.
+struct FieldEdit {
+  std::size_t Paragraph = 0;
+  std::size_t First = 0;
+  std::size_t End = 0;
+  std::vector<RichRun> Runs;
+};
+
 struct FieldRefresh {
   std::int32_t Rewritten = 0;  // fields written again
   bool TextChanged = false;    // one of them reads differently now
+  // The fields that read differently, in text order, so that a view can
+  // rewrite just those.
+  std::vector<FieldEdit> Edits;
 };
 
 // Rewrites the fields whose text would change, then copies every variable

@@ -37,24 +37,30 @@ void ImportAlert(int message, const std::string& fileName) {
 
 }  // namespace
 
-bool ImportReportFile(const std::string& fileName, RichDocument& document, TextPlace place) {
+std::optional<RichDocument> ReadReportFile(const std::string& fileName) {
   std::error_code error;
   const std::filesystem::path path(fileName);
   if (!std::filesystem::exists(path, error)) {
     ImportAlert(ErrFileNotFound, fileName);
-    return false;
+    return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   if (std::filesystem::is_directory(path, error) || !in) {
     ImportAlert(ErrUnexpectedReading, fileName);
-    return false;
+    return std::nullopt;
   }
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
     ImportAlert(ErrUnexpectedReading, fileName);
-    return false;
+    return std::nullopt;
   }
-  InsertDocument(document, place, ReadRichDocument(bytes));
+  return ReadRichDocument(bytes);
+}
+
+bool ImportReportFile(const std::string& fileName, RichDocument& document, TextPlace place) {
+  const std::optional<RichDocument> piece = ReadReportFile(fileName);
+  if (!piece) return false;
+  InsertDocument(document, place, *piece);
   return true;
 }
 

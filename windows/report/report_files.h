@@ -4,6 +4,7 @@
 // plain text otherwise.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/rich_text.h"
@@ -13,6 +14,8 @@ namespace zol {
 
 // False, with alert 374 for a missing file or 368 for one that cannot be
 // read (a folder too); the text is then unchanged.
+// The file's text; nothing, with alert 374 or 368 as above.
+std::optional<RichDocument> ReadReportFile(const std::string& fileName);
 bool ImportReportFile(const std::string& fileName, RichDocument& document, TextPlace place);
 
 // False, with the input/output error shown, when the file cannot be written.

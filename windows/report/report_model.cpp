@@ -51,14 +51,19 @@ void ReportModel::StoreReport() {
   if (editorChanged_) TakeDocumentReport();
 }
 
-void ReportModel::Replace(RichDocument document) {
-  Edited(std::move(document));
-  // Fields that came in with the text get fresh entries of their own.
-  for (VarInfo& entry : CreateVarInfoList(document_)) {
+void ReportModel::AddFieldEntries(const RichDocument& piece) {
+  TakeDocumentReport();
+  for (VarInfo& entry : CreateVarInfoList(piece)) {
     bool known = false;
     for (const VarInfo& old : varInfoList_) known = known || old.VarNo == entry.VarNo;
     if (!known) varInfoList_.push_back(std::move(entry));
   }
+}
+
+std::vector<RichRun> ReportModel::NewField(FieldKind kind, std::int32_t varNo,
+                                           const CharacterFormat& format) {
+  TakeDocumentReport();
+  return zol::NewField(kind, varNo, format, true, varInfoList_);
 }
 
 TextPlace ReportModel::InsertVariable(TextPlace place, FieldKind kind, std::int32_t varNo) {
@@ -78,10 +83,9 @@ std::int32_t ReportModel::TextLength() { return static_cast<std::int32_t>(Text()
 
 void ReportModel::RefreshLiveFields() {
   TakeDocumentReport();
-  const FieldRefresh refresh = UpdateFields(document_, varInfoList_);
-  lastRewritten_ = refresh.Rewritten;
+  lastRefresh_ = UpdateFields(document_, varInfoList_);
   // New values are stored, but the document is not changed by them.
-  if (refresh.TextChanged) Store();
+  if (lastRefresh_.TextChanged) Store();
 }
 
 void ReportModel::Print() { PrintReportInJob(WithoutFieldMarks(Document())); }

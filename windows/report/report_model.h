@@ -38,8 +38,13 @@ class ReportModel : public ReportWindow {
   // when the report is next read or the document is written, not at every
   // keystroke.
   void EditorChanged();
-  // A text put in by the program (an import keeps its fields working).
-  void Replace(RichDocument document);
+  // Fields that came into the editor with a text (an import) get fresh
+  // entries, so that they keep working.
+  void AddFieldEntries(const RichDocument& piece);
+  // A new field for the window's editor: kind for variable varNo in format
+  // (the character before the caret's), two blanks after it.  Empty when
+  // varNo names no variable.
+  std::vector<RichRun> NewField(FieldKind kind, std::int32_t varNo, const CharacterFormat& format);
   // A field of kind for variable varNo at place with two blanks after it;
   // answers the place after them.
   TextPlace InsertVariable(TextPlace place, FieldKind kind, std::int32_t varNo);
@@ -53,7 +58,9 @@ class ReportModel : public ReportWindow {
   void Print() override;
   void StoreReport() override;
   // The last refresh: how many fields it wrote.
-  std::int32_t LastRewritten() const { return lastRewritten_; }
+  std::int32_t LastRewritten() const { return lastRefresh_.Rewritten; }
+  // The fields the last refresh made read differently.
+  const std::vector<FieldEdit>& LastEdits() const { return lastRefresh_.Edits; }
 
  protected:
   // The text of the window's editor after EditorChanged.
@@ -67,7 +74,7 @@ class ReportModel : public ReportWindow {
   bool loaded_ = false;
   // The editor holds edits that are not taken yet.
   bool editorChanged_ = false;
-  std::int32_t lastRewritten_ = 0;
+  FieldRefresh lastRefresh_;
 
   void Store();
 };

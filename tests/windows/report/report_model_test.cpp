@@ -83,8 +83,11 @@ TEST_F(Report, InsertedVariableRefreshes) {
   EXPECT_EQ(report.Text(), "Pressure: ##02_1_101.3 [kPa]##99  ");
   // An imported copy of the text has working fields too.
   ReportModel other;
-  other.Replace(ReadRichDocument(
-      std::string(KeptDiagramRecords.ReportText->begin(), KeptDiagramRecords.ReportText->end())));
+  const RichDocument copy = ReadRichDocument(
+      std::string(KeptDiagramRecords.ReportText->begin(), KeptDiagramRecords.ReportText->end()));
+  KeptDiagramRecords.ReportText.reset();
+  other.Edited(copy);
+  other.AddFieldEntries(copy);
   MainBlock->Variable[p]->Value = 7;
   other.RefreshLiveFields();
   EXPECT_EQ(other.LastRewritten(), 1);

@@ -97,6 +97,12 @@ class TReportForm::FormReport : public ReportModel {
   EditFacts EditState() override;
   void Edit(EditCommand command) override;
   RichDocument EditorDocument() override { return form_.Editor->GetRichDocument(); }
+  // Every refresh (the activation's, the Print dialog's) shows in the editor.
+  void RefreshLiveFields() override {
+    const bool newDocument = TakeDocumentReport();
+    ReportModel::RefreshLiveFields();
+    form_.ShowRefresh(newDocument);
+  }
   // The old model's report leaves the editor; the next activation shows
   // the new one.
   void ClearForNewModel() override {
@@ -130,6 +136,10 @@ TextPlace CaretPlace(const RichTextEdit& editor) {
 }
 
 constexpr int ReportLeft = 20, ReportTop = 40, ReportWidth = 745;
+// The text lies this many pixels inside each side of the editor.
+constexpr int TextInset = 6;
+// The tab stops a new report's paragraph starts with.
+constexpr std::array<int, 2> StartTabPoints = {24, 100};
 // The tool bar fits the window's width with these.
 constexpr int ToolIconSize = 16;
 constexpr int FontNameLetters = 9;
@@ -178,6 +188,7 @@ TReportForm::TReportForm(QWidget* parent)
   Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont typing = WithEquationFace(Editor->font());
   Editor->document()->setDefaultFont(typing);
+  Editor->document()->setDocumentMargin(TextInset);
   hiddenView_ = new HiddenTextView(Editor->document());
   Editor->viewport()->installEventFilter(this);
   Editor->installEventFilter(this);
@@ -450,7 +461,41 @@ void TReportForm::LoadFromModel() {
     QTextCharFormat typing;
     typing.setFont(Editor->document()->defaultFont());
     Editor->setCurrentCharFormat(typing);
+    ParagraphFormat paragraph;
+    for (const int points : StartTabPoints) paragraph.TabStops.push_back(points * TwipsPerPoint);
+    QTextCursor start(Editor->document());
+    start.setBlockFormat(ToBlockFormat(paragraph));
+    Editor->document()->clearUndoRedoStacks();
+    Editor->document()->setModified(false);
   }
+  loading_ = false;
+}
+
+void TReportForm::ShowRefresh(bool newDocument) {
+  if (newDocument) {
+    LoadFromModel();
+    // Another document's report is read from its start.
+    Editor->setTextCursor(QTextCursor(Editor->document()));
+    return;
+  }
+  // Only the fields that read differently are rewritten, in one undo step,
+  // from the last to the first so that the earlier places hold.  The new
+  // text goes in after the old before that is removed: a selection that
+  // starts or ends at a field keeps covering it.
+  loading_ = true;
+  QTextCursor cursor(Editor->document());
+  cursor.beginEditBlock();
+  const std::vector<FieldEdit>& edits = model_->LastEdits();
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+    const int start =
+        Editor->document()->findBlockByNumber(static_cast<int>(edit->Paragraph)).position();
+    cursor.setPosition(start + static_cast<int>(edit->End));
+    InsertRichRuns(cursor, edit->Runs);
+    cursor.setPosition(start + static_cast<int>(edit->First));
+    cursor.setPosition(start + static_cast<int>(edit->End), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  cursor.endEditBlock();
   loading_ = false;
 }
 
@@ -562,11 +607,7 @@ bool TReportForm::EditorKey(QKeyEvent& key) {
 
 void TReportForm::FormActivate() {
   Editor->setReadOnly(DistributableMode);
-  const bool newDocument = model_->TakeDocumentReport();
   model_->RefreshLiveFields();
-  if (newDocument || model_->LastRewritten() > 0) LoadFromModel();
-  // Another document's report is read from its start.
-  if (newDocument) Editor->setTextCursor(QTextCursor(Editor->document()));
   SelectionChange();
 }
 
@@ -577,11 +618,14 @@ void TReportForm::showEvent(QShowEvent* event) {
 }
 
 void TReportForm::InsertVariable(std::int32_t kind, std::int32_t varNo) {
-  const TextPlace after =
-      model_->InsertVariable(CaretPlace(*Editor), static_cast<FieldKind>(kind), varNo);
-  LoadFromModel();
-  QTextCursor cursor(Editor->document()->findBlockByNumber(static_cast<int>(after.Paragraph)));
-  cursor.setPosition(cursor.block().position() + static_cast<int>(after.Offset));
+  QTextCursor cursor = Editor->textCursor();
+  const std::vector<RichRun> field =
+      model_->NewField(static_cast<FieldKind>(kind), varNo, FromCharFormat(cursor.charFormat()));
+  if (field.empty()) return;
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  InsertRichRuns(cursor, field);
+  cursor.endEditBlock();
   // Text typed after a field is not protected.
   QTextCharFormat typing = cursor.charFormat();
   typing.setProperty(ProtectedProperty, false);
@@ -599,10 +643,20 @@ void TReportForm::InsertZOLVarBtnClick() {
 }
 
 void TReportForm::FileOpen(const std::string& fileName) {
-  RichDocument document = model_->Document();
-  if (!ImportReportFile(fileName, document, CaretPlace(*Editor))) return;
-  model_->Replace(std::move(document));
-  LoadFromModel();
+  const std::optional<RichDocument> piece = ReadReportFile(fileName);
+  if (!piece) return;
+  QTextCursor cursor = Editor->textCursor();
+  const int start = cursor.selectionStart();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  InsertRichDocument(cursor, *piece);
+  cursor.endEditBlock();
+  model_->AddFieldEntries(*piece);
+  // The imported text stays selected.
+  const int end = cursor.position();
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  Editor->setTextCursor(cursor);
 }
 
 void TReportForm::FilePrint() {

@@ -99,6 +99,9 @@ class TReportForm : public TGForm {
   void MakeToolBar();
   void FillFontList();
   void LoadFromModel();
+  // The editor after a refresh of the model: the new document's report, or
+  // the changed fields rewritten in place.
+  void ShowRefresh(bool newDocument);
   void RichEditChange();
   void SelectionChange();
   // The buttons, boxes and lists show the format at the caret.

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -610,6 +612,125 @@ TEST_F(ReportWindowTest, NewOpenAndTheFontDialog) {
   // The rest of the text keeps its format.
   Select(form, 9, 5);
   EXPECT_EQ(form.FontSize->currentText(), QString::number(typingPoints));
+}
+
+
+// A refresh rewrites the changed field in place: the selection covers the
+// same text afterwards, the document is not changed by it, and the undo
+// history (the field's insertion too) survives it.
+TEST_F(ReportWindowTest, ARefreshKeepsTheSelectionAndTheUndoHistory) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "Before ");
+  form.InsertVariable(2, p);
+  QTest::keyClicks(form.Editor, "after");
+  const QString mark = QStringLiteral("##02_%1_").arg(p);
+  const int fieldStart = 7;
+  const auto selected = [&] { return form.Editor->textCursor().selectedText(); };
+
+  DocumentSaved = true;
+  Select(form, form.Editor->document()->characterCount() - 1,
+         form.Editor->document()->characterCount() - 6);  // "after"
+  MainBlock->Variable[p]->Value = 200;
+  form.FormActivate();
+  EXPECT_EQ(selected(), QStringLiteral("after"));
+  EXPECT_EQ(Shown(form.Model()), "Before 200.0 [kPa]  after");
+  EXPECT_TRUE(DocumentSaved);
+
+  // A selection from the field's start to the end grows with the field.
+  Select(form, form.Editor->document()->characterCount() - 1, fieldStart);
+  MainBlock->Variable[p]->Value = 3000;
+  form.FormActivate();
+  EXPECT_EQ(selected(), mark + "3000.0 [kPa]##99  after");
+  EXPECT_TRUE(DocumentSaved);
+
+  // Undo steps back through both refreshes, the typing and the insertion.
+  while (form.Editor->document()->isUndoAvailable()) form.Editor->undo();
+  EXPECT_EQ(form.Editor->toPlainText(), QString());
+}
+
+// An imported file replaces the selection and stays selected; a field in
+// it is refreshed like the others.
+TEST_F(ReportWindowTest, AnImportIsSelectedAndItsFieldsWork) {
+  test::TempFolder folder;
+  const std::string file =
+      folder.Write("part.rtf", "{\\rtf1 {\\b imported }{\\v\\protect ##02_" + std::to_string(p) +
+                                   "_}{\\protect 1 [kPa]}{\\v\\protect ##99}}");
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "Report: XX.");
+  Select(form, 10, 8);  // "XX"
+  form.FileOpen(file);
+  const QString selected = form.Editor->textCursor().selectedText();
+  EXPECT_TRUE(selected.startsWith("imported ")) << selected.toStdString();
+  EXPECT_TRUE(selected.endsWith("##99")) << selected.toStdString();
+  EXPECT_EQ(Shown(form.Model()), "Report: imported 1 [kPa].");
+  form.FormActivate();
+  EXPECT_EQ(Shown(form.Model()), "Report: imported 101.3 [kPa].");
+  EXPECT_TRUE(form.Editor->document()->isUndoAvailable());
+}
+
+// A new report's paragraph has tab stops at 24 and 100 points, and the text
+// lies 6 pixels inside each side of the editor at any size.
+TEST_F(ReportWindowTest, ANewReportsTabStopsAndTextInset) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  EXPECT_FALSE(form.Editor->document()->isUndoAvailable());
+  QTest::keyClicks(form.Editor, QString(200, QLatin1Char('w')).replace(10, 1, " "));
+  EXPECT_EQ(form.Model().Document().Paragraphs.at(0).Format.TabStops,
+            (std::vector<std::int32_t>{24 * TwipsPerPoint, 100 * TwipsPerPoint}));
+  for (const int width : {745, 500}) {
+    SCOPED_TRACE(width);
+    form.resize(width, 360);
+    QApplication::processEvents();
+    const QTextBlock block = form.Editor->document()->firstBlock();
+    const QRectF bounds = form.Editor->document()->documentLayout()->blockBoundingRect(block);
+    EXPECT_EQ(bounds.topLeft(), QPointF(6, 6));
+    EXPECT_EQ(qRound(block.layout()->lineAt(0).width()), form.Editor->viewport()->width() - 12);
+  }
+}
+
+// Hilite gives the selection a yellow background, or white where it is
+// yellow already, and then collapses the selection.
+TEST_F(ReportWindowTest, HiliteTogglesYellowAndCollapsesTheSelection) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "a marked word");
+  QAction* hilite = form.StandardToolBar->findChild<QAction*>("Hilite");
+  ASSERT_NE(hilite, nullptr);
+  const auto backgroundAt = [&](int position) {
+    QTextCursor at(form.Editor->document());
+    at.setPosition(position);
+    return at.charFormat().background().color();
+  };
+  for (const QColor expected : {QColor(Qt::yellow), QColor(Qt::white)}) {
+    Select(form, 8, 2);  // "marked"
+    hilite->trigger();
+    EXPECT_FALSE(form.Editor->textCursor().hasSelection());
+    EXPECT_EQ(backgroundAt(5), expected);
+    EXPECT_NE(backgroundAt(10), QColor(Qt::yellow));  // "word" untouched
+  }
+}
+
+// The size box sets a whole number of points and ignores any other text.
+TEST_F(ReportWindowTest, TheSizeBoxIgnoresANumberThatIsNotWhole) {
+  TReportForm form;
+  test::ShowAndSettle(form);
+  QTest::keyClicks(form.Editor, "sized");
+  Select(form, 5, 0);
+  const std::int32_t before = SelectionFormat(*form.Editor).Size;
+  struct Case {
+    const char* typed;
+    std::int32_t size;
+  };
+  for (const Case& c : {Case{"10.5", before}, Case{"abc", before}, Case{"14", 14 * TwipsPerPoint}}) {
+    SCOPED_TRACE(c.typed);
+    form.FontSize->lineEdit()->clear();
+    QTest::keyClicks(form.FontSize->lineEdit(), c.typed);
+    QTest::keyClick(form.FontSize->lineEdit(), Qt::Key_Return);
+    Select(form, 5, 0);
+    EXPECT_EQ(SelectionFormat(*form.Editor).Size, c.size);
+  }
 }
 
 }  // namespace
