@@ -304,9 +304,9 @@ TextPlace InsertField(RichDocument& document, TextPlace place, FieldKind kind, s
   const std::vector<Cell> cells = CellsOf(paragraph);
   place.Offset = std::min(place.Offset, cells.size());
 
-  Replacement field{place.Offset, place.Offset,
-                    NewField(kind, varNo, FormatBefore(cells, place.Offset, paragraph), blanks,
-                             list)};
+  Replacement field{
+      place.Offset, place.Offset,
+      NewField(kind, varNo, FormatBefore(cells, place.Offset, paragraph), blanks, list)};
   std::size_t length = 0;
   for (const RichRun& run : field.Runs) length += run.Kind == RunKind::Text ? run.Text.size() : 1;
   paragraph = Replaced(paragraph, cells, {field});
@@ -407,33 +407,6 @@ RichDocument WithHiddenShown(const RichDocument& document) {
     }
   }
   return out;
-}
-
-void InsertDocument(RichDocument& document, TextPlace place, const RichDocument& piece) {
-  if (piece.Paragraphs.empty()) return;
-  if (document.Paragraphs.empty()) document.Paragraphs.emplace_back();
-  place.Paragraph = std::min(place.Paragraph, document.Paragraphs.size() - 1);
-  const RichParagraph target = document.Paragraphs[place.Paragraph];
-  const std::vector<Cell> cells = CellsOf(target);
-  place.Offset = std::min(place.Offset, cells.size());
-
-  std::vector<RichParagraph> joined(piece.Paragraphs.begin(), piece.Paragraphs.end());
-  RichParagraph& first = joined.front();
-  RichParagraph head = Replaced(target, cells, {{place.Offset, cells.size(), {}}});
-  for (const RichRun& run : first.Runs) AppendRun(head, run);
-  if (joined.size() > 1) head.EndFormat = first.EndFormat;
-  first = std::move(head);
-  RichParagraph& last = joined.back();
-  const RichParagraph tail = Replaced(target, cells, {{0, place.Offset, {}}});
-  for (const RichRun& run : tail.Runs) AppendRun(last, run);
-  last.EndFormat = target.EndFormat;
-  if (joined.size() > 1) last.Format = target.Format;
-
-  const auto at = document.Paragraphs.begin() + static_cast<std::ptrdiff_t>(place.Paragraph);
-  document.Paragraphs.erase(at);
-  document.Paragraphs.insert(
-      document.Paragraphs.begin() + static_cast<std::ptrdiff_t>(place.Paragraph), joined.begin(),
-      joined.end());
 }
 
 std::string FieldStatusText(const VariableRec& var) {

@@ -118,10 +118,6 @@ RichDocument WithoutFieldMarks(const RichDocument& document);
 // struck out stay struck out; the model itself never changes.
 RichDocument WithHiddenShown(const RichDocument& document);
 
-// Puts piece into the text at place: its first paragraph joins the text
-// before place, its last the text after it.
-void InsertDocument(RichDocument& document, TextPlace place, const RichDocument& piece);
-
 // The status text of a field's variable: " T = 30 [C]", " T = n/a".
 std::string FieldStatusText(const VariableRec& var);
 

@@ -57,13 +57,6 @@ std::optional<RichDocument> ReadReportFile(const std::string& fileName) {
   return ReadRichDocument(bytes);
 }
 
-bool ImportReportFile(const std::string& fileName, RichDocument& document, TextPlace place) {
-  const std::optional<RichDocument> piece = ReadReportFile(fileName);
-  if (!piece) return false;
-  InsertDocument(document, place, *piece);
-  return true;
-}
-
 bool ExportReport(const std::string& fileName, const RichDocument& document) {
   const RichDocument clean = WithoutFieldMarks(document);
   std::ofstream out(fileName, std::ios::binary | std::ios::trunc);

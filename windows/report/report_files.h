@@ -12,11 +12,9 @@
 
 namespace zol {
 
-// False, with alert 374 for a missing file or 368 for one that cannot be
-// read (a folder too); the text is then unchanged.
-// The file's text; nothing, with alert 374 or 368 as above.
+// The text of a file to import; nothing, with alert 374 for a missing file
+// or 368 for one that cannot be read (a folder too).
 std::optional<RichDocument> ReadReportFile(const std::string& fileName);
-bool ImportReportFile(const std::string& fileName, RichDocument& document, TextPlace place);
 
 // False, with the input/output error shown, when the file cannot be written.
 bool ExportReport(const std::string& fileName, const RichDocument& document);

@@ -48,32 +48,29 @@ TEST_F(ReportFiles, ExportsHoldNoMarksAndImportsComeBackWithFields) {
   }
   EXPECT_EQ(ReadAll(folder / "report.txt"), "a##b_c_d X=3 [m]  ");
 
-  // A report saved as rich text with its marks comes back with its field,
-  // at the caret.
+  // A report saved as rich text with its marks reads back with its field.
   const fs::path marked = folder / "marked.rtf";
   std::ofstream(marked, std::ios::binary) << WriteRichDocument(document);
-  RichDocument into;
-  AppendText(into.Paragraphs.emplace_back(), "<>", {});
-  ASSERT_TRUE(ImportReportFile(marked.string(), into, {0, 1}));
-  EXPECT_EQ(PlainText(into), "<a##b_c_d ##03_1_X=3 [m]##99  >");
-  EXPECT_EQ(FindFields(into).size(), 1u);
+  const std::optional<RichDocument> piece = ReadReportFile(marked.string());
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(PlainText(*piece), "a##b_c_d ##03_1_X=3 [m]##99  ");
+  EXPECT_EQ(FindFields(*piece).size(), 1u);
 }
 
-TEST_F(ReportFiles, ImportErrorsLeaveTheTextAlone) {
+TEST_F(ReportFiles, ImportErrorsReadNothing) {
   RecordingUserInterface& ui = test::FakeUI();
-  const RichDocument before = document;
   const std::string missing = (folder / "missing.rtf").string();
-  EXPECT_FALSE(ImportReportFile(missing, document, {}));
-  EXPECT_FALSE(ImportReportFile(folder.string(), document, {}));
-  EXPECT_EQ(document, before);
+  EXPECT_FALSE(ReadReportFile(missing));
+  EXPECT_FALSE(ReadReportFile(folder.string()));
   ASSERT_EQ(ui.alerts.size(), 2u);
   EXPECT_EQ(ui.alerts[0].text, "File " + missing + " was not found.");
   EXPECT_EQ(ui.alerts[1].text, "Unexpected error  occurred while reading " + folder.string() + ".");
 
-  // An empty file imports nothing; a binary one imports as text.
+  // An empty file imports nothing.
   std::ofstream(folder / "empty.txt");
-  EXPECT_TRUE(ImportReportFile((folder / "empty.txt").string(), document, {}));
-  EXPECT_EQ(PlainText(document), PlainText(before));
+  const std::optional<RichDocument> empty = ReadReportFile((folder / "empty.txt").string());
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(PlainText(*empty), "");
 }
 
 TEST_F(ReportFiles, ExportToAFolderThatIsNotThereFails) {
