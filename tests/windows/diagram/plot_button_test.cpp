@@ -265,15 +265,15 @@ TEST_F(PlotButtonTest, PrintButtonPrintsItsWindowAndAlwaysEndsTheJob) {
   struct Case {
     std::string document, title;
     bool failBegin;
-  } cases[] = {{"/tmp/t/Tank.zol", "Tank.zol", false}, {"", "(Untitled)", false},
-               {"", "(Untitled)", true}};
+  } cases[] = {
+      {"/tmp/t/Tank.zol", "Tank.zol", false}, {"", "(Untitled)", false}, {"", "(Untitled)", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title + (c.failBegin ? " failing" : ""));
     DocumentFileName = c.document;
     record = {};
     record.FailBegin = c.failBegin;
-    PreviewMode = true;          // a button prints to the printer, not the preview
-    PreviewAtLastPage = true;    // what FinishPrinting puts back
+    PreviewMode = true;        // a button prints to the printer, not the preview
+    PreviewAtLastPage = true;  // what FinishPrinting puts back
     Click(print);
     EXPECT_EQ(std::vector<std::string>{"diagram.pdf"}, printTargets.pdfs);
     printTargets.pdfs.clear();

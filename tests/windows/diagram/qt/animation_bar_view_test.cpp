@@ -231,7 +231,8 @@ TEST_F(AnimationBarViewTest, AllParametricTablesRunEachTableDrawn) {
   const SmallInt y = static_cast<SmallInt>(FindVariable("Y"));
   for (const char* name : {"Table 2", "Table 3"}) test::MakeParametricTable(2, {x, y}, name);
   for (std::int32_t id = 2; id <= 3; ++id) {
-    for (std::int32_t run = 1; run <= 2; ++run) table->SetmyCell(id, 10 * id + run, ParametricKind, run, 1, 1);
+    for (std::int32_t run = 1; run <= 2; ++run)
+      table->SetmyCell(id, 10 * id + run, ParametricKind, run, 1, 1);
   }
   AnimationBarView& bar = UseModeBar();
   Watch(bar);
@@ -239,8 +240,8 @@ TEST_F(AnimationBarViewTest, AllParametricTablesRunEachTableDrawn) {
   std::vector<std::string> runs;
   for (const BarSight& sight : sights)
     if (sight.down == AnimationButton::Play && !sight.run.empty()) runs.push_back(sight.run);
-  EXPECT_EQ((std::vector<std::string>{"Run 1", "Run 2", "Run 3", "Run 4", "Run 5", "Run 1",
-                                      "Run 2", "Run 1", "Run 2"}),
+  EXPECT_EQ((std::vector<std::string>{"Run 1", "Run 2", "Run 3", "Run 4", "Run 5", "Run 1", "Run 2",
+                                      "Run 1", "Run 2"}),
             runs);
   EXPECT_EQ("10", test::CellText(*table, 5, 2, 1));
   EXPECT_EQ("42", test::CellText(*table, 1, 2, 2));

@@ -614,7 +614,6 @@ TEST_F(ReportWindowTest, NewOpenAndTheFontDialog) {
   EXPECT_EQ(form.FontSize->currentText(), QString::number(typingPoints));
 }
 
-
 // A refresh rewrites the changed field in place: the selection covers the
 // same text afterwards, the document is not changed by it, and the undo
 // history (the field's insertion too) survives it.
@@ -723,7 +722,8 @@ TEST_F(ReportWindowTest, TheSizeBoxIgnoresANumberThatIsNotWhole) {
     const char* typed;
     std::int32_t size;
   };
-  for (const Case& c : {Case{"10.5", before}, Case{"abc", before}, Case{"14", 14 * TwipsPerPoint}}) {
+  for (const Case& c :
+       {Case{"10.5", before}, Case{"abc", before}, Case{"14", 14 * TwipsPerPoint}}) {
     SCOPED_TRACE(c.typed);
     form.FontSize->lineEdit()->clear();
     QTest::keyClicks(form.FontSize->lineEdit(), c.typed);
