@@ -341,6 +341,20 @@ struct DiagramWindowInArea {
   }
 };
 
+// A formatted-text item holding DesignText in the main window of shown, in
+// design mode and on screen; its editor (null when none was made).
+TmyRichEdit* ShowItemInDesignMode(DiagramWindowInArea& shown, PlotObjectRec*& item) {
+  DiagramModel& windowModel = shown.form.Model();
+  item = &test::AddObjectItem(PlotObjecttype::PRTF, {20, 30, 320, 90});
+  item->RichText = Bytes(DesignText);
+  DiagramWindowState& window = windowModel.MainWindow();
+  if (!window.DesignMode()) windowModel.HideorShowToolBar(window);
+  shown.area.show();
+  windowModel.Show(window, true);
+  QApplication::processEvents();
+  return shown.form.RichEditor(*item);
+}
+
 // A stored document's rich-text item in the Diagram window: its editor
 // stands 5 pixels inside the object; unedited, the item keeps its bytes in
 // either mode and the document saves byte for byte; after an edit in design
@@ -484,16 +498,11 @@ TEST_F(RichTextItem, TabsSetTheStopsOfTheItemsParagraph) {
   edit.reset();
   DiagramWindowInArea shown;
   TDiagramForm& form = shown.form;
-  DiagramModel& windowModel = shown.EmptyModel();
-  PlotObjectRec& item = test::AddObjectItem(PlotObjecttype::PRTF, {20, 30, 320, 90});
-  item.RichText = Bytes(DesignText);
-  DiagramWindowState& window = windowModel.MainWindow();
-  if (!window.DesignMode()) windowModel.HideorShowToolBar(window);
-  shown.area.show();
-  windowModel.Show(window, true);
-  QApplication::processEvents();
-  TmyRichEdit* editor = form.RichEditor(item);
+  shown.EmptyModel();
+  PlotObjectRec* itemPtr = nullptr;
+  TmyRichEdit* editor = ShowItemInDesignMode(shown, itemPtr);
   ASSERT_NE(editor, nullptr);
+  PlotObjectRec& item = *itemPtr;
   RichEdPopup& menu = form.RichTextMenu();
   menu.Prepare(*editor);
   QTimer::singleShot(0, [] {
@@ -529,15 +538,11 @@ TEST_F(RichTextItem, CopiedCutAndPastedThroughTheClipboard) {
   // The alphabetical index as the set-up pass leaves it.
   MainBlock->NAlphaVar = 1;
   MainBlock->AlphaVar[1] = 1;
-  PlotObjectRec& item = test::AddObjectItem(PlotObjecttype::PRTF, {20, 30, 320, 90});
-  item.RichText = Bytes(DesignText);
-  DiagramWindowState& window = windowModel.MainWindow();
-  if (!window.DesignMode()) windowModel.HideorShowToolBar(window);
-  shown.area.show();
-  windowModel.Show(window, true);
-  QApplication::processEvents();
-  TmyRichEdit* editor = form.RichEditor(item);
+  PlotObjectRec* itemPtr = nullptr;
+  TmyRichEdit* editor = ShowItemInDesignMode(shown, itemPtr);
   ASSERT_NE(editor, nullptr);
+  PlotObjectRec& item = *itemPtr;
+  DiagramWindowState& window = windowModel.MainWindow();
   QClipboard& clipboard = *QApplication::clipboard();
 
   item.Selected = true;
