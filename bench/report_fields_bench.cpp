@@ -5,6 +5,7 @@
 // fields: under 20 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_CreateVarInfoList", BM_CreateVarInfoList)
       ->Unit(benchmark::kMillisecond);
   RatioReporter reporter([](const RatioReporter& r) {
-    r.PrintRatio("all changed / ten changed", "BM_RefreshAllChanged", "BM_RefreshTenChanged", 0);
+    // The times are in the benchmarks' unit, milliseconds.
+    const double ten = r.NsPerCall("BM_RefreshTenChanged");
+    const double all = r.NsPerCall("BM_RefreshAllChanged");
+    if (ten > 0)
+      std::printf(
+          "refresh of 10 changed fields %.3f ms (goal: under 20), of all 1,000 %.3f ms, ratio "
+          "%.2f; CreateVarInfoList %.3f ms\n",
+          ten, all, all / ten, r.NsPerCall("BM_CreateVarInfoList"));
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
