@@ -94,8 +94,9 @@ TEST_F(ReportFields, InsertedFieldIsHiddenMarksAroundProtectedText) {
   const std::string rtf = WriteRichDocument(document);
   EXPECT_NE(rtf.find("\\v\\protect ##03_12_"), std::string::npos) << rtf;
   EXPECT_EQ(Runs(ReadRichDocument(rtf)), Runs(document));
-  const auto& read = ReadRichDocument(rtf).Paragraphs.at(0).Runs;
-  for (std::size_t i = 1; i <= 3; ++i) EXPECT_TRUE(read.at(i).Format.Protected) << i;
+  const RichDocument read = ReadRichDocument(rtf);
+  for (std::size_t i = 1; i <= 3; ++i)
+    EXPECT_TRUE(read.Paragraphs.at(0).Runs.at(i).Format.Protected) << i;
   // Read back, the field is found again.
   const std::vector<FieldPlace> fields = FindFields(ReadRichDocument(rtf));
   ASSERT_EQ(fields.size(), 1u);
@@ -299,8 +300,8 @@ TEST_F(ReportFields, MarksAreDroppedForExport) {
   const std::string rtf = WriteRichDocument(clean);
   EXPECT_EQ(rtf.find("##0"), std::string::npos);
   EXPECT_EQ(rtf.find("\\protect"), std::string::npos);
-  for (const RichRun& run : ReadRichDocument(rtf).Paragraphs.at(0).Runs)
-    EXPECT_FALSE(run.Format.Hidden);
+  const RichDocument read = ReadRichDocument(rtf);
+  for (const RichRun& run : read.Paragraphs.at(0).Runs) EXPECT_FALSE(run.Format.Hidden);
 }
 
 TEST_F(ReportFields, StatusTextNamesTheVariable) {
