@@ -82,21 +82,12 @@ TDiagAVIDlgForm::TDiagAVIDlgForm(TDiagAVIDlg& dialog, QWidget* parent)
     FollowModel();
   });
   connect(BrowseExt, &QPushButton::clicked, this, [this] { BrowseExtClick(); });
-  const auto leaving = [this](QWidget* entry, void (TDiagAVIDlg::*exit)()) {
-    const auto run = [this, exit] {
-      TakeEntries();
-      (dialog_.*exit)();
-      FollowModel();
-    };
-    if (auto* edit = qobject_cast<QLineEdit*>(entry)) {
-      connect(edit, &QLineEdit::editingFinished, this, run);
-    } else {
-      connect(static_cast<QCheckBox*>(entry), &QCheckBox::toggled, this, run);
-    }
-  };
-  leaving(WidthE, &TDiagAVIDlg::WidthEExit);
-  leaving(HeightE, &TDiagAVIDlg::HeightEExit);
-  leaving(LockAspectCB, &TDiagAVIDlg::LockAspectCBExit);
+  connect(WidthE, &QLineEdit::editingFinished, this,
+          [this] { LeaveEntry(&TDiagAVIDlg::WidthEExit); });
+  connect(HeightE, &QLineEdit::editingFinished, this,
+          [this] { LeaveEntry(&TDiagAVIDlg::HeightEExit); });
+  connect(LockAspectCB, &QCheckBox::toggled, this,
+          [this] { LeaveEntry(&TDiagAVIDlg::LockAspectCBExit); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(TDiagAVIDlg::DeleteResult); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { done(AVIDialogCancel); });
@@ -115,6 +106,12 @@ void TDiagAVIDlgForm::FollowModel() {
   TopE->setText(ToQString(dialog_.TopE));
   WidthE->setText(ToQString(dialog_.WidthE));
   HeightE->setText(ToQString(dialog_.HeightE));
+}
+
+void TDiagAVIDlgForm::LeaveEntry(void (TDiagAVIDlg::*exit)()) {
+  TakeEntries();
+  (dialog_.*exit)();
+  FollowModel();
 }
 
 void TDiagAVIDlgForm::TakeEntries() {

@@ -37,6 +37,8 @@ class TDiagAVIDlgForm : public TDlgForm {
   void FollowModel();
   // The entries into the model.
   void TakeEntries();
+  // Leaving a size entry or the aspect box runs the model's exit handler.
+  void LeaveEntry(void (TDiagAVIDlg::*exit)());
   void BrowseExtClick();
   void OKBtnClick();
   TDiagAVIDlg& dialog_;

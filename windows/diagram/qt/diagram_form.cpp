@@ -277,6 +277,9 @@ TDiagramForm::TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidg
 }
 
 TDiagramForm::~TDiagramForm() {
+  // The sub-window's own destructor reports a last state change, when this
+  // form's part is already gone.
+  disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
   if (controlDialogs_) DiagramControlDialogRunners().Set(nullptr);
   if (controlDialogs_) RegisterQtItemDialogs(nullptr);
   if (mediaPlayer_) MediaPlayer1().Set(nullptr);

@@ -44,12 +44,14 @@ class DiagramDropDownViewTest : public ::testing::Test {
     DiagramShells().Set(&shell);
   }
   void TearDown() override {
+    // The window loses the focus while its items still exist: leaving it
+    // commits the item being edited.
+    area.removeSubWindow(&form);
     DiagramShells().Set(nullptr);
     Diagram.TextList.clear();
     Diagram.CheckButtonList.clear();
     Diagram.RadioGroupList.clear();
     form.Controls().Sync();
-    area.removeSubWindow(&form);
   }
   SmallInt Variable(const std::string& name, Extended value) {
     CreateVariable(name);
