@@ -437,10 +437,12 @@ void PrintFluid(const RatioReporter& times, const std::string& name, double term
       times.NsPerCall(residual) / terms / (times.NsPerCall("BM_WaterResidual") / WaterTerms);
   const double leastPerTermRatio = times.LeastNsPerCall(residual) / terms /
                                    (times.LeastNsPerCall("BM_WaterResidual") / WaterTerms);
-  std::printf(
-      "%-15s %6.1f ns per state, %5.2f ns per term, %.2f of water's per term from the "
-      "medians, %.2f from the minima (goal: at most 2)%s\n",
-      name.c_str(), perState, perState / terms, perTermRatio, leastPerTermRatio, note);
+  if (perState > 0 && times.NsPerCall("BM_WaterResidual") > 0) {  // both ran
+    std::printf(
+        "%-15s %6.1f ns per state, %5.2f ns per term, %.2f of water's per term from the "
+        "medians, %.2f from the minima (goal: at most 2)%s\n",
+        name.c_str(), perState, perState / terms, perTermRatio, leastPerTermRatio, note);
+  }
   times.PrintRatio(("  Pressure(T, v) " + name).c_str(), "BM_PressureTv" + name,
                    "BM_WaterPressureTv", 3);
   times.PrintRatio(("  Density(T, P)  " + name).c_str(), "BM_DensityTP" + name, "BM_WaterDensityTP",
