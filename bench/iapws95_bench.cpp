@@ -584,6 +584,7 @@ void Summary(const RatioReporter& times) {
     } flashes[] = {{"BM_FlashTP", "T-P", 10}, {"BM_FlashPH", "P-h", 20}, {"BM_FlashPS", "P-s", 20}};
     for (const auto& f : flashes) {
       const Times t = FlashPerState(times, f.name, region);
+      if (t.median <= 0) continue;  // not run
       std::printf(
           "  %s %.0f ns per call (least %.0f), ratio %.1f from the medians, %.1f from "
           "the minima (goal: at most %g)\n",
@@ -604,6 +605,7 @@ void Summary(const RatioReporter& times) {
   for (const char* name : {"BM_LibraryState", "BM_LibraryStateExtended", "BM_LongDoubleState",
                            "BM_PropertiesFromTauDelta", "BM_PressureCall"}) {
     const Times t = PerState(times, name);
+    if (t.median <= 0) continue;  // not run
     std::printf("%s %.0f ns per state, ratio %.2f from the medians, %.2f from the minima%s\n", name,
                 t.median, t.median / baseline.median, t.least / baseline.least,
                 std::string(name) == "BM_LibraryState" ? " (goal: at most 2)" : "");
@@ -613,6 +615,7 @@ void Summary(const RatioReporter& times) {
   std::printf("Pressure at single-phase states %.0f ns per call\n", pressure.median);
   for (const char* name : {"BM_ViscosityCall", "BM_ConductivityCall", "BM_SpecHeatCall"}) {
     const Times t = PerState(times, name);
+    if (t.median <= 0) continue;  // not run
     std::printf(
         "%s %.0f ns per call, ratio to Pressure %.2f from the medians, %.2f from the "
         "minima (goal: at most 2)\n",

@@ -44,10 +44,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   // Prints "what: ratio (goal: at most goal)" of two benchmark functions,
-  // with repetitions the ratio of the medians and that of the minima.
+  // with repetitions the ratio of the medians and that of the minima;
+  // nothing when either did not run.
   void PrintRatio(const char* what, const std::string& call, const std::string& base,
                   double goal) const {
-    if (NsPerCall(base) <= 0) return;
+    if (NsPerCall(base) <= 0 || NsPerCall(call) <= 0) return;
     const auto found = times_.find(base);
     if (found->second.median > 0) {
       std::printf("%s: %.2f from the medians, %.2f from the minima (goal: at most %g)\n", what,

@@ -1,7 +1,8 @@
 // The real fluids Ammonia to Neon and Ethylene to Benzene: the residual part
 // with both first derivatives at the three check states of each fluid
-// (tests/fixtures/check_values.csv), against the one-pass IAPWS-95 residual with all six
-// derivatives at water states of the same reduced ranges; and one
+// (tests/fixtures/check_values.csv), in double, against the one-pass IAPWS-95
+// residual in double with all six derivatives at water states of the same
+// reduced ranges; and one
 // Pressure(F, T, v) and one T-P Density(F, T, P) call per fluid through the
 // evaluator, against the same calls of Steam_IAPWS.  Goals: time per term at
 // most 2 times water's, the T-P call at most 3 times water's, no allocation
@@ -184,8 +185,21 @@ void Residual(benchmark::State& state, const std::string& fluid) {
 }
 
 // Water at 0.7, 1.5 and 1.1 times its critical temperature: compressed
-// liquid, dilute gas and dense supercritical, as the check states.
+// liquid, dilute gas and dense supercritical, as the check states.  In
+// double, as the real fluids' sums and water's states run.
 void BM_WaterResidual(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const ReducedPoint& p : kWaterPoints) {
+      benchmark::DoNotOptimize(
+          Iapws95ResidualInDouble(double(p.tau), double(p.delta), WantAllTerms));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 3);
+}
+BENCHMARK(BM_WaterResidual)->Unit(benchmark::kNanosecond);
+
+// The same in 80-bit arithmetic, for information.
+void BM_WaterResidualExtended(benchmark::State& state) {
   for (auto _ : state) {
     for (const ReducedPoint& p : kWaterPoints) {
       benchmark::DoNotOptimize(Iapws95Residual(p.tau, p.delta, WantAllTerms));
@@ -193,7 +207,7 @@ void BM_WaterResidual(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 3);
 }
-BENCHMARK(BM_WaterResidual)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_WaterResidualExtended)->Unit(benchmark::kNanosecond);
 constexpr double WaterTerms = 56;
 
 // y = CALL with x the temperature (C) stepping over [low, high], and z the
@@ -274,13 +288,14 @@ void PrintTransport(const RatioReporter& times) {
       }
       const bool enhanced = s.enhanced && std::string(call) == "Conductivity";
       const bool stateFix = std::string(call) == "Pressure";
-      std::printf(
-          "%s: %.0f ns against %.0f ns, %.2f%s\n", what.c_str(), times.NsPerCall(name),
-          times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
-          times.NsPerCall(name) / times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
-          stateFix   ? " (the state fix alone, for comparison)"
-          : enhanced ? " (critical enhancement: reported)"
-                     : " (goal: at most 3)");
+      const std::string water = "BM_" + std::string(call) + kWaterTransport.name;
+      std::printf("%s: %.0f ns against %.0f ns, %.2f from the medians, %.2f from the minima%s\n",
+                  what.c_str(), times.NsPerCall(name), times.NsPerCall(water),
+                  times.NsPerCall(name) / times.NsPerCall(water),
+                  times.LeastNsPerCall(name) / times.LeastNsPerCall(water),
+                  stateFix   ? " (the state fix alone, for comparison)"
+                  : enhanced ? " (critical enhancement: reported)"
+                             : " (goal: at most 3)");
     }
   }
 }
@@ -412,13 +427,22 @@ void RegisterFluids() {
   }
 }
 
+// A fluid's time per term against water's, from the medians and from the
+// minima of the repetitions (the same figure without repetitions).
 void PrintFluid(const RatioReporter& times, const std::string& name, double terms,
-                double waterPerTerm, const char* note) {
-  const double perState = times.NsPerCall("BM_Residual" + name) / 3;
-  std::printf(
-      "%-15s %6.1f ns per state, %5.2f ns per term, %.2f of water's per term "
-      "(goal: at most 2)%s\n",
-      name.c_str(), perState, perState / terms, perState / terms / waterPerTerm, note);
+                const char* note) {
+  const std::string residual = "BM_Residual" + name;
+  const double perState = times.NsPerCall(residual) / 3;
+  const double perTermRatio =
+      times.NsPerCall(residual) / terms / (times.NsPerCall("BM_WaterResidual") / WaterTerms);
+  const double leastPerTermRatio = times.LeastNsPerCall(residual) / terms /
+                                   (times.LeastNsPerCall("BM_WaterResidual") / WaterTerms);
+  if (perState > 0 && times.NsPerCall("BM_WaterResidual") > 0) {  // both ran
+    std::printf(
+        "%-15s %6.1f ns per state, %5.2f ns per term, %.2f of water's per term from the "
+        "medians, %.2f from the minima (goal: at most 2)%s\n",
+        name.c_str(), perState, perState / terms, perTermRatio, leastPerTermRatio, note);
+  }
   times.PrintRatio(("  Pressure(T, v) " + name).c_str(), "BM_PressureTv" + name,
                    "BM_WaterPressureTv", 3);
   times.PrintRatio(("  Density(T, P)  " + name).c_str(), "BM_DensityTP" + name, "BM_WaterDensityTP",
@@ -430,12 +454,12 @@ void PrintFluid(const RatioReporter& times, const std::string& name, double term
 int main(int argc, char** argv) {
   RegisterFluids();
   RatioReporter reporter([](const RatioReporter& times) {
-    const double waterPerTerm = times.NsPerCall("BM_WaterResidual") / 3 / WaterTerms;
-    std::printf("water: %.1f ns per state, %.2f ns per term\n",
-                times.NsPerCall("BM_WaterResidual") / 3, waterPerTerm);
+    std::printf("water: %.1f ns per state, %.2f ns per term (in 80-bit arithmetic %.1f ns)\n",
+                times.NsPerCall("BM_WaterResidual") / 3,
+                times.NsPerCall("BM_WaterResidual") / 3 / WaterTerms,
+                times.NsPerCall("BM_WaterResidualExtended") / 3);
     auto report = [&](const char* fluid) {
-      PrintFluid(times, fluid, static_cast<double>(FindResidualEquation(fluid)->terms.size()),
-                 waterPerTerm, "");
+      PrintFluid(times, fluid, static_cast<double>(FindResidualEquation(fluid)->terms.size()), "");
     };
     for (const char* fluid : kFluids) report(fluid);
     std::printf("The regional substitutes and the double-exponential terms:\n");
@@ -447,7 +471,7 @@ int main(int argc, char** argv) {
                          : name == "Propane" || name == "n-Butane" || name == "Isobutane"
                              ? "; 19-term tables held in the instance"
                              : "";
-      PrintFluid(times, name, TermsOf(fluid), waterPerTerm, note);
+      PrintFluid(times, name, TermsOf(fluid), note);
     }
     PrintTransport(times);
     PrintComparedCalls(times);
