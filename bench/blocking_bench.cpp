@@ -2,11 +2,15 @@
 // variable and its neighbours within 2) and random sparse ones (its own
 // variable, hidden by a shuffle, and 4 others), of 1,000 to 12,000 unknowns.
 // Growth from 1,000 to 12,000 should stay near linear.
+// Goals: 12,000 equations blocked in at most 5 ms, banded and random, and the
+// random 12,000 within 3 times 12 times the random 1,000.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
+#include "bench/ratio_reporter.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "solver/blocking.h"
@@ -55,4 +59,18 @@ BENCHMARK_CAPTURE(Blocking, RandomSparse, RandomSparse)
     ->Arg(12000)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  RatioReporter reporter([](const RatioReporter& run) {
+    // Times are in milliseconds here.
+    for (const char* shape : {"Banded", "RandomSparse"}) {
+      const std::string name = std::string("Blocking/") + shape + "/12000";
+      const double median = run.NsPerCall(name), least = run.LeastNsPerCall(name);
+      if (median > 0)
+        std::printf("%s 12,000: %.2f ms median, %.2f ms least (goal: at most 5 ms)\n", shape,
+                    median, least);
+    }
+    run.PrintRatio("random t(12,000)/t(1,000)", "Blocking/RandomSparse/12000",
+                   "Blocking/RandomSparse/1000", 36);
+  });
+  return RunBenchmarks(argc, argv, reporter);
+}
