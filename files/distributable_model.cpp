@@ -17,6 +17,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/types.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "files/document_reader.h"
 #include "info/var_info_file.h"
@@ -58,6 +59,7 @@ void ApplyVarInfoFile(const std::string& modelName, const std::string& programFi
   CurrentBlock = MainBlock;
   ReadVarInfoFile(beside, true, false);
   RememberFolder(FolderPart(programFile));
+  WindowOf<DiagramWindow>().UpdateInputs();
 }
 
 }  // namespace

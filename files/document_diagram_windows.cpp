@@ -52,6 +52,18 @@ void ForgetDiagramWindowFacts() {
 ZOL_RESET_HOOK(ForgetDiagramWindowFacts)
 ZOL_MODEL_RESET_HOOK(ForgetDiagramWindowFacts)
 
+// The chosen entry of an input item's drop-down becomes its string
+// variable's value, as typed text does: the document keeps no string
+// values, and the refresh after reading shows the variable's string.
+void ChosenEntryToVariable(DiagramTextRec& item) {
+  if (!item.DropDown || item.DropDown->ItemIndex < 0) return;
+  if (item.TextType != DiagTextType::inputvar || !ValidMainVarNo(item.VarNo)) return;
+  VariableRec& variable = *MainBlock->Var(item.VarNo);
+  if (!variable.isStringVar) return;
+  item.Value = InternString(item.theText);
+  variable.Value = item.Value;
+}
+
 constexpr std::int16_t PictureFollows = 16;
 constexpr const char* HeaderText = "Calculate";
 constexpr SmallInt HighestWindowNo = 999;
@@ -322,6 +334,7 @@ class DiagramSectionRead {
     if (stored.HasDropDown()) {
       DropDownList(stored, *item);
       if (item->FileNo > 0) EntriesFromFile(*item, entriesFile);
+      ChosenEntryToVariable(*item);
     } else if (item->TextType == DiagTextType::inputvar && ValidMainVarNo(item->VarNo)) {
       VariableRec& variable = *MainBlock->Var(item->VarNo);
       if (variable.isStringVar) {
@@ -546,6 +559,7 @@ void RebuildOldDropDowns() {
     if (list.ItemIndex < 0) continue;
     item.SetText(list.ChosenText());
     item.Value = InternString(item.theText);
+    ChosenEntryToVariable(item);
   }
   DiagramDropDownsFromStringList = false;
 }

@@ -28,6 +28,7 @@
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/variable_comments.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "files/document_diagram_objects.h"
 #include "files/diagram_text_records.h"
@@ -419,6 +420,8 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   // Older documents knew only the bitmap copy of a plot.
   if (document && version < 6.151 && FormatInfo.doBitmapPlotCopy != 0)
     FormatInfo.doBitmapPlotCopy = 2;
+  // The input items show their variables' guesses, which become the values.
+  if (document && !LoadingLibrary) WindowOf<DiagramWindow>().UpdateInputs();
   ShowWindowsAfterOpen();
   if (!complete) return true;
   // A library joins the open model, whose comments stay.

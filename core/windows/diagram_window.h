@@ -34,6 +34,9 @@ class DiagramWindow : public WindowModel {
   // Commits a pending input before a calculation; false (the input was
   // refused) ends the command.
   virtual bool UnloadHide() { return true; }
+  // Every input and output item shows its variable again (after a document
+  // or a variable-information file was read).
+  virtual void UpdateInputs() {}
   // The window holds an input or output item: after a calculation it shows
   // the results in place of the Solution window.
   virtual bool HasInputOrOutput() { return false; }

@@ -12,6 +12,8 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 #include "core/variable_lookup.h"
 #include "diagram/diagram_items.h"
 #include "files/diagram_section_scan.h"
@@ -191,6 +193,43 @@ TEST_F(DiagramButtonRecords, StoredFieldsOfTheKinds) {
   EXPECT_EQ(r.theText, "Go");
 }
 
+// The picture marks and the window fields of every kind: a picture file
+// is marked -1 and travels as the text; the window of a plot, link, print
+// or movie button travels in DropDownIndex, that of the others in WindowNo.
+TEST_F(DiagramButtonRecords, PictureMarksAndWindowFieldsOfTheKinds) {
+  struct Row {
+    TButtonType type;
+    const char* pictureFile;
+    SmallInt justification;
+    const char* text;
+    bool windowInDropDown;
+  };
+  const Row rows[] = {
+      {TButtonType::PlotBButton, "", 0, "Go", true},
+      {TButtonType::PlotBButton, "pump.bmp", -1, "pump.bmp", true},
+      {TButtonType::LinkBButton, "", 0, "Go\x01", true},
+      {TButtonType::PrintBButton, "", 0, "Go", true},
+      {TButtonType::MovieBButton, "", 0, "", true},
+      {TButtonType::CalcBButton, "", 0, "Go", false},
+      {TButtonType::CalcBButton, "pump.bmp", -1, "pump.bmp", false},
+      {TButtonType::HelpBButton, "", 0, "Go\x01", false},
+      {TButtonType::SaveBButton, "", 0, "Go\x01", false},
+      {TButtonType::LoadBButton, "", 0, "Go\x01", false},
+      {TButtonType::LoadBButton, "open.jpg", -1, "open.jpg\x01", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(row.type)) + " " + row.pictureFile);
+    DiagramButtonRec button = Button(row.type);
+    button.GlyphFileName = row.pictureFile;
+    button.WindowNo = 2;
+    const DiagramTextRec r = StoredButtonRecord(button, VariableRenumbering{});
+    EXPECT_EQ(r.Justification, row.justification);
+    EXPECT_EQ(r.theText, row.text);
+    EXPECT_EQ(r.DropDownIndex, row.windowInDropDown ? 2 : 0);
+    EXPECT_EQ(r.WindowNo, row.windowInDropDown ? 0 : 2);
+  }
+}
+
 // Reading rules, one record changed a row.
 TEST_F(DiagramButtonRecords, ReadingRules) {
   struct Row {
@@ -200,6 +239,7 @@ TEST_F(DiagramButtonRecords, ReadingRules) {
     std::function<void(DiagramTextRec&)> change;
     std::size_t made;
     std::function<bool(const DiagramButtonRec&)> check;
+    bool unexpectedSound = false;
   };
   const auto any = [](const DiagramButtonRec&) { return true; };
   const Row rows[] = {
@@ -209,7 +249,7 @@ TEST_F(DiagramButtonRecords, ReadingRules) {
        [](auto& r) {
          r.theRect = {10, 10, 10, 10};
        },
-       0, any},
+       0, any, true},
       {"calculate of no width", DiagTextType::CalcButton, 9.0,
        [](auto& r) {
          r.theRect = {10, 10, 10, 40};
@@ -254,7 +294,11 @@ TEST_F(DiagramButtonRecords, ReadingRules) {
         "Go\x01"
         "file";
     row.change(record);
+    FormatInfo.Sounds[UnexpectedEventSound] = 1;  // a beep
+    FormatInfo.Sounds[ErrorEventSound] = 0;
+    test::FakeUI().sounds.clear();
     MakeButtonFromRecord(record, row.version);
+    EXPECT_EQ(test::FakeUI().sounds.size(), row.unexpectedSound ? 1u : 0u);
     ASSERT_EQ(Diagram.ButtonList.size(), row.made);
     if (row.made) EXPECT_TRUE(row.check(*Diagram.ButtonList[0]));
   }
@@ -280,6 +324,9 @@ TEST_F(DiagramButtonRecords, APurgeKeepsAndRenumbersTheButtonsVariables) {
   auto link = std::make_unique<DiagramButtonRec>(Button(TButtonType::LinkBButton));
   link->LinkButtonNo = 6;  // an action, not a variable
   Diagram.ButtonList.push_back(std::move(link));
+  auto calc = std::make_unique<DiagramButtonRec>(Button(TButtonType::CalcBButton));
+  calc->HideVarNo = 5;
+  Diagram.ButtonList.push_back(std::move(calc));
   const std::vector<int> named = DiagramButtonVariableNumbers();
   for (int n : {2, 3, 4, 5}) EXPECT_NE(std::find(named.begin(), named.end(), n), named.end()) << n;
   EXPECT_EQ(std::find(named.begin(), named.end(), 6), named.end());
@@ -291,6 +338,7 @@ TEST_F(DiagramButtonRecords, APurgeKeepsAndRenumbersTheButtonsVariables) {
   EXPECT_EQ(r.VarNo_Left, 1);
   EXPECT_EQ(r.VarNo_Top, 2);
   EXPECT_EQ(StoredButtonRecord(*Diagram.ButtonList[1], numbers).VarNo, 6);
+  EXPECT_EQ(StoredButtonRecord(*Diagram.ButtonList[2], numbers).HideVarNo, 4);
 }
 
 // The corpus document diagram_buttons.zol: L = STRINGLEN(D$), a load

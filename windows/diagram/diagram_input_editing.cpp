@@ -146,7 +146,6 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
     Extended value = 0;
     if (var.isStringVar) {
       value = InternString(text);
-      var.Guess = value;
       item->SetText(text);
     } else {
       if (!TextToNumber(text, value)) {
@@ -177,8 +176,10 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
     // Accepted: the next refusal speaks at once.
     window.LastErrorTime.reset();
     window.HasError = false;
+    // The guess too: a document stores it, and the refresh after reading
+    // shows the guess, so what was typed is what comes back.
     item->Value = value;
-    var.Value = value;
+    var.Value = var.Guess = value;
     PlotCanvas& canvas = Metrics(window);
     const int width = std::max(canvas.TextWidth(item->theText), 5);
     item->theRect.Right =

@@ -182,30 +182,35 @@ void LoadDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button) {
   if (!Diagram.RadioGroupList.empty() || !Diagram.CheckButtonList.empty())
     ApplyControlLines(FileLines(button.LinkButtonFileName));
   GiveFileNameToVariable(button);
-  UpdateInputs(model);
+  model.UpdateInputs();
   model.InvalidateAllWindows();
   for (auto& each : Diagram.ButtonList)
     if (each->ButtonType == TButtonType::SaveBButton)
       each->LinkButtonFileName = button.LinkButtonFileName;
 }
 
-void UpdateInputs(DiagramModel& model) {
-  DiagramWindowState& main = model.MainWindow();
-  model.UnloadHide(main);
+void DiagramModel::UpdateInputs() {
+  UnloadHide(main_);
   std::vector<DiagramTextRec*> queued;
   for (auto& item : Diagram.TextList) RefreshItem(*item, queued);
+  // Held from the first change on: a change that compiles must not ask for
+  // a file while the lists only follow their variables.
+  const Held<bool> updating(updatingInputs_, true);
   for (DiagramTextRec* item : queued) {
-    DiagramWindowState* window = model.Window(item->WindowNo);
+    // The change undoes the statements of the entry chosen so far.
+    const std::string wanted = item->theText;
+    item->SetText(item->DropDown->ChosenText());
+    DiagramWindowState* window = Window(item->WindowNo);
     const auto& entries = item->DropDown->Entries;
-    const auto found = std::find(entries.begin(), entries.end(), item->theText);
+    const auto found = std::find(entries.begin(), entries.end(), wanted);
     const std::int32_t index =
         found == entries.end() ? -1 : static_cast<std::int32_t>(found - entries.begin());
     item->DropDown->ItemIndex = index;
-    if (window && index >= 0) TDropDown(model, *window, *item).DoChange(index);
+    if (window && index >= 0) TDropDown(*this, *window, *item).DoChange(index);
     item->SetText(item->DropDown->ChosenText());
   }
   CalcsDone = false;
-  model.InvalidateAllWindows();
+  InvalidateAllWindows();
 }
 
 }  // namespace zol

@@ -38,9 +38,4 @@ void LoadDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button);
 // the controls there are change nothing.
 void ApplyControlLines(const std::vector<std::string>& lines);
 
-// Every input and output item shows its variable again: a pending in-place
-// input is committed first, numeric variables take their guesses as values,
-// drop-downs choose the entry equal to their variable's string.
-void UpdateInputs(DiagramModel& model);
-
 }  // namespace zol

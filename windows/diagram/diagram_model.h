@@ -191,11 +191,19 @@ class DiagramModel : public DiagramWindow {
   std::optional<HeaderSettings> MainHeaderSettings() override;
   void SetMainHeaderSettings(const HeaderSettings& header) override;
   bool CompilingInputs() override;
+  // Set while the refresh of the inputs brings the drop-downs in line with
+  // their variables: what their changes compile opens no file dialog.
+  bool UpdatingInputs() override { return updatingInputs_; }
   std::int32_t ShownInputItems() override;
   std::int32_t VisibleInputItems() override;
   // Commits the pending input of every diagram window; false when one was
   // refused.
   bool UnloadHide() override;
+  // Every input and output item shows its variable: a pending in-place
+  // input is committed first, numeric variables take their guesses as
+  // values, drop-downs choose the entry equal to their variable's string
+  // (diagram_input_file.cpp).
+  void UpdateInputs() override;
   // A renamed variable is renamed in the statements of the drop-down
   // entries (diagram_rename.cpp).
   void RenameVariableInItems(const std::string& oldName, const std::string& newName) override;
@@ -618,6 +626,7 @@ class DiagramModel : public DiagramWindow {
   std::map<const DiagramWindowRec*, std::unique_ptr<DiagramWindowState>> children_;
   DiagramView* view_ = nullptr;
   bool storedShown_ = false;
+  bool updatingInputs_ = false;
   // Measures text when the window has no canvas of its own (no display).
   std::unique_ptr<PlotCanvas> metrics_;
 

@@ -189,7 +189,7 @@ TEST_F(DiagramButtonsRoad, CalculateSaveLoadAndTheLinkToAChildWindow) {
 
 // The plots document: a plot button of child window 1 showing plot 2 opens
 // the Plot window on its second tab with the return button, which leads
-// back to child window 1.
+// back to child window 1.  Plot 0, or one past the last, shows nothing.
 TEST_F(DiagramButtonsRoad, APlotButtonReturnsToItsDiagramWindow) {
   const std::string path = root.Text() + "/plots.zol";
   std::filesystem::copy_file(test::FixturePath("documents/plots.zol"), path);
@@ -200,6 +200,9 @@ TEST_F(DiagramButtonsRoad, APlotButtonReturnsToItsDiagramWindow) {
   AddHotArea("Pump", {40, 160, 140, 200}, 0);
   DiagramButtonRec& button = AddButton(TButtonType::PlotBButton, "Plot 2", 30, 1);
   button.Tag = 2;
+  DiagramButtonRec& none = AddButton(TButtonType::PlotBButton, "Plot 0", 70, 1);
+  DiagramButtonRec& past = AddButton(TButtonType::PlotBButton, "Past", 110, 1);
+  past.Tag = plots.PlotModel().PlotCount() + 1;
   ShowDiagramInUseMode();
   DiagramModel& model = TheDiagramModel();
   model.ShowDiagramWindowNo(1);
@@ -211,6 +214,12 @@ TEST_F(DiagramButtonsRoad, APlotButtonReturnsToItsDiagramWindow) {
   childForm->Controls().Sync();
   QApplication::processEvents();
 
+  const bool plotsShown = plots.IsVisible;
+  for (const DiagramButtonRec* nothing : {&none, &past}) {
+    Click(*childForm, *nothing);
+    EXPECT_EQ(plots.IsVisible, plotsShown) << nothing->Caption;
+    EXPECT_EQ(main->ClientArea().activeSubWindow(), childForm);
+  }
   Click(*childForm, button);
   EXPECT_TRUE(plots.IsVisible);
   EXPECT_EQ(main->ClientArea().activeSubWindow(), &plots);

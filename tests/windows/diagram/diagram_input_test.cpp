@@ -7,6 +7,7 @@
 
 #include "compiler/conditional_text.h"
 #include "compiler/setup_pass_state.h"
+#include "core/charsets.h"
 #include "core/check_summary.h"
 #include "core/held_value.h"
 #include "core/model_status.h"
@@ -113,14 +114,15 @@ TEST_F(DiagramInputTest, CommitChecksAndWrites) {
             AlertTexts());
   EXPECT_FALSE(CalcsDone);
 
-  // A bound itself passes; only the value is written, not the guess.
+  // A bound itself passes; the guess is written with the value, so that a
+  // document read again shows what was typed.
   DocumentSaved = true;
   CalcsDone = true;
   model.theEditChange(Main(), "10");
   EXPECT_TRUE(model.UnloadHide(Main()));
   EXPECT_EQ(10, var.Value);
   EXPECT_EQ(10, item.Value);
-  EXPECT_EQ(1, var.Guess);
+  EXPECT_EQ(10, var.Guess);
   EXPECT_EQ("10.0", item.theText);
   EXPECT_FALSE(DocumentSaved || CalcsDone || Main().EditVisible || Main().HasError);
   EXPECT_EQ(nullptr, Main().ETextPtr);
@@ -181,7 +183,7 @@ TEST_F(DiagramInputTest, UpdateInputsCommitsThenShowsTheVariables) {
   list.DropDown->ItemIndex = 0;
   Edit(name, "Oil");
   CalcsDone = true;
-  UpdateInputs(model);
+  model.UpdateInputs();
   EXPECT_FALSE(Main().EditVisible);
   EXPECT_EQ(InternString("Oil"), MainBlock->Var(s)->Value);
   EXPECT_EQ(MainBlock->Var(s)->Value, name.Value);
@@ -191,6 +193,38 @@ TEST_F(DiagramInputTest, UpdateInputsCommitsThenShowsTheVariables) {
   EXPECT_EQ("Steel//k=45", list.theText);
   EXPECT_EQ((std::vector<std::string>{"update", "show"}), shell.calls);  // one change
   EXPECT_FALSE(CalcsDone);
+  DiagramShells().Set(nullptr);
+}
+
+// Under the decimal comma the statements after "//" of a point-written
+// string read with commas, so the entry written with commas is chosen; its
+// change undoes the entry chosen before and runs while the refresh says so
+// (no file dialog may open then).
+TEST_F(DiagramInputTest, UpdateInputsRewritesTheDropDownsStatements) {
+  struct FlagShell : RecordingShell {
+    DiagramModel* refreshing = nullptr;
+    void DoDiagramUpdate() override {
+      calls.push_back(refreshing->UpdatingInputs() ? "update while refreshing" : "update");
+    }
+  } shell;
+  shell.refreshing = &model;
+  DiagramShells().Set(&shell);
+  SetLanguageCharacters(',');
+  SourceDecimalChar = '.';
+  const SmallInt m = AddVariable("m$", 0);
+  MainBlock->Var(m)->isStringVar = true;
+  MainBlock->Var(m)->Value = InternString("Steel 1.5//k=4.5");
+  DiagramTextRec& list = AddText(DiagTextType::inputvar, "Water//t=?", m);
+  list.DropDown.emplace().Entries = {"Water//t=?", "Steel 1.5//k=4.5", "Steel 1.5//k=4,5"};
+  list.DropDown->ItemIndex = 0;
+  DiagramTextRec& t = AddText(DiagTextType::inputvar, "20", AddVariable("t", 20));
+  model.UpdateInputs();
+  SetLanguageCharacters('.');
+  EXPECT_EQ(2, list.DropDown->ItemIndex);
+  EXPECT_EQ("Steel 1.5//k=4,5", list.theText);
+  EXPECT_EQ(DiagTextType::outputvar, t.TextType) << "Water's t=? undone";
+  EXPECT_EQ((std::vector<std::string>{"update while refreshing", "show"}), shell.calls);
+  EXPECT_FALSE(model.UpdatingInputs());
   DiagramShells().Set(nullptr);
 }
 

@@ -10,17 +10,24 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QtTest/QTest>
+#include <filesystem>
 #include <tuple>
 
+#include "compiler/variables.h"
 #include "core/clipboard_formats.h"
+#include "core/file_names.h"
 #include "core/model.h"
 #include "core/user_interface.h"
 #include "core/folders.h"
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/recording_help.h"
 #include "tests/support/temp_folder.h"
+#include "windows/diagram/diagram_shell.h"
 #include "windows/diagram/plot_button.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
@@ -145,6 +152,90 @@ TEST_F(PlotButtonViewTest, UseModeReleaseRunsTheLink) {
   EXPECT_TRUE(front->isVisible());
   EXPECT_NE(dynamic_cast<THotAreaForm*>(front), nullptr);
   EXPECT_FALSE(open.Selected);
+}
+
+// The main window's Calculate commands as a button reaches them.
+struct RecordingCommands : DiagramShell {
+  std::vector<std::string> calls;
+  void Solve() override {
+    calls.push_back(std::string("Solve skip=") + (SkipConfirmations ? "1" : "0"));
+  }
+  void MinMax() override {
+    calls.push_back(std::string("MinMax skip=") + (SkipConfirmations ? "1" : "0"));
+  }
+  void SolveTable() override {
+    const TableForm* table = TableWindows[ParametricKind];
+    calls.push_back("SolveTable on " + std::to_string(table ? table->TabIndex + 1 : 0));
+  }
+};
+
+// Released in use mode: Link 1 runs its program to the end, a help button
+// opens its file (the program's own pages in the help window, under the
+// caption), and Calculate passes its kind, table and confirmations on.
+TEST_F(PlotButtonViewTest, UseModeReleasesRunProgramsHelpAndCalculations) {
+  test::TempFolder work{"zol_button_actions_"};
+  test::RecordingHelpWindow helpWindow;
+  test::RecordingDesktopOpener desktop;
+  RecordingCommands commands;
+  DiagramShells().Set(&commands);
+  CurrentFolder = work.Text();
+  DocumentFileName = work.Text() + "/tank.zol";
+  DataFolder = work.Text() + "/data";
+  work.Write("help.txt");
+  const std::string page = work.Write("data/help/pump.html");
+  CreateVariable("X");
+  const SmallInt x = MainBlock->NVars;
+  for (std::int32_t n = 1; n <= 3; ++n) {
+    ParametricColumnVars = {x};
+    ParametricColumnCount = 1;
+    CreateParametricTable(1, "Table " + std::to_string(n));
+  }
+
+  DiagramButtonRec& program = AddButton("Run", 10, 10);
+  program.LinkButtonNo = 1;
+  program.LinkButtonFileName = "sh -c \"sleep 0.2; echo done > out.txt\"";
+  DiagramButtonRec& beside = AddButton("Tank help", 10, 50);
+  beside.ButtonType = TButtonType::HelpBButton;
+  beside.LinkButtonFileName = "help.txt";
+  DiagramButtonRec& own = AddButton("Pump help", 10, 90);
+  own.ButtonType = TButtonType::HelpBButton;
+  own.LinkButtonFileName = page;
+  const struct {
+    std::int32_t tag, table;
+    bool skip;
+  } calculations[] = {{0, 0, true}, {2, 0, false}, {1, 2, false}};
+  std::vector<DiagramButtonRec*> calculate;
+  for (const auto& c : calculations) {
+    DiagramButtonRec& button = AddButton("Go", 120, 10 + 40 * static_cast<int>(calculate.size()));
+    button.ButtonType = TButtonType::CalcBButton;
+    button.Tag = c.tag;
+    button.CalcButtonTableID = c.table;
+    button.SkipCalcButtonConfirms = c.skip;
+    calculate.push_back(&button);
+  }
+  Settle();
+  UseMode();
+  const auto click = [&](const DiagramButtonRec& button) {
+    QTest::mouseClick(&View(button), Qt::LeftButton, {}, QPoint(10, 10));
+    QApplication::processEvents();
+  };
+
+  click(program);
+  EXPECT_TRUE(std::filesystem::exists(work.Path() / "out.txt")) << "waited for";
+
+  click(beside);
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  EXPECT_EQ(ResolveFilePath(desktop.opened[0]), work.Path() / "help.txt");
+  click(own);
+  EXPECT_EQ(helpWindow.pages, std::vector<std::string>{page});
+  EXPECT_EQ(helpWindow.captions, std::vector<std::string>{"Pump help"});
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+
+  for (const DiagramButtonRec* button : calculate) click(*button);
+  EXPECT_EQ(commands.calls,
+            (std::vector<std::string>{"Solve skip=1", "MinMax skip=0", "SolveTable on 2"}));
+  DiagramShells().Set(nullptr);
+  DocumentFileName.clear();
 }
 
 // The built-in pictures stand beside the captions; a picture file covers
