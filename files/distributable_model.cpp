@@ -59,7 +59,6 @@ void ApplyVarInfoFile(const std::string& modelName, const std::string& programFi
   CurrentBlock = MainBlock;
   ReadVarInfoFile(beside, true, false);
   RememberFolder(FolderPart(programFile));
-  WindowOf<DiagramWindow>().UpdateInputs();
 }
 
 }  // namespace

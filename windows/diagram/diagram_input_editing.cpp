@@ -146,6 +146,7 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
     Extended value = 0;
     if (var.isStringVar) {
       value = InternString(text);
+      var.Guess = value;
       item->SetText(text);
     } else {
       if (!TextToNumber(text, value)) {
@@ -176,10 +177,8 @@ bool DiagramModel::UnloadHide(DiagramWindowState& window) {
     // Accepted: the next refusal speaks at once.
     window.LastErrorTime.reset();
     window.HasError = false;
-    // The guess too: a document stores it, and the refresh after reading
-    // shows the guess, so what was typed is what comes back.
     item->Value = value;
-    var.Value = var.Guess = value;
+    var.Value = value;
     PlotCanvas& canvas = Metrics(window);
     const int width = std::max(canvas.TextWidth(item->theText), 5);
     item->theRect.Right =

@@ -33,9 +33,7 @@ void TSlider::DoChange(std::int32_t position) {
   if (ValidMainVarNo(var.UpperVarNo)) var.Upper = MainBlock->Var(var.UpperVarNo)->Value;
   const auto value = SliderValueAt(position, var.Lower, var.Upper, slider.IntegersOnly);
   if (!value) return;
-  // The guess too, as a typed input: the refresh after reading a document
-  // shows the guess.
-  var.Value = var.Guess = *value;
+  var.Value = *value;
   slider.Hint = ValueToText(var.DisplayF, var.Value);
   model_.InvalidateAllWindows();
 }

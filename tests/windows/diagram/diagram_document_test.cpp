@@ -130,11 +130,10 @@ TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
   SetWindow<DiagramWindow>(nullptr);
 }
 
-// Read from a document, an input item shows its variable's guess in the
-// variable's format, and the guess is the value from then on; what was
-// typed into the item before saving is what comes back, and a drop-down
-// keeps its choice.
-TEST(DiagramDocument, InputItemsShowTheirGuessesAfterReading) {
+// Read from a document, an input item shows what it showed when saved, and
+// what was typed into it is its variable's value; a drop-down keeps its
+// choice and gives it to its string variable.
+TEST(DiagramDocument, InputItemsShowWhatWasTypedAfterReading) {
   DiagramModel model;
   SetWindow<DiagramWindow>(&model);
   ResetModel();
@@ -158,9 +157,8 @@ TEST(DiagramDocument, InputItemsShowTheirGuessesAfterReading) {
   };
   DiagramTextRec* item = reopened("INPUTS.ZOL");
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->theText, "2.50");
-  EXPECT_EQ(MainBlock->Var(item->VarNo)->Value, 2.5L);
-  EXPECT_EQ(item->Value, 2.5L);
+  EXPECT_EQ(item->theText, "7");
+  EXPECT_EQ(MainBlock->Var(item->VarNo)->Value, 7);
   const DiagramTextRec& chosen = *Diagram.TextList[1];
   ASSERT_TRUE(chosen.DropDown);
   EXPECT_EQ(chosen.DropDown->ItemIndex, 1);
@@ -171,12 +169,12 @@ TEST(DiagramDocument, InputItemsShowTheirGuessesAfterReading) {
   if (main.ToolBarVisible) model.HideorShowToolBar(main);
   main.SelectedText = item;
   model.LoadShow(main);
-  model.theEditChange(main, "7");
+  model.theEditChange(main, "9");
   ASSERT_TRUE(model.UnloadHide(main));
   item = reopened("TYPED.ZOL");
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->theText, "7.00");
-  EXPECT_EQ(MainBlock->Var(item->VarNo)->Value, 7);
+  EXPECT_EQ(item->theText, "9");
+  EXPECT_EQ(MainBlock->Var(item->VarNo)->Value, 9);
   SetWindow<DiagramWindow>(nullptr);
 }
 

@@ -108,7 +108,7 @@ TEST_F(DropDownTest, SliderPositionsMapOntoTheLimits) {
     slider.DoChange(row.position);
     EXPECT_NEAR(static_cast<double>(MainBlock->Var(L)->Value), static_cast<double>(row.expected),
                 1e-15);
-    EXPECT_EQ(MainBlock->Var(L)->Guess, MainBlock->Var(L)->Value) << "the guess follows";
+    EXPECT_EQ(MainBlock->Var(L)->Guess, 3) << "only Value is written";
   }
 }
 

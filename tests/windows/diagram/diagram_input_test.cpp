@@ -114,15 +114,14 @@ TEST_F(DiagramInputTest, CommitChecksAndWrites) {
             AlertTexts());
   EXPECT_FALSE(CalcsDone);
 
-  // A bound itself passes; the guess is written with the value, so that a
-  // document read again shows what was typed.
+  // A bound itself passes; only the value is written, not the guess.
   DocumentSaved = true;
   CalcsDone = true;
   model.theEditChange(Main(), "10");
   EXPECT_TRUE(model.UnloadHide(Main()));
   EXPECT_EQ(10, var.Value);
   EXPECT_EQ(10, item.Value);
-  EXPECT_EQ(10, var.Guess);
+  EXPECT_EQ(1, var.Guess);
   EXPECT_EQ("10.0", item.theText);
   EXPECT_FALSE(DocumentSaved || CalcsDone || Main().EditVisible || Main().HasError);
   EXPECT_EQ(nullptr, Main().ETextPtr);

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <set>
 
+#include "core/global_reset.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/diagram_controls.h"
@@ -280,6 +282,16 @@ namespace {
 
 // Views for the records shown, made when missing, following their records;
 // the views of gone records go.
+template <class Record, class View>
+void ForgetViews(std::map<const Record*, View*>& views) {
+  for (auto& [record, view] : views) {
+    view->Forget();
+    view->hide();
+    view->deleteLater();
+  }
+  views.clear();
+}
+
 template <class Record, class View, class Make>
 void SyncViews(const std::vector<Record*>& records, std::map<const Record*, View*>& views,
                Make make) {
@@ -291,15 +303,37 @@ void SyncViews(const std::vector<Record*>& records, std::map<const Record*, View
     view->FollowRecord();
     kept[record] = view;
   }
-  for (auto& [record, view] : views) {
-    view->Forget();
-    view->hide();
-    view->deleteLater();
-  }
+  ForgetViews(views);
   views = std::move(kept);
 }
 
+std::set<DiagramControlViews*>& LiveControlViews() {
+  static std::set<DiagramControlViews*> live;
+  return live;
+}
+
+// A new or opened model frees every item record, and a control could repaint
+// before its window syncs again: every window lets go of its views first.
+void ForgetEveryControlView() {
+  for (DiagramControlViews* views : LiveControlViews()) views->ForgetAll();
+}
+ZOL_MODEL_RESET_HOOK(ForgetEveryControlView)
+
 }  // namespace
+
+DiagramControlViews::DiagramControlViews(TDiagramForm& form) : form_(form) {
+  LiveControlViews().insert(this);
+}
+
+DiagramControlViews::~DiagramControlViews() { LiveControlViews().erase(this); }
+
+void DiagramControlViews::ForgetAll() {
+  ForgetViews(boxes_);
+  ForgetViews(groups_);
+  ForgetViews(lists_);
+  ForgetViews(sliders_);
+  ForgetViews(buttons_);
+}
 
 void DiagramControlViews::Sync() {
   DiagramWindowState& window = form_.State();

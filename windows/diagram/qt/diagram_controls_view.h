@@ -106,8 +106,13 @@ class TmyRadioGroup : public RadioButtonsBox {
 // ones, and placed after every paint.
 class DiagramControlViews {
  public:
-  explicit DiagramControlViews(TDiagramForm& form) : form_(form) {}
+  explicit DiagramControlViews(TDiagramForm& form);
+  ~DiagramControlViews();
+  DiagramControlViews(const DiagramControlViews&) = delete;
+  DiagramControlViews& operator=(const DiagramControlViews&) = delete;
   void Sync();
+  // Lets go of every view at once, before their records are freed.
+  void ForgetAll();
   TmyCheckBox* CheckBoxOf(const DiagramCheckBoxRec& box) const;
   TmyRadioGroup* RadioGroupOf(const DiagramRadioGroupRec& group) const;
   TDropDownView* DropDownOf(const DiagramTextRec& item) const;
