@@ -517,6 +517,8 @@ void AnimateRun() {
   if (!AnimationRunning || MinMaxActive || UncertaintyTableRun || InterruptRequested) return;
   const std::uint32_t start = TickCount();
   DiagramWindow& diagram = WindowOf<DiagramWindow>();
+  // A stopped bar ends the run here, but a movie is saved whatever it shows.
+  if (diagram.StopButtonDown() && !diagram.MovieRecording()) InterruptRequested = true;
   AnimationSpeed = ValidAnimationSpeed(AnimationSpeed);
   const RunPacing pacing = AnimationRunPacing(AnimationSpeed, TableNR[ParametricKind]);
   if (pacing.DrawEvery > 1 && TableRunNumber % pacing.DrawEvery != 0 && !diagram.MovieRecording())

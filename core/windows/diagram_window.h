@@ -50,6 +50,7 @@ class DiagramWindow : public WindowModel {
   virtual void SetAnimationSpeed(std::int32_t /*speed*/) {}
   virtual void SetRunText(const std::string& /*text*/) {}
   virtual bool StepButtonDown() { return false; }
+  virtual bool StopButtonDown() { return false; }
   virtual void AnimateInvalidate() {}
   // Movie frames are being saved: every run is drawn, whatever the pace.
   virtual bool MovieRecording() { return false; }

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/user_interrupt.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/residuals_window.h"
 #include "core/windows/warnings_window.h"
 #include "solver/function_calls.h"
@@ -446,6 +447,48 @@ TEST_F(TableRun, AStopInRun3KeepsRowsOneAndTwo) {
   EXPECT_NEAR(2, Cell(table, 2, 2), 1E-9);
   EXPECT_EQ(UnsetValue, Cell(table, 2, 3));
   EXPECT_EQ(5, x.Guess);
+}
+
+// The Diagram's animation bar as the run driver reads it after each run.
+struct AnimationBarStandIn : DiagramWindow {
+  AnimationBarStandIn() { SetWindow<DiagramWindow>(this); }
+  ~AnimationBarStandIn() override { SetWindow<DiagramWindow>(nullptr); }
+  bool stopDown = false;
+  bool movie = false;
+  std::vector<std::string> runTexts;
+  bool StopButtonDown() override { return stopDown; }
+  bool MovieRecording() override { return movie; }
+  void SetRunText(const std::string& text) override { runTexts.push_back(text); }
+};
+
+// An animated run ends after the run that finds Stop down, which is still
+// drawn; a movie being saved goes on whatever the bar shows.
+TEST_F(TableRun, AStoppedBarEndsAnAnimatedRunUnlessAMovieIsSaved) {
+  struct Case {
+    bool stopDown, movie;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {{false, false, {"Run 1", "Run 2", "Run 3"}},
+                        {true, false, {"Run 1"}},
+                        {true, true, {"Run 1", "Run 2", "Run 3"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stop " << c.stopDown << " movie " << c.movie);
+    TableForm& table = Model({"Y = 2*X"}, {"X", "Y"}, 3);
+    Enter(table, 1, {1, 2, 3});
+    AnimationBarStandIn bar;
+    bar.stopDown = c.stopDown;
+    bar.movie = c.movie;
+    AnimationRunning = true;
+    AnimationSpeed = 7;  // every run drawn
+    SolveParametricTable();
+    AnimationRunning = false;
+    EXPECT_EQ(c.drawn, bar.runTexts);
+    for (std::int32_t r = 1; r <= 3; ++r) {
+      const bool solved = r <= static_cast<std::int32_t>(c.drawn.size());
+      EXPECT_EQ(solved ? Extended(2 * r) : UnsetValue, Cell(table, 2, r)) << r;
+    }
+    InterruptRequested = false;
+  }
 }
 
 TEST_F(TableRun, ARunInAWarningStateIsWrittenAndListed) {

@@ -153,11 +153,19 @@ void AnimationBar::StartDiagramAnimation() {
       host_.RunTable(tab);
     }
   }
+  AnimationEnded();
+}
+
+void AnimationBar::CalculationAnimates() {
+  if (down_ == AnimationButton::Stop) Press(AnimationButton::Play);
+}
+
+void AnimationBar::AnimationEnded() {
   AnimationRunning = false;
   AnimationPaused = false;
   // Saving ends with the animation it was asked for: later runs write no
   // frames.
-  if (movieDown_) EndMovie();
+  if (MovieSaving() || movieDown_) EndMovie();
   Press(AnimationButton::Stop);
 }
 

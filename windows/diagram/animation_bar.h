@@ -69,6 +69,11 @@ class AnimationBar {
   // After every run of an animation: the windows repaint, Step pauses, and
   // a movie frame may be written.
   void AnimateInvalidate();
+  // An animation that a Calculate button runs while the bar shows: the bar
+  // shows it running (a stopped bar would end it after its first run), and
+  // when it ends, stopped, with the movie saved from it ended.
+  void CalculationAnimates();
+  void AnimationEnded();
 
   // Movie saving runs while FrameNo is not below 0.
   std::string MovieFolder;

@@ -107,6 +107,8 @@ void DiagramModel::SetLoopText(const std::string& text) {
 
 bool DiagramModel::StepButtonDown() { return animation_->Down() == AnimationButton::Step; }
 
+bool DiagramModel::StopButtonDown() { return animation_->Down() == AnimationButton::Stop; }
+
 void DiagramModel::AnimateInvalidate() { animation_->AnimateInvalidate(); }
 
 void DiagramModel::ShowAnimationBar() {

@@ -86,6 +86,15 @@ bool RunBoundFromVariable(std::int32_t varNo, std::int32_t from, std::int32_t ru
   return true;
 }
 
+// Shows the bar stopped when the scope ends, for an animated calculation.
+struct EndsAnimation {
+  DiagramModel& model;
+  bool animated;
+  ~EndsAnimation() {
+    if (animated) model.Animation().AnimationEnded();
+  }
+};
+
 }  // namespace
 
 bool RunTableFromDiagram(bool minMax) {
@@ -114,6 +123,11 @@ void doCalcButtonSolve(DiagramModel& model, DiagramWindowState& window, std::int
   DiagramShell& shell = DiagramShells().Get();
   const int front = shell.FrontSlot();
   if (!window.DesignMode()) {
+    // The bar's own animation keeps the bar when a press comes inside it.
+    const bool animated = AnimationRunning && !model.Animation().Animating();
+    if (animated) model.Animation().CalculationAnimates();
+    // However the action ends, the bar shows it stopped.
+    const EndsAnimation end(model, animated);
     const Held<bool> fromButton(DiagramButtonRun, true);
     const auto walk = [&](auto run) {
       if (!ParametricTable() || !WalkTabs(tableID, run)) {

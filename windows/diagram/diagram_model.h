@@ -431,6 +431,7 @@ class DiagramModel : public DiagramWindow {
   void SetAnimationSpeed(std::int32_t speed) override;
   void SetRunText(const std::string& text) override;
   bool StepButtonDown() override;
+  bool StopButtonDown() override;
   void AnimateInvalidate() override;
   bool MovieRecording() override { return animation_->MovieSaving(); }
   bool LoopButtonDown() override { return animation_->LoopDown(); }

@@ -15,8 +15,10 @@
 #include "tables/table_run_settings.h"
 #include "diagram/diagram_picture_writer.h"
 #include "windows/diagram/animation_bar.h"
+#include "windows/diagram/animation_dialogs.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
+#include "tests/support/temp_folder.h"
 #include "tests/tables/table_fixture.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_shell.h"
@@ -186,6 +188,98 @@ TEST_F(DiagramTableRunTest, PlayAnimatesTheTableRunByRun) {
   bar.PlayClick();
   EXPECT_EQ(3u, frames.names.size());
   EXPECT_EQ(-1, bar.FrameNo);
+}
+
+// After each run the child windows that are shown are drawn at once, then
+// the main window.
+TEST_F(DiagramTableRunTest, EachRunDrawsTheShownChildWindowsThenTheMain) {
+  struct DrawingView : DiagramView {
+    DiagramModel* model = nullptr;
+    std::vector<std::string> drawn;
+    void ShowWindow(DiagramWindowState&, bool) override {}
+    void HideWindow(DiagramWindowState&) override {}
+    void Refresh(DiagramWindowState&) override {}
+    void RepaintNow(DiagramWindowState& window) override {
+      const std::string which = &window == &model->MainWindow() ? "main"
+                                : &window == model->Window(1)   ? "Pump"
+                                                                : "Fan";
+      drawn.push_back(which + " " + model->Animation().RunText);
+    }
+    void ActivateNextDocumentWindow() override {}
+    bool ActiveAndMaximized(const DiagramWindowState&) override { return false; }
+    void WindowGone(DiagramWindowState&) override {}
+  } view;
+  view.model = &model;
+  Diagram.HotAreaList.clear();
+  AddHotArea("Pump", {10, 10, 50, 50}, 0);
+  AddHotArea("Fan", {60, 10, 90, 50}, 0);
+  Main().Visible = true;
+  model.Window(1)->Visible = true;
+  ASSERT_NE(nullptr, model.Window(2));  // made, and hidden
+  model.SetView(&view);
+  Diagram.Animation.Action = 1;
+  model.SetAnimationSpeed(7);  // every run drawn
+  model.Animation().PlayClick();
+  model.SetView(nullptr);
+  Diagram.HotAreaList.clear();
+  EXPECT_EQ((std::vector<std::string>{"Pump Run 1", "main Run 1", "Pump Run 2", "main Run 2",
+                                      "Pump Run 3", "main Run 3"}),
+            view.drawn);
+}
+
+// While the bar shows, a Calculate button's table run is animated: it runs
+// every run with the bar showing it running, and ends with Stop down.
+TEST_F(DiagramTableRunTest, ACalculateButtonRunIsAnimatedWhileTheBarShows) {
+  model.ShowAnimationBar();
+  model.SetAnimationSpeed(7);  // every run drawn
+  AnimationBar& bar = model.Animation();
+  std::vector<AnimationButton> shown;
+  FakeUI().onProcessMessages = [&] { shown.push_back(bar.Down()); };
+  Press(CalcButtonKind::SolveTable, 0, true);
+  FakeUI().onProcessMessages = nullptr;
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
+  EXPECT_EQ("Run 3", bar.RunText);
+  ASSERT_FALSE(shown.empty());
+  for (const AnimationButton down : shown) EXPECT_EQ(AnimationButton::Play, down);
+  EXPECT_EQ(AnimationButton::Stop, bar.Down());
+  EXPECT_FALSE(AnimationRunning);
+}
+
+// Paused, and OK pressed in the movie dialog: the rest of the run is
+// saved, and the saving ends with the run, so that a later animated run
+// writes no frames.
+TEST_F(DiagramTableRunTest, AMovieOfAPausedCalculateButtonRunEndsWithIt) {
+  FrameNames frames;
+  MovieFileType = 0;
+  TempFolder folder;
+  const TSaveMovieDlg dialog(folder.Text(), 1);
+  model.ShowAnimationBar();
+  model.SetAnimationSpeed(7);  // every run drawn
+  AnimationBar& bar = model.Animation();
+  bool asked = false;
+  FakeUI().onProcessMessages = [&] {
+    if (asked || bar.RunText != "Run 1") return;
+    if (bar.Down() == AnimationButton::Play) {
+      bar.PauseClick();
+    } else if (bar.Down() == AnimationButton::Pause) {
+      asked = true;
+      SaveMovieOK(bar, dialog);
+    }
+  };
+  Press(CalcButtonKind::SolveTable, 0, true);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ((std::vector<std::string>{"2", "4", "6"}), YColumn());
+  EXPECT_EQ(
+      (std::vector<std::string>{folder.Text() + "/Frame_1.emf", folder.Text() + "/Frame_2.emf"}),
+      frames.names);
+  EXPECT_EQ(-1, bar.FrameNo);
+  EXPECT_EQ(-1, bar.MovieFrameNumber);
+  EXPECT_FALSE(bar.MovieDown());
+  EXPECT_EQ(AnimationButton::Stop, bar.Down());
+
+  FakeUI().onProcessMessages = nullptr;
+  Press(CalcButtonKind::SolveTable, 0, true);
+  EXPECT_EQ(2u, frames.names.size());
 }
 
 // Three Parametric tables of Y = k*X, with k typed into the Diagram: a

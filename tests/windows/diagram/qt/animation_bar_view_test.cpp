@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
+#include "core/settings.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/user_interrupt.h"
@@ -181,9 +183,11 @@ TEST_F(AnimationBarViewTest, ShownPlayedAndStopped) {
   EXPECT_TRUE(bar.StopButton()->isChecked());
   EXPECT_FALSE(DocumentSaved);
 
-  // Design mode: Play only shows Stop.
-  QTest::mouseClick(bar.PlayButton(), Qt::LeftButton);
-  EXPECT_TRUE(bar.StopButton()->isChecked());
+  // Design mode: Play and Step only show Stop.
+  for (QToolButton* button : {bar.PlayButton(), bar.StepButton()}) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(bar.StopButton()->isChecked());
+  }
   EXPECT_EQ(std::vector<std::string>(5, ""), YColumn());
 
   UseModeBar();
@@ -324,6 +328,58 @@ TEST_F(AnimationBarViewTest, MovieFramesAsANewUserAsksForThem) {
   EXPECT_NE(first.copy(output), last.copy(output));
   EXPECT_EQ(first.copy(0, 300, first.width(), first.height() - 300),
             last.copy(0, 300, last.width(), last.height() - 300));
+}
+
+// The first values of a JPEG's luminance quantisation table, in the
+// file's zig-zag order; empty when it has none.
+std::vector<int> LuminanceQuantisation(const std::string& bytes) {
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  for (std::size_t i = 2; i + 10 < bytes.size() && at(i) == 0xFF;
+       i += 2 + (at(i + 2) << 8 | at(i + 3))) {
+    if (at(i + 1) == 0xDB && (at(i + 4) & 0x0F) == 0) {
+      return {at(i + 5), at(i + 6), at(i + 7), at(i + 8), at(i + 9), at(i + 10)};
+    }
+  }
+  return {};
+}
+
+// ".jpg" frames are JPEGs at quality 80, in colour whatever the colour
+// setting of pictures, and ".bmp" frames bitmaps, both of the client area.
+TEST_F(AnimationBarViewTest, JpegAndBitmapFrames) {
+  PlotObjectRec& box = test::AddObjectItem(PlotObjecttype::PBox, {300, 40, 400, 100});
+  box.FillStyleNo = 1;
+  box.FillColor = 0x00C000;
+  UseModeBar();
+  FormatInfo.CopyPlotInColor = false;
+  // The scaled first values of the standard luminance table at quality 80
+  // (scale 200 - 2 * 80 per cent, rounded).
+  std::vector<int> quality80;
+  for (const int base : {16, 11, 12, 14, 12, 10}) quality80.push_back((base * 40 + 50) / 100);
+  struct Case {
+    std::int32_t type;
+    const char* name;
+    QByteArray format;
+  };
+  for (const Case& c : {Case{1, "Frame_1.jpg", "jpeg"}, Case{2, "Frame_1.bmp", "bmp"}}) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    MovieFileType = c.type;
+    // Saving every 5th frame of the 5 runs writes one, after run 5.
+    model.Animation().SaveMovie(folder.Text(), 5);
+    ASSERT_EQ(std::vector<std::string>{c.name}, folder.Names());
+    const std::string path = folder.Text() + "/" + c.name;
+    QImageReader reader(QString::fromStdString(path));
+    EXPECT_EQ(c.format, reader.format());
+    const QImage frame = reader.read();
+    EXPECT_EQ(QSize(form.State().ClientWidth(), form.State().ClientHeight()), frame.size());
+    EXPECT_FALSE(frame.isGrayscale());
+    const QColor inBox = frame.pixelColor(350, 70);
+    EXPECT_GT(inBox.green(), 150);
+    EXPECT_LT(inBox.red(), 60);
+    if (c.type == 1) EXPECT_EQ(quality80, LuminanceQuantisation(test::ReadFileBytes(path)));
+  }
+  EXPECT_FALSE(FormatInfo.CopyPlotInColor);
+  FormatInfo.CopyPlotInColor = true;
 }
 
 // While the movie's animation runs, Play and OK of a second movie dialog
@@ -512,7 +568,9 @@ TEST_F(AnimationBarViewTest, SettingsDialog) {
     settings.TopE()->setText(QStringLiteral("40"));
     QTest::mouseClick(Button(settings, "OK"), Qt::LeftButton);
   });
+  DocumentSaved = true;
   QTest::mouseClick(bar.PlayButton(), Qt::RightButton);
+  EXPECT_FALSE(DocumentSaved);
   EXPECT_EQ(1, Diagram.Animation.Action);
   EXPECT_EQ(1, Diagram.Animation.Table);
   EXPECT_EQ(QPoint(120, 40), bar.pos());
@@ -520,10 +578,11 @@ TEST_F(AnimationBarViewTest, SettingsDialog) {
 
   OnNextDialog(
       [&](QWidget& dialog) { QTest::mouseClick(Button(dialog, "Delete"), Qt::LeftButton); });
-  AnimationLoop = true;
+  AnimationLoop = AnimationRunning = true;
   QTest::mouseClick(bar.PlayButton(), Qt::RightButton);
   EXPECT_FALSE(bar.isVisible());
   EXPECT_FALSE(AnimationLoop);
+  EXPECT_FALSE(AnimationRunning);
 }
 
 }  // namespace

@@ -14,9 +14,13 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include "compiler/model_reset.h"
 #include "core/model.h"
+#include "core/windows/window_slots.h"
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
 #include "tests/support/fixture.h"
 #include "tests/support/media_fixtures.h"
 #include "tests/support/qt_application.h"
@@ -128,7 +132,7 @@ TEST_F(MediaPlayerViewTest, DialogEntriesFollowTheFileAndTheAspect) {
   Type(view.WidthE, "320");
   QTest::keyClick(view.WidthE, Qt::Key_Tab);
   EXPECT_EQ(QStringLiteral("240"), view.HeightE->text());
-  test::SaveScreenshot(view, "diag-avi-dialog");
+  test::SaveScreenshot(view, "av-dialog");
 
   // A refused place keeps the dialog open on the field.
   Type(view.LeftE, "-5");
@@ -228,6 +232,30 @@ TEST_F(MediaPlayerViewTest, RealFilmShowsItsFirstFrameAndKeepsTheLast) {
   const QRgb last = centre();
   EXPECT_TRUE(last == Red || last == 0xFF00FF00 || last == 0xFF0000FF || last == 0xFFFFFF00)
       << std::hex << last;
+}
+
+// A document's audio-visual button, read, shows its film's first frame.
+TEST_F(MediaPlayerViewTest, AButtonReadFromADocumentShowsItsFirstFrame) {
+  SetWindow<DiagramWindow>(&model);
+  Movie(small, 40, 64, 48);
+  const std::vector<std::uint8_t> document = WriteDocument(false);
+  ResetModel();
+  ASSERT_TRUE(Diagram.ButtonList.empty());
+  const bool read = OpenModelBytes(false, "FILM.ZOL", document);
+  SetWindow<DiagramWindow>(nullptr);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(1u, Diagram.ButtonList.size());
+  DiagramButtonRec& button = *Diagram.ButtonList[0];
+  EXPECT_EQ(small, button.LinkButtonFileName);
+  EXPECT_EQ(&button, CurrentMovieButton());
+  Settle();
+  TPlotButton& view = View(button);
+  if (!player.Player().isAvailable()) GTEST_SKIP() << "Qt has no media backend here";
+  if (!WaitFor([&] { return player.FaceOf(button) != nullptr; })) {
+    GTEST_SKIP() << "the media backend shows no frame offscreen";
+  }
+  EXPECT_TRUE(WaitFor(
+      [&] { return view.grab().toImage().pixel(view.width() / 2, view.height() / 2) == Red; }));
 }
 
 }  // namespace
