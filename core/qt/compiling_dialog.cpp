@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "core/user_interrupt.h"
 
@@ -28,7 +29,10 @@ void CompilingDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 CompilingDialog& TheCompilingDialog() {
-  static CompilingDialog* dialog = new CompilingDialog(QApplication::activeWindow());
+  // A child of the window active at first use, which may close before the
+  // program ends and take the dialog with it: then it is made again.
+  static QPointer<CompilingDialog> dialog;
+  if (dialog.isNull()) dialog = new CompilingDialog(QApplication::activeWindow());
   return *dialog;
 }
 

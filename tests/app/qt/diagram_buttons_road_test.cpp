@@ -12,7 +12,6 @@
 #include "app/qt/main_window.h"
 #include "core/model.h"
 #include "core/model_status.h"
-#include "core/qt/qt_user_interface.h"
 #include "core/variable_lookup.h"
 #include "core/windows/window_slots.h"
 #include "diagram/diagram_items.h"
@@ -77,17 +76,8 @@ bool Painted(const std::string& text) {
   });
 }
 
-class DiagramButtonsRoad : public test::WindowedEquations {
+class DiagramButtonsRoad : public test::WindowedQtUI<> {
  protected:
-  void SetUp() override {
-    WindowedEquations::SetUp();
-    SetUserInterface(&ui);
-  }
-  void TearDown() override {
-    SetUserInterface(test::CurrentFakeUI);
-    WindowedEquations::TearDown();
-  }
-
   // The Diagram window shown in front, in use mode, its controls placed.
   TDiagramForm& ShowDiagramInUseMode() {
     main->Idle();
@@ -118,8 +108,6 @@ class DiagramButtonsRoad : public test::WindowedEquations {
     QTest::keyClick(form.Editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(form.Editor(), text);
   }
-
-  QtUserInterface ui;
 };
 
 // The document: y = 2*x, an input item for x and an output item for y, a

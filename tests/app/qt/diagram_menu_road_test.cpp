@@ -15,7 +15,6 @@
 #include "compiler/variables.h"
 #include "core/clipboard_formats.h"
 #include "core/error_state.h"
-#include "core/qt/qt_user_interface.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/ticks.h"
@@ -138,10 +137,12 @@ TEST_F(DiagramMenuRoad, UndoTakesBackTheDiagramEditInFront) {
   model.DisposeBackup();
 }
 
+using DiagramCopyRoad = test::WindowedQtUI<>;
+
 // COPY DIAGRAM in a macro puts the picture of the whole main Diagram window
 // on the clipboard: a selected box is drawn in it beside an unselected one,
 // not copied as an item.
-TEST_F(DiagramMenuRoad, CopyDiagramMacroPutsTheWholeWindowOnTheClipboard) {
+TEST_F(DiagramCopyRoad, CopyDiagramMacroPutsTheWholeWindowOnTheClipboard) {
   DiagramModel& model = TheDiagramModel();
   model.Show(model.MainWindow(), true);
   QApplication::processEvents();
@@ -149,12 +150,9 @@ TEST_F(DiagramMenuRoad, CopyDiagramMacroPutsTheWholeWindowOnTheClipboard) {
   box.Selected = true;
   test::AddObjectItem(PlotObjecttype::PBox, {200, 200, 260, 240});
   QApplication::processEvents();
-  QtUserInterface qtUi;
-  SetUserInterface(&qtUi);
   QApplication::clipboard()->clear();
   bool handled = false;
   ExecuteMacroLine("COPY DIAGRAM", handled, false);
-  SetUserInterface(&test::FakeUI());
   EXPECT_TRUE(handled);
   EXPECT_EQ(ErrorState, 0);
   const QMimeData* data = QApplication::clipboard()->mimeData();

@@ -14,7 +14,6 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
-#include "core/qt/qt_user_interface.h"
 #include "core/variable_lookup.h"
 #include "core/windows/window_slots.h"
 #include "diagram/diagram_items.h"
@@ -33,17 +32,18 @@
 namespace zol {
 namespace {
 
-class DiagramNavigationRoad : public test::WindowedEquations {
- protected:
-  void SetUp() override {
-    WindowedEquations::SetUp();
-    SetUserInterface(&ui);
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
   }
-  void TearDown() override {
-    SetUserInterface(test::CurrentFakeUI);
-    WindowedEquations::TearDown();
-  }
+};
 
+class DiagramNavigationRoad : public test::WindowedQtUI<> {
+ protected:
   // The document: an output item of y in the main window and one in child
   // window 1, and a link to child window 1; opened, the Diagram window in
   // front in use mode.
@@ -127,7 +127,6 @@ class DiagramNavigationRoad : public test::WindowedEquations {
     return selected;
   }
 
-  QtUserInterface ui;
   std::vector<std::string> asked;
 };
 
@@ -194,6 +193,68 @@ TEST_F(DiagramNavigationRoad, LinkHomeResizeAndFindNext) {
   Model().doToolBars(true);
   EXPECT_FALSE(form.State().DesignMode() || Model().Window(1)->DesignMode());
   DistributableMode = false;
+
+  // With no document window in front the key changes nothing.
+  Diagram.TextList[1]->Selected = true;
+  main->ClientArea().setActiveSubWindow(nullptr);
+  main->Idle();
+  QTest::keyClick(main.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(form.ToolBar()->isVisibleTo(&form));
+  EXPECT_FALSE(child->ToolBar()->isVisibleTo(child));
+  EXPECT_EQ(SelectedTexts(), std::vector<const DiagramTextRec*>{Diagram.TextList[1].get()});
+}
+
+// Up a level in a window opened from child window 1 goes back to window 1.
+TEST_F(DiagramNavigationRoad, UpALevelGoesBackToTheWindowOfItsHotArea) {
+  OpenDocument();
+  AddHotArea("Valve", {20, 20, 80, 60}, 1);
+  Model().ShowDiagramWindowNo(1);
+  QApplication::processEvents();
+  THotAreaForm* parent = FrontChild();
+  Model().ShowDiagramWindowNo(2);
+  QApplication::processEvents();
+  THotAreaForm* inner = FrontChild();
+  ASSERT_NE(parent, nullptr);
+  ASSERT_NE(inner, parent);
+  QPushButton* up = inner->Navigation()->Button(NavButton::UpaLevel);
+  ASSERT_TRUE(up->isVisible());
+  EXPECT_EQ(up->text(), "Up a level");
+  EXPECT_EQ(up->geometry().right() + 1, Home(*inner)->x());
+
+  QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  EXPECT_FALSE(inner->isVisible());
+  EXPECT_EQ(FrontChild(), parent);
+  EXPECT_EQ(Model().FrontWindow, Model().Window(1));
+}
+
+// Ctrl and Shift held over the Diagram outline its hot areas; letting go of
+// Shift alone ends that, and the window is painted again without them.
+TEST_F(DiagramNavigationRoad, ReleasingShiftEndsTheHotAreaOutlines) {
+  TDiagramForm& form = OpenDocument();
+  QWidget* canvas = form.Canvas();
+  // The top edge of the hot area Pump, (40, 160)-(140, 200).
+  const auto outlined = [canvas] {
+    const QImage picture = canvas->grab().toImage();
+    for (int x = 50; x < 130; ++x)
+      if (picture.pixelColor(x, 160) != Qt::white) return true;
+    return false;
+  };
+  QTest::keyPress(canvas, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(form.State().ShowHotAreas);
+  EXPECT_TRUE(outlined());
+
+  PaintCounter paints;
+  canvas->installEventFilter(&paints);
+  // Shift goes up with Ctrl still down (keyRelease would let go of both).
+  QTest::simulateEvent(canvas, false, Qt::Key_Shift, Qt::ControlModifier, QString(), false);
+  QApplication::processEvents();
+  EXPECT_FALSE(form.State().ShowHotAreas);
+  EXPECT_EQ(form.State().LastHA, -1);
+  EXPECT_GT(paints.paints, 0);
+  EXPECT_FALSE(outlined());
+  QTest::keyRelease(canvas, Qt::Key_Control);
 }
 
 TEST_F(DiagramNavigationRoad, SaveDiagramWritesAJpegOrABitmap) {

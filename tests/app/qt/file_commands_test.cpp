@@ -15,7 +15,6 @@
 #include "app/file_commands.h"
 #include "files/preferences_file.h"
 #include "app/qt/auto_save_dialog.h"
-#include "app/qt/multiple_copies.h"
 #include "core/equation_fonts.h"
 #include "core/folders.h"
 #include "core/main_window_shell.h"
@@ -24,7 +23,6 @@
 #include "core/printer_orientation.h"
 #include "core/program_flags.h"
 #include "core/qt/alert_dialogs.h"
-#include "core/qt/qt_user_interface.h"
 #include "core/variable_lookup.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
@@ -40,13 +38,11 @@ QImage WithOpenMenu(QMainWindow& window, QMenu& menu) {
   return picture;
 }
 
-class FileCommandsWindow : public test::WindowedEquations {
+class FileCommandsWindow : public test::WindowedQtUI<> {
  protected:
   void TearDown() override {
-    SetUserInterface(test::CurrentFakeUI);
-    ReleaseCopySlot();
     std::filesystem::remove(UserConfigFolder() + "/ZOL.ini");
-    WindowedProgram::TearDown();
+    WindowedQtUI::TearDown();
   }
   void Type(const char* line) { QTest::keyClicks(equations->Editor, line); }
   void Press(QKeyCombination key) {
@@ -60,8 +56,6 @@ class FileCommandsWindow : public test::WindowedEquations {
 };
 
 TEST_F(FileCommandsWindow, ANewUserSavesStartsAgainAndOpensTheRecentFile) {
-  QtUserInterface ui;
-  SetUserInterface(&ui);
   const std::string pump = models.Text() + "/pump.ZOL";
   std::vector<std::string> shown;
   test::ModalAnswerer answerer([&](QWidget& modal) {

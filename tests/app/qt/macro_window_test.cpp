@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "core/program_flags.h"
-#include "core/qt/qt_user_interface.h"
 #include "core/text_helpers.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
@@ -21,12 +20,8 @@ std::string ReadText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class MacroWindowRoad : public test::WindowedEquations {
+class MacroWindowRoad : public test::WindowedQtUI<> {
  protected:
-  void TearDown() override {
-    SetUserInterface(test::CurrentFakeUI);
-    WindowedProgram::TearDown();
-  }
   TMacroWindow* MacroForm() {
     for (QMdiSubWindow* window : main->ClientArea().subWindowList())
       if (auto* form = dynamic_cast<TMacroWindow*>(window)) return form;
@@ -36,8 +31,6 @@ class MacroWindowRoad : public test::WindowedEquations {
 };
 
 TEST_F(MacroWindowRoad, RecordPlayAndSave) {
-  QtUserInterface ui;
-  SetUserInterface(&ui);
   test::ModalAnswerer answerer([&](QWidget& modal) {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);
     if (dialog && dialog->windowTitle() == QStringLiteral("Save Macro File")) {

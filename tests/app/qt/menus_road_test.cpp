@@ -19,7 +19,6 @@
 #include "core/message_ids.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
-#include "core/qt/qt_user_interface.h"
 #include "core/settings.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
@@ -474,9 +473,10 @@ TEST_F(MenusRoad, TheOverlayItemOfAContourPlotIsASubMenu) {
   WindowTable[PlotWindowSlot] = kept;
 }
 
-TEST_F(MenusRoad, TheLookupDialogOffersReadingWithAFormatFile) {
-  QtUserInterface ui;
-  SetUserInterface(&ui);
+// The Open Lookup Table dialog as the program shows it.
+using LookupDialogRoad = test::WindowedQtUI<>;
+
+TEST_F(LookupDialogRoad, OffersReadingWithAFormatFile) {
   test::TempFolder folder;
   const std::string file = folder.Write("data.txt", "2 2\n1 2\n3 4\n");
   bool shown = false;
@@ -499,7 +499,6 @@ TEST_F(MenusRoad, TheLookupDialogOffersReadingWithAFormatFile) {
     static_cast<QDialog*>(dialog)->accept();
   });
   main->Menu().openLookupTable->trigger();
-  SetUserInterface(test::CurrentFakeUI);
   EXPECT_TRUE(shown);
   // The box went back before OK: no format file was asked for.
   EXPECT_EQ(answer.shown, 1);
@@ -507,9 +506,7 @@ TEST_F(MenusRoad, TheLookupDialogOffersReadingWithAFormatFile) {
   EXPECT_EQ(TableWindows[LookupKind]->Tabs, (Lines{"data"}));
 }
 
-TEST_F(MenusRoad, TheLookupDialogStartsOnTheFilterItWasCancelledOn) {
-  QtUserInterface ui;
-  SetUserInterface(&ui);
+TEST_F(LookupDialogRoad, StartsOnTheFilterItWasCancelledOn) {
   const QString csv = QStringLiteral("CSV data files (*.CSV)");
   {
     test::ModalAnswerer cancel([&](QWidget& modal) {
@@ -528,7 +525,6 @@ TEST_F(MenusRoad, TheLookupDialogStartsOnTheFilterItWasCancelledOn) {
     });
     main->Menu().openLookupTable->trigger();
   }
-  SetUserInterface(test::CurrentFakeUI);
   EXPECT_EQ(startFilter, csv);
   EXPECT_EQ(TableWindows[LookupKind], nullptr);
   LookupOpenFilterIndex = 1;

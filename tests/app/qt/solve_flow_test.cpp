@@ -69,25 +69,18 @@ class WatchedUI : public QtUserInterface {
   }
 };
 
-class SolveFlow : public test::WindowedEquations {
+class SolveFlow : public test::WindowedQtUI<WatchedUI> {
  protected:
   void SetUp() override {
-    // The "Compiling" window lives as long as the process, made on first use
-    // as a child of the window then active: not of one test's main window.
-    test::EnsureQtApplication();
-    if (QApplication::activeWindow() == nullptr) TheCompilingDialog();
-    WindowedEquations::SetUp();
+    WindowedQtUI::SetUp();
     if (HasFatalFailure()) return;
     solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
     ASSERT_NE(solution, nullptr);
-    SetUserInterface(&ui);
   }
   void TearDown() override {
-    SetUserInterface(test::CurrentFakeUI);
     SetTickClock(nullptr);
-    ReleaseCopySlot();
     std::filesystem::remove(UserConfigFolder() + "/ZOL.ini");
-    WindowedProgram::TearDown();
+    WindowedQtUI::TearDown();
   }
 
   void Press(QKeyCombination key) {
@@ -103,7 +96,6 @@ class SolveFlow : public test::WindowedEquations {
     return focus != nullptr && (focus == solution || solution->isAncestorOf(focus));
   }
 
-  WatchedUI ui;
   TSolutionForm* solution = nullptr;
 };
 

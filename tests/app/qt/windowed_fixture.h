@@ -20,6 +20,8 @@
 #include "core/equations_text.h"
 #include "core/model_status.h"
 #include "core/folders.h"
+#include "core/qt/qt_user_interface.h"
+#include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
 #include "windows/equations/qt/equation_form.h"
@@ -118,6 +120,25 @@ class WindowedEquations : public WindowedProgram {
   }
 
   TEquationForm* equations = nullptr;
+};
+
+// The windowed program talking to the user through its own Qt interface
+// (file dialogs, input boxes, alerts, the clipboard) in place of the
+// recording fake; a test answers the dialogs as a user would
+// (ModalAnswerer). UI may also note what it shows.
+template <class UI = QtUserInterface>
+class WindowedQtUI : public WindowedEquations {
+ protected:
+  void SetUp() override {
+    WindowedEquations::SetUp();
+    SetUserInterface(&ui);
+  }
+  void TearDown() override {
+    SetUserInterface(CurrentFakeUI);
+    WindowedEquations::TearDown();
+  }
+
+  UI ui;
 };
 
 // While it lives, answers every modal dialog that shows by calling answer

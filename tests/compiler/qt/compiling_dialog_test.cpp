@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "compiler/compile_driver.h"
 #include "core/equations_text.h"
@@ -51,6 +52,22 @@ TEST(CompilingDialog, ShowsTheLineAndStopsOnAbortOrAKey) {
   EXPECT_TRUE(InterruptRequested);
   HideCompilingDialog();
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// The dialog is a child of the window active when it was first needed; when
+// that window closes and takes the dialog with it, the next compile makes
+// the dialog again.
+TEST(CompilingDialog, OutlivesTheWindowItWasMadeIn) {
+  test::EnsureQtApplication();
+  QPointer<CompilingDialog> first = &TheCompilingDialog();
+  auto* window = new QWidget;
+  first->setParent(window, first->windowFlags());
+  delete window;
+  ASSERT_TRUE(first.isNull());
+  ShowCompilingDialog(4);
+  EXPECT_TRUE(TheCompilingDialog().isVisible());
+  EXPECT_EQ(TheCompilingDialog().lineLabel->text(), "4");
+  HideCompilingDialog();
 }
 
 TEST(CompilingDialog, ShowsDuringAPassAndHidesAtItsEnd) {

@@ -56,7 +56,7 @@ TEST(RadioItemPlace, ItemsFillTheColumnsTopToBottom) {
 // At scale 2 every size of a renderer doubles.
 TEST(ControlRenderers, DrawWhatTheControlsShowAtTheScale) {
   RecordingCanvas canvas;
-  DrawButtonOnDevice(canvas, {100, 50, 250, 100}, {"Calculate"}, 2);
+  DrawButtonOnDevice(canvas, {100, 50, 250, 100}, {"Calculate", nullptr, std::nullopt}, 2);
   EXPECT_TRUE(Has(canvas.Lines, "brush solid 00C0C0C0"));
   EXPECT_TRUE(Has(canvas.Lines, "roundrect 100 50 250 100 10 10"));
   EXPECT_TRUE(Has(canvas.Lines, "text 175 75 2 2 'Calculate'"));

@@ -237,7 +237,9 @@ TEST_F(PlotButtonTest, UseModeActionsOfLinksPrintAndHelp) {
     model.FrontWindow = nullptr;
     Click(Link(4, file));
     EXPECT_EQ(front, model.FrontWindow);
-    if (front) EXPECT_TRUE(front->Visible);
+    if (front) {
+      EXPECT_TRUE(front->Visible);
+    }
   }
   EXPECT_TRUE(targets.calls.empty());
   DiagramButtonRec& print = Button(TButtonType::PrintBButton);
