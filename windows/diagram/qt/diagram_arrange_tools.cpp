@@ -30,6 +30,8 @@ void TDiagramForm::BuildArrangeTools(QGridLayout* tools) {
 }
 
 void TDiagramForm::FollowArrangeTools() {
+  // The model may ask for a refresh while the window is being built.
+  if (gridTool_ == nullptr) return;
   const DiagramWindowState& state = *state_;
   alignTool_->setEnabled(state.AlignToolEnabled);
   groupTool_->setEnabled(state.GroupToolEnabled);
