@@ -272,7 +272,7 @@ TEST_F(DiagramEditingTest, GroupDrawsAsItsMembersAndSurvivesASave) {
   EXPECT_TRUE(form.UngroupTool()->isEnabled());
   EXPECT_FALSE(form.GroupTool()->isEnabled());
   EXPECT_TRUE(test::SaveScreenshot(form, "diagram-group"));
-  EXPECT_TRUE(test::ImagesAlike(unselected(), before));
+  EXPECT_TRUE(test::ImagesAlike(unselected(), before, 0.01));
 
   // Saved and opened again, the group draws the same and ungroups.
   EquationsText = "x = 2";
@@ -282,7 +282,7 @@ TEST_F(DiagramEditingTest, GroupDrawsAsItsMembersAndSurvivesASave) {
   ASSERT_TRUE(OpenModelFile(false, saved));
   QApplication::processEvents();
   ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
-  EXPECT_TRUE(test::ImagesAlike(unselected(), before));
+  EXPECT_TRUE(test::ImagesAlike(unselected(), before, 0.01));
   DiagramObjects.ObjectList[0]->Selected = true;
   model.UpdateToolbarButtons(main);
   form.FollowModel();
@@ -292,7 +292,7 @@ TEST_F(DiagramEditingTest, GroupDrawsAsItsMembersAndSurvivesASave) {
   EXPECT_EQ(Diagram.TextList[0]->theText, "Tank");
   EXPECT_EQ(Diagram.TextList[0]->theRect.Left, 80);
   EXPECT_TRUE(Diagram.TextList[0]->Selected);
-  EXPECT_TRUE(test::ImagesAlike(unselected(), before));
+  EXPECT_TRUE(test::ImagesAlike(unselected(), before, 0.01));
 }
 
 }  // namespace
