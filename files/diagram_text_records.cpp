@@ -1,7 +1,9 @@
 #include "files/diagram_text_records.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "core/program_version.h"
 #include "plot/plot_colors.h"
 
 namespace zol {
@@ -267,6 +269,21 @@ void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item) {
   out.PutBytes(text.data(), text.size());
   if (list)
     for (const std::string& entry : list->Entries) WriteDropDownStringRecord(out, entry);
+}
+
+std::vector<std::uint8_t> GroupTextRecord(const DiagramTextRec& item) {
+  ByteWriter out;
+  WriteDiagramTextRecord(out, item);
+  return out.TakeBytes();
+}
+
+std::optional<DiagramTextRec> GroupTextItem(const std::vector<std::uint8_t>& record) {
+  const double version = std::strtod(ProgramVersion, nullptr);
+  ByteReader in(record);
+  SectionScan scan(in, version);
+  StoredTextRecord stored;
+  if (!ReadDiagramTextRecord(scan, stored)) return std::nullopt;
+  return DecodeTextRecord(stored, version);
 }
 
 SmallRect StoredRecordRect(const std::vector<std::uint8_t>& record) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,12 @@ DiagramTextRec BlankDiagramRecord();
 // the text's bytes padded to Len + 1.  The caller gives the numbers as
 // stored (renumbered, string ids as 1).
 void WriteDiagramTextRecord(ByteWriter& out, const DiagramTextRec& item);
+
+// A text item inside a group of Diagram objects, kept as its record with
+// what belongs to it, and the item back from those bytes under this
+// program's version (nothing when they hold no whole record).
+std::vector<std::uint8_t> GroupTextRecord(const DiagramTextRec& item);
+std::optional<DiagramTextRec> GroupTextItem(const std::vector<std::uint8_t>& record);
 
 // The item rectangle of a record kept as bytes (a text item inside a group),
 // read and written in place; a record too short to hold one reads as empty

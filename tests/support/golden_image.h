@@ -19,6 +19,31 @@ inline QString GoldenPath(const char* name) {
   return QStringLiteral(ZOL_FIXTURES_DIR "/golden/") + QString::fromLatin1(name) + ".png";
 }
 
+// Two pictures of one size alike but for maxShare of their pixels, which
+// may differ by more than channelTolerance levels in a channel.
+inline ::testing::AssertionResult ImagesAlike(const QImage& image, const QImage& other,
+                                              double maxShare = 0.005, int channelTolerance = 16) {
+  if (image.size() != other.size()) return ::testing::AssertionFailure() << "sizes differ";
+  const QImage a = image.convertToFormat(QImage::Format_RGB32);
+  const QImage b = other.convertToFormat(QImage::Format_RGB32);
+  long long differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) > channelTolerance ||
+          std::abs(p.green() - q.green()) > channelTolerance ||
+          std::abs(p.blue() - q.blue()) > channelTolerance)
+        ++differing;
+    }
+  }
+  const double share =
+      static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+  if (share > maxShare)
+    return ::testing::AssertionFailure() << differing << " pixels (" << share * 100 << " %) differ";
+  return ::testing::AssertionSuccess();
+}
+
 // maxShare: the share of pixels (0.005 = 0.5 %) that may differ by more
 // than channelTolerance levels in a channel.
 inline ::testing::AssertionResult MatchesGolden(const QImage& image, const char* name,
@@ -35,25 +60,7 @@ inline ::testing::AssertionResult MatchesGolden(const QImage& image, const char*
     return ::testing::AssertionFailure() << "no golden " << name << " (ZOL_UPDATE_GOLDEN=1)";
   if (golden.size() != image.size())
     return ::testing::AssertionFailure() << name << ": size differs from the golden";
-  const QImage a = image.convertToFormat(QImage::Format_RGB32);
-  const QImage b = golden.convertToFormat(QImage::Format_RGB32);
-  long long differing = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QColor p = a.pixelColor(x, y);
-      const QColor q = b.pixelColor(x, y);
-      if (std::abs(p.red() - q.red()) > channelTolerance ||
-          std::abs(p.green() - q.green()) > channelTolerance ||
-          std::abs(p.blue() - q.blue()) > channelTolerance)
-        ++differing;
-    }
-  }
-  const double share =
-      static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
-  if (share > maxShare)
-    return ::testing::AssertionFailure()
-           << name << ": " << differing << " pixels (" << share * 100 << " %) differ";
-  return ::testing::AssertionSuccess();
+  return ImagesAlike(image, golden, maxShare, channelTolerance) << " (" << name << ")";
 }
 
 }  // namespace zol::test

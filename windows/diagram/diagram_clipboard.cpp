@@ -372,6 +372,7 @@ bool DiagramModel::PastePrivateFormats(DiagramWindowState& window) {
     }
   }
   DocumentSaved = false;
+  UpdateToolbarButtons(window);
   Refresh(window);
   return true;
 }

@@ -1,10 +1,7 @@
 #include "windows/diagram/diagram_clipboard_streams.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "core/program_version.h"
-#include "files/diagram_section_scan.h"
 #include "files/diagram_text_records.h"
 #include "plot/metafile_header.h"
 #include "plot/plot_record_codecs.h"
@@ -45,24 +42,6 @@ std::optional<std::size_t> Count(ByteReader& in, std::size_t leastEntry) {
   return static_cast<std::size_t>(n);
 }
 
-// The group's text records (as the document section holds them) as items,
-// and back.
-double CurrentVersion() { return std::strtod(ProgramVersion, nullptr); }
-
-std::optional<DiagramTextRec> TextOfRecord(const std::vector<std::uint8_t>& bytes) {
-  ByteReader in(bytes);
-  SectionScan scan(in, CurrentVersion());
-  StoredTextRecord record;
-  if (!ReadDiagramTextRecord(scan, record)) return std::nullopt;
-  return DecodeTextRecord(record, CurrentVersion());
-}
-
-std::vector<std::uint8_t> RecordOfText(const DiagramTextRec& item) {
-  ByteWriter out;
-  WriteDiagramTextRecord(out, item);
-  return out.TakeBytes();
-}
-
 void WriteObjects(ByteWriter& out, const std::vector<const PlotObjectRec*>& objects,
                   const std::vector<std::vector<std::uint8_t>>* groupTexts);
 
@@ -90,7 +69,7 @@ void WriteObjects(ByteWriter& out, const std::vector<const PlotObjectRec*>& obje
   std::vector<DiagramTextRec> texts;
   if (groupTexts)
     for (const auto& record : *groupTexts)
-      if (std::optional<DiagramTextRec> item = TextOfRecord(record)) texts.push_back(*item);
+      if (std::optional<DiagramTextRec> item = GroupTextItem(record)) texts.push_back(*item);
   out.PutInt32(static_cast<std::int32_t>(objects.size() + texts.size()));
   for (const PlotObjectRec* object : objects) WriteObject(out, *object);
   for (const DiagramTextRec& item : texts) WriteTextImage(out, item, false, false);
@@ -148,7 +127,7 @@ bool ReadObjects(ByteReader& in, ObjectItemList& objects,
       if (!ReadTextImage(in, item, dropDown, slider)) return false;
       // A group's text items keep no drop-down list or slider.
       if (dropDown || slider) return false;
-      groupTexts->push_back(RecordOfText(item));
+      groupTexts->push_back(GroupTextRecord(item));
       continue;
     }
     std::unique_ptr<PlotObjectRec> object;

@@ -24,6 +24,7 @@
 namespace zol {
 
 class PlotCanvas;
+class TDGridDlg;
 struct AlignDialogSetup;
 
 // What the model asks of its view: the view registers itself and follows.
@@ -108,7 +109,21 @@ class DiagramView {
   // The properties dialog of the window's selected objects of one kind
   // (line, box or ellipse, poly-line), modal.
   virtual void EditObjects(DiagramWindowState& /*window*/, PlotObjecttype /*kind*/) {}
+  // The enhanced metafile of the window's selected objects and text items,
+  // drawn as the clipboard draws them (nothing without a picture writer).
+  virtual std::optional<std::vector<std::uint8_t>> SelectionMetafile(
+      DiagramWindowState& /*window*/) {
+    return std::nullopt;
+  }
+  // The editor of a rich-text object selects all its text.
+  virtual void SelectAllRichText(DiagramWindowState& /*window*/, PlotObjectRec& /*object*/) {}
+  // "Diagram Grid Information" filled from the dialog's fields; false when
+  // cancelled.
+  virtual bool AskGrid(DiagramWindowState& /*window*/, TDGridDlg& /*dialog*/) { return false; }
 };
+
+// The drawing-order commands of the item menu.
+enum class DrawingOrderMove { Forward, ToFront, Backward, ToBack };
 
 // The keys held with a mouse or key event.
 struct MouseKeys {
@@ -353,8 +368,9 @@ class DiagramModel : public DiagramWindow {
   // true when the user refused one.
   bool HotAreaOverlapRefused(DiagramWindowState& window, const TRect& area);
 
-  // What later parts of the window answer; these do nothing until then.
-  virtual void UpdateToolbarButtons(DiagramWindowState& /*window*/) {}
+  // The tools Align, Group and Ungroup follow the selection
+  // (diagram_grouping.cpp).
+  void UpdateToolbarButtons(DiagramWindowState& window);
   // The window's size changed: the navigation buttons the user has not
   // placed go to the bottom-right corner, auto-sized rich-text items span
   // the client area less 10 (diagram_window_commands.cpp).
@@ -370,7 +386,9 @@ class DiagramModel : public DiagramWindow {
   // the buttons' editing and this does nothing until then.
   virtual void ButtonRightButtonDown(DiagramWindowState& /*window*/, DiagramButtonRec& /*button*/) {
   }
-  virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
+  // An item of the pop-up menus of an item or a selection, by its caption
+  // (diagram_popup_commands.cpp).
+  void PopupCommand(DiagramWindowState& window, const std::string& item);
   // The text item dialog for an item, modal (a slider's right click, a
   // drop-down's double click in design mode).
   virtual void OpenTextItemDialog(DiagramWindowState& window, DiagramTextRec& item);
@@ -507,6 +525,22 @@ class DiagramModel : public DiagramWindow {
   // A child window's "Properties": the dialog of the hot area that opens it.
   void ChildWindowProperties(DiagramWindowState& window);
 
+  // Arranging items (diagram_drawing_order.cpp, diagram_grouping.cpp,
+  // diagram_points.cpp, diagram_select_all.cpp).  The drawing order moves
+  // the one selected object, else the one selected text item, within the
+  // shared list.  Group makes one picture object of the window's selected
+  // objects and text items; Ungroup brings back the members of each
+  // selected group on top, selected.  Add Point and Delete Point work on
+  // the selected vertex of the selected poly-line.  The grid tool's button
+  // went down or up.
+  void MoveInDrawingOrder(DiagramWindowState& window, DrawingOrderMove move);
+  void GroupBtnClick(DiagramWindowState& window);
+  void UnGroupBtnClick(DiagramWindowState& window);
+  void doSelectAll(DiagramWindowState& window);
+  void AddPoint1Click(DiagramWindowState& window);
+  void Deletepoint1Click(DiagramWindowState& window);
+  void DrawGridBClick(DiagramWindowState& window, bool down);
+
   // Dialogs of later parts of the window, which do nothing until they land.
   // The text item dialog and the hot-area dialog (item_dialog_runs.cpp);
   // AddTextItem opens the text item dialog for a new item.
@@ -611,6 +645,8 @@ class DiagramModel : public DiagramWindow {
   // The rubber band, hot area, picture frame and poly-line segment that
   // follow the pointer, drawn over the paint.
   void DrawGestureOverlay(const DiagramWindowState& window, PlotCanvas& canvas);
+  // Ungroup of one group: its members appended to the lists.
+  void RestoreGroupMembers(DiagramWindowState& window, const PlotObjectRec& group);
   // The parts of the drawing tools.
   bool EditSelectedObject(DiagramWindowState& window, std::initializer_list<PlotObjecttype> kinds,
                           PlotObjecttype dialogKind);

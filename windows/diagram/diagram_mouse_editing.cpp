@@ -612,8 +612,7 @@ void DiagramModel::EndRubberBand(DiagramWindowState& window, bool cancelled) {
   controls(Diagram.ButtonList, PSelectType::PButton);
   controls(Diagram.CheckButtonList, PSelectType::PCB);
   controls(Diagram.RadioGroupList, PSelectType::PRG);
-  NObjectItemsSelected(window);
-  NTextSelected(window);
+  UpdateToolbarButtons(window);
 }
 
 bool DiagramModel::HotAreaOverlapRefused(DiagramWindowState& window, const TRect& area) {

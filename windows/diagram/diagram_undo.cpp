@@ -116,6 +116,7 @@ void DiagramModel::Edit(EditCommand command) {
     case EditCommand::CopyWithHeaders: SaveasJPG(); break;
     case EditCommand::Find: Find(); break;
     case EditCommand::FindNext: FindNext(); break;
+    case EditCommand::SelectAll: doSelectAll(Front()); break;
     default: break;
   }
 }

@@ -180,6 +180,10 @@ struct DiagramWindowState {
   bool AddPointEnabled = false;
   bool DeletePointEnabled = false;
   bool GroupEnabled = false;
+  // The tools Align, Group and Ungroup of the tool bar.
+  bool AlignToolEnabled = false;
+  bool GroupToolEnabled = false;
+  bool UngroupToolEnabled = false;
   // Keyboard editing: the hot-area frames show (Ctrl with Shift), the
   // cursor position shows (Alt); the hot area an arrow moved last (1-based,
   // -1 none) and the tick of that key; a Delete runs (the clipboard is left

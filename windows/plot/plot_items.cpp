@@ -19,6 +19,7 @@
 #include "plot/plot_picture_writer.h"
 #include "plot/plot_undo.h"
 #include "plot/plot_view_link.h"
+#include "plot/poly_line_vertices.h"
 #include "windows/plot/plot_item_stream.h"
 
 namespace zol {
@@ -357,21 +358,10 @@ void MoveToBack() {
 bool AddPoint() {
   PlotObjectRec* object = SelectedPolyLine();
   if (!object) return false;
-  if (object->NPts >= MaxPolyPoints) {
+  if (!InsertVertexBesideSelected(*object)) {
     PointLimitWarning();
     return false;
   }
-  PtArrayType& pts = *object->Pts;
-  const int k = object->SelectedPt;
-  // The new point goes after point 1 for k = 1, else between k - 1 and k
-  // (1-based), half-way between them and 10 pixels right and down.
-  const int before = k == 1 ? 0 : k - 2;
-  const PlotPoint a = pts[before], b = pts[std::min<int>(before + 1, object->NPts - 1)];
-  const PlotPoint added{(a.X + b.X) / 2 + 10, (a.Y + b.Y) / 2 + 10};
-  std::copy_backward(pts.begin() + before + 1, pts.begin() + object->NPts,
-                     pts.begin() + object->NPts + 1);
-  pts[before + 1] = added;
-  ++object->NPts;
   DocumentSaved = false;
   PlotView().Repaint();
   return true;
@@ -387,10 +377,7 @@ bool DeletePoint() {
     PlayErrorSound();
     return false;
   }
-  PtArrayType& pts = *object->Pts;
-  std::copy(pts.begin() + object->SelectedPt, pts.begin() + object->NPts,
-            pts.begin() + object->SelectedPt - 1);
-  --object->NPts;
+  RemoveSelectedVertex(*object);
   DocumentSaved = false;
   PlotView().Repaint();
   return true;

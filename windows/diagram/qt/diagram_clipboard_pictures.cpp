@@ -28,14 +28,31 @@ void Draw(QPaintDevice& device, DiagramModel& model, DiagramWindowState& window,
   }
 }
 
+// The selection's size: its extent, at least 1 by 1.
+QSize SelectionSize(DiagramModel& model, DiagramWindowState& window) {
+  const TRect extent = model.SelectionExtent(window);
+  return QSize(std::max(extent.Right - extent.Left, 1), std::max(extent.Bottom - extent.Top, 1));
+}
+
+std::vector<std::uint8_t> Metafile(DiagramModel& model, DiagramWindowState& window, bool selection,
+                                   QSize size) {
+  EmfDevice metafile(size, 1.0, ScreenDpi(), "ZOL", "Diagram");
+  Draw(metafile, model, window, selection);
+  return metafile.Finish();
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> DiagramSelectionMetafile(DiagramModel& model,
+                                                   DiagramWindowState& window) {
+  return Metafile(model, window, true, SelectionSize(model, window));
+}
 
 std::vector<std::pair<std::string, std::string>> DiagramClipboardPictures(
     DiagramModel& model, DiagramWindowState& window, bool selection) {
   QSize size;
   if (selection) {
-    const TRect extent = model.SelectionExtent(window);
-    size = QSize(std::max(extent.Right - extent.Left, 1), std::max(extent.Bottom - extent.Top, 1));
+    size = SelectionSize(model, window);
   } else {
     // The extent of a paint made now, and the margin of the picture.
     QImage scratch(1, 1, QImage::Format_RGB32);
@@ -47,9 +64,7 @@ std::vector<std::pair<std::string, std::string>> DiagramClipboardPictures(
   }
   std::vector<std::pair<std::string, std::string>> formats;
   {
-    EmfDevice metafile(size, 1.0, ScreenDpi(), "ZOL", "Diagram");
-    Draw(metafile, model, window, selection);
-    const std::vector<std::uint8_t> bytes = metafile.Finish();
+    const std::vector<std::uint8_t> bytes = Metafile(model, window, selection, size);
     formats.emplace_back(MetafileClipboardFormat, std::string(bytes.begin(), bytes.end()));
   }
   {

@@ -38,6 +38,7 @@
 #include "windows/diagram/item_dialog_runs.h"
 #include "windows/diagram/qt/item_dialogs.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
+#include "windows/diagram/qt/diagram_grid_dialog.h"
 #include "windows/diagram/qt/paste_format_dialog.h"
 #include "windows/diagram/qt/diagram_rich_edit.h"
 #include "windows/diagram/qt/diagram_zoom_dialog.h"
@@ -132,6 +133,18 @@ class TDiagramForm::Views : public DiagramView {
   std::vector<std::pair<std::string, std::string>> PictureFormats(DiagramWindowState& state,
                                                                   bool selection) override {
     return DiagramClipboardPictures(main_.Model(), state, selection);
+  }
+  std::optional<std::vector<std::uint8_t>> SelectionMetafile(DiagramWindowState& state) override {
+    return DiagramSelectionMetafile(main_.Model(), state);
+  }
+  void SelectAllRichText(DiagramWindowState& state, PlotObjectRec& object) override {
+    TDiagramForm& form = FormOf(state);
+    form.FollowRichText();
+    if (TmyRichEdit* editor = form.RichEditor(object)) editor->selectAll();
+  }
+  bool AskGrid(DiagramWindowState& state, TDGridDlg& grid) override {
+    TDGridDlgForm dialog(grid, &FormOf(state));
+    return dialog.exec() == QDialog::Accepted;
   }
   std::optional<std::string> AskPasteFormat(DiagramWindowState& state,
                                             const std::vector<std::string>& offered) override {
@@ -385,6 +398,7 @@ void TDiagramForm::Build() {
                              controls_->Sync();
                            });
   movieTool_->setCheckable(true);
+  BuildArrangeTools(tools);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);
@@ -430,6 +444,7 @@ void TDiagramForm::FollowModel() {
   if (state.ToolBarVisible) toolBar_->raise();
   if (animationBar_) animationBar_->Follow();
   if (navigation_) navigation_->Follow();
+  FollowArrangeTools();
   // The window grows or shrinks by the status bar, so the client keeps its
   // size.
   const bool statusShown = state.StatusBarVisible();

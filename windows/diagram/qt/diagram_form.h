@@ -92,6 +92,11 @@ class TDiagramForm : public TGForm {
   AnimationBarView* AnimationBar() const { return animationBar_; }
   // The tool "Align" of the selected text items and objects.
   QToolButton* AlignTool() const { return alignTool_; }
+  // The tools "Group", "Ungroup" and the grid toggle "Draw grid"
+  // (diagram_arrange_tools.cpp).
+  QToolButton* GroupTool() const { return groupTool_; }
+  QToolButton* UngroupTool() const { return ungroupTool_; }
+  QToolButton* GridTool() const { return gridTool_; }
   // The tool "Play audio-visual file", shown pressed while its dialog is
   // open, and the media player of all windows (nullptr in a child window).
   QToolButton* MovieTool() const { return movieTool_; }
@@ -127,6 +132,10 @@ class TDiagramForm : public TGForm {
   void FollowWindowPopup();
   // The scroll range follows the extent of the last paint.
   void FollowExtent();
+  // The arranging tools in a row of their own below the others, and their
+  // state from the model.
+  void BuildArrangeTools(QGridLayout* tools);
+  void FollowArrangeTools();
 
   DiagramModel& model_;
   DiagramWindowState* state_;
@@ -152,6 +161,9 @@ class TDiagramForm : public TGForm {
   RichEdPopup* richTextMenu_ = nullptr;
   void BuildRichTextMenu();
   QToolButton* alignTool_ = nullptr;
+  QToolButton* groupTool_ = nullptr;
+  QToolButton* ungroupTool_ = nullptr;
+  QToolButton* gridTool_ = nullptr;
   AnimationBarView* animationBar_ = nullptr;
   QToolButton* movieTool_ = nullptr;
   std::unique_ptr<MediaPlayerView> mediaPlayer_;

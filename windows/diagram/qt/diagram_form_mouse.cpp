@@ -187,6 +187,7 @@ void TDiagramForm::FollowMouse() {
   for (int n = 0; n < 6; ++n)
     tools_[n]->setChecked(n > 0 && state.Tool != DrawingTool::None && state.Tool == down[n]);
   toolBar_->move(state.Record->ToolBarLeft, state.Record->ToolBarTop);
+  FollowArrangeTools();
   canvas_->update();
   if (state.Popup == DiagramPopup::None) return;
   const bool item = state.Popup == DiagramPopup::Item;

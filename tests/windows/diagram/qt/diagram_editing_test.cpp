@@ -1,7 +1,7 @@
 // Mouse editing of the real Diagram window, offscreen: a box dragged, a
-// rubber band, a line drawn with the tool bar and taken back by Undo, and a
+// rubber band, a line drawn with the tool bar and taken back by Undo, a
 // hot area drawn with Ctrl and Shift whose name box is answered, saved and
-// solved without a display.
+// solved without a display, and a group made and undone with the tools.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,9 +23,11 @@
 #include "core/recording_user_interface.h"
 #include "core/user_interface.h"
 #include "diagram/diagram_items.h"
+#include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "plot/diagram_objects.h"
 #include "tests/support/fixture.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/qt_application.h"
 #include "tests/windows/diagram/diagram_fixture.h"
@@ -226,6 +228,71 @@ TEST_F(DiagramEditingTest, DoubleClicksOpenTheirDialogs) {
   model.RestoreBackup(model.MainWindow());
   EXPECT_EQ(DiagramObjects.ObjectList[1]->theRect.Right, 160);
   EXPECT_EQ(DiagramObjects.ObjectList[1]->theRect.Bottom, 160);
+}
+
+// Group and Ungroup with the tools, which follow the selection: the group's
+// picture draws what its members drew, and a saved and reopened group draws
+// the same and ungroups.  The saved document is the corpus case
+// tests/models/diagram_group.zol.
+TEST_F(DiagramEditingTest, GroupDrawsAsItsMembersAndSurvivesASave) {
+  DiagramWindowState& main = model.MainWindow();
+  PlotObjectRec& box = test::AddObjectItem(PlotObjecttype::PBox, {40, 40, 140, 100});
+  box.FillStyleNo = 1;
+  box.FillColor = 0x00C0FFC0;
+  PlotObjectRec& line = test::AddObjectItem(PlotObjecttype::PLine, {60, 60, 220, 130});
+  line.LineColor = 0x000000FF;
+  DiagramTextRec& label = test::AddTextItem(DiagTextType::justtext, "Tank");
+  label.theRect = {80, 110, NotMeasured, NotMeasured};
+  // The canvas as drawn now with nothing selected.
+  const auto unselected = [&] {
+    model.UnselectAll(main);
+    form.Canvas()->repaint();
+    return form.Canvas()->grab().toImage();
+  };
+  const auto click = [](QToolButton* tool) {
+    ASSERT_TRUE(tool->isEnabled());
+    QTest::mouseClick(tool, Qt::LeftButton);
+    QApplication::processEvents();
+  };
+  const QImage before = unselected();
+  EXPECT_FALSE(form.AlignTool()->isEnabled());
+  EXPECT_FALSE(form.GroupTool()->isEnabled());
+
+  WindowOf<DiagramWindow>().Edit(EditCommand::SelectAll);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.AlignTool()->isEnabled());
+  EXPECT_FALSE(form.UngroupTool()->isEnabled());
+  click(form.GroupTool());
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  EXPECT_TRUE(Diagram.TextList.empty());
+  const PlotObjectRec& group = *DiagramObjects.ObjectList[0];
+  ASSERT_TRUE(group.aMeta.has_value());
+  EXPECT_EQ(group.theRect.Left, 40);
+  EXPECT_EQ(group.theRect.Right, 220);
+  EXPECT_TRUE(form.UngroupTool()->isEnabled());
+  EXPECT_FALSE(form.GroupTool()->isEnabled());
+  EXPECT_TRUE(test::SaveScreenshot(form, "diagram-group"));
+  EXPECT_TRUE(test::ImagesAlike(unselected(), before, 0.01));
+
+  // Saved and opened again, the group draws the same and ungroups.
+  EquationsText = "x = 2";
+  const std::string saved = ZOL_BINARY_DIR "/diagram_group.zol";
+  ASSERT_TRUE(SaveDocument(saved));
+  DiagramObjects.ObjectList.clear();
+  ASSERT_TRUE(OpenModelFile(false, saved));
+  QApplication::processEvents();
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  EXPECT_TRUE(test::ImagesAlike(unselected(), before, 0.01));
+  DiagramObjects.ObjectList[0]->Selected = true;
+  model.UpdateToolbarButtons(main);
+  form.FollowModel();
+  click(form.UngroupTool());
+  ASSERT_EQ(DiagramObjects.ObjectList.size(), 2u);
+  ASSERT_EQ(Diagram.TextList.size(), 1u);
+  EXPECT_EQ(Diagram.TextList[0]->theText, "Tank");
+  EXPECT_EQ(Diagram.TextList[0]->theRect.Left, 80);
+  EXPECT_TRUE(Diagram.TextList[0]->Selected);
+  EXPECT_TRUE(test::ImagesAlike(unselected(), before, 0.01));
 }
 
 }  // namespace
