@@ -127,7 +127,7 @@ void doCalcButtonSolve(DiagramModel& model, DiagramWindowState& window, std::int
     const bool animated = AnimationRunning && !model.Animation().Animating();
     if (animated) model.Animation().CalculationAnimates();
     // However the action ends, the bar shows it stopped.
-    const EndsAnimation end(model, animated);
+    const EndsAnimation end{model, animated};
     const Held<bool> fromButton(DiagramButtonRun, true);
     const auto walk = [&](auto run) {
       if (!ParametricTable() || !WalkTabs(tableID, run)) {
