@@ -105,4 +105,12 @@ std::string RadioGroupStatusText(const DiagramRadioGroupRec& group);
 std::vector<DiagramCheckBoxRec*> CheckBoxesOf(const DiagramWindowState& window);
 std::vector<DiagramRadioGroupRec*> RadioGroupsOf(const DiagramWindowState& window);
 
+// Whether a control's record is still in the Diagram's lists: an item dialog
+// frees the records it replaced before the window syncs its views, and a
+// view may repaint in between.
+bool StillListed(const DiagramTextRec& item);
+bool StillListed(const DiagramCheckBoxRec& box);
+bool StillListed(const DiagramRadioGroupRec& group);
+bool StillListed(const DiagramButtonRec& button);
+
 }  // namespace zol

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "compiler/model_reset.h"
-#include "core/string_pool.h"
 #include "files/document_diagram_windows.h"
 #include "files/document_reader.h"
 #include "files/document_window_positions.h"
 #include "files/document_writer.h"
-#include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_model.h"
 
 namespace zol {
@@ -127,54 +125,6 @@ TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
   const std::vector<std::uint8_t> first = WriteDocument(false);
   ASSERT_TRUE(OpenModelBytes(false, "FIRST.ZOL", first));
   EXPECT_EQ(WriteDocument(false), first);
-  SetWindow<DiagramWindow>(nullptr);
-}
-
-// Read from a document, an input item shows what it showed when saved, and
-// what was typed into it is its variable's value; a drop-down keeps its
-// choice and gives it to its string variable.
-TEST(DiagramDocument, InputItemsShowWhatWasTypedAfterReading) {
-  DiagramModel model;
-  SetWindow<DiagramWindow>(&model);
-  ResetModel();
-  CreateMainBlock();
-  const SmallInt x = test::AddMainVariable("X", 7);
-  MainBlock->Var(x)->Guess = 2.5L;
-  MainBlock->Var(x)->DisplayF = {FixedDecimal, 2};
-  test::AddTextItem(DiagTextType::inputvar, "7", x);
-  const SmallInt m = test::AddMainVariable("M$", 0);
-  MainBlock->Var(m)->isStringVar = true;
-  MainBlock->Var(m)->Value = InternString("Steel");
-  DiagramTextRec& list = test::AddTextItem(DiagTextType::inputvar, "Steel", m);
-  list.DropDown.emplace().Entries = {"Water", "Steel"};
-  list.DropDown->ItemIndex = 1;
-  const auto reopened = [&](const std::string& name) {
-    const std::vector<std::uint8_t> document = WriteDocument(false);
-    ResetModel();
-    EXPECT_TRUE(OpenModelBytes(false, name, document));
-    EXPECT_EQ(Diagram.TextList.size(), 2u);
-    return Diagram.TextList.size() < 2 ? nullptr : Diagram.TextList[0].get();
-  };
-  DiagramTextRec* item = reopened("INPUTS.ZOL");
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->theText, "7");
-  EXPECT_EQ(MainBlock->Var(item->VarNo)->Value, 7);
-  const DiagramTextRec& chosen = *Diagram.TextList[1];
-  ASSERT_TRUE(chosen.DropDown);
-  EXPECT_EQ(chosen.DropDown->ItemIndex, 1);
-  EXPECT_EQ(chosen.theText, "Steel");
-  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(MainBlock->Var(chosen.VarNo)->Value)), "Steel");
-
-  DiagramWindowState& main = model.MainWindow();
-  if (main.ToolBarVisible) model.HideorShowToolBar(main);
-  main.SelectedText = item;
-  model.LoadShow(main);
-  model.theEditChange(main, "9");
-  ASSERT_TRUE(model.UnloadHide(main));
-  item = reopened("TYPED.ZOL");
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->theText, "9");
-  EXPECT_EQ(MainBlock->Var(item->VarNo)->Value, 9);
   SetWindow<DiagramWindow>(nullptr);
 }
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "core/global_reset.h"
@@ -202,7 +204,7 @@ void TmyCheckBox::Edit() {
 
 void TmyCheckBox::paintEvent(QPaintEvent* event) {
   QCheckBox::paintEvent(event);
-  if (!gone_ && box_.Selected) FrameSelected(*this);
+  if (!gone_ && StillListed(box_) && box_.Selected) FrameSelected(*this);
 }
 
 TmyRadioGroup::TmyRadioGroup(TDiagramForm& form, DiagramRadioGroupRec& group, QWidget* parent)
@@ -275,7 +277,7 @@ void TmyRadioGroup::Edit() {
 
 void TmyRadioGroup::paintEvent(QPaintEvent* event) {
   RadioButtonsBox::paintEvent(event);
-  if (!gone_ && group_.Selected) FrameSelected(*this);
+  if (!gone_ && StillListed(group_) && group_.Selected) FrameSelected(*this);
 }
 
 namespace {

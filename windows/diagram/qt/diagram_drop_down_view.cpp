@@ -168,7 +168,7 @@ void TDropDownView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TDropDownView::paintEvent(QPaintEvent* event) {
   QComboBox::paintEvent(event);
-  if (!gone_ && item_.Selected) FrameSelected(*this);
+  if (!gone_ && StillListed(item_) && item_.Selected) FrameSelected(*this);
 }
 
 TSliderView::TSliderView(TDiagramForm& form, DiagramTextRec& item, QWidget* parent)
@@ -196,7 +196,7 @@ void TSliderView::FollowRecord() {
 
 void TSliderView::paintEvent(QPaintEvent* event) {
   QSlider::paintEvent(event);
-  if (!gone_ && item_.Selected) FrameSelected(*this);
+  if (!gone_ && StillListed(item_) && item_.Selected) FrameSelected(*this);
 }
 
 void TSliderView::mousePressEvent(QMouseEvent* event) {

@@ -97,8 +97,9 @@ void TPlotButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TPlotButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  if (!gone_ && button_.ButtonType == TButtonType::MovieBButton) PaintMovieFace(*this, button_);
-  if (!gone_ && button_.Selected) FrameSelected(*this);
+  if (gone_ || !StillListed(button_)) return;
+  if (button_.ButtonType == TButtonType::MovieBButton) PaintMovieFace(*this, button_);
+  if (button_.Selected) FrameSelected(*this);
 }
 
 }  // namespace zol
