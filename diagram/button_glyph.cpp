@@ -42,6 +42,10 @@ std::optional<RgbBitmap> ReadGlyphFile(const std::string& name, const std::strin
 
 }  // namespace
 
+std::optional<RgbBitmap> ReadButtonPicture(const std::string& name) {
+  return ReadGlyphFile(name, ExtensionOf(name));
+}
+
 void AssignGlyph(DiagramButtonRec& button) {
   const std::string extension = ExtensionOf(button.GlyphFileName);
   std::string name = button.GlyphFileName;

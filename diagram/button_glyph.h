@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/rgb_bitmap.h"
 #include "diagram/diagram_records.h"
@@ -16,6 +17,11 @@ namespace zol {
 // file that is no JPEG or bitmap picture leaves no glyph, empties
 // GlyphFileName and keeps the caption.
 void AssignGlyph(DiagramButtonRec& button);
+
+// The picture of a JPEG (".JPG") or bitmap (".BMP") file, by its extension
+// in any case; nothing for a file that is missing, of another extension
+// (".jpeg" too) or not such a picture.
+std::optional<RgbBitmap> ReadButtonPicture(const std::string& name);
 
 // The bitmap resampled to width x height (nearest pixel).
 RgbBitmap StretchBitmap(const RgbBitmap& source, int width, int height);

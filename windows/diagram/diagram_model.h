@@ -256,6 +256,9 @@ class DiagramModel : public DiagramWindow {
   // only measures (the window's own without one).
   TRect MeasureExtent(DiagramWindowState& window);
   TRect MeasureExtent(DiagramWindowState& window, PlotCanvas& metrics);
+  // Measures text as the window's canvas does (a recording canvas without
+  // a display).
+  PlotCanvas& Metrics(DiagramWindowState& window);
   // The window holds objects, text items, check boxes or radio groups.
   bool HoldsDrawing(const DiagramWindowState& window) const;
 
@@ -358,10 +361,9 @@ class DiagramModel : public DiagramWindow {
   // mode hides) is that button's release; true when one took it
   // (plot_button_clicks.cpp).
   virtual bool PassClickToButton(DiagramWindowState& window, PlotPoint pt);
-  // The properties dialog of the button's kind, modal; the dialogs come with
-  // the buttons' editing and this does nothing until then.
-  virtual void ButtonRightButtonDown(DiagramWindowState& /*window*/, DiagramButtonRec& /*button*/) {
-  }
+  // The properties dialog of the button's kind, modal, in design mode
+  // (button_right_click.cpp).
+  virtual void ButtonRightButtonDown(DiagramWindowState& window, DiagramButtonRec& button);
   virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
   // The text item dialog for an item, modal (a slider's right click, a
   // drop-down's double click in design mode).
@@ -504,11 +506,11 @@ class DiagramModel : public DiagramWindow {
   virtual void EditTextItem(DiagramWindowState& window, DiagramTextRec& item);
   virtual void ModifyHotArea(DiagramWindowState& window, std::int32_t areaNo);
   void AddTextItem(DiagramWindowState& window);
-  virtual PlotButtonDialogResult EditPlotPicture(DiagramWindowState& /*window*/,
-                                                 PlotPictureFields& /*fields*/) {
-    return PlotButtonDialogResult::Cancel;
-  }
-  virtual void UpdateDiagPlots() {}
+  // "Show Plot Window Button" for a picture of a plot, and the pictures of
+  // plots drawn again (diagram_plot_picture.cpp).
+  virtual PlotButtonDialogResult EditPlotPicture(DiagramWindowState& window,
+                                                 PlotPictureFields& fields);
+  virtual void UpdateDiagPlots();
 
   // Frees the states of child windows whose hot areas are gone.
   void ForgetGoneChildren();
@@ -621,7 +623,6 @@ class DiagramModel : public DiagramWindow {
   // Measures text when the window has no canvas of its own (no display).
   std::unique_ptr<PlotCanvas> metrics_;
 
-  PlotCanvas& Metrics(DiagramWindowState& window);
   void EditorChanged(DiagramWindowState& window);
   void ShowInputError(DiagramWindowState& window, const std::string& text);
   // Where an item lies: in use mode its left and top may follow variables.
