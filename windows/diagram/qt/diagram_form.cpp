@@ -32,6 +32,9 @@
 #include "windows/diagram/movie_button.h"
 #include "windows/diagram/qt/animation_bar_view.h"
 #include "windows/diagram/qt/av_file_dialog_view.h"
+#include "windows/diagram/qt/calc_button_dialog.h"
+#include "windows/diagram/qt/plot_button_dialog.h"
+#include "windows/diagram/diagram_plot_picture.h"
 #include "windows/diagram/qt/media_player_view.h"
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
@@ -266,6 +269,10 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   MediaPlayer1().Set(mediaPlayer_.get());
   aviDialogs_ = std::make_unique<QtAVIDialogRunner>(this);
   AVIDialogRunners().Set(aviDialogs_.get());
+  calcDialogs_ = std::make_unique<QtCalcButtonDialogs>(this);
+  CalcButtonDialogRunners().Set(calcDialogs_.get());
+  plotDialogs_ = std::make_unique<QtPlotButtonDialogs>(this);
+  PlotButtonDialogRunners().Set(plotDialogs_.get());
   // "Add Diagram Text" of the main window reaches the text item dialog.
   RegisterAddDiagramTextOpener();
   Build();
@@ -281,6 +288,8 @@ TDiagramForm::~TDiagramForm() {
   if (controlDialogs_) RegisterQtItemDialogs(nullptr);
   if (mediaPlayer_) MediaPlayer1().Set(nullptr);
   if (aviDialogs_) AVIDialogRunners().Set(nullptr);
+  if (calcDialogs_) CalcButtonDialogRunners().Set(nullptr);
+  if (plotDialogs_) PlotButtonDialogRunners().Set(nullptr);
   if (state_->WindowCanvas == metrics_.get()) state_->WindowCanvas = nullptr;
   if (views_) model_.SetView(nullptr);
   if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
@@ -382,6 +391,20 @@ void TDiagramForm::Build() {
                              controls_->Sync();
                            });
   movieTool_->setCheckable(true);
+  calcTool_ = controlTool("Ca", "Add Calculate Button",
+                          [this](DiagramModel& model, DiagramWindowState& window) {
+                            MakeCalcButtonClick(model, window);
+                            controls_->Sync();
+                          });
+  // Shown pressed while its dialog is open.
+  plotTool_ = controlTool("P", "Add plot access button",
+                          [this](DiagramModel& model, DiagramWindowState& window) {
+                            plotTool_->setChecked(true);
+                            PlotButtonClick(model, window);
+                            plotTool_->setChecked(false);
+                            controls_->Sync();
+                          });
+  plotTool_->setCheckable(true);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);
