@@ -13,7 +13,12 @@
 #include "core/model.h"
 #include "core/variable_lookup.h"
 #include "diagram/diagram_items.h"
+#include "plot/diagram_objects.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_renderer.h"
+#include "plot/qt/picture_player.h"
+#include "plot/qt/plot_picture_export.h"
+#include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "windows/diagram/qt/calc_button_dialog.h"
@@ -40,6 +45,7 @@ class ButtonToolsViewTest : public ::testing::Test {
   }
   void TearDown() override {
     Diagram.ButtonList.clear();
+    DiagramObjects.ObjectList.clear();
     form.Controls().Sync();
     DisposeAll();
     area.removeSubWindow(&form);
@@ -167,6 +173,38 @@ TEST_F(ButtonToolsViewTest, PlotToolMakesALinkButtonThroughItsDialog) {
   EXPECT_EQ(1, button.Tag);
   EXPECT_EQ(QStringLiteral("Show plot"), View(button).text());
   EXPECT_EQ(QPoint(10, 10), View(button).pos());
+}
+
+// The picture is the Plot window's enhanced metafile of the plot, and it
+// follows the plot's data when the diagram asks.
+TEST_F(ButtonToolsViewTest, PlotPictureShowsThePlotAndFollowsItsData) {
+  QtPlotPictureRenderer renderer;
+  PlotPictureRenderers().Set(&renderer);
+  test::MakeAxisPlot(1);
+  WorkingPlot.PlotWInfo.PlotClipRect = {50, 50, 450, 350};
+  MPRFreshen(1);
+  Answer<TDiagPlotButtonDlgForm>([](TDiagPlotButtonDlgForm& dialog) {
+    dialog.showPlotRB->click();
+    Type(dialog.Parts.WidthE, "300");
+    Type(dialog.Parts.HeightE, "200");
+    dialog.Parts.OKBtn->click();
+  });
+  form.PlotTool()->click();
+  ASSERT_EQ(1u, DiagramObjects.ObjectList.size());
+  const PlotObjectRec& picture = *DiagramObjects.ObjectList[0];
+  ASSERT_TRUE(picture.aMeta.has_value());
+  EXPECT_TRUE(MetafileToSvg(*picture.aMeta).has_value());
+  form.Canvas()->repaint();
+  const QImage before = form.Canvas()->grab().toImage();
+
+  WorkingPlot.PlotWInfo.FirstPlotInfo->XYData[2] = std::vector<Extended>{100, 0};
+  MPRFreshen(1);
+  model.UpdateDiagPlots();
+  form.Canvas()->repaint();
+  const QImage after = form.Canvas()->grab().toImage();
+  EXPECT_NE(before, after);
+  test::SaveScreenshot(form, "diagram-plot-picture");
+  PlotPictureRenderers().Set(nullptr);
 }
 
 }  // namespace
