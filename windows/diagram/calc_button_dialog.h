@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "windows/diagram/button_dialog_entries.h"
 
 namespace zol {
 
@@ -18,12 +19,11 @@ namespace zol {
 // number them.
 inline constexpr int CalcActionCount = 6;
 
-class TCalcButtonDlg {
+class TCalcButtonDlg : public ButtonDialogEntries {
  public:
   static constexpr int OKResult = 1;
   static constexpr int CancelResult = 2;
   static constexpr int DeleteResult = 3;
-  enum class Field { None, Left, Top, Width, Height, Name };
 
   TCalcButtonDlg();
   ~TCalcButtonDlg();
@@ -40,15 +40,8 @@ class TCalcButtonDlg {
   SmallInt HideVarNo = 0;
   std::array<SmallInt, 4> VarNo{};
   bool isHidden = false;
-  std::string GlyphFileName;
-  // The face (GlyphIndB): 0 plain, 1 standard icon, 2 picture.
-  int GlyphInd = 0;
 
-  // The entries.
-  std::string Label1 = "Caption:";
-  std::string Edit1, LeftE, TopE, WidthE, HeightE, NameEdit;
-  static constexpr int NameEditLength = 20;
-  bool HideB = false;
+  // The entries beside the shared ones.
   bool SkipConfirmsCB = false;
   bool SkipConfirmsEnabled = true;
   // The table list: its entries, the one selected, whether it can be used,
@@ -61,26 +54,12 @@ class TCalcButtonDlg {
   void FormActivate();
   // An action's radio button clicked.
   void RadioButton1Click(int action);
-  // The face chosen: the picture face asks for the picture file.
-  void GlyphIndBChange(int face);
-  // Entering or clicking Edit1 with the picture face asks for the file too.
-  void Edit1Enter();
-  // The file chosen: its size goes into the size boxes.
-  void PictureChosen(const std::string& fileName);
-  void FixCaption();
-  void LoadCalcButtonPicture();
-  // A name makes "Left", "Top" and "Hide" underlined: variables give them.
-  bool NameUnderlined() const;
+  // The picture file's size into the size boxes.
+  void LoadCalcButtonPicture() { PictureChosen(GlyphFileName); }
   bool OKBtnClick();
   void DeleteBtnClick();
-  Field ErrorField = Field::None;
 
   static bool UsesTable(int action) { return action % 2 == 1; }
-
- private:
-  void ShowTableList(int action);
-  bool activating_ = true;
-  int LastInd = 0;
 };
 
 }  // namespace zol

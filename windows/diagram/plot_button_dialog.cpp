@@ -8,16 +8,11 @@
 #include "core/text_helpers.h"
 #include "diagram/diagram_records.h"
 #include "plot/plot_list.h"
-#include "windows/diagram/bounds_boxes.h"
-#include "windows/diagram/button_picture_file.h"
-#include "windows/diagram/check_box_dialog.h"
 #include "windows/diagram/diagram_bindings.h"
 
 namespace zol {
 
 namespace {
-
-constexpr int PictureFace = 2;
 
 std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
 
@@ -30,7 +25,11 @@ HandlerSlot<PlotButtonDialogs>& PlotButtonDialogRunners() {
   return slot;
 }
 
-TDiagPlotButtonDlg::TDiagPlotButtonDlg() { DialogActive = true; }
+TDiagPlotButtonDlg::TDiagPlotButtonDlg() {
+  DialogActive = true;
+  GlyphInd = StandardFace;
+  Edit1 = "Show plot";
+}
 
 TDiagPlotButtonDlg::~TDiagPlotButtonDlg() { DialogActive = false; }
 
@@ -39,10 +38,7 @@ void TDiagPlotButtonDlg::FormActivate() {
   PlotNameList.clear();
   for (std::int32_t n = 1; n <= PlotCount(); ++n)
     PlotNameList.push_back(std::to_string(n) + ". " + PlotList[n - 1]->UserCaption);
-  LeftE = std::to_string(LB);
-  TopE = std::to_string(TB);
-  WidthE = std::to_string(WB);
-  HeightE = std::to_string(HB);
+  ShowBounds(LB, TB, WB, HB);
   const bool picture = !isButton && !isNew;
   showPlotRB = picture;
   doLinkRB = !picture;
@@ -111,56 +107,11 @@ void TDiagPlotButtonDlg::HeightEExit() {
   WidthE = std::to_string(Rounded(height / Aspect));
 }
 
-void TDiagPlotButtonDlg::FixCaption() {
-  if (GlyphInd == PictureFace) {
-    Edit1 = GlyphFileName;
-    Label1 = "Picture:";
-  } else {
-    Label1 = "Caption:";
-  }
-}
-
-void TDiagPlotButtonDlg::GlyphIndBChange(int face) {
-  GlyphInd = face;
-  FixCaption();
-  if (face == PictureFace) {
-    if (const auto chosen = ChooseButtonPicture()) PictureChosen(*chosen);
-  } else if (LastInd == PictureFace) {
-    Edit1.clear();
-  }
-  LastInd = face;
-}
-
-void TDiagPlotButtonDlg::Edit1Enter() {
-  FixCaption();
-  if (GlyphInd != PictureFace || activating_) return;
-  if (const auto chosen = ChooseButtonPicture()) PictureChosen(*chosen);
-}
-
-void TDiagPlotButtonDlg::PictureChosen(const std::string& fileName) {
-  GlyphFileName = fileName.substr(0, MaxItemText);
-  const ButtonPictureSize size = MeasureButtonPicture(GlyphFileName);
-  WidthE = std::to_string(size.Width);
-  HeightE = std::to_string(size.Height);
-  Edit1 = GlyphFileName;
-}
-
-bool TDiagPlotButtonDlg::NameUnderlined() const { return !TrimBlanks(NameEdit).empty(); }
-
 bool TDiagPlotButtonDlg::OKBtnClick() {
   BoundsValues bounds{};
-  static constexpr Field boxFields[] = {Field::Left, Field::Top, Field::Width, Field::Height};
-  if (const int refused = ReadBoundsBoxes({LeftE, TopE, WidthE, HeightE}, bounds); refused >= 0) {
-    ErrorField = boxFields[refused];
-    return false;
-  }
   std::array<SmallInt, 4> varNo = VarNo;
   SmallInt hideVarNo = HideVarNo;
-  if (!BindDialogName(NameEdit, varNo, hideVarNo, nullptr)) {
-    ErrorField = Field::Name;
-    return false;
-  }
-  ErrorField = Field::None;
+  if (!CheckEntries(bounds, varNo, hideVarNo)) return false;
   theCaption = Edit1.substr(0, MaxItemText);
   if (GlyphInd != PictureFace) GlyphFileName.clear();
   DocumentSaved = false;

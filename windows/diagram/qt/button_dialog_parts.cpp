@@ -85,8 +85,17 @@ void ButtonDialogParts::ShowBounds(const std::string& left, const std::string& t
   HeightE->setText(ToQString(height));
 }
 
-void FocusRefused(QLineEdit* entry) {
-  if (entry == nullptr) return;
+void ButtonDialogParts::FocusRefused(ButtonDialogEntries::Field field) const {
+  using Field = ButtonDialogEntries::Field;
+  QLineEdit* entry = nullptr;
+  switch (field) {
+    case Field::Left: entry = LeftE; break;
+    case Field::Top: entry = TopE; break;
+    case Field::Width: entry = WidthE; break;
+    case Field::Height: entry = HeightE; break;
+    case Field::Name: entry = NameEdit; break;
+    case Field::None: return;
+  }
   entry->setFocus();
   entry->selectAll();
 }

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <string>
 
+#include "windows/diagram/button_dialog_entries.h"
+
 class QDialog;
 class QHBoxLayout;
 
@@ -39,12 +41,11 @@ struct ButtonDialogParts {
   QHBoxLayout* ButtonRow() const;
   // A name underlines "Left", "Top" and "Hide": variables give them.
   void UnderlineNamed(bool named) const;
+  // Focuses and selects the entry that refused OK (none: nothing).
+  void FocusRefused(ButtonDialogEntries::Field field) const;
   // The four boxes as the dialog's model holds them.
   void ShowBounds(const std::string& left, const std::string& top, const std::string& width,
                   const std::string& height) const;
 };
-
-// Focuses and selects the entry that refused OK (none: nothing).
-void FocusRefused(QLineEdit* entry);
 
 }  // namespace zol

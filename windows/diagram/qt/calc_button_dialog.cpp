@@ -152,14 +152,7 @@ void TCalcButtonDlgForm::OKBtnClick() {
     done(TCalcButtonDlg::OKResult);
     return;
   }
-  switch (dialog_.ErrorField) {
-    case TCalcButtonDlg::Field::Left: FocusRefused(Parts.LeftE); break;
-    case TCalcButtonDlg::Field::Top: FocusRefused(Parts.TopE); break;
-    case TCalcButtonDlg::Field::Width: FocusRefused(Parts.WidthE); break;
-    case TCalcButtonDlg::Field::Height: FocusRefused(Parts.HeightE); break;
-    case TCalcButtonDlg::Field::Name: FocusRefused(Parts.NameEdit); break;
-    case TCalcButtonDlg::Field::None: break;
-  }
+  Parts.FocusRefused(dialog_.ErrorField);
 }
 
 CalcStartChoice QtCalcButtonDialogs::AskCalcStartType() {

@@ -139,14 +139,7 @@ void TDiagPlotButtonDlgForm::OKBtnClick() {
     done(TDiagPlotButtonDlg::OKResult);
     return;
   }
-  switch (dialog_.ErrorField) {
-    case TDiagPlotButtonDlg::Field::Left: FocusRefused(Parts.LeftE); break;
-    case TDiagPlotButtonDlg::Field::Top: FocusRefused(Parts.TopE); break;
-    case TDiagPlotButtonDlg::Field::Width: FocusRefused(Parts.WidthE); break;
-    case TDiagPlotButtonDlg::Field::Height: FocusRefused(Parts.HeightE); break;
-    case TDiagPlotButtonDlg::Field::Name: FocusRefused(Parts.NameEdit); break;
-    case TDiagPlotButtonDlg::Field::None: break;
-  }
+  Parts.FocusRefused(dialog_.ErrorField);
 }
 
 int QtPlotButtonDialogs::ShowPlotButtonDialog(TDiagPlotButtonDlg& dialog) {
