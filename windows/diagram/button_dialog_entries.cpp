@@ -51,19 +51,26 @@ void ButtonDialogEntries::ShowBounds(std::int32_t left, std::int32_t top, std::i
   HeightE = std::to_string(height);
 }
 
-bool ButtonDialogEntries::CheckEntries(BoundsValues& bounds, std::array<SmallInt, 4>& varNo,
-                                       SmallInt& hideVarNo) {
+bool ButtonDialogEntries::TakeSharedEntries() {
   static constexpr Field boxFields[] = {Field::Left, Field::Top, Field::Width, Field::Height};
+  BoundsValues bounds{};
   if (const int refused = ReadBoundsBoxes({LeftE, TopE, WidthE, HeightE}, bounds); refused >= 0) {
     ErrorField = boxFields[refused];
     return false;
   }
   // Clearing the name unbinds the button, as in the control dialogs.
-  if (!BindDialogName(NameEdit, varNo, hideVarNo, nullptr)) {
+  if (!BindDialogName(NameEdit, VarNo, HideVarNo, nullptr)) {
     ErrorField = Field::Name;
     return false;
   }
   ErrorField = Field::None;
+  theCaption = Edit1.substr(0, MaxItemText);
+  if (GlyphInd != PictureFace) GlyphFileName.clear();
+  LB = bounds[0];
+  TB = bounds[1];
+  WB = bounds[2];
+  HB = bounds[3];
+  isHidden = HideB;
   return true;
 }
 

@@ -20,10 +20,16 @@ class ButtonDialogEntries {
   static constexpr int StandardFace = 1;
   static constexpr int PictureFace = 2;
 
-  // The face (GlyphIndB): 0 plain, 1 standard icon, 2 picture; and the
-  // picture file.
+  // The fields every button dialog has: the caption, the face (GlyphIndB:
+  // 0 plain, 1 standard icon, 2 picture) with the picture file, the place
+  // and size, the variables the name binds and "Hide".
+  std::string theCaption;
   int GlyphInd = 0;
   std::string GlyphFileName;
+  std::int32_t LB = 0, TB = 0, WB = 0, HB = 0;
+  std::array<SmallInt, 4> VarNo{};
+  SmallInt HideVarNo = 0;
+  bool isHidden = false;
 
   // The entries.
   std::string Label1 = "Caption:";
@@ -44,10 +50,13 @@ class ButtonDialogEntries {
 
  protected:
   void ShowBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
-  // OK's checks: the four boxes' numbers, and the name's variables (all
-  // cleared for an empty name).  False, after the Error sound, with
-  // ErrorField, when a box holds no whole number or the name is refused.
-  bool CheckEntries(BoundsValues& bounds, std::array<SmallInt, 4>& varNo, SmallInt& hideVarNo);
+  // OK of the shared entries: the boxes must hold whole numbers and the
+  // name a variable name (an empty one clears the bindings); then the
+  // caption (at most 255 characters), the picture file (kept only with the
+  // picture face), the place and size, "Hide" and the name's variables are
+  // taken.  False, after the Error sound, with ErrorField, and nothing
+  // taken, when an entry is refused.
+  bool TakeSharedEntries();
   // True from the dialog's creation until its activation has finished.
   bool activating_ = true;
   int LastInd = 0;

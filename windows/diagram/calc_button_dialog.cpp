@@ -50,21 +50,10 @@ void TCalcButtonDlg::RadioButton1Click(int action) {
 }
 
 bool TCalcButtonDlg::OKBtnClick() {
-  BoundsValues bounds{};
-  std::array<SmallInt, 4> varNo = VarNo;
-  SmallInt hideVarNo = HideVarNo;
-  if (!CheckEntries(bounds, varNo, hideVarNo)) return false;
-  theCaption = Edit1.substr(0, MaxItemText);
-  if (GlyphInd != PictureFace) GlyphFileName.clear();
+  if (!TakeSharedEntries()) return false;
   SkipConfirms = SkipConfirmsCB;
   TableID = TableIDIndex;
-  LB = bounds[0];
-  TB = bounds[1];
-  WB = bounds[2];
-  HB = bounds[3];
-  isHidden = HideB;
-  VarNo = {varNo[0], varNo[1], 0, 0};
-  HideVarNo = hideVarNo;
+  VarNo[2] = VarNo[3] = 0;
   return true;
 }
 

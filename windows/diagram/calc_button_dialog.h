@@ -30,16 +30,11 @@ class TCalcButtonDlg : public ButtonDialogEntries {
   TCalcButtonDlg(const TCalcButtonDlg&) = delete;
   TCalcButtonDlg& operator=(const TCalcButtonDlg&) = delete;
 
-  // The fields.
-  std::string theCaption;
+  // The fields beside the shared ones.
   std::int32_t theAction = 0;
   bool SkipConfirms = false;
   // 0 all Parametric tables, n tab n.
   std::int32_t TableID = 0;
-  std::int32_t LB = 0, TB = 0, WB = 0, HB = 0;
-  SmallInt HideVarNo = 0;
-  std::array<SmallInt, 4> VarNo{};
-  bool isHidden = false;
 
   // The entries beside the shared ones.
   bool SkipConfirmsCB = false;

@@ -29,6 +29,9 @@ TDiagPlotButtonDlg::TDiagPlotButtonDlg() {
   DialogActive = true;
   GlyphInd = StandardFace;
   Edit1 = "Show plot";
+  LB = TB = 10;
+  WB = 75;
+  HB = 25;
 }
 
 TDiagPlotButtonDlg::~TDiagPlotButtonDlg() { DialogActive = false; }
@@ -108,23 +111,11 @@ void TDiagPlotButtonDlg::HeightEExit() {
 }
 
 bool TDiagPlotButtonDlg::OKBtnClick() {
-  BoundsValues bounds{};
-  std::array<SmallInt, 4> varNo = VarNo;
-  SmallInt hideVarNo = HideVarNo;
-  if (!CheckEntries(bounds, varNo, hideVarNo)) return false;
-  theCaption = Edit1.substr(0, MaxItemText);
-  if (GlyphInd != PictureFace) GlyphFileName.clear();
+  if (!TakeSharedEntries()) return false;
   DocumentSaved = false;
   PlotWindowNo = PlotNameIndex + 1;
-  LB = bounds[0];
-  TB = bounds[1];
-  WB = bounds[2];
-  HB = bounds[3];
   isButton = doLinkRB;
   if (!isButton) MaintainAspect = MaintainAspectCB;
-  isHidden = HideB;
-  VarNo = varNo;
-  HideVarNo = hideVarNo;
   return true;
 }
 

@@ -33,11 +33,6 @@ class TDiagPlotButtonDlg : public ButtonDialogEntries {
   bool MaintainAspect = false;
   // Height over width of a picture.
   Extended Aspect = 0;
-  std::string theCaption;
-  std::int32_t LB = 10, TB = 10, WB = 75, HB = 25;
-  std::array<SmallInt, 4> VarNo{};
-  SmallInt HideVarNo = 0;
-  bool isHidden = false;
 
   // The entries beside the shared ones.
   std::vector<std::string> PlotNameList;

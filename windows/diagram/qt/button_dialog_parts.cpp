@@ -77,12 +77,24 @@ void ButtonDialogParts::UnderlineNamed(bool named) const {
   Underline(*HideB, named);
 }
 
-void ButtonDialogParts::ShowBounds(const std::string& left, const std::string& top,
-                                   const std::string& width, const std::string& height) const {
-  LeftE->setText(ToQString(left));
-  TopE->setText(ToQString(top));
-  WidthE->setText(ToQString(width));
-  HeightE->setText(ToQString(height));
+void ButtonDialogParts::Show(const ButtonDialogEntries& entries) const {
+  GlyphIndB->setCurrentIndex(entries.GlyphInd);
+  LeftE->setText(ToQString(entries.LeftE));
+  TopE->setText(ToQString(entries.TopE));
+  WidthE->setText(ToQString(entries.WidthE));
+  HeightE->setText(ToQString(entries.HeightE));
+  NameEdit->setText(ToQString(entries.NameEdit));
+  HideB->setChecked(entries.HideB);
+  UnderlineNamed(entries.NameUnderlined());
+}
+
+void ButtonDialogParts::Take(ButtonDialogEntries& entries) const {
+  entries.LeftE = FromQString(LeftE->text());
+  entries.TopE = FromQString(TopE->text());
+  entries.WidthE = FromQString(WidthE->text());
+  entries.HeightE = FromQString(HeightE->text());
+  entries.NameEdit = FromQString(NameEdit->text());
+  entries.HideB = HideB->isChecked();
 }
 
 void ButtonDialogParts::FocusRefused(ButtonDialogEntries::Field field) const {

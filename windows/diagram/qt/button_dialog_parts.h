@@ -43,9 +43,10 @@ struct ButtonDialogParts {
   void UnderlineNamed(bool named) const;
   // Focuses and selects the entry that refused OK (none: nothing).
   void FocusRefused(ButtonDialogEntries::Field field) const;
-  // The four boxes as the dialog's model holds them.
-  void ShowBounds(const std::string& left, const std::string& top, const std::string& width,
-                  const std::string& height) const;
+  // The face, the boxes, the name and "Hide" as the dialog's model holds
+  // them, and back into it.
+  void Show(const ButtonDialogEntries& entries) const;
+  void Take(ButtonDialogEntries& entries) const;
 };
 
 }  // namespace zol

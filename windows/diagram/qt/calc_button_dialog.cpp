@@ -114,11 +114,7 @@ void TCalcButtonDlgForm::FollowModel() {
   following_ = true;
   Label1->setText(ToQString(dialog_.Label1));
   Edit1->setText(ToQString(dialog_.Edit1));
-  Parts.GlyphIndB->setCurrentIndex(dialog_.GlyphInd);
-  Parts.ShowBounds(dialog_.LeftE, dialog_.TopE, dialog_.WidthE, dialog_.HeightE);
-  Parts.NameEdit->setText(ToQString(dialog_.NameEdit));
-  Parts.HideB->setChecked(dialog_.HideB);
-  Parts.UnderlineNamed(dialog_.NameUnderlined());
+  Parts.Show(dialog_);
   Actions[dialog_.theAction]->setChecked(true);
   TableIDBox->clear();
   for (const std::string& entry : dialog_.TableIDBox) TableIDBox->addItem(ToQString(entry));
@@ -136,12 +132,7 @@ void TCalcButtonDlgForm::FollowModel() {
 
 void TCalcButtonDlgForm::TakeEntries() {
   dialog_.Edit1 = FromQString(Edit1->text());
-  dialog_.LeftE = FromQString(Parts.LeftE->text());
-  dialog_.TopE = FromQString(Parts.TopE->text());
-  dialog_.WidthE = FromQString(Parts.WidthE->text());
-  dialog_.HeightE = FromQString(Parts.HeightE->text());
-  dialog_.NameEdit = FromQString(Parts.NameEdit->text());
-  dialog_.HideB = Parts.HideB->isChecked();
+  Parts.Take(dialog_);
   dialog_.SkipConfirmsCB = SkipConfirmsCB->isChecked();
   dialog_.TableIDIndex = TableIDBox->currentIndex();
 }

@@ -113,11 +113,7 @@ void TDiagPlotButtonDlgForm::FollowModel() {
   MaintainAspectCB->setChecked(dialog_.MaintainAspectCB);
   Label1->setText(ToQString(dialog_.Label1));
   Edit1->setText(ToQString(dialog_.Edit1));
-  Parts.GlyphIndB->setCurrentIndex(dialog_.GlyphInd);
-  Parts.ShowBounds(dialog_.LeftE, dialog_.TopE, dialog_.WidthE, dialog_.HeightE);
-  Parts.NameEdit->setText(ToQString(dialog_.NameEdit));
-  Parts.HideB->setChecked(dialog_.HideB);
-  Parts.UnderlineNamed(dialog_.NameUnderlined());
+  Parts.Show(dialog_);
   following_ = false;
 }
 
@@ -125,12 +121,7 @@ void TDiagPlotButtonDlgForm::TakeEntries() {
   dialog_.PlotNameIndex = PlotNameList->currentIndex();
   dialog_.MaintainAspectCB = MaintainAspectCB->isChecked();
   dialog_.Edit1 = FromQString(Edit1->text());
-  dialog_.LeftE = FromQString(Parts.LeftE->text());
-  dialog_.TopE = FromQString(Parts.TopE->text());
-  dialog_.WidthE = FromQString(Parts.WidthE->text());
-  dialog_.HeightE = FromQString(Parts.HeightE->text());
-  dialog_.NameEdit = FromQString(Parts.NameEdit->text());
-  dialog_.HideB = Parts.HideB->isChecked();
+  Parts.Take(dialog_);
 }
 
 void TDiagPlotButtonDlgForm::OKBtnClick() {
