@@ -1,5 +1,7 @@
 #include "windows/diagram/plot_button.h"
 
+#include <algorithm>
+
 #include "core/alerts.h"
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
@@ -283,6 +285,13 @@ void PrintDiagramFromButton(DiagramModel& model, DiagramWindowState& window) {
   FinishPrinting();
   Printing = false;
   model.InvalidateAllWindows();
+}
+
+void RemoveButton(const DiagramButtonRec& button) {
+  auto& list = Diagram.ButtonList;
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const auto& entry) { return entry.get() == &button; }),
+             list.end());
 }
 
 std::string ButtonStatusText(const DiagramButtonRec& button) {
