@@ -28,6 +28,7 @@ class AnimationBarView;
 class MediaPlayerView;
 class NavigationButtonsView;
 class QtAVIDialogRunner;
+class QtButtonDialogRunner;
 class DiagramControlViews;
 class QtControlDialogs;
 class RichEdPopup;
@@ -156,6 +157,7 @@ class TDiagramForm : public TGForm {
   QToolButton* movieTool_ = nullptr;
   std::unique_ptr<MediaPlayerView> mediaPlayer_;
   std::unique_ptr<QtAVIDialogRunner> aviDialogs_;
+  std::unique_ptr<QtButtonDialogRunner> buttonDialogs_;
   NavigationButtonsView* navigation_ = nullptr;
 
   friend class DiagramCanvas;
