@@ -1,10 +1,10 @@
 #include "windows/diagram/button_editing.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/program_flags.h"
 #include "diagram/button_glyph.h"
+#include "windows/diagram/button_dialog_fill.h"
 #include "windows/diagram/button_dialog_runners.h"
 #include "windows/diagram/button_setup.h"
 #include "windows/diagram/diagram_model.h"
@@ -14,27 +14,6 @@
 #include "windows/diagram/print_button_dialog.h"
 
 namespace zol {
-
-namespace {
-
-// The dialog shows the stored place, which the paint pass draws less the
-// scroll positions.
-void FillPlace(ButtonDialogFields& dialog, const DiagramButtonRec& button) {
-  dialog.LB = button.HoldLeft;
-  dialog.TB = button.HoldTop;
-  dialog.WB = button.Width;
-  dialog.HB = button.Height;
-}
-
-void TakePlace(const DiagramWindowState& window, DiagramButtonRec& button,
-               const ButtonDialogFields& dialog) {
-  button.HoldLeft = dialog.LB;
-  button.HoldTop = dialog.TB;
-  button.Left = dialog.LB - window.ScrollX;
-  button.Top = dialog.TB - window.ScrollY;
-}
-
-}  // namespace
 
 void DiagramModel::ButtonRightButtonDown(DiagramWindowState& window, DiagramButtonRec& button) {
   if (!window.DesignMode()) return;
@@ -67,13 +46,7 @@ void EditLinkButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
   dialog.BitMapNo = button.LinkBitmapNo;
   dialog.FileName = button.LinkButtonFileName;
   dialog.PlotWindowNo = button.Tag;
-  dialog.theCaption = button.Caption;
-  dialog.GlyphIndB = ButtonFaceOf(button);
-  if (dialog.GlyphIndB == FileGlyph) dialog.GlyphFileName = button.GlyphFileName;
-  FillPlace(dialog, button);
-  dialog.VarNo = button.VarNo;
-  dialog.isHidden = button.Hidden;
-  dialog.HideVarNo = button.HideVarNo;
+  FillButtonDialog(dialog, button);
   dialog.FormActivate();
   const int result = ButtonDialogRunners().Get().ShowLinkDialog(dialog);
   if (result == TDiagLinkButtonDlg::DeleteResult) {
@@ -82,7 +55,7 @@ void EditLinkButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
     return;
   }
   if (result != ButtonDialogOK) return;
-  TakePlace(window, button, dialog);
+  TakeButtonPlace(window, button, dialog);
   button.Width = dialog.WB;
   button.Height = dialog.HB;
   if (button.Glyph && button.Width > 0 && button.Height > 0) {
@@ -103,14 +76,8 @@ void EditLinkButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
 void EditPrintButton(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button) {
   if (DistributableMode) return;
   TPrintButtonDlg dialog;
-  dialog.theCaption = button.Caption;
-  dialog.GlyphIndB = ButtonFaceOf(button);
-  if (dialog.GlyphIndB == FileGlyph) dialog.GlyphFileName = button.GlyphFileName;
+  FillButtonDialog(dialog, button);
   dialog.theAction = button.LinkButtonNo;
-  dialog.VarNo = button.VarNo;
-  dialog.HideVarNo = button.HideVarNo;
-  dialog.isHidden = button.Hidden;
-  FillPlace(dialog, button);
   dialog.FormActivate();
   const int result = ButtonDialogRunners().Get().ShowPrintDialog(dialog);
   if (result == TPrintButtonDlg::DeleteResult) {
@@ -119,20 +86,10 @@ void EditPrintButton(DiagramModel& model, DiagramWindowState& window, DiagramBut
     return;
   }
   if (result != ButtonDialogOK) return;
-  DocumentSaved = false;
   button.LinkButtonNo = dialog.theAction;
   // Measured as with a picture, whatever the face: the window's shared
   // Calculate picture is never empty.
-  const std::int32_t needed = SizeButtonCaption(model.TextMetrics(window), dialog.theCaption, true);
-  TakePlace(window, button, dialog);
-  button.Height = dialog.HB;
-  button.Width = std::max(dialog.WB, needed);
-  // The caption first: a picture found for the face replaces it.
-  button.Caption = dialog.theCaption;
-  SetButtonFace(button, dialog.GlyphIndB, dialog.GlyphFileName);
-  button.HideVarNo = dialog.HideVarNo;
-  button.Hidden = dialog.isHidden;
-  button.VarNo = dialog.VarNo;
+  TakeButtonDialog(model, window, button, dialog, true);
 }
 
 }  // namespace zol
