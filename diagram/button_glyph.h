@@ -18,6 +18,10 @@ namespace zol {
 // GlyphFileName and keeps the caption.
 void AssignGlyph(DiagramButtonRec& button);
 
+// The upper-cased extension of a picture file's name with its point, at
+// most four characters (".JPEG" gives ".JPE", which no reader takes).
+std::string GlyphFileExtension(const std::string& name);
+
 // The picture of a JPEG (".JPG") or bitmap (".BMP") file, by its extension
 // in any case; nothing for a file that is missing, of another extension
 // (".jpeg" too) or not such a picture.

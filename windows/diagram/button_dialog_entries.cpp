@@ -4,6 +4,7 @@
 #include "diagram/diagram_records.h"
 #include "windows/diagram/button_picture_file.h"
 #include "windows/diagram/check_box_dialog.h"
+#include "windows/diagram/dialog_box_validation.h"
 
 namespace zol {
 
@@ -52,11 +53,14 @@ void ButtonDialogEntries::ShowBounds(std::int32_t left, std::int32_t top, std::i
 }
 
 bool ButtonDialogEntries::TakeSharedEntries() {
+  const std::string* boxes[] = {&LeftE, &TopE, &WidthE, &HeightE};
   static constexpr Field boxFields[] = {Field::Left, Field::Top, Field::Width, Field::Height};
-  BoundsValues bounds{};
-  if (const int refused = ReadBoundsBoxes({LeftE, TopE, WidthE, HeightE}, bounds); refused >= 0) {
-    ErrorField = boxFields[refused];
-    return false;
+  std::int32_t bounds[4] = {};
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!ReadWholeNumberBox(*boxes[k], bounds[k])) {
+      ErrorField = boxFields[k];
+      return false;
+    }
   }
   // Clearing the name unbinds the button, as in the control dialogs.
   if (!BindDialogName(NameEdit, VarNo, HideVarNo, nullptr)) {

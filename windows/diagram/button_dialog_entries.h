@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/types.h"
-#include "windows/diagram/bounds_boxes.h"
 
 namespace zol {
 

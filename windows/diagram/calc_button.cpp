@@ -7,6 +7,7 @@
 #include "diagram/diagram_items.h"
 #include "windows/diagram/button_face.h"
 #include "windows/diagram/calc_button_dialog.h"
+#include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/plot_button.h"
 
@@ -18,19 +19,6 @@ constexpr const char* CalcCaption = "Calculate";
 constexpr std::int32_t FirstCalcPlace = 25;
 constexpr std::int32_t CalcPlaceStep = 10;
 constexpr std::int32_t ButtonHeight = 25;
-
-// The stored place, and where the button stands in the scrolled window.
-void PlaceButton(const DiagramWindowState& window, DiagramButtonRec& button, std::int32_t left,
-                 std::int32_t top) {
-  button.HoldLeft = left;
-  button.HoldTop = top;
-  button.Left = left - window.ScrollX;
-  button.Top = top - window.ScrollY;
-}
-
-void RemoveButton(const DiagramButtonRec& button) {
-  std::erase_if(Diagram.ButtonList, [&](const auto& entry) { return entry.get() == &button; });
-}
 
 DiagramButtonRec& AddCalcButton(DiagramModel& model, DiagramWindowState& window) {
   model.DisposeBackup();
@@ -52,7 +40,7 @@ DiagramButtonRec& AddCalcButton(DiagramModel& model, DiagramWindowState& window)
     top = earlier->HoldTop + CalcPlaceStep;
   }
   if (window.ClientHeight() < top) top = window.ClientHeight() - button.Height;
-  PlaceButton(window, button, left, top);
+  PlaceAt(window, button, left, top);
   Diagram.ButtonList.push_back(std::move(made));
   DocumentSaved = false;
   return button;
@@ -111,7 +99,7 @@ void EditCalcButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
     button.Tag = dialog.theAction;
     button.CalcButtonTableID = dialog.TableID;
     const std::int32_t wanted = SizeButtonCaption(model.Metrics(window), dialog.theCaption, true);
-    PlaceButton(window, button, dialog.LB, dialog.TB);
+    PlaceAt(window, button, dialog.LB, dialog.TB);
     button.Height = dialog.HB;
     // A picture keeps the width typed: it covers the face.
     button.Width = dialog.WB >= wanted || dialog.GlyphInd == FileGlyph ? dialog.WB : wanted;

@@ -362,8 +362,10 @@ class DiagramModel : public DiagramWindow {
   // (plot_button_clicks.cpp).
   virtual bool PassClickToButton(DiagramWindowState& window, PlotPoint pt);
   // The properties dialog of the button's kind, modal, in design mode
-  // (button_right_click.cpp).
+  // (button_editing.cpp).
   virtual void ButtonRightButtonDown(DiagramWindowState& window, DiagramButtonRec& button);
+  // Measures the window's texts, such as button captions.
+  PlotCanvas& TextMetrics(DiagramWindowState& window) { return Metrics(window); }
   virtual void PopupCommand(DiagramWindowState& /*window*/, const std::string& /*item*/) {}
   // The text item dialog for an item, modal (a slider's right click, a
   // drop-down's double click in design mode).

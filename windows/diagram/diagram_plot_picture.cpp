@@ -42,10 +42,6 @@ void TakePicture(PlotObjectRec& object, std::vector<std::uint8_t> picture) {
   object.aMeta = std::move(picture);
 }
 
-void RemoveButton(const DiagramButtonRec& button) {
-  std::erase_if(Diagram.ButtonList, [&](const auto& entry) { return entry.get() == &button; });
-}
-
 // The dialog's answers into a plot button; a caption wider than the
 // button widens it.
 void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button,

@@ -30,6 +30,7 @@ class NavigationButtonsView;
 class QtAVIDialogRunner;
 class QtCalcButtonDialogs;
 class QtPlotButtonDialogs;
+class QtButtonDialogRunner;
 class DiagramControlViews;
 class QtControlDialogs;
 class RichEdPopup;
@@ -165,6 +166,7 @@ class TDiagramForm : public TGForm {
   QToolButton* plotTool_ = nullptr;
   std::unique_ptr<QtCalcButtonDialogs> calcDialogs_;
   std::unique_ptr<QtPlotButtonDialogs> plotDialogs_;
+  std::unique_ptr<QtButtonDialogRunner> buttonDialogs_;
   NavigationButtonsView* navigation_ = nullptr;
 
   friend class DiagramCanvas;

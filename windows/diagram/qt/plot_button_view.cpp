@@ -10,7 +10,6 @@
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/media_player_view.h"
 #include "windows/diagram/qt/standard_picture_image.h"
-#include "windows/diagram/movie_button.h"
 
 namespace zol {
 
@@ -74,6 +73,7 @@ void TPlotButton::mouseDoubleClickEvent(QMouseEvent* event) {
   if (gone_ || event->button() != Qt::LeftButton) return;
   QPushButton::mousePressEvent(event);
   ButtonDoubleClick(form_.Model(), form_.State(), button_);
+  // The dialog may delete the button.
   form_.Controls().Sync();
   if (!gone_) update();
 }
