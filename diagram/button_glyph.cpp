@@ -16,14 +16,6 @@ namespace zol {
 
 namespace {
 
-// The upper-cased extension with its point, at most four characters.
-std::string ExtensionOf(const std::string& name) {
-  const std::string file = FilePart(name);
-  const std::size_t dot = file.find_last_of('.');
-  if (dot == std::string::npos) return {};
-  return UpperCase(file.substr(dot, 4));
-}
-
 std::optional<std::vector<std::uint8_t>> FileBytes(const std::string& name) {
   const std::optional<std::filesystem::path> path = FoundFilePath(name);
   if (!path) return std::nullopt;
@@ -42,8 +34,19 @@ std::optional<RgbBitmap> ReadGlyphFile(const std::string& name, const std::strin
 
 }  // namespace
 
+std::string GlyphFileExtension(const std::string& name) {
+  const std::string file = FilePart(name);
+  const std::size_t dot = file.find_last_of('.');
+  if (dot == std::string::npos) return {};
+  return UpperCase(file.substr(dot, 4));
+}
+
+std::optional<RgbBitmap> ReadButtonPicture(const std::string& name) {
+  return ReadGlyphFile(name, GlyphFileExtension(name));
+}
+
 void AssignGlyph(DiagramButtonRec& button) {
-  const std::string extension = ExtensionOf(button.GlyphFileName);
+  const std::string extension = GlyphFileExtension(button.GlyphFileName);
   std::string name = button.GlyphFileName;
   if (!FileExistsOnSearchPath(name)) {
     // Looked for without moving the current folder: reading a document

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/rgb_bitmap.h"
 #include "diagram/diagram_records.h"
@@ -16,6 +17,15 @@ namespace zol {
 // file that is no JPEG or bitmap picture leaves no glyph, empties
 // GlyphFileName and keeps the caption.
 void AssignGlyph(DiagramButtonRec& button);
+
+// The upper-cased extension of a picture file's name with its point, at
+// most four characters (".JPEG" gives ".JPE", which no reader takes).
+std::string GlyphFileExtension(const std::string& name);
+
+// The picture of a JPEG (".JPG") or bitmap (".BMP") file, by its extension
+// in any case; nothing for a file that is missing, of another extension
+// (".jpeg" too) or not such a picture.
+std::optional<RgbBitmap> ReadButtonPicture(const std::string& name);
 
 // The bitmap resampled to width x height (nearest pixel).
 RgbBitmap StretchBitmap(const RgbBitmap& source, int width, int height);

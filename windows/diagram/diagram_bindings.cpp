@@ -20,7 +20,8 @@ std::optional<ControlBinding> Refuse() {
 
 }  // namespace
 
-std::optional<ControlBinding> BindControlName(const std::string& name, bool withColor) {
+std::optional<ControlBinding> BindControlName(const std::string& name, bool withColor,
+                                              bool withFileName) {
   const std::string trimmed = TrimBlanks(name);
   ErrorState = 0;
   CheckVariableName(trimmed);
@@ -43,8 +44,9 @@ std::optional<ControlBinding> BindControlName(const std::string& name, bool with
   binding.Top = variable(".top");
   binding.Hide = variable(".hide");
   if (withColor) binding.Color = variable(".color");
+  if (withFileName) binding.FileName = variable(".filename$");
   if (ErrorState != 0 || binding.Left <= 0 || binding.Top <= 0 || binding.Hide <= 0 ||
-      (withColor && binding.Color <= 0))
+      (withColor && binding.Color <= 0) || (withFileName && binding.FileName <= 0))
     return Refuse();
   MainBlock->Variable[binding.Hide]->Guess = 0;
   return binding;

@@ -1,8 +1,8 @@
 // The named-control binding of the Diagram window's dialogs: a control
 // named Pump is placed and hidden by the main-block variables Pump.left,
 // Pump.top and Pump.hide (and coloured by Pump.color), and one named
-// Pump[2] by Pump.left[2] and so on.  The variables are created when
-// missing.
+// Pump[2] by Pump.left[2] and so on; a load or save button also names its
+// file through Pump.filename$.  The variables are created when missing.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,16 @@ struct ControlBinding {
   std::int32_t Top = 0;
   std::int32_t Hide = 0;
   std::int32_t Color = 0;
+  std::int32_t FileName = 0;
 };
 
 // The variables of the name (trimmed, not empty) with ".color" when
-// withColor; the ".hide" variable's guess becomes 0.  A name that is no
+// withColor and ".filename$" when withFileName; the ".hide" variable's
+// guess becomes 0.  A name that is no
 // variable name, holds a "." or ends in "]" without a "[" plays the Error
 // sound and binds nothing.
-std::optional<ControlBinding> BindControlName(const std::string& name, bool withColor);
+std::optional<ControlBinding> BindControlName(const std::string& name, bool withColor,
+                                              bool withFileName = false);
 
 // The name a dialog shows for a control whose left-position variable is
 // varNo: Pump for Pump.left, Pump[2] for Pump.left[2]; empty when varNo

@@ -35,15 +35,6 @@ PlotCanvas& ControlMetrics(DiagramWindowState& window) {
   return measuring;
 }
 
-// The control's stored place, and where it stands in the scrolled window.
-void PlaceAt(const DiagramWindowState& window, DiagramControlRec& control, std::int32_t left,
-             std::int32_t top) {
-  control.HoldLeft = left;
-  control.HoldTop = top;
-  control.Left = left - window.ScrollX;
-  control.Top = top - window.ScrollY;
-}
-
 template <class Control>
 Control* SelectedOfWindow(const std::vector<std::unique_ptr<Control>>& list,
                           const DiagramWindowState& window) {
@@ -114,6 +105,14 @@ void TakeRadioDialog(DiagramWindowState& window, DiagramRadioGroupRec& group,
 }
 
 }  // namespace
+
+void PlaceAt(const DiagramWindowState& window, DiagramControlRec& control, std::int32_t left,
+             std::int32_t top) {
+  control.HoldLeft = left;
+  control.HoldTop = top;
+  control.Left = left - window.ScrollX;
+  control.Top = top - window.ScrollY;
+}
 
 int DiagramControlDialogs::ShowCheckBoxDialog(TCheckBoxDlg& /*dialog*/) {
   return ControlDialogCancel;

@@ -31,6 +31,10 @@ class DiagramControlDialogs {
 
 HandlerSlot<DiagramControlDialogs>& DiagramControlDialogRunners();
 
+// The control's stored place, and where it stands in the scrolled window.
+void PlaceAt(const DiagramWindowState& window, DiagramControlRec& control, std::int32_t left,
+             std::int32_t top);
+
 // A press on a control: where in the control, where on the screen, and the
 // keys held.
 struct ControlPress {

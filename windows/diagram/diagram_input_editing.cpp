@@ -295,6 +295,8 @@ void DiagramModel::FormActivate(DiagramWindowState& window) {
   if (CalcInProgress) return;
   SetCurrentMovieButton(nullptr);
   if (!Printing) MovieButtonsActivated(window);
+  // The pictures of plots follow the plots, which may have changed since.
+  if (!Printing) UpdateDiagPlots();
   bool changed = false;
   for (const auto& entry : Diagram.TextList) {
     DiagramTextRec& item = *entry;

@@ -279,6 +279,9 @@ class DiagramModel : public DiagramWindow {
   // only measures (the window's own without one).
   TRect MeasureExtent(DiagramWindowState& window);
   TRect MeasureExtent(DiagramWindowState& window, PlotCanvas& metrics);
+  // Measures text as the window's canvas does (a recording canvas without
+  // a display).
+  PlotCanvas& Metrics(DiagramWindowState& window);
   // The window holds objects, text items, check boxes or radio groups.
   bool HoldsDrawing(const DiagramWindowState& window) const;
 
@@ -382,10 +385,11 @@ class DiagramModel : public DiagramWindow {
   // mode hides) is that button's release; true when one took it
   // (plot_button_clicks.cpp).
   virtual bool PassClickToButton(DiagramWindowState& window, PlotPoint pt);
-  // The properties dialog of the button's kind, modal; the dialogs come with
-  // the buttons' editing and this does nothing until then.
-  virtual void ButtonRightButtonDown(DiagramWindowState& /*window*/, DiagramButtonRec& /*button*/) {
-  }
+  // The properties dialog of the button's kind, modal, in design mode
+  // (button_editing.cpp).
+  virtual void ButtonRightButtonDown(DiagramWindowState& window, DiagramButtonRec& button);
+  // Measures the window's texts, such as button captions.
+  PlotCanvas& TextMetrics(DiagramWindowState& window) { return Metrics(window); }
   // An item of the pop-up menus of an item or a selection, by its caption
   // (diagram_popup_commands.cpp).
   void PopupCommand(DiagramWindowState& window, const std::string& item);
@@ -547,11 +551,11 @@ class DiagramModel : public DiagramWindow {
   virtual void EditTextItem(DiagramWindowState& window, DiagramTextRec& item);
   virtual void ModifyHotArea(DiagramWindowState& window, std::int32_t areaNo);
   void AddTextItem(DiagramWindowState& window);
-  virtual PlotButtonDialogResult EditPlotPicture(DiagramWindowState& /*window*/,
-                                                 PlotPictureFields& /*fields*/) {
-    return PlotButtonDialogResult::Cancel;
-  }
-  virtual void UpdateDiagPlots() {}
+  // "Show Plot Window Button" for a picture of a plot, and the pictures of
+  // plots drawn again (diagram_plot_picture.cpp).
+  virtual PlotButtonDialogResult EditPlotPicture(DiagramWindowState& window,
+                                                 PlotPictureFields& fields);
+  virtual void UpdateDiagPlots();
 
   // Frees the states of child windows whose hot areas are gone.
   void ForgetGoneChildren();
@@ -667,7 +671,6 @@ class DiagramModel : public DiagramWindow {
   // Measures text when the window has no canvas of its own (no display).
   std::unique_ptr<PlotCanvas> metrics_;
 
-  PlotCanvas& Metrics(DiagramWindowState& window);
   void EditorChanged(DiagramWindowState& window);
   void ShowInputError(DiagramWindowState& window, const std::string& text);
   // Where an item lies: in use mode its left and top may follow variables.

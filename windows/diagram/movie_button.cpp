@@ -8,6 +8,7 @@
 #include "windows/diagram/av_file_dialog.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/media_player.h"
+#include "windows/diagram/plot_button.h"
 
 namespace zol {
 
@@ -30,13 +31,6 @@ void TakeAVIDialog(DiagramButtonRec& button, const TDiagAVIDlg& dialog) {
   button.Width = dialog.theRect.Right;
   button.Height = dialog.theRect.Bottom;
   button.VarNo = dialog.VarNo;
-}
-
-void RemoveButton(const DiagramButtonRec& button) {
-  auto& list = Diagram.ButtonList;
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [&](const auto& entry) { return entry.get() == &button; }),
-             list.end());
 }
 
 }  // namespace

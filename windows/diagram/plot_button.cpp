@@ -1,5 +1,7 @@
 #include "windows/diagram/plot_button.h"
 
+#include <algorithm>
+
 #include "core/alerts.h"
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
@@ -283,6 +285,10 @@ void PrintDiagramFromButton(DiagramModel& model, DiagramWindowState& window) {
   FinishPrinting();
   Printing = false;
   model.InvalidateAllWindows();
+}
+
+void RemoveButton(const DiagramButtonRec& button) {
+  std::erase_if(Diagram.ButtonList, [&](const auto& entry) { return entry.get() == &button; });
 }
 
 std::string ButtonStatusText(const DiagramButtonRec& button) {

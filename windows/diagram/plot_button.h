@@ -70,6 +70,9 @@ void ButtonDoubleClick(DiagramModel& model, DiagramWindowState& window, DiagramB
 // The action of the kind, as a use-mode release runs it.
 void RunButtonAction(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button);
 
+// The button leaves ButtonList and is freed.
+void RemoveButton(const DiagramButtonRec& button);
+
 // The window's buttons, in list order.
 std::vector<DiagramButtonRec*> ButtonsOf(const DiagramWindowState& window);
 

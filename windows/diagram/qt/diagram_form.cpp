@@ -29,9 +29,14 @@
 #include "windows/plot/qt/line_dialog.h"
 #include "windows/plot/qt/polyline_dialog.h"
 #include "windows/diagram/diagram_controls.h"
+#include "windows/diagram/button_tools.h"
 #include "windows/diagram/movie_button.h"
 #include "windows/diagram/qt/animation_bar_view.h"
 #include "windows/diagram/qt/av_file_dialog_view.h"
+#include "windows/diagram/qt/calc_button_dialog.h"
+#include "windows/diagram/qt/plot_button_dialog.h"
+#include "windows/diagram/diagram_plot_picture.h"
+#include "windows/diagram/qt/button_dialog_form.h"
 #include "windows/diagram/qt/media_player_view.h"
 #include "windows/diagram/qt/control_dialogs.h"
 #include "windows/diagram/qt/diagram_clipboard_pictures.h"
@@ -279,6 +284,12 @@ TDiagramForm::TDiagramForm(QWidget* parent)
   MediaPlayer1().Set(mediaPlayer_.get());
   aviDialogs_ = std::make_unique<QtAVIDialogRunner>(this);
   AVIDialogRunners().Set(aviDialogs_.get());
+  calcDialogs_ = std::make_unique<QtCalcButtonDialogs>(this);
+  CalcButtonDialogRunners().Set(calcDialogs_.get());
+  plotDialogs_ = std::make_unique<QtPlotButtonDialogs>(this);
+  PlotButtonDialogRunners().Set(plotDialogs_.get());
+  buttonDialogs_ = std::make_unique<QtButtonDialogRunner>(this);
+  ButtonDialogRunners().Set(buttonDialogs_.get());
   // "Add Diagram Text" of the main window reaches the text item dialog.
   RegisterAddDiagramTextOpener();
   Build();
@@ -297,6 +308,9 @@ TDiagramForm::~TDiagramForm() {
   if (controlDialogs_) RegisterQtItemDialogs(nullptr);
   if (mediaPlayer_) MediaPlayer1().Set(nullptr);
   if (aviDialogs_) AVIDialogRunners().Set(nullptr);
+  if (calcDialogs_) CalcButtonDialogRunners().Set(nullptr);
+  if (plotDialogs_) PlotButtonDialogRunners().Set(nullptr);
+  if (buttonDialogs_) ButtonDialogRunners().Set(nullptr);
   if (state_->WindowCanvas == metrics_.get()) state_->WindowCanvas = nullptr;
   if (views_) model_.SetView(nullptr);
   if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
@@ -398,6 +412,40 @@ void TDiagramForm::Build() {
                              controls_->Sync();
                            });
   movieTool_->setCheckable(true);
+  calcTool_ = controlTool("Ca", "Add Calculate Button",
+                          [this](DiagramModel& model, DiagramWindowState& window) {
+                            MakeCalcButtonClick(model, window);
+                            controls_->Sync();
+                          });
+  // Shown pressed while its dialog is open.
+  plotTool_ = controlTool("P", "Add plot access button",
+                          [this](DiagramModel& model, DiagramWindowState& window) {
+                            plotTool_->setChecked(true);
+                            PlotButtonClick(model, window);
+                            plotTool_->setChecked(false);
+                            controls_->Sync();
+                          });
+  plotTool_->setCheckable(true);
+  // The tools of the save, load, help, link and print buttons, in a row of
+  // their own under the drawing tools.
+  int buttonColumn = 0;
+  const auto buttonTool = [&](const char* letters, const char* hint,
+                              void (*click)(DiagramModel&, DiagramWindowState&)) {
+    auto* tool = new QToolButton;
+    tool->setText(QString::fromLatin1(letters));
+    tool->setToolTip(QString::fromLatin1(hint));
+    tool->setFixedSize(22, 22);
+    tools->addWidget(tool, 2, buttonColumn++);
+    connect(tool, &QToolButton::clicked, this, [this, click] {
+      click(model_, *state_);
+      controls_->Sync();
+    });
+  };
+  buttonTool("S", "Add Save Inputs Button", MakeSaveButtonClick);
+  buttonTool("L", "Add Load Inputs Button", MakeLoadButtonClick);
+  buttonTool("?", "Add Help button", AddHelpBtnClick);
+  buttonTool("K", "Add file link button", ZOLLinkClick);
+  buttonTool("Pr", "Add Print Button", MakePrintButtonClick);
   BuildArrangeTools(tools);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));

@@ -28,6 +28,9 @@ class AnimationBarView;
 class MediaPlayerView;
 class NavigationButtonsView;
 class QtAVIDialogRunner;
+class QtCalcButtonDialogs;
+class QtPlotButtonDialogs;
+class QtButtonDialogRunner;
 class DiagramControlViews;
 class QtControlDialogs;
 class RichEdPopup;
@@ -101,6 +104,9 @@ class TDiagramForm : public TGForm {
   // open, and the media player of all windows (nullptr in a child window).
   QToolButton* MovieTool() const { return movieTool_; }
   MediaPlayerView* MediaPlayer() const { return mediaPlayer_.get(); }
+  // The tools "Add Calculate Button" and "Add plot access button".
+  QToolButton* CalcTool() const { return calcTool_; }
+  QToolButton* PlotTool() const { return plotTool_; }
   // A child window's Home and Up-a-level buttons (nullptr in the main one).
   NavigationButtonsView* Navigation() const { return navigation_; }
 
@@ -168,6 +174,11 @@ class TDiagramForm : public TGForm {
   QToolButton* movieTool_ = nullptr;
   std::unique_ptr<MediaPlayerView> mediaPlayer_;
   std::unique_ptr<QtAVIDialogRunner> aviDialogs_;
+  QToolButton* calcTool_ = nullptr;
+  QToolButton* plotTool_ = nullptr;
+  std::unique_ptr<QtCalcButtonDialogs> calcDialogs_;
+  std::unique_ptr<QtPlotButtonDialogs> plotDialogs_;
+  std::unique_ptr<QtButtonDialogRunner> buttonDialogs_;
   NavigationButtonsView* navigation_ = nullptr;
 
   friend class DiagramCanvas;

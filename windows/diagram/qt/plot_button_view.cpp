@@ -10,7 +10,6 @@
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/diagram/qt/media_player_view.h"
 #include "windows/diagram/qt/standard_picture_image.h"
-#include "windows/diagram/movie_button.h"
 
 namespace zol {
 
@@ -55,9 +54,9 @@ void TPlotButton::FollowRecord() {
 
 void TPlotButton::mousePressEvent(QMouseEvent* event) {
   if (gone_) return;
-  if (event->button() == Qt::RightButton && button_.ButtonType == TButtonType::MovieBButton) {
+  if (event->button() == Qt::RightButton) {
     // The dialog may delete the button: the views follow at once.
-    EditMovieButton(form_.Model(), form_.State(), button_);
+    form_.Model().ButtonRightButtonDown(form_.State(), button_);
     form_.Controls().Sync();
     return;
   }
@@ -74,6 +73,8 @@ void TPlotButton::mouseDoubleClickEvent(QMouseEvent* event) {
   if (gone_ || event->button() != Qt::LeftButton) return;
   QPushButton::mousePressEvent(event);
   ButtonDoubleClick(form_.Model(), form_.State(), button_);
+  // The dialog may delete the button.
+  form_.Controls().Sync();
   if (!gone_) update();
 }
 

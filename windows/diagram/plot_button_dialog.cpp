@@ -1,0 +1,122 @@
+#include "windows/diagram/plot_button_dialog.h"
+
+#include <cmath>
+
+#include "core/dialog_state.h"
+#include "core/number_text.h"
+#include "core/program_flags.h"
+#include "core/text_helpers.h"
+#include "diagram/diagram_records.h"
+#include "plot/plot_list.h"
+#include "windows/diagram/diagram_bindings.h"
+
+namespace zol {
+
+namespace {
+
+std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
+
+std::int32_t Rounded(Extended value) { return static_cast<std::int32_t>(std::lround(value)); }
+
+}  // namespace
+
+HandlerSlot<PlotButtonDialogs>& PlotButtonDialogRunners() {
+  static HandlerSlot<PlotButtonDialogs> slot;
+  return slot;
+}
+
+TDiagPlotButtonDlg::TDiagPlotButtonDlg() {
+  DialogActive = true;
+  GlyphInd = StandardFace;
+  Edit1 = "Show plot";
+  LB = TB = 10;
+  WB = 75;
+  HB = 25;
+}
+
+TDiagPlotButtonDlg::~TDiagPlotButtonDlg() { DialogActive = false; }
+
+void TDiagPlotButtonDlg::FormActivate() {
+  activating_ = true;
+  PlotNameList.clear();
+  for (std::int32_t n = 1; n <= PlotCount(); ++n)
+    PlotNameList.push_back(std::to_string(n) + ". " + PlotList[n - 1]->UserCaption);
+  ShowBounds(LB, TB, WB, HB);
+  const bool picture = !isButton && !isNew;
+  showPlotRB = picture;
+  doLinkRB = !picture;
+  ButtonGroupVisible = !picture;
+  PlotGroupVisible = picture;
+  if (picture) {
+    MaintainAspectCB = MaintainAspect;
+    Aspect = WB != 0 ? static_cast<Extended>(HB) / WB : 0;
+  }
+  // The kind of an existing item cannot change.
+  KindEnabled = isNew;
+  DeleteVisible = PlotWindowNo >= 1 && PlotWindowNo <= PlotCount();
+  PlotNameIndex = DeleteVisible ? PlotWindowNo - 1 : 0;
+  Edit1 = DeleteVisible ? theCaption : "Show plot";
+  HideB = isHidden;
+  NameEdit = VarNo[0] > 0 ? ControlNameOfLeftVariable(VarNo[0]) : std::string();
+  FixCaption();
+  activating_ = false;
+  LastInd = GlyphInd;
+}
+
+void TDiagPlotButtonDlg::doLinkRBClick() {
+  doLinkRB = true;
+  showPlotRB = false;
+  WidthE = "75";
+  HeightE = "25";
+  ButtonGroupVisible = true;
+  PlotGroupVisible = false;
+}
+
+void TDiagPlotButtonDlg::showPlotRBClick() {
+  doLinkRB = false;
+  showPlotRB = true;
+  ShowPlotSize();
+  ButtonGroupVisible = false;
+  PlotGroupVisible = true;
+}
+
+void TDiagPlotButtonDlg::PlotNameListChange(int index) {
+  PlotNameIndex = index;
+  if (showPlotRB) ShowPlotSize();
+}
+
+void TDiagPlotButtonDlg::ShowPlotSize() {
+  if (PlotCount() == 0) return;
+  const int index = PlotNameIndex >= 0 && PlotNameIndex < PlotCount() ? PlotNameIndex : 0;
+  const MultiplePlotRec& plot = *PlotList[index];
+  const std::int32_t width = plot.HMax - plot.H0;
+  const std::int32_t height = plot.V0 - plot.VMax;
+  WidthE = std::to_string(width);
+  HeightE = std::to_string(height);
+  // A new picture keeps the plot's own aspect.
+  if (width != 0) Aspect = static_cast<Extended>(height) / width;
+}
+
+void TDiagPlotButtonDlg::WidthEExit() {
+  std::int32_t width = 0;
+  if (!showPlotRB || !MaintainAspectCB || !TextToInt(TrimBlanks(WidthE), width)) return;
+  HeightE = std::to_string(Rounded(width * Aspect));
+}
+
+void TDiagPlotButtonDlg::HeightEExit() {
+  std::int32_t height = 0;
+  if (!showPlotRB || !MaintainAspectCB || Aspect == 0 || !TextToInt(TrimBlanks(HeightE), height))
+    return;
+  WidthE = std::to_string(Rounded(height / Aspect));
+}
+
+bool TDiagPlotButtonDlg::OKBtnClick() {
+  if (!TakeSharedEntries()) return false;
+  DocumentSaved = false;
+  PlotWindowNo = PlotNameIndex + 1;
+  isButton = doLinkRB;
+  if (!isButton) MaintainAspect = MaintainAspectCB;
+  return true;
+}
+
+}  // namespace zol

@@ -1,0 +1,225 @@
+#include "windows/diagram/qt/button_dialog_form.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+
+#include "platform/qt/qt_text.h"
+#include "windows/diagram/qt/help_button_dialog_view.h"
+#include "windows/diagram/qt/link_button_dialog_view.h"
+#include "windows/diagram/qt/load_save_button_dialog_view.h"
+#include "windows/diagram/qt/print_button_dialog_view.h"
+
+namespace zol {
+
+namespace {
+
+void Underline(QWidget* widget, bool on) {
+  QFont font = widget->font();
+  font.setUnderline(on);
+  widget->setFont(font);
+}
+
+}  // namespace
+
+ButtonDialogForm::ButtonDialogForm(ButtonDialogFields& dialog, int helpContext,
+                                   const QString& caption, int deleteResult, QWidget* parent)
+    : TDlgForm(helpContext, parent), dialog_(dialog) {
+  setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(this);
+  auto* captionRow = new QHBoxLayout;
+  Label1 = new QLabel(this);
+  Edit1 = new QLineEdit(this);
+  Edit1->setMaxLength(255);
+  captionRow->addWidget(Label1);
+  captionRow->addWidget(Edit1, 1);
+  layout->addLayout(captionRow);
+  GlyphIndB = new QComboBox(this);
+  GlyphIndB->addItems({QStringLiteral("Plain button (no icon)"),
+                       QStringLiteral("Button with standard icon"),
+                       QStringLiteral("Button with picture")});
+  layout->addWidget(GlyphIndB);
+  extras_ = new QVBoxLayout;
+  layout->addLayout(extras_);
+
+  const auto pair = [this](const QString& title, QLabel*& firstLabel, QLineEdit*& firstEdit,
+                           QLabel*& secondLabel, QLineEdit*& secondEdit, const char* first,
+                           const char* second) {
+    auto* group = new QGroupBox(title, this);
+    auto* row = new QHBoxLayout(group);
+    firstLabel = new QLabel(QString::fromLatin1(first), group);
+    secondLabel = new QLabel(QString::fromLatin1(second), group);
+    firstEdit = new QLineEdit(group);
+    secondEdit = new QLineEdit(group);
+    for (QLineEdit* edit : {firstEdit, secondEdit}) edit->setMaximumWidth(60);
+    row->addWidget(firstLabel);
+    row->addWidget(firstEdit);
+    row->addWidget(secondLabel);
+    row->addWidget(secondEdit);
+    return group;
+  };
+  QLabel* widthLabel = nullptr;
+  QLabel* heightLabel = nullptr;
+  auto* places = new QHBoxLayout;
+  places->addWidget(
+      pair(QStringLiteral("Location"), LeftLabel, LeftE, TopLabel, TopE, "Left", "Top"));
+  places->addWidget(
+      pair(QStringLiteral("Size"), widthLabel, WidthE, heightLabel, HeightE, "Width", "Height"));
+  layout->addLayout(places);
+  auto* nameGroup = new QGroupBox(QStringLiteral("Name"), this);
+  auto* nameRow = new QHBoxLayout(nameGroup);
+  NameEdit = new QLineEdit(nameGroup);
+  NameEdit->setMaxLength(ButtonDialogFields::NameEditLength);
+  HideB = new QCheckBox(QStringLiteral("Hide"), nameGroup);
+  nameRow->addWidget(NameEdit, 1);
+  nameRow->addWidget(HideB);
+  layout->addWidget(nameGroup);
+
+  auto* buttons = new QHBoxLayout;
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setDefault(true);
+  DeleteBtn = new QPushButton(QStringLiteral("Delete"), this);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  buttons->addStretch(1);
+  for (QPushButton* button : {OKBtn, DeleteBtn, CancelBtn}) buttons->addWidget(button);
+  layout->addLayout(buttons);
+
+  connect(GlyphIndB, &QComboBox::currentIndexChanged, this, [this](int face) {
+    if (!following_) FaceChanged(face);
+  });
+  connect(NameEdit, &QLineEdit::textEdited, this, [this] {
+    dialog_.NameEdit = FromQString(NameEdit->text());
+    FollowUnderline();
+  });
+  connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(DeleteBtn, &QPushButton::clicked, this, [this, deleteResult] {
+    TakeEntries();
+    BeforeDelete();
+    done(deleteResult);
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ButtonDialogCancel); });
+}
+
+void ButtonDialogForm::AddTransparentFace() {
+  GlyphIndB->addItem(QStringLiteral("Transparent button"));
+}
+
+void ButtonDialogForm::Start() {
+  FollowModel();
+  // Entering the caption box with the picture face asks for the picture.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != Edit1 || following_) return;
+    TakeEntries();
+    if (dialog_.Edit1Enter()) OpenPicture();
+    FollowModel();
+  });
+}
+
+void ButtonDialogForm::FollowModel() {
+  following_ = true;
+  Label1->setText(ToQString(dialog_.Label1));
+  Edit1->setText(ToQString(dialog_.Edit1));
+  GlyphIndB->setCurrentIndex(dialog_.GlyphIndB);
+  LeftE->setText(ToQString(dialog_.LeftE));
+  TopE->setText(ToQString(dialog_.TopE));
+  WidthE->setText(ToQString(dialog_.WidthE));
+  HeightE->setText(ToQString(dialog_.HeightE));
+  NameEdit->setText(ToQString(dialog_.NameEdit));
+  HideB->setChecked(dialog_.HideB);
+  FollowUnderline();
+  following_ = false;
+}
+
+void ButtonDialogForm::FollowUnderline() {
+  const bool named = dialog_.NameUnderlined();
+  for (QWidget* widget : {static_cast<QWidget*>(LeftLabel), static_cast<QWidget*>(TopLabel),
+                          static_cast<QWidget*>(HideB)})
+    Underline(widget, named);
+}
+
+void ButtonDialogForm::TakeEntries() {
+  dialog_.Edit1 = FromQString(Edit1->text());
+  dialog_.LeftE = FromQString(LeftE->text());
+  dialog_.TopE = FromQString(TopE->text());
+  dialog_.WidthE = FromQString(WidthE->text());
+  dialog_.HeightE = FromQString(HeightE->text());
+  dialog_.NameEdit = FromQString(NameEdit->text());
+  dialog_.HideB = HideB->isChecked();
+}
+
+void ButtonDialogForm::FaceChanged(int face) {
+  TakeEntries();
+  if (dialog_.GlyphIndBChange(static_cast<std::uint8_t>(face))) OpenPicture();
+  FollowModel();
+}
+
+void ButtonDialogForm::OpenPicture() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Select the picture that will appear on the button"), QString(),
+      QStringLiteral("Bitmap files (*.bmp);;JPEG files (*.jpg)"));
+  if (!chosen.isEmpty()) dialog_.PictureChosen(FromQString(chosen));
+}
+
+void ButtonDialogForm::OKBtnClick() {
+  TakeEntries();
+  dialog_.ErrorField = ButtonDialogField::None;
+  if (RunOK()) {
+    done(ButtonDialogOK);
+    return;
+  }
+  QLineEdit* field = nullptr;
+  switch (dialog_.ErrorField) {
+    case ButtonDialogField::Left: field = LeftE; break;
+    case ButtonDialogField::Top: field = TopE; break;
+    case ButtonDialogField::Width: field = WidthE; break;
+    case ButtonDialogField::Height: field = HeightE; break;
+    case ButtonDialogField::Name: field = NameEdit; break;
+    case ButtonDialogField::None: break;
+  }
+  if (field == nullptr) return;
+  field->setFocus();
+  field->selectAll();
+}
+
+std::optional<PictureDimensions> QtButtonPictureMeasurer::Measure(const std::string& fileName) {
+  const QSize size = QImageReader(ToQString(fileName)).size();
+  if (!size.isValid()) return std::nullopt;
+  return PictureDimensions{size.width(), size.height()};
+}
+
+QtButtonDialogRunner::QtButtonDialogRunner(QWidget* parent) : parent_(parent) {
+  ButtonPictureMeasurers().Set(&measurer_);
+}
+
+QtButtonDialogRunner::~QtButtonDialogRunner() { ButtonPictureMeasurers().Set(nullptr); }
+
+namespace {
+
+template <class Form, class Dialog>
+int Run(Dialog& dialog, QWidget* parent) {
+  Form form(dialog, parent);
+  const int result = form.exec();
+  return result == QDialog::Rejected ? ButtonDialogCancel : result;
+}
+
+}  // namespace
+
+int QtButtonDialogRunner::ShowHelpDialog(THelpButtonInfoDlg& dialog) {
+  return Run<THelpButtonInfoDlgForm>(dialog, parent_);
+}
+
+int QtButtonDialogRunner::ShowLinkDialog(TDiagLinkButtonDlg& dialog) {
+  return Run<TDiagLinkButtonDlgForm>(dialog, parent_);
+}
+
+int QtButtonDialogRunner::ShowPrintDialog(TPrintButtonDlg& dialog) {
+  return Run<TPrintButtonDlgForm>(dialog, parent_);
+}
+
+int QtButtonDialogRunner::ShowLoadSaveDialog(TLoadSaveButtonInfoDlg& dialog) {
+  return Run<TLoadSaveButtonInfoDlgForm>(dialog, parent_);
+}
+
+}  // namespace zol
