@@ -197,7 +197,8 @@ TEST_F(ButtonToolsViewTest, PlotPictureShowsThePlotAndFollowsItsData) {
   form.Canvas()->repaint();
   const QImage before = form.Canvas()->grab().toImage();
 
-  WorkingPlot.PlotWInfo.FirstPlotInfo->XYData[2] = std::vector<Extended>{100, 0};
+  // The x axis runs to 20 now, so its labels change.
+  WorkingPlot.PlotWInfo.FirstPlotInfo->MaxV[1] = 20;
   MPRFreshen(1);
   model.UpdateDiagPlots();
   form.Canvas()->repaint();
