@@ -45,7 +45,9 @@ TEST(AnimatedSolve, RepeatsWhileTheLoopButtonIsDownWithANewDrawEachPass) {
     const Extended r = diagram.drawn[pass];
     EXPECT_TRUE(r >= 0 && r < 1);
     EXPECT_NEAR(static_cast<double>(2 * r), static_cast<double>(diagram.doubled[pass]), 1E-12);
-    if (pass > 0) EXPECT_NE(diagram.drawn[pass - 1], r);
+    if (pass > 0) {
+      EXPECT_NE(diagram.drawn[pass - 1], r);
+    }
   }
 }
 

@@ -300,7 +300,9 @@ TEST_F(DiagramButtonRecords, ReadingRules) {
     MakeButtonFromRecord(record, row.version);
     EXPECT_EQ(test::FakeUI().sounds.size(), row.unexpectedSound ? 1u : 0u);
     ASSERT_EQ(Diagram.ButtonList.size(), row.made);
-    if (row.made) EXPECT_TRUE(row.check(*Diagram.ButtonList[0]));
+    if (row.made) {
+      EXPECT_TRUE(row.check(*Diagram.ButtonList[0]));
+    }
   }
 }
 

@@ -1124,7 +1124,9 @@ TEST_F(SaveOfOlderSections, VisibleHeaderOfAnOlderLayoutIsTheCalculateButton) {
     EXPECT_TRUE(test::FakeUI().alerts.empty());
     ASSERT_TRUE(OpenModelFile(false, file_));
     ASSERT_EQ(Diagram.ButtonList.size(), row.buttons);
-    if (row.buttons) EXPECT_EQ(Diagram.ButtonList[0]->Caption, "Calculate");
+    if (row.buttons) {
+      EXPECT_EQ(Diagram.ButtonList[0]->Caption, "Calculate");
+    }
   }
 }
 

@@ -376,7 +376,9 @@ TEST_F(AnimationBarViewTest, JpegAndBitmapFrames) {
     const QColor inBox = frame.pixelColor(350, 70);
     EXPECT_GT(inBox.green(), 150);
     EXPECT_LT(inBox.red(), 60);
-    if (c.type == 1) EXPECT_EQ(quality80, LuminanceQuantisation(test::ReadFileBytes(path)));
+    if (c.type == 1) {
+      EXPECT_EQ(quality80, LuminanceQuantisation(test::ReadFileBytes(path)));
+    }
   }
   EXPECT_FALSE(FormatInfo.CopyPlotInColor);
   FormatInfo.CopyPlotInColor = true;

@@ -295,7 +295,9 @@ TEST_F(DiagramPictures, TurnedTransparentBoxLeavesWhatLiesBeneath) {
     const QImage turned = t.draw();
     const QColor centre = flat.pixelColor(t.at(100, 80));
     EXPECT_EQ(turned.pixelColor(t.at(100, 80)), centre);
-    if (std::string_view(t.name) != "raster") EXPECT_EQ(centre, QColor(Qt::red));
+    if (std::string_view(t.name) != "raster") {
+      EXPECT_EQ(centre, QColor(Qt::red));
+    }
     // The turned bitmap starts at (56, 43): its corner lies outside the box.
     EXPECT_EQ(turned.pixelColor(t.at(59, 47)), QColor(Qt::red));
     // Its outline crosses the row through its centre left of the centre.
