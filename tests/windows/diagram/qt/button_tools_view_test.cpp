@@ -237,6 +237,10 @@ TEST_F(ButtonToolsViewTest, PlotPictureShowsThePlotAndFollowsItsData) {
 TEST_F(ButtonToolsViewTest, ThePrintToolMakesAButtonThatTheRightClickEdits) {
   QToolButton* print = Tool("Add Print Button");
   ASSERT_NE(nullptr, print);
+  // Its face is the picture a print button shows, like its neighbours' one
+  // letter or picture.
+  EXPECT_TRUE(print->text().isEmpty());
+  EXPECT_FALSE(print->icon().isNull());
   print->click();
   ASSERT_EQ(1u, Diagram.ButtonList.size());
   DiagramButtonRec& button = *Diagram.ButtonList.back();
