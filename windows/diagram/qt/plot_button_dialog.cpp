@@ -65,6 +65,8 @@ void TDiagPlotButtonDlgForm::FollowModel() {
   FacePanel->setVisible(dialog_.ButtonGroupVisible);
   PlotGroupBox->setVisible(dialog_.PlotGroupVisible);
   MaintainAspectCB->setChecked(dialog_.MaintainAspectCB);
+  // The dialog fits the kind's entries at once, not at the next event.
+  layout()->activate();
 }
 
 void TDiagPlotButtonDlgForm::TakeEntries() {
