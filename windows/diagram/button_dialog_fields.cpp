@@ -2,6 +2,7 @@
 
 #include "core/dialog_state.h"
 #include "core/text_helpers.h"
+#include "core/user_interface.h"
 #include "diagram/button_glyph.h"
 #include "windows/diagram/diagram_bindings.h"
 #include "windows/diagram/dialog_box_validation.h"
@@ -50,17 +51,24 @@ void ButtonDialogFields::FixCaption() {
   }
 }
 
-bool ButtonDialogFields::GlyphIndBChange(std::uint8_t face) {
+void ButtonDialogFields::GlyphIndBChange(std::uint8_t face) {
   GlyphIndB = face;
   FixCaption();
   if (LastInd == FileGlyph && face != FileGlyph) Edit1.clear();
   LastInd = face;
-  return face == FileGlyph && !activating;
+  if (face == FileGlyph && !activating) ChoosePicture();
 }
 
-bool ButtonDialogFields::Edit1Enter() {
+void ButtonDialogFields::Edit1Enter() {
   FixCaption();
-  return GlyphIndB == FileGlyph && !activating;
+  if (GlyphIndB == FileGlyph && !activating) ChoosePicture();
+}
+
+void ButtonDialogFields::ChoosePicture() {
+  const std::optional<std::string> chosen =
+      UI().ChooseFileToOpen("Select the picture that will appear on the button",
+                            "Bitmap files (*.bmp)|*.bmp|JPEG files (*.jpg)|*.jpg", 1, "");
+  if (chosen) PictureChosen(*chosen);
 }
 
 void ButtonDialogFields::PictureChosen(const std::string& fileName) {
@@ -94,45 +102,34 @@ void ButtonDialogFields::EndActivation() {
   LastInd = GlyphIndB;
 }
 
-void ButtonDialogFields::TakeCaption() { theCaption = Edit1.substr(0, MaxShortString); }
-
-void ButtonDialogFields::TakePictureFile() {
-  if (GlyphIndB != FileGlyph) GlyphFileName.clear();
-}
-
-bool ButtonDialogFields::TakeBounds() {
+bool ButtonDialogFields::TakeEntries(bool clearOthers, SmallInt* fileNameVarNo) {
   const struct {
     const std::string& box;
-    std::int32_t& value;
     ButtonDialogField field;
-  } boxes[] = {{LeftE, LB, ButtonDialogField::Left},
-               {TopE, TB, ButtonDialogField::Top},
-               {WidthE, WB, ButtonDialogField::Width},
-               {HeightE, HB, ButtonDialogField::Height}};
-  for (const auto& entry : boxes) {
-    if (!ReadWholeNumberBox(entry.box, entry.value)) {
-      ErrorField = entry.field;
+  } boxes[] = {{LeftE, ButtonDialogField::Left},
+               {TopE, ButtonDialogField::Top},
+               {WidthE, ButtonDialogField::Width},
+               {HeightE, ButtonDialogField::Height}};
+  std::int32_t bounds[4] = {};
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!ReadWholeNumberBox(boxes[k].box, bounds[k])) {
+      ErrorField = boxes[k].field;
       return false;
     }
   }
-  return true;
-}
-
-bool ButtonDialogFields::TakeName(bool clearOthers, SmallInt* fileNameVarNo) {
-  ControlBinding binding;
-  if (!TrimBlanks(NameEdit).empty()) {
-    const auto bound = BindControlName(NameEdit, false, fileNameVarNo != nullptr);
-    if (!bound) {
-      ErrorField = ButtonDialogField::Name;
-      return false;
-    }
-    binding = *bound;
+  if (!BindDialogName(NameEdit, VarNo, HideVarNo, nullptr, fileNameVarNo)) {
+    ErrorField = ButtonDialogField::Name;
+    return false;
   }
-  VarNo[0] = static_cast<SmallInt>(binding.Left);
-  VarNo[1] = static_cast<SmallInt>(binding.Top);
-  HideVarNo = static_cast<SmallInt>(binding.Hide);
+  ErrorField = ButtonDialogField::None;
   if (clearOthers) VarNo[2] = VarNo[3] = 0;
-  if (fileNameVarNo) *fileNameVarNo = static_cast<SmallInt>(binding.FileName);
+  theCaption = Edit1.substr(0, MaxShortString);
+  if (GlyphIndB != FileGlyph) GlyphFileName.clear();
+  LB = bounds[0];
+  TB = bounds[1];
+  WB = bounds[2];
+  HB = bounds[3];
+  isHidden = HideB;
   return true;
 }
 

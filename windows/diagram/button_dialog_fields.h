@@ -1,10 +1,10 @@
-// What the help, link, print and load or save button dialogs share: the
-// caption or picture box, the face, the location and size boxes, the name
-// that binds the button to variables and "Hide".  Parameter dialogs: the
-// caller fills the public fields and the face, FormActivate puts them into
-// the entries, and OKBtnClick takes the entries back (false keeps the
-// dialog open, with ErrorField naming the entry to focus and select).
-// Every one sets DialogActive while it exists.
+// What the Calculate, plot, help, link, print and load or save button
+// dialogs share: the caption or picture box, the face, the location and
+// size boxes, the name that binds the button to variables and "Hide".
+// Parameter dialogs: the caller fills the public fields and the face,
+// FormActivate puts them into the entries, and OKBtnClick takes the entries
+// back (false keeps the dialog open, with ErrorField naming the entry to
+// focus and select).  Every one sets DialogActive while it exists.
 #pragma once
 
 #include <array>
@@ -81,33 +81,42 @@ class ButtonDialogFields {
   bool NameUnderlined() const;
   // The caption box shows the picture file with the picture face.
   virtual void FixCaption();
-  // A new face; true when the picture dialog is to open.
-  virtual bool GlyphIndBChange(std::uint8_t face);
-  // Entering or clicking the caption box; true when the picture dialog is
-  // to open.
-  bool Edit1Enter();
+  // A new face; the picture face asks for the picture file.
+  virtual void GlyphIndBChange(std::uint8_t face);
+  // Entering or clicking the caption box with the picture face asks for the
+  // picture file too.
+  void Edit1Enter();
   // The file chosen in the picture dialog.
   void PictureChosen(const std::string& fileName);
   // The picture's size into the size boxes and its name into the caption
   // box; only ".JPG" and ".BMP" files are measured, others show 0 by 0.
   void GetPictureInfo(const std::string& fileName);
+  // OK: false keeps the dialog open, with ErrorField naming the entry to
+  // focus and select.
+  virtual bool OKBtnClick() = 0;
+  // Delete's own step before the dialog closes.
+  virtual void DeleteBtnClick() {}
 
  protected:
   // The location, size, name and Hide entries from the fields.
   void ShowEntries();
   // Activation ends: the caption label, and the face as the last one.
   void EndActivation();
-  // OK's steps.
-  void TakeCaption();
-  void TakePictureFile();
-  bool TakeBounds();
-  // The name's variables; an empty name clears them.  With clearOthers the
-  // third and fourth VarNo become 0; fileNameVarNo takes the ".filename$"
-  // variable.
-  bool TakeName(bool clearOthers, SmallInt* fileNameVarNo);
+  // OK of the shared entries: the boxes must hold whole numbers and the
+  // name a variable name (an empty one clears the bindings); then the
+  // caption, the picture file (kept only with the picture face), the place
+  // and size, "Hide" and the name's variables are taken.  With clearOthers
+  // the third and fourth VarNo become 0; fileNameVarNo takes the
+  // ".filename$" variable.  False, after the Error sound, with ErrorField,
+  // and nothing taken, when an entry is refused.
+  bool TakeEntries(bool clearOthers, SmallInt* fileNameVarNo);
 
   bool activating = true;
   std::uint8_t LastInd = PlainGlyph;
+
+ private:
+  // "Select the picture that will appear on the button".
+  void ChoosePicture();
 };
 
 }  // namespace zol

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/program_flags.h"
+#include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/plot_button.h"
 
@@ -24,20 +25,12 @@ void FillButtonDialog(ButtonDialogFields& dialog, const DiagramButtonRec& button
   dialog.isHidden = button.Hidden;
 }
 
-void TakeButtonPlace(const DiagramWindowState& window, DiagramButtonRec& button,
-                     const ButtonDialogFields& dialog) {
-  button.HoldLeft = dialog.LB;
-  button.HoldTop = dialog.TB;
-  button.Left = dialog.LB - window.ScrollX;
-  button.Top = dialog.TB - window.ScrollY;
-}
-
 void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button,
                       const ButtonDialogFields& dialog, bool withGlyph) {
   DocumentSaved = false;
   // The caption first: a picture found for the face replaces it.
   button.Caption = dialog.theCaption;
-  TakeButtonPlace(window, button, dialog);
+  PlaceAt(window, button, dialog.LB, dialog.TB);
   const std::int32_t needed =
       SizeButtonCaption(model.TextMetrics(window), button.Caption, withGlyph);
   button.Width = std::max(dialog.WB, needed);
@@ -46,6 +39,13 @@ void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramBu
   button.VarNo = dialog.VarNo;
   button.HideVarNo = dialog.HideVarNo;
   button.Hidden = dialog.isHidden;
+}
+
+bool RemoveOnDelete(DiagramButtonRec& button, int result, int deleteResult, bool isNew) {
+  if (result != deleteResult && !(result == ButtonDialogCancel && isNew)) return false;
+  RemoveButton(button);
+  DocumentSaved = false;
+  return true;
 }
 
 }  // namespace zol

@@ -8,6 +8,7 @@
 #include "windows/diagram/button_dialog_runners.h"
 #include "windows/diagram/button_setup.h"
 #include "windows/diagram/calc_button.h"
+#include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_plot_picture.h"
 #include "windows/diagram/link_button_dialog.h"
@@ -51,13 +52,9 @@ void EditLinkButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
   FillButtonDialog(dialog, button);
   dialog.FormActivate();
   const int result = ButtonDialogRunners().Get().ShowLinkDialog(dialog);
-  if (result == TDiagLinkButtonDlg::DeleteResult) {
-    RemoveButton(button);
-    DocumentSaved = false;
+  if (RemoveOnDelete(button, result, TDiagLinkButtonDlg::DeleteResult) || result != ButtonDialogOK)
     return;
-  }
-  if (result != ButtonDialogOK) return;
-  TakeButtonPlace(window, button, dialog);
+  PlaceAt(window, button, dialog.LB, dialog.TB);
   button.Width = dialog.WB;
   button.Height = dialog.HB;
   if (button.Glyph && button.Width > 0 && button.Height > 0) {
@@ -82,12 +79,8 @@ void EditPrintButton(DiagramModel& model, DiagramWindowState& window, DiagramBut
   dialog.theAction = button.LinkButtonNo;
   dialog.FormActivate();
   const int result = ButtonDialogRunners().Get().ShowPrintDialog(dialog);
-  if (result == TPrintButtonDlg::DeleteResult) {
-    RemoveButton(button);
-    DocumentSaved = false;
+  if (RemoveOnDelete(button, result, TPrintButtonDlg::DeleteResult) || result != ButtonDialogOK)
     return;
-  }
-  if (result != ButtonDialogOK) return;
   button.LinkButtonNo = dialog.theAction;
   // Measured as with a picture, whatever the face: the window's shared
   // Calculate picture is never empty.

@@ -10,18 +10,6 @@
 
 namespace zol {
 
-namespace {
-
-// Delete, or Cancel on a new button, removes it.
-void RemoveOnDeleteOrCancel(DiagramButtonRec& button, bool isNew, int result, int deleteResult) {
-  if (result == deleteResult || (result == ButtonDialogCancel && isNew)) {
-    RemoveButton(button);
-    DocumentSaved = false;
-  }
-}
-
-}  // namespace
-
 int HelpButtonSetup(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button) {
   // Taken before the dialog shows: a paint meanwhile makes the button
   // visible.
@@ -36,7 +24,7 @@ int HelpButtonSetup(DiagramModel& model, DiagramWindowState& window, DiagramButt
     const std::string fileName = TrimBlanks(dialog.theFileName);
     if (!fileName.empty()) button.LinkButtonFileName = fileName;
   }
-  RemoveOnDeleteOrCancel(button, isNew, result, THelpButtonInfoDlg::DeleteResult);
+  RemoveOnDelete(button, result, THelpButtonInfoDlg::DeleteResult, isNew);
   return result;
 }
 
@@ -57,7 +45,7 @@ int LoadSaveButtonSetup(DiagramModel& model, DiagramWindowState& window, Diagram
     // The picture alone labels the button.
     if (dialog.GlyphIndB == FileGlyph) button.Caption.clear();
   }
-  RemoveOnDeleteOrCancel(button, isNew, result, TLoadSaveButtonInfoDlg::DeleteResult);
+  RemoveOnDelete(button, result, TLoadSaveButtonInfoDlg::DeleteResult, isNew);
   return result;
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
-#include "windows/diagram/button_face.h"
+#include "windows/diagram/button_dialog_fill.h"
 #include "windows/diagram/calc_button_dialog.h"
 #include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_model.h"
@@ -49,7 +49,7 @@ DiagramButtonRec& AddCalcButton(DiagramModel& model, DiagramWindowState& window)
 }  // namespace
 
 int CalcButtonDialogs::ShowCalcButtonDialog(TCalcButtonDlg& /*dialog*/) {
-  return TCalcButtonDlg::CancelResult;
+  return ButtonDialogCancel;
 }
 
 HandlerSlot<CalcButtonDialogs>& CalcButtonDialogRunners() {
@@ -76,39 +76,19 @@ void EditCalcButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
   button.MoveButton = false;
   if (DistributableMode || !window.DesignMode()) return;
   TCalcButtonDlg dialog;
-  dialog.theCaption = button.Caption;
+  FillButtonDialog(dialog, button);
   dialog.theAction = std::clamp(button.Tag, 0, CalcActionCount - 1);
-  dialog.GlyphInd = DialogFaceOf(button);
-  dialog.GlyphFileName = button.GlyphFileName;
   dialog.SkipConfirms = button.SkipCalcButtonConfirms;
   dialog.TableID = button.CalcButtonTableID;
-  dialog.VarNo = button.VarNo;
-  dialog.HideVarNo = button.HideVarNo;
-  dialog.isHidden = button.Hidden;
-  dialog.LB = button.HoldLeft;
-  dialog.TB = button.HoldTop;
-  dialog.WB = button.Width;
-  dialog.HB = button.Height;
   dialog.FormActivate();
   const int result = CalcButtonDialogRunners().Get().ShowCalcButtonDialog(dialog);
-  if (result == TCalcButtonDlg::DeleteResult) {
-    RemoveButton(button);
-    DocumentSaved = false;
-  } else if (result == TCalcButtonDlg::OKResult) {
-    DocumentSaved = false;
+  if (!RemoveOnDelete(button, result, TCalcButtonDlg::DeleteResult) && result == ButtonDialogOK) {
     button.Tag = dialog.theAction;
     button.CalcButtonTableID = dialog.TableID;
-    const std::int32_t wanted = SizeButtonCaption(model.Metrics(window), dialog.theCaption, true);
-    PlaceAt(window, button, dialog.LB, dialog.TB);
-    button.Height = dialog.HB;
-    // A picture keeps the width typed: it covers the face.
-    button.Width = dialog.WB >= wanted || dialog.GlyphInd == FileGlyph ? dialog.WB : wanted;
-    button.Caption = dialog.theCaption;
-    ApplyDialogFace(button, static_cast<std::uint8_t>(dialog.GlyphInd), dialog.GlyphFileName);
     button.SkipCalcButtonConfirms = dialog.SkipConfirms;
-    button.HideVarNo = dialog.HideVarNo;
-    button.Hidden = dialog.isHidden;
-    button.VarNo = dialog.VarNo;
+    TakeButtonDialog(model, window, button, dialog, true);
+    // A picture keeps the width typed: it covers the face.
+    if (dialog.GlyphIndB == FileGlyph) button.Width = dialog.WB;
   }
   model.InvalidateAllWindows();
 }

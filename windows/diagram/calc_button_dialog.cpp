@@ -1,9 +1,6 @@
 #include "windows/diagram/calc_button_dialog.h"
 
-#include "core/dialog_state.h"
 #include "core/windows/parametric_table_window.h"
-#include "diagram/diagram_records.h"
-#include "windows/diagram/diagram_bindings.h"
 
 namespace zol {
 
@@ -13,16 +10,9 @@ constexpr int FirstUncertaintyAction = 4;
 
 }  // namespace
 
-TCalcButtonDlg::TCalcButtonDlg() { DialogActive = true; }
-
-TCalcButtonDlg::~TCalcButtonDlg() { DialogActive = false; }
-
 void TCalcButtonDlg::FormActivate() {
-  activating_ = true;
   Edit1 = theCaption;
-  ShowBounds(LB, TB, WB, HB);
-  FixCaption();
-  LastInd = GlyphInd;
+  ShowEntries();
   SkipConfirmsCB = SkipConfirms;
 
   ParametricTableWindow& tables = WindowOf<ParametricTableWindow>();
@@ -36,10 +26,7 @@ void TCalcButtonDlg::FormActivate() {
   if (UsesTable(theAction))
     TableIDIndex =
         TableID >= 0 && TableID < static_cast<std::int32_t>(TableIDBox.size()) ? TableID : 0;
-
-  HideB = isHidden;
-  NameEdit = VarNo[0] > 0 ? ControlNameOfLeftVariable(VarNo[0]) : std::string();
-  activating_ = false;
+  EndActivation();
 }
 
 void TCalcButtonDlg::RadioButton1Click(int action) {
@@ -50,10 +37,9 @@ void TCalcButtonDlg::RadioButton1Click(int action) {
 }
 
 bool TCalcButtonDlg::OKBtnClick() {
-  if (!TakeSharedEntries()) return false;
+  if (!TakeEntries(true, nullptr)) return false;
   SkipConfirms = SkipConfirmsCB;
   TableID = TableIDIndex;
-  VarNo[2] = VarNo[3] = 0;
   return true;
 }
 

@@ -5,13 +5,11 @@
 // open with ErrorField to focus and select).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/types.h"
-#include "windows/diagram/button_dialog_entries.h"
+#include "windows/diagram/button_dialog_fields.h"
 
 namespace zol {
 
@@ -19,16 +17,9 @@ namespace zol {
 // number them.
 inline constexpr int CalcActionCount = 6;
 
-class TCalcButtonDlg : public ButtonDialogEntries {
+class TCalcButtonDlg : public ButtonDialogFields {
  public:
-  static constexpr int OKResult = 1;
-  static constexpr int CancelResult = 2;
   static constexpr int DeleteResult = 3;
-
-  TCalcButtonDlg();
-  ~TCalcButtonDlg();
-  TCalcButtonDlg(const TCalcButtonDlg&) = delete;
-  TCalcButtonDlg& operator=(const TCalcButtonDlg&) = delete;
 
   // The fields beside the shared ones.
   std::int32_t theAction = 0;
@@ -51,8 +42,8 @@ class TCalcButtonDlg : public ButtonDialogEntries {
   void RadioButton1Click(int action);
   // The picture file's size into the size boxes.
   void LoadCalcButtonPicture() { PictureChosen(GlyphFileName); }
-  bool OKBtnClick();
-  void DeleteBtnClick();
+  bool OKBtnClick() override;
+  void DeleteBtnClick() override;
 
   static bool UsesTable(int action) { return action % 2 == 1; }
 };

@@ -31,21 +31,6 @@ ControlDialogField ReadLocation(const std::string& leftE, const std::string& top
   return refused;
 }
 
-bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
-                    SmallInt& hideVarNo, SmallInt* colorVarNo) {
-  ControlBinding binding;
-  if (!TrimBlanks(nameEdit).empty()) {
-    const auto bound = BindControlName(nameEdit, colorVarNo != nullptr);
-    if (!bound) return false;
-    binding = *bound;
-  }
-  varNo[0] = static_cast<SmallInt>(binding.Left);
-  varNo[1] = static_cast<SmallInt>(binding.Top);
-  hideVarNo = static_cast<SmallInt>(binding.Hide);
-  if (colorVarNo) *colorVarNo = static_cast<SmallInt>(binding.Color);
-  return true;
-}
-
 ControlDialogFields::ControlDialogFields() { DialogActive = true; }
 
 ControlDialogFields::~ControlDialogFields() { DialogActive = false; }

@@ -100,10 +100,4 @@ class TCheckBoxDlg : public ControlDialogFields {
 ControlDialogField ReadLocation(const std::string& leftE, const std::string& topE,
                                 std::int32_t& left, std::int32_t& top);
 
-// The bindings of a control dialog's name: cleared for an empty name, else
-// the name's variables (with ".color" when colorVarNo is given); false when
-// the name is refused.
-bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
-                    SmallInt& hideVarNo, SmallInt* colorVarNo);
-
 }  // namespace zol

@@ -52,6 +52,22 @@ std::optional<ControlBinding> BindControlName(const std::string& name, bool with
   return binding;
 }
 
+bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
+                    SmallInt& hideVarNo, SmallInt* colorVarNo, SmallInt* fileNameVarNo) {
+  ControlBinding binding;
+  if (!TrimBlanks(nameEdit).empty()) {
+    const auto bound = BindControlName(nameEdit, colorVarNo != nullptr, fileNameVarNo != nullptr);
+    if (!bound) return false;
+    binding = *bound;
+  }
+  varNo[0] = static_cast<SmallInt>(binding.Left);
+  varNo[1] = static_cast<SmallInt>(binding.Top);
+  hideVarNo = static_cast<SmallInt>(binding.Hide);
+  if (colorVarNo) *colorVarNo = static_cast<SmallInt>(binding.Color);
+  if (fileNameVarNo) *fileNameVarNo = static_cast<SmallInt>(binding.FileName);
+  return true;
+}
+
 std::string ControlNameOfLeftVariable(std::int32_t varNo) {
   if (!ValidMainVarNo(varNo)) return {};
   const std::string& name = MainBlock->Variable[varNo]->Name;

@@ -5,9 +5,12 @@
 // file through Pump.filename$.  The variables are created when missing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "core/types.h"
 
 namespace zol {
 
@@ -26,6 +29,12 @@ struct ControlBinding {
 // sound and binds nothing.
 std::optional<ControlBinding> BindControlName(const std::string& name, bool withColor,
                                               bool withFileName = false);
+
+// The bindings of a dialog's name: cleared for an empty name, else the
+// name's variables (with ".color" when colorVarNo is given and ".filename$"
+// when fileNameVarNo is); false when the name is refused.
+bool BindDialogName(const std::string& nameEdit, std::array<SmallInt, 4>& varNo,
+                    SmallInt& hideVarNo, SmallInt* colorVarNo, SmallInt* fileNameVarNo = nullptr);
 
 // The name a dialog shows for a control whose left-position variable is
 // varNo: Pump for Pump.left, Pump[2] for Pump.left[2]; empty when varNo

@@ -9,7 +9,7 @@
 #include "plot/hot_wire.h"
 #include "plot/plot_list.h"
 #include "plot/plot_picture_writer.h"
-#include "windows/diagram/button_face.h"
+#include "windows/diagram/button_dialog_fill.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_mouse_geometry.h"
 #include "windows/diagram/plot_button.h"
@@ -44,23 +44,12 @@ void TakePicture(PlotObjectRec& object, std::vector<std::uint8_t> picture) {
 
 // The dialog's answers into a plot button; a caption wider than the
 // button widens it.
-void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button,
-                      const TDiagPlotButtonDlg& dialog) {
+void TakePlotButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button,
+                          const TDiagPlotButtonDlg& dialog) {
   button.Tag = dialog.PlotWindowNo;
-  button.Caption = dialog.theCaption;
-  button.HoldLeft = dialog.LB;
-  button.HoldTop = dialog.TB;
-  button.Left = dialog.LB - window.ScrollX;
-  button.Top = dialog.TB - window.ScrollY;
-  button.VarNo = dialog.VarNo;
-  button.HideVarNo = dialog.HideVarNo;
-  button.Hidden = dialog.isHidden;
-  button.Height = dialog.HB;
-  const bool withGlyph = dialog.GlyphInd == StandardGlyph || dialog.GlyphInd == FileGlyph;
-  button.Width =
-      std::max(dialog.WB, SizeButtonCaption(model.Metrics(window), button.Caption, withGlyph));
-  button.GlyphInd = static_cast<std::uint8_t>(dialog.GlyphInd);
-  ApplyDialogFace(button, button.GlyphInd, dialog.GlyphFileName);
+  const bool withGlyph = dialog.GlyphIndB == StandardGlyph || dialog.GlyphIndB == FileGlyph;
+  TakeButtonDialog(model, window, button, dialog, withGlyph);
+  button.GlyphInd = dialog.GlyphIndB;
 }
 
 }  // namespace
@@ -101,8 +90,7 @@ bool PlotButtonClick(DiagramModel& model, DiagramWindowState& window) {
   if (PlotCount() == 0) return false;
   TDiagPlotButtonDlg dialog;
   dialog.FormActivate();
-  const bool made =
-      PlotButtonDialogRunners().Get().ShowPlotButtonDialog(dialog) == TDiagPlotButtonDlg::OKResult;
+  const bool made = PlotButtonDialogRunners().Get().ShowPlotButtonDialog(dialog) == ButtonDialogOK;
   if (made) {
     model.DisposeBackup();
     if (dialog.isButton) {
@@ -110,7 +98,7 @@ bool PlotButtonClick(DiagramModel& model, DiagramWindowState& window) {
       button->ButtonType = TButtonType::PlotBButton;
       button->WindowNo = window.DiagramWindowNo();
       button->Visible = true;
-      TakeButtonDialog(model, window, *button, dialog);
+      TakePlotButtonDialog(model, window, *button, dialog);
       Diagram.ButtonList.push_back(std::move(button));
     } else {
       AddPlotPicture(window, dialog);
@@ -129,26 +117,15 @@ void EditPlotButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
   button.Width = std::max(
       button.Width, SizeButtonCaption(model.Metrics(window), button.Caption, button.ShowsGlyph));
   TDiagPlotButtonDlg dialog;
+  FillButtonDialog(dialog, button);
   dialog.PlotWindowNo = button.Tag;
   dialog.isNew = false;
   dialog.isButton = true;
-  dialog.theCaption = button.Caption;
-  dialog.GlyphInd = DialogFaceOf(button);
-  dialog.GlyphFileName = button.GlyphFileName;
-  dialog.HideVarNo = button.HideVarNo;
-  dialog.LB = button.HoldLeft;
-  dialog.TB = button.HoldTop;
-  dialog.WB = button.Width;
-  dialog.HB = button.Height;
-  dialog.VarNo = button.VarNo;
-  dialog.isHidden = button.Hidden;
   dialog.FormActivate();
   const int result = PlotButtonDialogRunners().Get().ShowPlotButtonDialog(dialog);
-  if (result == TDiagPlotButtonDlg::DeleteResult) {
-    RemoveButton(button);
-    DocumentSaved = false;
-  } else if (result == TDiagPlotButtonDlg::OKResult) {
-    TakeButtonDialog(model, window, button, dialog);
+  if (!RemoveOnDelete(button, result, TDiagPlotButtonDlg::DeleteResult) &&
+      result == ButtonDialogOK) {
+    TakePlotButtonDialog(model, window, button, dialog);
   }
   model.InvalidateAllWindows();
 }
@@ -159,7 +136,7 @@ PlotButtonDialogResult DiagramModel::EditPlotPicture(DiagramWindowState& /*windo
   dialog.PlotWindowNo = fields.PlotWindowNo;
   dialog.isNew = false;
   dialog.isButton = false;
-  dialog.GlyphInd = PlainGlyph;
+  dialog.GlyphIndB = PlainGlyph;
   dialog.LB = fields.LB;
   dialog.TB = fields.TB;
   dialog.WB = fields.WB;
@@ -171,7 +148,7 @@ PlotButtonDialogResult DiagramModel::EditPlotPicture(DiagramWindowState& /*windo
   dialog.isHidden = fields.isHidden;
   dialog.FormActivate();
   switch (PlotButtonDialogRunners().Get().ShowPlotButtonDialog(dialog)) {
-    case TDiagPlotButtonDlg::OKResult: break;
+    case ButtonDialogOK: break;
     case TDiagPlotButtonDlg::DeleteResult: return PlotButtonDialogResult::Delete;
     default: return PlotButtonDialogResult::Cancel;
   }

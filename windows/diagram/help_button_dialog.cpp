@@ -18,12 +18,9 @@ void THelpButtonInfoDlg::BrowseChosen(const std::string& fileName) {
 }
 
 bool THelpButtonInfoDlg::OKBtnClick() {
-  TakeCaption();
+  if (!TakeEntries(true, nullptr)) return false;
   theFileName = Edit2.substr(0, MaxShortString);
-  if (!TakeBounds()) return false;
-  isHidden = HideB;
-  TakePictureFile();
-  return TakeName(true, nullptr);
+  return true;
 }
 
 }  // namespace zol

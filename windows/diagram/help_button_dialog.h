@@ -22,7 +22,7 @@ class THelpButtonInfoDlg : public ButtonDialogFields {
   bool OKEnabled() const { return !Edit2.empty(); }
   // The file chosen by Browse; its folder is remembered.
   void BrowseChosen(const std::string& fileName);
-  bool OKBtnClick();
+  bool OKBtnClick() override;
 };
 
 }  // namespace zol

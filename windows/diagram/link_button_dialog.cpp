@@ -93,16 +93,15 @@ void TDiagLinkButtonDlg::FixCaption() {
   if (ImageBoxVisible) ImageBox = ValidIcon(BitMapNo) ? BitMapNo : 0;
 }
 
-bool TDiagLinkButtonDlg::GlyphIndBChange(std::uint8_t face) {
+void TDiagLinkButtonDlg::GlyphIndBChange(std::uint8_t face) {
   const std::uint8_t before = LastInd;
-  const bool openPicture = ButtonDialogFields::GlyphIndBChange(face);
+  ButtonDialogFields::GlyphIndBChange(face);
   HideBVisible = face != TransparentGlyph;
   if (face == TransparentGlyph) {
     HideB = true;
   } else if (before == TransparentGlyph) {
     HideB = false;
   }
-  return openPicture;
 }
 
 TDiagLinkButtonDlg::BrowseSetup TDiagLinkButtonDlg::BrowseFor() const {
@@ -128,7 +127,7 @@ void TDiagLinkButtonDlg::BrowseChosen(const std::string& fileName) {
 }
 
 bool TDiagLinkButtonDlg::OKBtnClick() {
-  TakeCaption();
+  if (!TakeEntries(false, nullptr)) return false;
   switch (ButtonNo) {
     case RunProgram: FileName = ExternalEdit; break;
     case OpenModel: FileName = OpenZOLEdit; break;
@@ -143,11 +142,8 @@ bool TDiagLinkButtonDlg::OKBtnClick() {
   }
   FileName = FileName.substr(0, MaxShortString);
   BitMapNo = ImageBox;
-  TakePictureFile();
   if (GlyphIndB == PlainGlyph) BitMapNo = 0;
-  if (!TakeBounds()) return false;
-  isHidden = HideB;
-  return TakeName(false, nullptr);
+  return true;
 }
 
 }  // namespace zol

@@ -49,7 +49,7 @@ class TDiagLinkButtonDlg : public ButtonDialogFields {
   void KindClick(std::int32_t kind);
   bool KindEnabled(std::int32_t kind) const { return ButtonNo == kind; }
   void FixCaption() override;
-  bool GlyphIndBChange(std::uint8_t face) override;
+  void GlyphIndBChange(std::uint8_t face) override;
   // Browse: the default extension and filter of the kind's open dialog;
   // empty for a kind without one.
   struct BrowseSetup {
@@ -60,7 +60,7 @@ class TDiagLinkButtonDlg : public ButtonDialogFields {
   // The file chosen by Browse goes into the kind's entry; its folder is
   // remembered.
   void BrowseChosen(const std::string& fileName);
-  bool OKBtnClick();
+  bool OKBtnClick() override;
 };
 
 }  // namespace zol

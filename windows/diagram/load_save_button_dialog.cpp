@@ -13,12 +13,6 @@ void TLoadSaveButtonInfoDlg::FormActivate() {
   EndActivation();
 }
 
-bool TLoadSaveButtonInfoDlg::OKBtnClick() {
-  TakeCaption();
-  if (!TakeBounds()) return false;
-  TakePictureFile();
-  isHidden = HideB;
-  return TakeName(true, &FileNameVarNo);
-}
+bool TLoadSaveButtonInfoDlg::OKBtnClick() { return TakeEntries(true, &FileNameVarNo); }
 
 }  // namespace zol

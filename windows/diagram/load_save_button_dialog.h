@@ -25,7 +25,7 @@ class TLoadSaveButtonInfoDlg : public ButtonDialogFields {
 
   std::string Caption() const;
   void FormActivate();
-  bool OKBtnClick();
+  bool OKBtnClick() override;
 };
 
 }  // namespace zol

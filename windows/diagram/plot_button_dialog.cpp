@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "core/dialog_state.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
-#include "diagram/diagram_records.h"
 #include "plot/plot_list.h"
-#include "windows/diagram/diagram_bindings.h"
 
 namespace zol {
 
@@ -26,22 +23,18 @@ HandlerSlot<PlotButtonDialogs>& PlotButtonDialogRunners() {
 }
 
 TDiagPlotButtonDlg::TDiagPlotButtonDlg() {
-  DialogActive = true;
-  GlyphInd = StandardFace;
+  GlyphIndB = StandardGlyph;
   Edit1 = "Show plot";
   LB = TB = 10;
   WB = 75;
   HB = 25;
 }
 
-TDiagPlotButtonDlg::~TDiagPlotButtonDlg() { DialogActive = false; }
-
 void TDiagPlotButtonDlg::FormActivate() {
-  activating_ = true;
   PlotNameList.clear();
   for (std::int32_t n = 1; n <= PlotCount(); ++n)
     PlotNameList.push_back(std::to_string(n) + ". " + PlotList[n - 1]->UserCaption);
-  ShowBounds(LB, TB, WB, HB);
+  ShowEntries();
   const bool picture = !isButton && !isNew;
   showPlotRB = picture;
   doLinkRB = !picture;
@@ -56,11 +49,7 @@ void TDiagPlotButtonDlg::FormActivate() {
   DeleteVisible = PlotWindowNo >= 1 && PlotWindowNo <= PlotCount();
   PlotNameIndex = DeleteVisible ? PlotWindowNo - 1 : 0;
   Edit1 = DeleteVisible ? theCaption : "Show plot";
-  HideB = isHidden;
-  NameEdit = VarNo[0] > 0 ? ControlNameOfLeftVariable(VarNo[0]) : std::string();
-  FixCaption();
-  activating_ = false;
-  LastInd = GlyphInd;
+  EndActivation();
 }
 
 void TDiagPlotButtonDlg::doLinkRBClick() {
@@ -111,7 +100,7 @@ void TDiagPlotButtonDlg::HeightEExit() {
 }
 
 bool TDiagPlotButtonDlg::OKBtnClick() {
-  if (!TakeSharedEntries()) return false;
+  if (!TakeEntries(false, nullptr)) return false;
   DocumentSaved = false;
   PlotWindowNo = PlotNameIndex + 1;
   isButton = doLinkRB;

@@ -4,27 +4,21 @@
 // dialog as TCalcButtonDlg.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/handler_slot.h"
 #include "core/types.h"
-#include "windows/diagram/button_dialog_entries.h"
+#include "windows/diagram/button_dialog_fields.h"
 
 namespace zol {
 
-class TDiagPlotButtonDlg : public ButtonDialogEntries {
+class TDiagPlotButtonDlg : public ButtonDialogFields {
  public:
-  static constexpr int OKResult = 1;
-  static constexpr int CancelResult = 2;
   static constexpr int DeleteResult = 6;
 
   TDiagPlotButtonDlg();
-  ~TDiagPlotButtonDlg();
-  TDiagPlotButtonDlg(const TDiagPlotButtonDlg&) = delete;
-  TDiagPlotButtonDlg& operator=(const TDiagPlotButtonDlg&) = delete;
 
   // The fields.  PlotWindowNo is the plot's number from 1.
   std::int32_t PlotWindowNo = -1;
@@ -52,7 +46,7 @@ class TDiagPlotButtonDlg : public ButtonDialogEntries {
   // Leaving a size box of a picture whose aspect is kept sets the other.
   void WidthEExit();
   void HeightEExit();
-  bool OKBtnClick();
+  bool OKBtnClick() override;
 
  private:
   // The size boxes and the aspect take the selected plot's rectangle.
@@ -64,9 +58,7 @@ class TDiagPlotButtonDlg : public ButtonDialogEntries {
 class PlotButtonDialogs {
  public:
   virtual ~PlotButtonDialogs() = default;
-  virtual int ShowPlotButtonDialog(TDiagPlotButtonDlg& /*dialog*/) {
-    return TDiagPlotButtonDlg::CancelResult;
-  }
+  virtual int ShowPlotButtonDialog(TDiagPlotButtonDlg& /*dialog*/) { return ButtonDialogCancel; }
 };
 
 HandlerSlot<PlotButtonDialogs>& PlotButtonDialogRunners();

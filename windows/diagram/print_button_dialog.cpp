@@ -10,12 +10,9 @@ void TPrintButtonDlg::FormActivate() {
 }
 
 bool TPrintButtonDlg::OKBtnClick() {
-  TakeCaption();
-  TakePictureFile();
-  if (!TakeBounds()) return false;
+  if (!TakeEntries(false, nullptr)) return false;
   theAction = ActionGroup;
-  isHidden = HideB;
-  return TakeName(false, nullptr);
+  return true;
 }
 
 void TPrintButtonDlg::DeleteBtnClick() {

@@ -18,9 +18,9 @@ class TPrintButtonDlg : public ButtonDialogFields {
   std::int32_t ActionGroup = 0;
 
   void FormActivate();
-  bool OKBtnClick();
+  bool OKBtnClick() override;
   // Delete gives the defaults back before the dialog closes.
-  void DeleteBtnClick();
+  void DeleteBtnClick() override;
 };
 
 }  // namespace zol

@@ -14,6 +14,7 @@
 #include "core/recording_user_interface.h"
 #include "diagram/button_glyph.h"
 #include "core/sounds.h"
+#include "plot/plot_list.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
@@ -21,10 +22,13 @@
 #include "windows/diagram/button_editing.h"
 #include "windows/diagram/button_setup.h"
 #include "windows/diagram/button_tools.h"
+#include "windows/diagram/calc_button.h"
+#include "windows/diagram/calc_button_dialog.h"
 #include "windows/diagram/help_button_dialog.h"
 #include "windows/diagram/link_button_dialog.h"
 #include "windows/diagram/load_save_button_dialog.h"
 #include "windows/diagram/plot_button.h"
+#include "windows/diagram/plot_button_dialog.h"
 #include "windows/diagram/print_button_dialog.h"
 
 namespace zol::test {
@@ -54,6 +58,21 @@ struct ScriptedButtonDialogs : ButtonDialogRunner {
   }
 };
 
+// The Calculate and plot button dialogs, scripted the same way.
+struct ScriptedCalcDialogs : CalcButtonDialogs {
+  ScriptedButtonDialogs& shown;
+  std::function<int(TCalcButtonDlg&)> calc;
+  explicit ScriptedCalcDialogs(ScriptedButtonDialogs& dialogs) : shown(dialogs) {}
+  int ShowCalcButtonDialog(TCalcButtonDlg& d) override { return shown.Answer("calc", calc, d); }
+};
+
+struct ScriptedPlotDialogs : PlotButtonDialogs {
+  ScriptedButtonDialogs& shown;
+  std::function<int(TDiagPlotButtonDlg&)> plot;
+  explicit ScriptedPlotDialogs(ScriptedButtonDialogs& dialogs) : shown(dialogs) {}
+  int ShowPlotButtonDialog(TDiagPlotButtonDlg& d) override { return shown.Answer("plot", plot, d); }
+};
+
 // OK after the edits, as the view presses it: a refused OK leaves the
 // dialog open, which the script ends with Cancel.
 template <class Dialog>
@@ -80,6 +99,8 @@ std::int32_t VariableNamed(const std::string& name) {
 class ButtonDialogsTest : public DiagramFixture {
  protected:
   ScriptedButtonDialogs dialogs;
+  ScriptedCalcDialogs calcDialogs{dialogs};
+  ScriptedPlotDialogs plotDialogs{dialogs};
   FixedMeasurer measurer;
   TempFolder pictures{"zol_button_dialogs_"};
   std::string picture;
@@ -87,6 +108,8 @@ class ButtonDialogsTest : public DiagramFixture {
   void SetUp() override {
     DiagramFixture::SetUp();
     ButtonDialogRunners().Set(&dialogs);
+    CalcButtonDialogRunners().Set(&calcDialogs);
+    PlotButtonDialogRunners().Set(&plotDialogs);
     ButtonPictureMeasurers().Set(&measurer);
     picture = pictures.Write("pump.bmp",
                              ReadFileBytes(FixturePath("button_pictures/red_blue_40x20.bmp")));
@@ -94,7 +117,10 @@ class ButtonDialogsTest : public DiagramFixture {
   }
   void TearDown() override {
     ButtonDialogRunners().Set(nullptr);
+    CalcButtonDialogRunners().Set(nullptr);
+    PlotButtonDialogRunners().Set(nullptr);
     ButtonPictureMeasurers().Set(nullptr);
+    DisposeAll();
     Diagram.ButtonList.clear();
     Diagram.HotAreaList.clear();
     DiagramFixture::TearDown();
@@ -104,13 +130,8 @@ class ButtonDialogsTest : public DiagramFixture {
   }
   DiagramButtonRec& Last() { return *Diagram.ButtonList.back(); }
   DiagramButtonRec& Existing(TButtonType type, const std::string& caption) {
-    auto& button = *Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>());
-    button.ButtonType = type;
+    DiagramButtonRec& button = AddButtonItem(type, 40, 50, 120, 30);
     button.Caption = caption;
-    button.HoldLeft = button.Left = 40;
-    button.HoldTop = button.Top = 50;
-    button.Width = 120;
-    button.Height = 30;
     return button;
   }
 };
@@ -192,8 +213,8 @@ TEST_F(ButtonDialogsTest, TheLinkToolsFaces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.face));
     dialogs.link = OkAfter<TDiagLinkButtonDlg>([&](TDiagLinkButtonDlg& d) {
+      if (c.face == FileGlyph) FakeUI().chosenFiles.push_back(picture);
       d.GlyphIndBChange(c.face);
-      if (c.face == FileGlyph) d.PictureChosen(picture);
     });
     ZOLLinkClick(model, Main());
     const DiagramButtonRec& link = Last();
@@ -258,11 +279,17 @@ TEST_F(ButtonDialogsTest, PictureBoxesMeasureOnlyJpgAndBmpFiles) {
     SCOPED_TRACE(c.file);
     TPrintButtonDlg dialog;
     dialog.FormActivate();
-    EXPECT_FALSE(dialog.GlyphIndBChange(StandardGlyph));
-    EXPECT_TRUE(dialog.GlyphIndBChange(FileGlyph));
+    // Only the picture face asks for a file.
+    FakeUI().fileRequests.clear();
+    FakeUI().chosenFiles = {c.file};
+    dialog.GlyphIndBChange(StandardGlyph);
+    EXPECT_TRUE(FakeUI().fileRequests.empty());
+    dialog.GlyphIndBChange(FileGlyph);
+    ASSERT_EQ(FakeUI().fileRequests.size(), 1u);
+    EXPECT_EQ(FakeUI().fileRequests[0].title, "Select the picture that will appear on the button");
     EXPECT_EQ(dialog.Label1, "Picture:");
-    dialog.PictureChosen(c.file);
     EXPECT_EQ(dialog.WidthE, c.width);
+    EXPECT_EQ(dialog.HeightE, c.width == std::string("0") ? "0" : "20");
     EXPECT_EQ(dialog.Edit1, c.file);
     // Leaving the picture face empties the box.
     dialog.GlyphIndBChange(PlainGlyph);
@@ -271,11 +298,13 @@ TEST_F(ButtonDialogsTest, PictureBoxesMeasureOnlyJpgAndBmpFiles) {
   }
 }
 
-// Each dialog's OK after an edit: the entry that refused it, None when
-// it closed.
+// Each dialog's OK after an edit: the entry that refused it (None when it
+// closed), and the first variable bound afterwards.
 struct DialogCase {
   const char* name;
-  std::function<ButtonDialogField(const std::function<void(ButtonDialogFields&)>&)> ok;
+  std::function<std::pair<ButtonDialogField, SmallInt>(
+      const std::function<void(ButtonDialogFields&)>&)>
+      ok;
 };
 
 template <class Dialog>
@@ -284,11 +313,13 @@ DialogCase Refusals(const char* name) {
             Dialog dialog;
             dialog.FormActivate();
             edit(dialog);
-            return dialog.OKBtnClick() ? ButtonDialogField::None : dialog.ErrorField;
+            const bool closed = dialog.OKBtnClick();
+            return std::pair{closed ? ButtonDialogField::None : dialog.ErrorField, dialog.VarNo[0]};
           }};
 }
 
 TEST_F(ButtonDialogsTest, EveryDialogRefusesBoxesWithoutWholeNumbersAndBadNames) {
+  const SmallInt other = static_cast<SmallInt>(AddVariable("Other.left", 0));
   const struct {
     const char* what;
     std::function<void(ButtonDialogFields&)> edit;
@@ -303,22 +334,26 @@ TEST_F(ButtonDialogsTest, EveryDialogRefusesBoxesWithoutWholeNumbersAndBadNames)
       {"fine", [](ButtonDialogFields& d) { d.NameEdit = "Valve[1]"; }, ButtonDialogField::None},
   };
   for (const DialogCase& dialog :
-       {Refusals<THelpButtonInfoDlg>("help"), Refusals<TDiagLinkButtonDlg>("link"),
+       {Refusals<TCalcButtonDlg>("calculate"), Refusals<TDiagPlotButtonDlg>("plot"),
+        Refusals<THelpButtonInfoDlg>("help"), Refusals<TDiagLinkButtonDlg>("link"),
         Refusals<TPrintButtonDlg>("print"), Refusals<TLoadSaveButtonInfoDlg>("load")}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(dialog.name) + " " + c.what);
       FakeUI().sounds.clear();
       LastBeepTime = 0;
       const std::int32_t variables = MainBlock->NVars;
-      EXPECT_EQ(dialog.ok([&](ButtonDialogFields& d) {
+      const auto [refused, bound] = dialog.ok([&](ButtonDialogFields& d) {
+        d.VarNo[0] = other;
         d.LeftE = d.TopE = d.WidthE = d.HeightE = " 12 ";
         c.edit(d);
-      }),
-                c.refused);
-      const bool refused = c.refused != ButtonDialogField::None;
-      EXPECT_EQ(FakeUI().sounds.size(), refused ? 1u : 0u);
-      if (refused) {
+      });
+      EXPECT_EQ(refused, c.refused);
+      const bool wasRefused = c.refused != ButtonDialogField::None;
+      EXPECT_EQ(FakeUI().sounds.size(), wasRefused ? 1u : 0u);
+      // A refused OK binds nothing and keeps the bindings it had.
+      if (wasRefused) {
         EXPECT_EQ(MainBlock->NVars, variables);
+        EXPECT_EQ(bound, other);
       }
     }
   }
@@ -450,8 +485,8 @@ TEST_F(ButtonDialogsTest, ALoadButtonWithAPictureShowsNoCaption) {
   DiagramButtonRec& load = Existing(TButtonType::LoadBButton, "Load");
   load.ShowsGlyph = true;
   dialogs.loadSave = OkAfter<TLoadSaveButtonInfoDlg>([&](TLoadSaveButtonInfoDlg& d) {
+    FakeUI().chosenFiles.push_back(picture);
     d.GlyphIndBChange(FileGlyph);
-    d.PictureChosen(picture);
     d.NameEdit = "Inputs";
   });
   model.ButtonRightButtonDown(Main(), load);
@@ -466,10 +501,15 @@ TEST_F(ButtonDialogsTest, ALoadButtonWithAPictureShowsNoCaption) {
 // button, and OK copies the answers back.
 TEST_F(ButtonDialogsTest, TheRightClickEditsEachKindInItsDialog) {
   const SmallInt valve = static_cast<SmallInt>(AddVariable("Pump.left", 0));
+  // A plot button opens its dialog only while a plot exists.
+  CreateMPRPtr()->UserCaption = "Pressure";
+  CreateMPRPtr()->UserCaption = "Flow";
   const struct {
     TButtonType type;
     const char* dialog;
   } cases[] = {
+      {TButtonType::CalcBButton, "calc"},
+      {TButtonType::PlotBButton, "plot"},
       {TButtonType::LinkBButton, "link"},
       {TButtonType::PrintBButton, "print"},
       {TButtonType::HelpBButton, "help"},
@@ -487,6 +527,8 @@ TEST_F(ButtonDialogsTest, TheRightClickEditsEachKindInItsDialog) {
     button.LinkButtonNo = 1;
     button.LinkBitmapNo = 5;
     button.LinkButtonFileName = "pump.exe";
+    // The Calculate action, or the plot shown.
+    button.Tag = 1;
     std::vector<std::string> shown;
     const auto check = [&](ButtonDialogFields& d) {
       shown = {d.Edit1, d.LeftE, d.TopE, d.WidthE, d.HeightE, d.NameEdit};
@@ -500,6 +542,16 @@ TEST_F(ButtonDialogsTest, TheRightClickEditsEachKindInItsDialog) {
       d.NameEdit.clear();
       d.HideB = false;
     };
+    calcDialogs.calc = OkAfter<TCalcButtonDlg>([&](TCalcButtonDlg& d) {
+      check(d);
+      EXPECT_EQ(d.theAction, 1);
+      d.RadioButton1Click(2);
+    });
+    plotDialogs.plot = OkAfter<TDiagPlotButtonDlg>([&](TDiagPlotButtonDlg& d) {
+      check(d);
+      EXPECT_EQ(d.PlotNameIndex, 0);
+      d.PlotNameListChange(1);
+    });
     dialogs.link = OkAfter<TDiagLinkButtonDlg>([&](TDiagLinkButtonDlg& d) {
       check(d);
       EXPECT_EQ(d.ExternalEdit, "pump.exe");
@@ -532,6 +584,8 @@ TEST_F(ButtonDialogsTest, TheRightClickEditsEachKindInItsDialog) {
     EXPECT_FALSE(button.Hidden);
     EXPECT_FALSE(DocumentSaved);
     switch (c.type) {
+      case TButtonType::CalcBButton:
+      case TButtonType::PlotBButton: EXPECT_EQ(button.Tag, 2); break;
       case TButtonType::LinkBButton:
         EXPECT_EQ(button.LinkButtonNo, 2);
         EXPECT_EQ(button.LinkButtonFileName, "pump.zol");

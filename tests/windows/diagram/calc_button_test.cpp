@@ -6,16 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "core/program_flags.h"
-#include "core/sounds.h"
-#include "core/ticks.h"
 #include "core/windows/parametric_table_window.h"
 #include "diagram/button_glyph.h"
 #include "tests/support/fixture.h"
-#include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/calc_button_dialog.h"
 #include "windows/diagram/plot_button.h"
@@ -28,7 +24,7 @@ struct AnsweringCalcDialogs : CalcButtonDialogs {
   int asked = 0;
   // What the characteristics dialog does before it closes with result.
   std::function<void(TCalcButtonDlg&)> steps;
-  int result = TCalcButtonDlg::OKResult;
+  int result = ButtonDialogOK;
   int shown = 0;
   CalcStartChoice AskCalcStartType() override {
     ++asked;
@@ -37,7 +33,7 @@ struct AnsweringCalcDialogs : CalcButtonDialogs {
   int ShowCalcButtonDialog(TCalcButtonDlg& dialog) override {
     ++shown;
     if (steps) steps(dialog);
-    if (result == TCalcButtonDlg::OKResult && !dialog.OKBtnClick()) return 0;
+    if (result == ButtonDialogOK && !dialog.OKBtnClick()) return 0;
     if (result == TCalcButtonDlg::DeleteResult) dialog.DeleteBtnClick();
     return result;
   }
@@ -55,7 +51,6 @@ class CalcButtonTest : public DiagramFixture {
  protected:
   AnsweringCalcDialogs dialogs;
   ParametricTabs tables;
-  TempFolder folder;
 
   void SetUp() override {
     DiagramFixture::SetUp();
@@ -75,11 +70,6 @@ class CalcButtonTest : public DiagramFixture {
   }
   std::int32_t CalculateWidth() {
     return SizeButtonCaption(model.Metrics(Main()), "Calculate", true);
-  }
-  // The sounds played so far; the next beep is not held back.
-  std::size_t Sounds() {
-    LastBeepTime = TickCount() + 5000;
-    return FakeUI().sounds.size();
   }
   // The dialog of a button, activated.
   static void Activate(TCalcButtonDlg& dialog, int action) {
@@ -183,33 +173,6 @@ TEST_F(CalcButtonTest, TableListHoldsTheParametricTabs) {
   }
 }
 
-TEST_F(CalcButtonTest, BoxesAndNameAreCheckedOnOK) {
-  const SmallInt other = AddVariable("Other.left", 0);
-  struct Case {
-    const char* box;
-    const char* name;
-    TCalcButtonDlg::Field refused;
-  };
-  for (const Case& c :
-       {Case{"abc", "", TCalcButtonDlg::Field::Top}, Case{"", "", TCalcButtonDlg::Field::Top},
-        Case{"12", "Valve]", TCalcButtonDlg::Field::Name},
-        Case{"12", "a.b", TCalcButtonDlg::Field::Name}}) {
-    SCOPED_TRACE(std::string(c.box) + " " + c.name);
-    TCalcButtonDlg dialog;
-    dialog.VarNo[0] = other;
-    Activate(dialog, 0);
-    dialog.TopE = c.box;
-    dialog.NameEdit = c.name;
-    const std::size_t before = Sounds();
-    const std::int32_t variables = MainBlock->NVars;
-    EXPECT_FALSE(dialog.OKBtnClick());
-    EXPECT_EQ(c.refused, dialog.ErrorField);
-    EXPECT_EQ(before + 1, FakeUI().sounds.size());
-    EXPECT_EQ(variables, MainBlock->NVars);
-    EXPECT_EQ(other, dialog.VarNo[0]);
-  }
-}
-
 TEST_F(CalcButtonTest, NameBindsItsVariablesAndClearingItUnbinds) {
   TCalcButtonDlg dialog;
   dialog.VarNo = {0, 0, 7, 7};
@@ -238,36 +201,6 @@ TEST_F(CalcButtonTest, NameBindsItsVariablesAndClearingItUnbinds) {
   EXPECT_EQ(0, again.HideVarNo);
 }
 
-TEST_F(CalcButtonTest, PictureFaceMeasuresJpegAndBitmapFilesOnly) {
-  const std::string jpeg = FixturePath("button_pictures/red_blue_40x20.jpg");
-  struct Case {
-    const char* name;
-    int width;
-  };
-  for (const Case& c : {Case{"a.jpg", 40}, Case{"b.JPG", 40}, Case{"c.jpeg", 0},
-                        Case{"missing.jpg", 0}, Case{"empty.bmp", 0}}) {
-    SCOPED_TRACE(c.name);
-    const std::string file = folder.Text() + "/" + c.name;
-    if (std::string(c.name) == "empty.bmp") {
-      folder.Write(c.name, "");
-    } else if (std::string(c.name) != "missing.jpg") {
-      std::filesystem::copy_file(jpeg, file);
-    }
-    TCalcButtonDlg dialog;
-    Activate(dialog, 0);
-    FakeUI().chosenFiles.push_back(file);
-    dialog.GlyphIndBChange(2);
-    EXPECT_EQ("Picture:", dialog.Label1);
-    EXPECT_EQ(file, dialog.Edit1);
-    EXPECT_EQ(std::to_string(c.width), dialog.WidthE);
-    EXPECT_EQ(std::to_string(c.width / 2), dialog.HeightE);
-    // Leaving the picture face empties the box.
-    dialog.GlyphIndBChange(0);
-    EXPECT_EQ("Caption:", dialog.Label1);
-    EXPECT_EQ("", dialog.Edit1);
-  }
-}
-
 TEST_F(CalcButtonTest, RightClickEditsTheButton) {
   DiagramButtonRec& button = *MakeCalcButtonClick(model, Main());
   button.Tag = 1;
@@ -278,7 +211,7 @@ TEST_F(CalcButtonTest, RightClickEditsTheButton) {
     // Filled from the button.
     EXPECT_EQ("Calculate", dialog.Edit1);
     EXPECT_EQ(1, dialog.theAction);
-    EXPECT_EQ(1, dialog.GlyphInd);
+    EXPECT_EQ(StandardGlyph, dialog.GlyphIndB);
     EXPECT_EQ("25", dialog.LeftE);
     EXPECT_TRUE(dialog.HideB);
     EXPECT_TRUE(dialog.SkipConfirmsCB);
@@ -303,8 +236,10 @@ TEST_F(CalcButtonTest, RightClickEditsTheButton) {
   const std::string picture = FixturePath("button_pictures/red_blue_40x20.bmp");
   dialogs.steps = [&](TCalcButtonDlg& dialog) {
     FakeUI().chosenFiles.push_back(picture);
-    dialog.GlyphIndBChange(2);
+    dialog.GlyphIndBChange(FileGlyph);
+    // No picture measurer here: the size is typed.
     dialog.WidthE = "12";
+    dialog.HeightE = "20";
   };
   model.ButtonRightButtonDown(Main(), button);
   EXPECT_EQ(12, button.Width);

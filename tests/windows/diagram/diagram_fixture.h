@@ -57,6 +57,19 @@ inline PlotObjectRec& AddObjectItem(PlotObjecttype type, SmallRect rect, SmallIn
   return *DiagramObjects.ObjectList.back();
 }
 
+// A button of the main window at the stored place (left, top), not
+// scrolled, appended to the buttons.
+inline DiagramButtonRec& AddButtonItem(TButtonType type, std::int32_t left, std::int32_t top,
+                                       std::int32_t width, std::int32_t height) {
+  auto& button = *Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>());
+  button.ButtonType = type;
+  button.HoldLeft = button.Left = left;
+  button.HoldTop = button.Top = top;
+  button.Width = width;
+  button.Height = height;
+  return button;
+}
+
 // A poly-line through the points (a polygon unless open), appended to the
 // objects with its bounding rectangle.
 inline PlotObjectRec& AddPolyLineItem(const std::vector<PlotPoint>& points, bool open) {

@@ -34,12 +34,12 @@ struct CaptionRenderer : PlotPictureRenderer {
 
 struct AnsweringPlotDialogs : PlotButtonDialogs {
   std::function<void(TDiagPlotButtonDlg&)> steps;
-  int result = TDiagPlotButtonDlg::OKResult;
+  int result = ButtonDialogOK;
   int shown = 0;
   int ShowPlotButtonDialog(TDiagPlotButtonDlg& dialog) override {
     ++shown;
     if (steps) steps(dialog);
-    if (result == TDiagPlotButtonDlg::OKResult && !dialog.OKBtnClick()) return 0;
+    if (result == ButtonDialogOK && !dialog.OKBtnClick()) return 0;
     return result;
   }
 };
@@ -83,14 +83,10 @@ class DiagramPlotPictureTest : public DiagramFixture {
     PlotTabControlChange();
   }
   DiagramButtonRec& PlotButton(std::int32_t plotNo, const std::string& caption) {
-    auto& button = *Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>());
-    button.Tag = plotNo;
+    DiagramButtonRec& button = AddButtonItem(TButtonType::PlotBButton, 30, 40, 20, 25);
     button.Caption = caption;
+    button.Tag = plotNo;
     button.ShowsGlyph = true;
-    button.HoldLeft = button.Left = 30;
-    button.HoldTop = button.Top = 40;
-    button.Width = 20;
-    button.Height = 25;
     return button;
   }
 };
@@ -228,7 +224,7 @@ TEST_F(DiagramPlotPictureTest, RightClickEditsAPlotButton) {
     EXPECT_EQ("Pressure plot", dialog.Edit1);
     EXPECT_EQ(std::to_string(wanted), dialog.WidthE);
     EXPECT_EQ("30", dialog.LeftE);
-    EXPECT_EQ(1, dialog.GlyphInd);
+    EXPECT_EQ(StandardGlyph, dialog.GlyphIndB);
     EXPECT_TRUE(dialog.doLinkRB);
     EXPECT_FALSE(dialog.KindEnabled);
     EXPECT_TRUE(dialog.DeleteVisible);
@@ -236,7 +232,7 @@ TEST_F(DiagramPlotPictureTest, RightClickEditsAPlotButton) {
     dialog.Edit1 = "Flow";
     dialog.TopE = "60";
     dialog.NameEdit = "Valve[2]";
-    dialog.GlyphIndBChange(0);
+    dialog.GlyphIndBChange(PlainGlyph);
   };
   model.ButtonRightButtonDown(Main(), button);
   EXPECT_EQ(2, button.Tag);

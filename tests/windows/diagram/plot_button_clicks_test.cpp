@@ -51,18 +51,8 @@ class PlotButtonClicks : public ::testing::Test {
     SetWindow<DiagramWindow>(nullptr);
   }
   DiagramWindowState& Main() { return model.MainWindow(); }
-  DiagramButtonRec& Button(TButtonType type, std::int32_t left, std::int32_t top,
-                           std::int32_t width, std::int32_t height) {
-    auto& button = *Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>());
-    button.ButtonType = type;
-    button.HoldLeft = button.Left = left;
-    button.HoldTop = button.Top = top;
-    button.Width = width;
-    button.Height = height;
-    return button;
-  }
   DiagramButtonRec& LinkToMainWindow(std::int32_t left, std::int32_t top) {
-    DiagramButtonRec& link = Button(TButtonType::LinkBButton, left, top, 60, 20);
+    DiagramButtonRec& link = AddButtonItem(TButtonType::LinkBButton, left, top, 60, 20);
     link.LinkButtonNo = 4;
     link.LinkButtonFileName = "0";
     return link;
@@ -118,7 +108,7 @@ TEST_F(PlotButtonClicks, CopyAndPasteKeepFieldsAndPicturesOutsideTheUndo) {
   link.LinkBitmapNo = -1;
   AssignGlyph(link);
   ASSERT_TRUE(link.Glyph);
-  DiagramButtonRec& calc = Button(TButtonType::CalcBButton, 100, 40, 80, 25);
+  DiagramButtonRec& calc = AddButtonItem(TButtonType::CalcBButton, 100, 40, 80, 25);
   calc.Caption = "Solve";
   calc.Tag = 1;
   calc.CalcButtonTableID = 2;
@@ -160,13 +150,13 @@ TEST_F(PlotButtonClicks, CopyAndPasteKeepFieldsAndPicturesOutsideTheUndo) {
 // Each visible button reaches the page at its place and the page's scale,
 // with its picture inside it and its caption right of the picture.
 TEST_F(PlotButtonClicks, APrintedDiagramDrawsTheVisibleButtonsWithTheirPictures) {
-  DiagramButtonRec& calc = Button(TButtonType::CalcBButton, 10, 20, 80, 30);
+  DiagramButtonRec& calc = AddButtonItem(TButtonType::CalcBButton, 10, 20, 80, 30);
   calc.Caption = "Go";
   calc.ShowsGlyph = true;
-  DiagramButtonRec& pictured = Button(TButtonType::PlotBButton, 100, 20, 40, 20);
+  DiagramButtonRec& pictured = AddButtonItem(TButtonType::PlotBButton, 100, 20, 40, 20);
   pictured.GlyphFileName = "pump.bmp";
   AssignGlyph(pictured);
-  Button(TButtonType::PrintBButton, 10, 100, 80, 30).Hidden = true;
+  AddButtonItem(TButtonType::PrintBButton, 10, 100, 80, 30).Hidden = true;
   UseMode();
   RecordingCanvas canvas;
   DrawControlsOnDevice(Main(), canvas, OutputMapping{2, {0, 0}, {100, 50}}, true);

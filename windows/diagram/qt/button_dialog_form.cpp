@@ -1,7 +1,7 @@
 #include "windows/diagram/qt/button_dialog_form.h"
 
-#include <QApplication>
-#include <QFileDialog>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -29,18 +29,25 @@ ButtonDialogForm::ButtonDialogForm(ButtonDialogFields& dialog, int helpContext,
     : TDlgForm(helpContext, parent), dialog_(dialog) {
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  auto* captionRow = new QHBoxLayout;
-  Label1 = new QLabel(this);
-  Edit1 = new QLineEdit(this);
+  // The dialog follows its content as parts of it are shown or hidden.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  above_ = new QVBoxLayout;
+  layout->addLayout(above_);
+  FacePanel = new QWidget(this);
+  auto* face = new QGridLayout(FacePanel);
+  face->setContentsMargins(0, 0, 0, 0);
+  Label1 = new QLabel(FacePanel);
+  Edit1 = new QLineEdit(FacePanel);
   Edit1->setMaxLength(255);
-  captionRow->addWidget(Label1);
-  captionRow->addWidget(Edit1, 1);
-  layout->addLayout(captionRow);
-  GlyphIndB = new QComboBox(this);
+  Edit1->installEventFilter(this);
+  GlyphIndB = new QComboBox(FacePanel);
   GlyphIndB->addItems({QStringLiteral("Plain button (no icon)"),
                        QStringLiteral("Button with standard icon"),
                        QStringLiteral("Button with picture")});
-  layout->addWidget(GlyphIndB);
+  face->addWidget(Label1, 0, 0);
+  face->addWidget(Edit1, 0, 1);
+  face->addWidget(GlyphIndB, 1, 1);
+  layout->addWidget(FacePanel);
   extras_ = new QVBoxLayout;
   layout->addLayout(extras_);
 
@@ -86,8 +93,8 @@ ButtonDialogForm::ButtonDialogForm(ButtonDialogFields& dialog, int helpContext,
   for (QPushButton* button : {OKBtn, DeleteBtn, CancelBtn}) buttons->addWidget(button);
   layout->addLayout(buttons);
 
-  connect(GlyphIndB, &QComboBox::currentIndexChanged, this, [this](int face) {
-    if (!following_) FaceChanged(face);
+  connect(GlyphIndB, &QComboBox::activated, this, [this](int face) {
+    Run([this, face] { dialog_.GlyphIndBChange(static_cast<std::uint8_t>(face)); });
   });
   connect(NameEdit, &QLineEdit::textEdited, this, [this] {
     dialog_.NameEdit = FromQString(NameEdit->text());
@@ -96,7 +103,7 @@ ButtonDialogForm::ButtonDialogForm(ButtonDialogFields& dialog, int helpContext,
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(DeleteBtn, &QPushButton::clicked, this, [this, deleteResult] {
     TakeEntries();
-    BeforeDelete();
+    dialog_.DeleteBtnClick();
     done(deleteResult);
   });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ButtonDialogCancel); });
@@ -106,15 +113,18 @@ void ButtonDialogForm::AddTransparentFace() {
   GlyphIndB->addItem(QStringLiteral("Transparent button"));
 }
 
-void ButtonDialogForm::Start() {
-  FollowModel();
-  // Entering the caption box with the picture face asks for the picture.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != Edit1 || following_) return;
-    TakeEntries();
-    if (dialog_.Edit1Enter()) OpenPicture();
-    FollowModel();
-  });
+void ButtonDialogForm::Start() { FollowModel(); }
+
+// Entering or clicking the caption box with the picture face asks for the
+// picture.
+bool ButtonDialogForm::eventFilter(QObject* watched, QEvent* event) {
+  const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
+  const bool entered =
+      event->type() == QEvent::MouseButtonPress ||
+      (event->type() == QEvent::FocusIn && reason() != Qt::ActiveWindowFocusReason &&
+       reason() != Qt::MouseFocusReason);
+  if (watched == Edit1 && entered) Run([this] { dialog_.Edit1Enter(); });
+  return TDlgForm::eventFilter(watched, event);
 }
 
 void ButtonDialogForm::FollowModel() {
@@ -149,23 +159,10 @@ void ButtonDialogForm::TakeEntries() {
   dialog_.HideB = HideB->isChecked();
 }
 
-void ButtonDialogForm::FaceChanged(int face) {
-  TakeEntries();
-  if (dialog_.GlyphIndBChange(static_cast<std::uint8_t>(face))) OpenPicture();
-  FollowModel();
-}
-
-void ButtonDialogForm::OpenPicture() {
-  const QString chosen = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Select the picture that will appear on the button"), QString(),
-      QStringLiteral("Bitmap files (*.bmp);;JPEG files (*.jpg)"));
-  if (!chosen.isEmpty()) dialog_.PictureChosen(FromQString(chosen));
-}
-
 void ButtonDialogForm::OKBtnClick() {
   TakeEntries();
   dialog_.ErrorField = ButtonDialogField::None;
-  if (RunOK()) {
+  if (dialog_.OKBtnClick()) {
     done(ButtonDialogOK);
     return;
   }

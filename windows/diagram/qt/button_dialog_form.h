@@ -1,9 +1,10 @@
-// The parts the help, link, print and load or save button dialogs share on
-// screen, a thin view over ButtonDialogFields: the caption or picture box,
-// the face, "Location" and "Size", "Name" with "Hide", and OK, Delete and
-// Cancel.  Each dialog adds its own entries in Extras().  Also the runner
-// that the Diagram window registers so that its model can show the dialogs,
-// and the picture boxes' measure of a picture file.
+// The parts the button dialogs share on screen, a thin view over
+// ButtonDialogFields: the caption or picture box, the face, "Location" and
+// "Size", "Name" with "Hide", and OK, Delete and Cancel.  Each dialog adds
+// its own entries in Above() and Extras().  Also the runner that the
+// Diagram window registers so that its model can show the help, link,
+// print and load or save dialogs, and the picture boxes' measure of a
+// picture file.
 #pragma once
 
 #include <QComboBox>
@@ -24,6 +25,8 @@ class ButtonDialogForm : public TDlgForm {
   ButtonDialogForm(ButtonDialogFields& dialog, int helpContext, const QString& caption,
                    int deleteResult, QWidget* parent);
 
+  // The caption or picture box and the face.
+  QWidget* FacePanel;
   QLabel* Label1;
   QLineEdit* Edit1;
   QComboBox* GlyphIndB;
@@ -40,26 +43,32 @@ class ButtonDialogForm : public TDlgForm {
   QPushButton* CancelBtn;
 
  protected:
-  // The row under the caption and face where a dialog adds its entries.
+  // Where a dialog adds its entries: above the caption and face, and under
+  // them.
+  QVBoxLayout* Above() const { return above_; }
   QVBoxLayout* Extras() const { return extras_; }
   // The entries show the model's; the entries into the model.
   virtual void FollowModel();
   virtual void TakeEntries();
-  // The dialog's own OK; false keeps it open.
-  virtual bool RunOK() = 0;
-  // Delete's own step before the dialog closes.
-  virtual void BeforeDelete() {}
   // The faces the list offers (the link dialog adds the transparent one).
   void AddTransparentFace();
   // Ends construction: the entries follow the model.
   void Start();
+  // Runs a command of the model on the entries and shows its result.
+  template <typename Command>
+  void Run(Command command) {
+    if (following_) return;
+    TakeEntries();
+    command();
+    FollowModel();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FaceChanged(int face);
-  void OpenPicture();
   void OKBtnClick();
   void FollowUnderline();
   ButtonDialogFields& dialog_;
+  QVBoxLayout* above_;
   QVBoxLayout* extras_;
   bool following_ = false;
 };

@@ -1,9 +1,5 @@
 #include "windows/diagram/qt/calc_button_dialog.h"
 
-#include <QEvent>
-#include <QFocusEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
@@ -43,78 +39,29 @@ TCalcStartBtnDlg::TCalcStartBtnDlg(QWidget* parent) : QDialog(parent) {
 }
 
 TCalcButtonDlgForm::TCalcButtonDlgForm(TCalcButtonDlg& dialog, QWidget* parent)
-    : TDlgForm(CalcButtonHelp, parent),
-      Parts(*this, TCalcButtonDlg::NameEditLength, TCalcButtonDlg::DeleteResult,
-            TCalcButtonDlg::CancelResult),
+    : ButtonDialogForm(dialog, CalcButtonHelp, QStringLiteral("Calculate Button Characteristics"),
+                       TCalcButtonDlg::DeleteResult, parent),
       dialog_(dialog) {
-  setWindowTitle(QStringLiteral("Calculate Button Characteristics"));
-  Label1 = new QLabel(this);
-  Edit1 = new QLineEdit(this);
-  Edit1->setMaxLength(255);
-  Edit1->installEventFilter(this);
-
   ActionGroup = new QGroupBox(QStringLiteral("Action"), this);
   for (int action = 0; action < CalcActionCount; ++action) {
     auto* radio = new QRadioButton(QString::fromLatin1(ActionCaptions[action]), ActionGroup);
     radio->move(ActionLeft, ActionTop + action * ActionStep);
     radio->adjustSize();
     Actions[action] = radio;
-    connect(radio, &QRadioButton::clicked, this, [this, action] {
-      TakeEntries();
-      dialog_.RadioButton1Click(action);
-      FollowModel();
-    });
+    connect(radio, &QRadioButton::clicked, this,
+            [this, action] { Run([this, action] { dialog_.RadioButton1Click(action); }); });
   }
   TableIDBox = new QComboBox(ActionGroup);
   TableIDBox->setFixedWidth(170);
   ActionGroup->setMinimumSize(TableListLeft + 180, ActionTop + CalcActionCount * ActionStep + 4);
   SkipConfirmsCB = new QCheckBox(QStringLiteral("Skip confirmations"), this);
-
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(Label1, 0, 0);
-  layout->addWidget(Edit1, 0, 1);
-  layout->addWidget(Parts.GlyphIndB, 1, 1);
-  layout->addWidget(Parts.BoundsG, 2, 0, 1, 2);
-  layout->addWidget(Parts.NameGroup, 3, 0, 1, 2);
-  layout->addWidget(ActionGroup, 0, 2, 4, 1);
-  layout->addWidget(SkipConfirmsCB, 4, 2);
-  layout->addLayout(Parts.ButtonRow(), 5, 0, 1, 3);
-
-  FollowModel();
-
-  connect(Parts.GlyphIndB, &QComboBox::activated, this, [this](int face) {
-    TakeEntries();
-    dialog_.GlyphIndBChange(face);
-    FollowModel();
-  });
-  connect(Parts.NameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    dialog_.NameEdit = FromQString(text);
-    Parts.UnderlineNamed(dialog_.NameUnderlined());
-  });
-  connect(Parts.OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-  connect(Parts.DeleteBtn, &QPushButton::clicked, this, [this] { dialog_.DeleteBtnClick(); });
-}
-
-// Entering or clicking the caption box with the picture face asks for the
-// picture.
-bool TCalcButtonDlgForm::eventFilter(QObject* watched, QEvent* event) {
-  const bool entered = event->type() == QEvent::MouseButtonPress ||
-                       (event->type() == QEvent::FocusIn &&
-                        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-                        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason);
-  if (watched == Edit1 && !following_ && entered) {
-    TakeEntries();
-    dialog_.Edit1Enter();
-    FollowModel();
-  }
-  return TDlgForm::eventFilter(watched, event);
+  Extras()->addWidget(ActionGroup);
+  Extras()->addWidget(SkipConfirmsCB);
+  Start();
 }
 
 void TCalcButtonDlgForm::FollowModel() {
-  following_ = true;
-  Label1->setText(ToQString(dialog_.Label1));
-  Edit1->setText(ToQString(dialog_.Edit1));
-  Parts.Show(dialog_);
+  ButtonDialogForm::FollowModel();
   Actions[dialog_.theAction]->setChecked(true);
   TableIDBox->clear();
   for (const std::string& entry : dialog_.TableIDBox) TableIDBox->addItem(ToQString(entry));
@@ -127,23 +74,12 @@ void TCalcButtonDlgForm::FollowModel() {
   TableIDBox->setVisible(dialog_.TableIDBoxBeside >= 0);
   SkipConfirmsCB->setChecked(dialog_.SkipConfirmsCB);
   SkipConfirmsCB->setEnabled(dialog_.SkipConfirmsEnabled);
-  following_ = false;
 }
 
 void TCalcButtonDlgForm::TakeEntries() {
-  dialog_.Edit1 = FromQString(Edit1->text());
-  Parts.Take(dialog_);
+  ButtonDialogForm::TakeEntries();
   dialog_.SkipConfirmsCB = SkipConfirmsCB->isChecked();
   dialog_.TableIDIndex = TableIDBox->currentIndex();
-}
-
-void TCalcButtonDlgForm::OKBtnClick() {
-  TakeEntries();
-  if (dialog_.OKBtnClick()) {
-    done(TCalcButtonDlg::OKResult);
-    return;
-  }
-  Parts.FocusRefused(dialog_.ErrorField);
 }
 
 CalcStartChoice QtCalcButtonDialogs::AskCalcStartType() {
@@ -158,7 +94,7 @@ CalcStartChoice QtCalcButtonDialogs::AskCalcStartType() {
 int QtCalcButtonDialogs::ShowCalcButtonDialog(TCalcButtonDlg& dialog) {
   TCalcButtonDlgForm form(dialog, parent_);
   const int result = form.exec();
-  return result == QDialog::Rejected ? TCalcButtonDlg::CancelResult : result;
+  return result == QDialog::Rejected ? ButtonDialogCancel : result;
 }
 
 }  // namespace zol

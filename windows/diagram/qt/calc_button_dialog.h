@@ -9,10 +9,9 @@
 #include <QRadioButton>
 #include <array>
 
-#include "core/qt/window_bases.h"
 #include "windows/diagram/calc_button.h"
 #include "windows/diagram/calc_button_dialog.h"
-#include "windows/diagram/qt/button_dialog_parts.h"
+#include "windows/diagram/qt/button_dialog_form.h"
 
 namespace zol {
 
@@ -25,13 +24,10 @@ class TCalcStartBtnDlg : public QDialog {
   QPushButton* CancelBtn;
 };
 
-class TCalcButtonDlgForm : public TDlgForm {
+class TCalcButtonDlgForm : public ButtonDialogForm {
  public:
   explicit TCalcButtonDlgForm(TCalcButtonDlg& dialog, QWidget* parent = nullptr);
 
-  QLabel* Label1;
-  QLineEdit* Edit1;
-  ButtonDialogParts Parts;
   QGroupBox* ActionGroup;
   // RadioButton1, RadioButton2, MinMaxB, MinMaxTableB, UncertB,
   // UncertTableB, by action.
@@ -40,14 +36,11 @@ class TCalcButtonDlgForm : public TDlgForm {
   QCheckBox* SkipConfirmsCB;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FollowModel() override;
+  void TakeEntries() override;
 
  private:
-  void FollowModel();
-  void TakeEntries();
-  void OKBtnClick();
   TCalcButtonDlg& dialog_;
-  bool following_ = false;
 };
 
 class QtCalcButtonDialogs : public CalcButtonDialogs {

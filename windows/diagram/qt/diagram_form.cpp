@@ -48,6 +48,7 @@
 #include "windows/diagram/qt/diagram_rich_edit.h"
 #include "windows/diagram/qt/diagram_zoom_dialog.h"
 #include "windows/diagram/qt/navigation_buttons_view.h"
+#include "windows/diagram/qt/standard_picture_image.h"
 #include "windows/plot/qt/align_dialog.h"
 
 namespace zol {
@@ -440,12 +441,15 @@ void TDiagramForm::Build() {
       click(model_, *state_);
       controls_->Sync();
     });
+    return tool;
   };
   buttonTool("S", "Add Save Inputs Button", MakeSaveButtonClick);
   buttonTool("L", "Add Load Inputs Button", MakeLoadButtonClick);
   buttonTool("?", "Add Help button", AddHelpBtnClick);
   buttonTool("K", "Add file link button", ZOLLinkClick);
-  buttonTool("Pr", "Add Print Button", MakePrintButtonClick);
+  // The print tool shows the picture a print button shows.
+  buttonTool("", "Add Print Button", MakePrintButtonClick)
+      ->setIcon(StandardPictureImage({StandardPictureKind::Print, 0}, 16));
   BuildArrangeTools(tools);
   closeToolBar_ = new QToolButton;
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));

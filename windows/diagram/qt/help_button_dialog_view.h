@@ -16,7 +16,6 @@ class THelpButtonInfoDlgForm : public ButtonDialogForm {
  protected:
   void FollowModel() override;
   void TakeEntries() override;
-  bool RunOK() override { return dialog_.OKBtnClick(); }
 
  private:
   void BrowseClick();

@@ -31,7 +31,6 @@ class TDiagLinkButtonDlgForm : public ButtonDialogForm {
  protected:
   void FollowModel() override;
   void TakeEntries() override;
-  bool RunOK() override { return dialog_.OKBtnClick(); }
 
  private:
   void KindClick(int kind);

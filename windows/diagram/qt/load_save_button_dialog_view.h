@@ -16,7 +16,6 @@ class TLoadSaveButtonInfoDlgForm : public ButtonDialogForm {
 
  protected:
   void FollowModel() override;
-  bool RunOK() override { return dialog_.OKBtnClick(); }
 
  private:
   void FollowUnderline();

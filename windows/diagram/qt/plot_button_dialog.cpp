@@ -1,8 +1,5 @@
 #include "windows/diagram/qt/plot_button_dialog.h"
 
-#include <QEvent>
-#include <QFocusEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -17,11 +14,9 @@ constexpr int PlotButtonHelp = 246;
 }  // namespace
 
 TDiagPlotButtonDlgForm::TDiagPlotButtonDlgForm(TDiagPlotButtonDlg& dialog, QWidget* parent)
-    : TDlgForm(PlotButtonHelp, parent),
-      Parts(*this, TDiagPlotButtonDlg::NameEditLength, TDiagPlotButtonDlg::DeleteResult,
-            TDiagPlotButtonDlg::CancelResult),
+    : ButtonDialogForm(dialog, PlotButtonHelp, QStringLiteral("Show Plot Window Button"),
+                       TDiagPlotButtonDlg::DeleteResult, parent),
       dialog_(dialog) {
-  setWindowTitle(QStringLiteral("Show Plot Window Button"));
   GroupBox3 = new QGroupBox(QStringLiteral("Select Plot"), this);
   PlotNameList = new QComboBox(GroupBox3);
   (new QVBoxLayout(GroupBox3))->addWidget(PlotNameList);
@@ -32,34 +27,19 @@ TDiagPlotButtonDlgForm::TDiagPlotButtonDlgForm(TDiagPlotButtonDlg& dialog, QWidg
   auto* kinds = new QVBoxLayout(GroupBox2);
   kinds->addWidget(showPlotRB);
   kinds->addWidget(doLinkRB);
-
-  ButtonGroupBox = new QGroupBox(this);
-  Label1 = new QLabel(ButtonGroupBox);
-  Edit1 = new QLineEdit(ButtonGroupBox);
-  Edit1->setMaxLength(255);
-  Edit1->installEventFilter(this);
-  Parts.GlyphIndB->setParent(ButtonGroupBox);
-  auto* buttonGrid = new QGridLayout(ButtonGroupBox);
-  buttonGrid->addWidget(Label1, 0, 0);
-  buttonGrid->addWidget(Edit1, 0, 1);
-  buttonGrid->addWidget(Parts.GlyphIndB, 1, 1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(GroupBox3);
+  top->addWidget(GroupBox2);
+  Above()->addLayout(top);
 
   PlotGroupBox = new QGroupBox(this);
   MaintainAspectCB =
       new QCheckBox(QStringLiteral("Maintain aspect ratio of plot rectangle"), PlotGroupBox);
   (new QVBoxLayout(PlotGroupBox))->addWidget(MaintainAspectCB);
+  Extras()->addWidget(PlotGroupBox);
 
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(GroupBox3, 0, 0);
-  layout->addWidget(GroupBox2, 0, 1);
-  layout->addWidget(ButtonGroupBox, 1, 0, 1, 2);
-  layout->addWidget(PlotGroupBox, 2, 0, 1, 2);
-  layout->addWidget(Parts.BoundsG, 3, 0);
-  layout->addWidget(Parts.NameGroup, 3, 1);
-  layout->addLayout(Parts.ButtonRow(), 4, 0, 1, 2);
-
-  FollowModel();
-  Parts.DeleteBtn->setVisible(dialog_.DeleteVisible);
+  Start();
+  DeleteBtn->setVisible(dialog_.DeleteVisible);
   showPlotRB->setEnabled(dialog_.KindEnabled);
   doLinkRB->setEnabled(dialog_.KindEnabled);
 
@@ -69,74 +49,36 @@ TDiagPlotButtonDlgForm::TDiagPlotButtonDlgForm(TDiagPlotButtonDlg& dialog, QWidg
           [this] { Run([this] { dialog_.showPlotRBClick(); }); });
   connect(PlotNameList, &QComboBox::activated, this,
           [this](int index) { Run([this, index] { dialog_.PlotNameListChange(index); }); });
-  connect(Parts.WidthE, &QLineEdit::editingFinished, this,
+  connect(WidthE, &QLineEdit::editingFinished, this,
           [this] { Run([this] { dialog_.WidthEExit(); }); });
-  connect(Parts.HeightE, &QLineEdit::editingFinished, this,
+  connect(HeightE, &QLineEdit::editingFinished, this,
           [this] { Run([this] { dialog_.HeightEExit(); }); });
-  connect(Parts.GlyphIndB, &QComboBox::activated, this,
-          [this](int face) { Run([this, face] { dialog_.GlyphIndBChange(face); }); });
-  connect(Parts.NameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    dialog_.NameEdit = FromQString(text);
-    Parts.UnderlineNamed(dialog_.NameUnderlined());
-  });
-  connect(Parts.OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-}
-
-template <typename Command>
-void TDiagPlotButtonDlgForm::Run(Command command) {
-  if (following_) return;
-  TakeEntries();
-  command();
-  FollowModel();
-}
-
-// Entering or clicking the caption box with the picture face asks for the
-// picture.
-bool TDiagPlotButtonDlgForm::eventFilter(QObject* watched, QEvent* event) {
-  const bool entered = event->type() == QEvent::MouseButtonPress ||
-                       (event->type() == QEvent::FocusIn &&
-                        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-                        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason);
-  if (watched == Edit1 && entered) Run([this] { dialog_.Edit1Enter(); });
-  return TDlgForm::eventFilter(watched, event);
 }
 
 void TDiagPlotButtonDlgForm::FollowModel() {
-  following_ = true;
+  ButtonDialogForm::FollowModel();
   PlotNameList->clear();
   for (const std::string& name : dialog_.PlotNameList) PlotNameList->addItem(ToQString(name));
   PlotNameList->setCurrentIndex(dialog_.PlotNameIndex);
   showPlotRB->setChecked(dialog_.showPlotRB);
   doLinkRB->setChecked(dialog_.doLinkRB);
-  ButtonGroupBox->setVisible(dialog_.ButtonGroupVisible);
+  FacePanel->setVisible(dialog_.ButtonGroupVisible);
   PlotGroupBox->setVisible(dialog_.PlotGroupVisible);
   MaintainAspectCB->setChecked(dialog_.MaintainAspectCB);
-  Label1->setText(ToQString(dialog_.Label1));
-  Edit1->setText(ToQString(dialog_.Edit1));
-  Parts.Show(dialog_);
-  following_ = false;
+  // The dialog fits the kind's entries at once, not at the next event.
+  layout()->activate();
 }
 
 void TDiagPlotButtonDlgForm::TakeEntries() {
+  ButtonDialogForm::TakeEntries();
   dialog_.PlotNameIndex = PlotNameList->currentIndex();
   dialog_.MaintainAspectCB = MaintainAspectCB->isChecked();
-  dialog_.Edit1 = FromQString(Edit1->text());
-  Parts.Take(dialog_);
-}
-
-void TDiagPlotButtonDlgForm::OKBtnClick() {
-  TakeEntries();
-  if (dialog_.OKBtnClick()) {
-    done(TDiagPlotButtonDlg::OKResult);
-    return;
-  }
-  Parts.FocusRefused(dialog_.ErrorField);
 }
 
 int QtPlotButtonDialogs::ShowPlotButtonDialog(TDiagPlotButtonDlg& dialog) {
   TDiagPlotButtonDlgForm form(dialog, parent_);
   const int result = form.exec();
-  return result == QDialog::Rejected ? TDiagPlotButtonDlg::CancelResult : result;
+  return result == QDialog::Rejected ? ButtonDialogCancel : result;
 }
 
 }  // namespace zol

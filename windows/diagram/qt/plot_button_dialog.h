@@ -6,13 +6,12 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "core/qt/window_bases.h"
 #include "windows/diagram/plot_button_dialog.h"
-#include "windows/diagram/qt/button_dialog_parts.h"
+#include "windows/diagram/qt/button_dialog_form.h"
 
 namespace zol {
 
-class TDiagPlotButtonDlgForm : public TDlgForm {
+class TDiagPlotButtonDlgForm : public ButtonDialogForm {
  public:
   explicit TDiagPlotButtonDlgForm(TDiagPlotButtonDlg& dialog, QWidget* parent = nullptr);
 
@@ -21,25 +20,15 @@ class TDiagPlotButtonDlgForm : public TDlgForm {
   QGroupBox* GroupBox2;
   QRadioButton* showPlotRB;
   QRadioButton* doLinkRB;
-  QGroupBox* ButtonGroupBox;
-  QLabel* Label1;
-  QLineEdit* Edit1;
   QGroupBox* PlotGroupBox;
   QCheckBox* MaintainAspectCB;
-  ButtonDialogParts Parts;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FollowModel() override;
+  void TakeEntries() override;
 
  private:
-  void FollowModel();
-  void TakeEntries();
-  // Runs a command of the model on the entries and shows its result.
-  template <typename Command>
-  void Run(Command command);
-  void OKBtnClick();
   TDiagPlotButtonDlg& dialog_;
-  bool following_ = false;
 };
 
 class QtPlotButtonDialogs : public PlotButtonDialogs {

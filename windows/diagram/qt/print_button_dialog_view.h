@@ -17,8 +17,6 @@ class TPrintButtonDlgForm : public ButtonDialogForm {
  protected:
   void FollowModel() override;
   void TakeEntries() override;
-  bool RunOK() override { return dialog_.OKBtnClick(); }
-  void BeforeDelete() override { dialog_.DeleteBtnClick(); }
 
  private:
   TPrintButtonDlg& dialog_;

@@ -1,15 +1,10 @@
 // The help, link, print and load or save button dialogs on screen, driven
-// through their real widgets offscreen, and the tools and the right click
-// of a Diagram window that open them.  Each dialog saves
-// build/screenshots/NAME-button-dialog.png.
+// through their real widgets offscreen, and the picture boxes' measure of a
+// picture file.  Each dialog saves build/screenshots/NAME-button-dialog.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QTimer>
-#include <QToolButton>
 #include <QtTest/QTest>
-#include <functional>
 
 #include "core/dialog_state.h"
 #include "core/model.h"
@@ -17,13 +12,10 @@
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
-#include "windows/diagram/plot_button.h"
-#include "windows/diagram/qt/diagram_controls_view.h"
-#include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/calc_button_dialog.h"
 #include "windows/diagram/qt/help_button_dialog_view.h"
 #include "windows/diagram/qt/link_button_dialog_view.h"
 #include "windows/diagram/qt/load_save_button_dialog_view.h"
-#include "windows/diagram/qt/plot_button_view.h"
 #include "windows/diagram/qt/print_button_dialog_view.h"
 
 namespace zol {
@@ -158,79 +150,33 @@ TEST_F(ButtonDialogsView, LoadAndSaveDialogsShowTheirFileOnly) {
   EXPECT_FALSE(DialogActive);
 }
 
-// The Diagram window's tools and a right click on the button they made.
-class ButtonToolsView : public ::testing::Test {
- protected:
-  void SetUp() override {
-    area.resize(700, 450);
-    area.addSubWindow(&form);
-    model.ClearForNewModel();
-    BlockList.clear();
-    CreateMainBlock();
-    area.show();
-    model.Show(model.MainWindow(), true);
-    QApplication::processEvents();
+// The picture boxes measure with QImageReader: a file that is missing,
+// empty or no picture shows 0 by 0.
+TEST_F(ButtonDialogsView, PictureBoxesMeasureReadablePicturesOnly) {
+  test::TempFolder folder;
+  const std::string jpeg =
+      test::ReadFileBytes(test::FixturePath("button_pictures/red_blue_40x20.jpg"));
+  const struct {
+    const char* file;
+    std::string contents;
+    const char* width;
+  } cases[] = {{"pump.jpg", jpeg, "40"},
+               {"PUMP.JPG", jpeg, "40"},
+               {"empty.bmp", "", "0"},
+               {"text.jpg", "not a picture", "0"}};
+  QtButtonDialogRunner runner(nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TCalcButtonDlg dialog;
+    dialog.FormActivate();
+    dialog.PictureChosen(folder.Write(c.file, c.contents));
+    EXPECT_EQ(dialog.WidthE, c.width);
   }
-  void TearDown() override {
-    Diagram.ButtonList.clear();
-    form.Controls().Sync();
-    area.removeSubWindow(&form);
-  }
-  QToolButton* Tool(const char* hint) {
-    for (QToolButton* tool : form.ToolBar()->findChildren<QToolButton*>())
-      if (tool->toolTip() == QLatin1String(hint)) return tool;
-    return nullptr;
-  }
-  // Runs action on the modal dialog that the next click opens.
-  static void OnNextDialog(std::function<void(QDialog&)> action) {
-    QTimer::singleShot(50, [action] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(nullptr, dialog);
-      action(*dialog);
-    });
-  }
-
-  bool app_ = (test::EnsureQtApplication(), true);
-  QMdiArea area;
-  TDiagramForm form;
-  DiagramModel& model = form.Model();
-};
-
-TEST_F(ButtonToolsView, ThePrintToolMakesAButtonThatTheRightClickEdits) {
-  QToolButton* print = Tool("Add Print Button");
-  ASSERT_NE(print, nullptr);
-  QTest::mouseClick(print, Qt::LeftButton);
-  ASSERT_EQ(Diagram.ButtonList.size(), 1u);
-  DiagramButtonRec& button = *Diagram.ButtonList.back();
-  TPlotButton* view = form.Controls().ButtonOf(button);
-  ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->text(), QStringLiteral("Print"));
-
-  OnNextDialog([](QDialog& dialog) {
-    auto& print = static_cast<TPrintButtonDlgForm&>(dialog);
-    EXPECT_EQ(print.Edit1->text(), QStringLiteral("Print"));
-    print.Edit1->setText(QStringLiteral("Print the pump"));
-    QTest::mouseClick(print.OKBtn, Qt::LeftButton);
-  });
-  QTest::mouseClick(view, Qt::RightButton);
-  EXPECT_EQ(button.Caption, "Print the pump");
-  EXPECT_EQ(view->text(), QStringLiteral("Print the pump"));
-
-  // Delete from the dialog takes the button and its view away.
-  OnNextDialog([](QDialog& dialog) {
-    QTest::mouseClick(static_cast<TPrintButtonDlgForm&>(dialog).DeleteBtn, Qt::LeftButton);
-  });
-  QTest::mouseClick(view, Qt::RightButton);
-  EXPECT_TRUE(Diagram.ButtonList.empty());
-}
-
-TEST_F(ButtonToolsView, TheHelpToolsCancelMakesNothing) {
-  OnNextDialog([](QDialog& dialog) {
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Help Button Information"));
-    dialog.reject();
-  });
-  QTest::mouseClick(Tool("Add Help button"), Qt::LeftButton);
-  EXPECT_TRUE(Diagram.ButtonList.empty());
+  TCalcButtonDlg missing;
+  missing.FormActivate();
+  missing.PictureChosen(folder.Text() + "/missing.jpg");
+  EXPECT_EQ(missing.WidthE, "0");
+  EXPECT_EQ(missing.HeightE, "0");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The Calculate and plot-access tools on screen: "Select Type", "Calculate
-// Button Characteristics" on a right click, and "Show Plot Window Button",
-// each driven through its widgets.
+// The button tools on screen: the Calculate tool with "Select Type",
+// "Calculate Button Characteristics" on a right click, the plot-access tool
+// with "Show Plot Window Button", and the print and help tools, each driven
+// through its widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +11,12 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "core/equations_text.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
 #include "diagram/diagram_items.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
 #include "plot/diagram_objects.h"
 #include "plot/plot_list.h"
 #include "plot/plot_picture_renderer.h"
@@ -24,8 +28,10 @@
 #include "windows/diagram/qt/calc_button_dialog.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/diagram/qt/help_button_dialog_view.h"
 #include "windows/diagram/qt/plot_button_dialog.h"
 #include "windows/diagram/qt/plot_button_view.h"
+#include "windows/diagram/qt/print_button_dialog_view.h"
 
 namespace zol {
 namespace {
@@ -62,6 +68,11 @@ class ButtonToolsViewTest : public ::testing::Test {
   static void Type(QLineEdit* edit, const char* text) {
     edit->clear();
     QTest::keyClicks(edit, QString::fromLatin1(text));
+  }
+  QToolButton* Tool(const char* hint) {
+    for (QToolButton* tool : form.ToolBar()->findChildren<QToolButton*>())
+      if (tool->toolTip() == QLatin1String(hint)) return tool;
+    return nullptr;
   }
   TPlotButton& View(const DiagramButtonRec& button) {
     form.Controls().Sync();
@@ -119,17 +130,17 @@ TEST_F(ButtonToolsViewTest, RightClickOpensTheCalculateDialog) {
     EXPECT_FALSE(dialog.SkipConfirmsCB->isEnabled());
     dialog.Actions[1]->click();
     EXPECT_TRUE(dialog.SkipConfirmsCB->isEnabled());
-    Type(dialog.Parts.NameEdit, "Run");
-    EXPECT_TRUE(dialog.Parts.LeftLabel->font().underline());
+    Type(dialog.NameEdit, "Run");
+    EXPECT_TRUE(dialog.LeftLabel->font().underline());
     test::SaveScreenshot(dialog, "calc-button-dialog");
     // A box without a whole number keeps the dialog open on it.
-    Type(dialog.Parts.TopE, "ab");
-    dialog.Parts.OKBtn->click();
+    Type(dialog.TopE, "ab");
+    dialog.OKBtn->click();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Parts.TopE, QApplication::focusWidget());
-    EXPECT_EQ(QStringLiteral("ab"), dialog.Parts.TopE->selectedText());
-    Type(dialog.Parts.TopE, "60");
-    dialog.Parts.OKBtn->click();
+    EXPECT_EQ(dialog.TopE, QApplication::focusWidget());
+    EXPECT_EQ(QStringLiteral("ab"), dialog.TopE->selectedText());
+    Type(dialog.TopE, "60");
+    dialog.OKBtn->click();
   });
   QTest::mouseClick(&View(button), Qt::RightButton);
   EXPECT_EQ(1, button.Tag);
@@ -153,17 +164,17 @@ TEST_F(ButtonToolsViewTest, PlotToolMakesALinkButtonThroughItsDialog) {
     EXPECT_TRUE(form.PlotTool()->isChecked());
     EXPECT_EQ(QStringLiteral("Show Plot Window Button"), dialog.windowTitle());
     EXPECT_EQ(QStringLiteral("Show plot"), dialog.Edit1->text());
-    EXPECT_FALSE(dialog.Parts.DeleteBtn->isVisible());
+    EXPECT_FALSE(dialog.DeleteBtn->isVisible());
     EXPECT_EQ(QStringLiteral("1. Pressure"), dialog.PlotNameList->currentText());
     dialog.showPlotRB->click();
-    EXPECT_FALSE(dialog.ButtonGroupBox->isVisible());
+    EXPECT_FALSE(dialog.FacePanel->isVisible());
     EXPECT_TRUE(dialog.PlotGroupBox->isVisible());
     dialog.doLinkRB->click();
-    EXPECT_EQ(QStringLiteral("75"), dialog.Parts.WidthE->text());
-    EXPECT_EQ(QStringLiteral("25"), dialog.Parts.HeightE->text());
-    EXPECT_TRUE(dialog.ButtonGroupBox->isVisible());
+    EXPECT_EQ(QStringLiteral("75"), dialog.WidthE->text());
+    EXPECT_EQ(QStringLiteral("25"), dialog.HeightE->text());
+    EXPECT_TRUE(dialog.FacePanel->isVisible());
     test::SaveScreenshot(dialog, "plot-button-dialog");
-    dialog.Parts.OKBtn->click();
+    dialog.OKBtn->click();
   });
   form.PlotTool()->click();
   EXPECT_FALSE(form.PlotTool()->isChecked());
@@ -185,9 +196,9 @@ TEST_F(ButtonToolsViewTest, PlotPictureShowsThePlotAndFollowsItsData) {
   MPRFreshen(1);
   Answer<TDiagPlotButtonDlgForm>([](TDiagPlotButtonDlgForm& dialog) {
     dialog.showPlotRB->click();
-    Type(dialog.Parts.WidthE, "300");
-    Type(dialog.Parts.HeightE, "200");
-    dialog.Parts.OKBtn->click();
+    Type(dialog.WidthE, "300");
+    Type(dialog.HeightE, "200");
+    dialog.OKBtn->click();
   });
   form.PlotTool()->click();
   ASSERT_EQ(1u, DiagramObjects.ObjectList.size());
@@ -205,7 +216,58 @@ TEST_F(ButtonToolsViewTest, PlotPictureShowsThePlotAndFollowsItsData) {
   const QImage after = form.Canvas()->grab().toImage();
   EXPECT_NE(before, after);
   test::SaveScreenshot(form, "diagram-plot-picture");
+
+  // Saved and opened again, the picture is the same metafile of the plot.
+  const std::optional<std::vector<std::uint8_t>> shown = picture.aMeta;
+  EquationsText = "x = 2";
+  const std::string saved = ZOL_BINARY_DIR "/diagram_plot_picture.zol";
+  ASSERT_TRUE(SaveDocument(saved));
+  DiagramObjects.ObjectList.clear();
+  ASSERT_TRUE(OpenModelFile(false, saved));
+  ASSERT_EQ(1u, DiagramObjects.ObjectList.size());
+  const PlotObjectRec& reopened = *DiagramObjects.ObjectList[0];
+  EXPECT_EQ(PlotObjecttype::PMeta, reopened.ObjectType);
+  EXPECT_EQ(1, reopened.DiagPlotWindowNo);
+  EXPECT_EQ(shown, reopened.aMeta);
+  ASSERT_TRUE(reopened.aMeta.has_value());
+  EXPECT_TRUE(MetafileToSvg(*reopened.aMeta).has_value());
   PlotPictureRenderers().Set(nullptr);
+}
+
+TEST_F(ButtonToolsViewTest, ThePrintToolMakesAButtonThatTheRightClickEdits) {
+  QToolButton* print = Tool("Add Print Button");
+  ASSERT_NE(nullptr, print);
+  // Its face is the picture a print button shows, like its neighbours' one
+  // letter or picture.
+  EXPECT_TRUE(print->text().isEmpty());
+  EXPECT_FALSE(print->icon().isNull());
+  print->click();
+  ASSERT_EQ(1u, Diagram.ButtonList.size());
+  DiagramButtonRec& button = *Diagram.ButtonList.back();
+  EXPECT_EQ(QStringLiteral("Print"), View(button).text());
+
+  Answer<TPrintButtonDlgForm>([](TPrintButtonDlgForm& dialog) {
+    EXPECT_EQ(QStringLiteral("Print"), dialog.Edit1->text());
+    dialog.Edit1->setText(QStringLiteral("Print the pump"));
+    dialog.OKBtn->click();
+  });
+  QTest::mouseClick(&View(button), Qt::RightButton);
+  EXPECT_EQ("Print the pump", button.Caption);
+  EXPECT_EQ(QStringLiteral("Print the pump"), View(button).text());
+
+  // Delete from the dialog takes the button and its view away.
+  Answer<TPrintButtonDlgForm>([](TPrintButtonDlgForm& dialog) { dialog.DeleteBtn->click(); });
+  QTest::mouseClick(&View(button), Qt::RightButton);
+  EXPECT_TRUE(Diagram.ButtonList.empty());
+}
+
+TEST_F(ButtonToolsViewTest, TheHelpToolsCancelMakesNothing) {
+  Answer<THelpButtonInfoDlgForm>([](THelpButtonInfoDlgForm& dialog) {
+    EXPECT_EQ(QStringLiteral("Help Button Information"), dialog.windowTitle());
+    dialog.reject();
+  });
+  Tool("Add Help button")->click();
+  EXPECT_TRUE(Diagram.ButtonList.empty());
 }
 
 }  // namespace
