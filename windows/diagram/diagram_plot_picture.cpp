@@ -87,9 +87,8 @@ PlotObjectRec& AddPlotPicture(const DiagramWindowState& window, const TDiagPlotB
   object.WindowNo = static_cast<SmallInt>(window.DiagramWindowNo());
   object.SingleArrow = dialog.MaintainAspect;
   object.DiagPlotWindowNo = static_cast<SmallInt>(dialog.PlotWindowNo);
-  object.HideVarNo = dialog.HideVarNo;
-  for (std::size_t k = 0; k < dialog.VarNo.size(); ++k) object.VarNo[k] = dialog.VarNo[k];
-  object.Hide = dialog.isHidden;
+  // A new picture starts shown and bound to nothing, whatever the dialog's
+  // name and "Hide" say; its double click binds it.
   SetPictureRect(object, dialog.LB, dialog.TB, dialog.WB, dialog.HB);
   if (auto picture = DiagramPlotPicture(dialog.PlotWindowNo, false))
     TakePicture(object, std::move(*picture));

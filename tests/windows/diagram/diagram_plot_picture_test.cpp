@@ -157,6 +157,8 @@ TEST_F(DiagramPlotPictureTest, ToolMakesAPictureOfThePlotAndShowsTheTabBefore) {
     dialog.LeftE = "30";
     dialog.TopE = "40";
     dialog.MaintainAspectCB = true;
+    dialog.NameEdit = "Valve";
+    dialog.HideB = true;
   };
   ASSERT_TRUE(PlotButtonClick(model, Main()));
   EXPECT_TRUE(Diagram.ButtonList.empty());
@@ -168,6 +170,9 @@ TEST_F(DiagramPlotPictureTest, ToolMakesAPictureOfThePlotAndShowsTheTabBefore) {
   EXPECT_FLOAT_EQ(0.5f, picture.AspectRatio);
   EXPECT_EQ(2, picture.DiagPlotWindowNo);
   EXPECT_TRUE(picture.SingleArrow);
+  EXPECT_EQ(0, picture.HideVarNo);
+  EXPECT_EQ(decltype(picture.VarNo){}, picture.VarNo);
+  EXPECT_FALSE(picture.Hide);
   EXPECT_EQ("EMF Flow 1", Text(picture.aMeta));
   EXPECT_EQ(static_cast<std::int32_t>(picture.aMeta->size()), picture.aMetaSize);
   EXPECT_EQ(1, PlotTabIndex);
@@ -213,10 +218,16 @@ TEST_F(DiagramPlotPictureTest, DoubleClickEditsThePictureKeepingItsAspect) {
   EXPECT_EQ((std::array{30, 40, 330, 190}), Corners(picture.theRect));
   EXPECT_EQ("EMF Flow 2", Text(picture.aMeta));
 
+  // Delete is a change to save, and Undo brings the picture back.
   dialogs.steps = nullptr;
   dialogs.result = TDiagPlotButtonDlg::DeleteResult;
+  DocumentSaved = true;
   model.DoubleClick(Main(), {}, 100, 80);
   EXPECT_TRUE(DiagramObjects.ObjectList.empty());
+  EXPECT_FALSE(DocumentSaved);
+  model.RestoreBackup(Main());
+  ASSERT_EQ(1u, DiagramObjects.ObjectList.size());
+  EXPECT_EQ(2, DiagramObjects.ObjectList[0]->DiagPlotWindowNo);
 }
 
 TEST_F(DiagramPlotPictureTest, RightClickEditsAPlotButton) {
