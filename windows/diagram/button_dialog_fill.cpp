@@ -40,7 +40,7 @@ void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramBu
   TakeButtonPlace(window, button, dialog);
   const std::int32_t needed =
       SizeButtonCaption(model.TextMetrics(window), button.Caption, withGlyph);
-  button.Width = std::max(dialog.WB, needed);
+  button.Width = DialogButtonWidth(dialog.WB, needed, dialog.GlyphIndB);
   button.Height = dialog.HB;
   SetButtonFace(button, dialog.GlyphIndB, dialog.GlyphFileName);
   button.VarNo = dialog.VarNo;

@@ -101,8 +101,7 @@ void EditCalcButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
     const std::int32_t wanted = SizeButtonCaption(model.Metrics(window), dialog.theCaption, true);
     PlaceAt(window, button, dialog.LB, dialog.TB);
     button.Height = dialog.HB;
-    // A picture keeps the width typed: it covers the face.
-    button.Width = dialog.WB >= wanted || dialog.GlyphInd == FileGlyph ? dialog.WB : wanted;
+    button.Width = DialogButtonWidth(dialog.WB, wanted, static_cast<std::uint8_t>(dialog.GlyphInd));
     button.Caption = dialog.theCaption;
     ApplyDialogFace(button, static_cast<std::uint8_t>(dialog.GlyphInd), dialog.GlyphFileName);
     button.SkipCalcButtonConfirms = dialog.SkipConfirms;

@@ -1,6 +1,5 @@
 #include "windows/diagram/diagram_plot_picture.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/program_flags.h"
@@ -43,7 +42,7 @@ void TakePicture(PlotObjectRec& object, std::vector<std::uint8_t> picture) {
 }
 
 // The dialog's answers into a plot button; a caption wider than the
-// button widens it.
+// button widens it, unless the face is a picture.
 void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button,
                       const TDiagPlotButtonDlg& dialog) {
   button.Tag = dialog.PlotWindowNo;
@@ -57,9 +56,10 @@ void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramBu
   button.Hidden = dialog.isHidden;
   button.Height = dialog.HB;
   const bool withGlyph = dialog.GlyphInd == StandardGlyph || dialog.GlyphInd == FileGlyph;
-  button.Width =
-      std::max(dialog.WB, SizeButtonCaption(model.Metrics(window), button.Caption, withGlyph));
   button.GlyphInd = static_cast<std::uint8_t>(dialog.GlyphInd);
+  button.Width = DialogButtonWidth(
+      dialog.WB, SizeButtonCaption(model.Metrics(window), button.Caption, withGlyph),
+      button.GlyphInd);
   ApplyDialogFace(button, button.GlyphInd, dialog.GlyphFileName);
 }
 
@@ -125,8 +125,9 @@ void EditPlotButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
   if (PlotCount() == 0 || !window.DesignMode()) return;
   model.UnselectAll(window);
   // A button too narrow for its caption is widened before the dialog shows.
-  button.Width = std::max(
-      button.Width, SizeButtonCaption(model.Metrics(window), button.Caption, button.ShowsGlyph));
+  button.Width = DialogButtonWidth(
+      button.Width, SizeButtonCaption(model.Metrics(window), button.Caption, button.ShowsGlyph),
+      DialogFaceOf(button));
   TDiagPlotButtonDlg dialog;
   dialog.PlotWindowNo = button.Tag;
   dialog.isNew = false;

@@ -147,6 +147,26 @@ TEST_F(DiagramPlotPictureTest, ToolMakesAButtonWidenedToItsCaption) {
   EXPECT_EQ(SizeButtonCaption(model.Metrics(Main()), button.Caption, true), button.Width);
   EXPECT_EQ((StandardPicture{StandardPictureKind::Plot, 0}), StandardPictureOf(button));
   EXPECT_FALSE(DocumentSaved);
+
+  // A picture face keeps the width typed, though its caption, the file's
+  // path, needs more, and the right click does not widen it either.
+  const std::string picture = FixturePath("button_pictures/red_blue_40x20.bmp");
+  dialogs.steps = [&](TDiagPlotButtonDlg& dialog) {
+    FakeUI().chosenFiles.push_back(picture);
+    dialog.GlyphIndBChange(2);
+    dialog.WidthE = "20";
+    dialog.HeightE = "20";
+  };
+  ASSERT_TRUE(PlotButtonClick(model, Main()));
+  DiagramButtonRec& pictured = *Diagram.ButtonList.back();
+  EXPECT_EQ(20, pictured.Width);
+  ASSERT_NE(nullptr, pictured.Glyph);
+  EXPECT_EQ(20, pictured.Glyph->Width);
+  std::string shownWidth;
+  dialogs.steps = [&](TDiagPlotButtonDlg& dialog) { shownWidth = dialog.WidthE; };
+  model.ButtonRightButtonDown(Main(), pictured);
+  EXPECT_EQ("20", shownWidth);
+  EXPECT_EQ(20, pictured.Width);
 }
 
 TEST_F(DiagramPlotPictureTest, ToolMakesAPictureOfThePlotAndShowsTheTabBefore) {
