@@ -33,7 +33,7 @@ void TakeButtonDialog(DiagramModel& model, DiagramWindowState& window, DiagramBu
   PlaceAt(window, button, dialog.LB, dialog.TB);
   const std::int32_t needed =
       SizeButtonCaption(model.TextMetrics(window), button.Caption, withGlyph);
-  button.Width = std::max(dialog.WB, needed);
+  button.Width = DialogButtonWidth(dialog.WB, needed, dialog.GlyphIndB);
   button.Height = dialog.HB;
   SetButtonFace(button, dialog.GlyphIndB, dialog.GlyphFileName);
   button.VarNo = dialog.VarNo;

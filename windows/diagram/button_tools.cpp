@@ -8,6 +8,7 @@
 #include "windows/diagram/button_dialog_runners.h"
 #include "windows/diagram/button_editing.h"
 #include "windows/diagram/button_setup.h"
+#include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/link_button_dialog.h"
 #include "windows/diagram/plot_button.h"
@@ -28,18 +29,13 @@ DiagramButtonRec& AddButton(DiagramModel& model, DiagramWindowState& window, TBu
   return button;
 }
 
-void PlaceButton(DiagramButtonRec& button, std::int32_t left, std::int32_t top) {
-  button.Left = button.HoldLeft = left;
-  button.Top = button.HoldTop = top;
-}
-
 // Save, load and help: made invisible, which marks them new for the set-up.
 void MakeSetUpButton(DiagramModel& model, DiagramWindowState& window, TButtonType type,
                      const char* caption,
                      int (*setup)(DiagramModel&, DiagramWindowState&, DiagramButtonRec&)) {
   DiagramButtonRec& button = AddButton(model, window, type);
   button.Visible = false;
-  PlaceButton(button, 10, 10);
+  PlaceAt(window, button, 10, 10);
   button.Width = 70;
   button.Height = 25;
   button.Caption = caption;
@@ -81,12 +77,10 @@ void ZOLLinkClick(DiagramModel& model, DiagramWindowState& window) {
     button.Caption = dialog.theCaption;
     button.LinkBitmapNo = dialog.BitMapNo;
     button.Height = dialog.HB;
-    button.Width = dialog.WB;
-    if (dialog.GlyphIndB != FileGlyph) {
-      button.Width =
-          std::max(dialog.WB, SizeButtonCaption(model.TextMetrics(window), button.Caption, false));
-    }
-    PlaceButton(button, dialog.LB, dialog.TB);
+    button.Width = DialogButtonWidth(
+        dialog.WB, SizeButtonCaption(model.TextMetrics(window), button.Caption, false),
+        dialog.GlyphIndB);
+    PlaceAt(window, button, dialog.LB, dialog.TB);
     SetLinkFace(button, dialog.GlyphIndB, dialog.GlyphFileName);
     if (dialog.GlyphIndB == FileGlyph) {
       button.LinkBitmapNo = -1;
@@ -120,11 +114,11 @@ void MakePrintButtonClick(DiagramModel& model, DiagramWindowState& window) {
   button.Width = SizeButtonCaption(model.TextMetrics(window), button.Caption, true);
   PlotPoint& at = window.PrintButtonPt;
   if (at.X < 1 || at.Y < 1) {
-    PlaceButton(button, 10, 10);
+    PlaceAt(window, button, 10, 10);
   } else {
     at.X = std::min(at.X, window.ClientWidth() - 25);
     at.Y = std::min(at.Y, window.ClientHeight() - 15);
-    PlaceButton(button, at.X, at.Y);
+    PlaceAt(window, button, at.X, at.Y);
   }
   DocumentSaved = false;
   model.InvalidateAllWindows();

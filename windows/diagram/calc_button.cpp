@@ -87,8 +87,6 @@ void EditCalcButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
     button.CalcButtonTableID = dialog.TableID;
     button.SkipCalcButtonConfirms = dialog.SkipConfirms;
     TakeButtonDialog(model, window, button, dialog, true);
-    // A picture keeps the width typed: it covers the face.
-    if (dialog.GlyphIndB == FileGlyph) button.Width = dialog.WB;
   }
   model.InvalidateAllWindows();
 }

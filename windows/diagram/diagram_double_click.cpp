@@ -2,6 +2,7 @@
 // text item, graphic object or hot area under the point, else the window's
 // own size.  A handled double click makes the next mouse-down start no
 // gesture.
+#include "core/program_flags.h"
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "windows/diagram/diagram_hit_test.h"
@@ -92,6 +93,9 @@ void DiagramModel::EditPlotPictureObject(DiagramWindowState& window, PlotObjectR
   switch (EditPlotPicture(window, fields)) {
     case PlotButtonDialogResult::Cancel: return;
     case PlotButtonDialogResult::Delete: {
+      // As every other deletion: Undo brings it back, and a save must know.
+      MakeBackup(window);
+      DocumentSaved = false;
       auto& objects = DiagramObjects.ObjectList;
       std::erase_if(objects, [&](const auto& each) { return each.get() == &object; });
       window.ForgetItems();

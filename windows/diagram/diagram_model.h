@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -393,6 +394,8 @@ class DiagramModel : public DiagramWindow {
   // An item of the pop-up menus of an item or a selection, by its caption
   // (diagram_popup_commands.cpp).
   void PopupCommand(DiagramWindowState& window, const std::string& item);
+  // The items of the pop-up menu of an item or a selection, in order.
+  static std::span<const DiagramPopupEntry> PopupEntries(DiagramPopup popup);
   // The text item dialog for an item, modal (a slider's right click, a
   // drop-down's double click in design mode).
   virtual void OpenTextItemDialog(DiagramWindowState& window, DiagramTextRec& item);

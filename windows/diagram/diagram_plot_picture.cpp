@@ -1,6 +1,5 @@
 #include "windows/diagram/diagram_plot_picture.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/program_flags.h"
@@ -76,9 +75,8 @@ PlotObjectRec& AddPlotPicture(const DiagramWindowState& window, const TDiagPlotB
   object.WindowNo = static_cast<SmallInt>(window.DiagramWindowNo());
   object.SingleArrow = dialog.MaintainAspect;
   object.DiagPlotWindowNo = static_cast<SmallInt>(dialog.PlotWindowNo);
-  object.HideVarNo = dialog.HideVarNo;
-  for (std::size_t k = 0; k < dialog.VarNo.size(); ++k) object.VarNo[k] = dialog.VarNo[k];
-  object.Hide = dialog.isHidden;
+  // A new picture starts shown and bound to nothing, whatever the dialog's
+  // name and "Hide" say; its double click binds it.
   SetPictureRect(object, dialog.LB, dialog.TB, dialog.WB, dialog.HB);
   if (auto picture = DiagramPlotPicture(dialog.PlotWindowNo, false))
     TakePicture(object, std::move(*picture));
@@ -114,8 +112,9 @@ void EditPlotButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
   if (PlotCount() == 0 || !window.DesignMode()) return;
   model.UnselectAll(window);
   // A button too narrow for its caption is widened before the dialog shows.
-  button.Width = std::max(
-      button.Width, SizeButtonCaption(model.Metrics(window), button.Caption, button.ShowsGlyph));
+  button.Width = DialogButtonWidth(
+      button.Width, SizeButtonCaption(model.Metrics(window), button.Caption, button.ShowsGlyph),
+      DialogFaceOf(button));
   TDiagPlotButtonDlg dialog;
   FillButtonDialog(dialog, button);
   dialog.PlotWindowNo = button.Tag;

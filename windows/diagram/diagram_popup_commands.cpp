@@ -1,5 +1,5 @@
-// The items of the pop-up menus of one item and of a selection in design
-// mode, by caption.
+// The pop-up menus of one item and of a selection in design mode: their
+// items in order, and what each item does, by caption.
 #include <string_view>
 
 #include "windows/diagram/diagram_model.h"
@@ -30,7 +30,28 @@ constexpr PopupItem PopupItems[] = {
     {"Delete Point", [](M& m, W& w) { m.Deletepoint1Click(w); }},
 };
 
+constexpr DiagramPopupEntry ItemMenu[] = {
+    {"Properties", true}, {"Cut"},           {"Copy", true},         {"Move Forward"},
+    {"Move to Front"},    {"Move Backward"}, {"Move to Back", true}, {"Ungroup", true},
+    {"Add Point"},        {"Delete Point"},
+};
+
+constexpr DiagramPopupEntry SelectionMenu[] = {
+    {"Properties", true},
+    {"Cut"},
+    {"Copy", true},
+    {"Group"},
+};
+
 }  // namespace
+
+std::span<const DiagramPopupEntry> DiagramModel::PopupEntries(DiagramPopup popup) {
+  switch (popup) {
+    case DiagramPopup::Item: return ItemMenu;
+    case DiagramPopup::Selection: return SelectionMenu;
+    default: return {};
+  }
+}
 
 void DiagramModel::PopupCommand(DiagramWindowState& window, const std::string& item) {
   for (const PopupItem& popup : PopupItems)

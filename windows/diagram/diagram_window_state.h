@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/types.h"
 #include "diagram/diagram_records.h"
@@ -54,6 +55,13 @@ enum class DrawingTool { None, Line, Rectangle, Ellipse, PolyLine, Polygon };
 // item, the one of a selection, and a child window's own ("Properties",
 // "Resize window").
 enum class DiagramPopup { None, Item, Selection, Window };
+
+// An item of a pop-up menu; a separator line follows it when
+// SeparatorAfter.
+struct DiagramPopupEntry {
+  std::string_view Caption;
+  bool SeparatorAfter = false;
+};
 
 struct DiagramWindowState {
   std::shared_ptr<DiagramWindowRec> Record;

@@ -307,4 +307,8 @@ std::int32_t SizeButtonCaption(PlotCanvas& metrics, const std::string& caption, 
   return withGlyph ? width + 20 : width;
 }
 
+std::int32_t DialogButtonWidth(std::int32_t typed, std::int32_t captionNeeds, std::uint8_t face) {
+  return face == FileGlyph ? typed : std::max(typed, captionNeeds);
+}
+
 }  // namespace zol

@@ -88,4 +88,9 @@ std::string ButtonStatusText(const DiagramButtonRec& button);
 // font, plus 20 with a glyph.
 std::int32_t SizeButtonCaption(PlotCanvas& metrics, const std::string& caption, bool withGlyph);
 
+// The width a dialog's OK gives a button: the width typed, raised to what
+// the caption needs, except with the picture face, whose picture is drawn
+// at the typed size (its caption is then the picture's file name).
+std::int32_t DialogButtonWidth(std::int32_t typed, std::int32_t captionNeeds, std::uint8_t face);
+
 }  // namespace zol

@@ -163,6 +163,26 @@ TEST_F(ButtonDialogsTest, PrintButtonsLandOnTheWindowsLastOneWithItsCaption) {
   EXPECT_EQ(Diagram.ButtonList.size(), 4u);
 }
 
+// A new button stands at its stored place less the scroll, as the paint
+// pass places it.
+TEST_F(ButtonDialogsTest, NewLinkAndPrintButtonsStandLessTheScroll) {
+  const struct {
+    const char* name;
+    void (*tool)(DiagramModel&, DiagramWindowState&);
+  } cases[] = {{"print", MakePrintButtonClick}, {"link", ZOLLinkClick}};
+  dialogs.link = OkAfter<TDiagLinkButtonDlg>();
+  Main().ScrollX = 30;
+  Main().ScrollY = 40;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Diagram.ButtonList.clear();
+    c.tool(model, Main());
+    ASSERT_EQ(Diagram.ButtonList.size(), 1u);
+    EXPECT_EQ(std::make_pair(Last().HoldLeft, Last().HoldTop), std::make_pair(10, 10));
+    EXPECT_EQ(std::make_pair(Last().Left, Last().Top), std::make_pair(-20, -30));
+  }
+}
+
 TEST_F(ButtonDialogsTest, ALinkButtonFromTheDefaultsIsAsWideAsItsCaption) {
   const std::string caption = "Open the pump's own window";
   ASSERT_GT(CaptionWidth(caption, false), 60);
@@ -495,6 +515,33 @@ TEST_F(ButtonDialogsTest, ALoadButtonWithAPictureShowsNoCaption) {
   EXPECT_EQ(load.GlyphFileName, picture);
   ASSERT_NE(load.Glyph, nullptr);
   EXPECT_EQ(load.LinkButtonNo, VariableNamed("Inputs.filename$"));
+}
+
+// With the picture face the caption is the picture's path: the button
+// keeps the width typed rather than the path's, so the picture is not
+// stretched.
+TEST_F(ButtonDialogsTest, APictureFaceKeepsTheWidthTyped) {
+  ASSERT_GT(CaptionWidth(picture, true), 40);
+  const TButtonType kinds[] = {TButtonType::PrintBButton, TButtonType::HelpBButton,
+                               TButtonType::SaveBButton, TButtonType::LoadBButton};
+  const auto choosePicture = [&](ButtonDialogFields& d) {
+    d.GlyphIndBChange(FileGlyph);
+    d.PictureChosen(picture);
+  };
+  dialogs.print = OkAfter<TPrintButtonDlg>(choosePicture);
+  dialogs.help = OkAfter<THelpButtonInfoDlg>(choosePicture);
+  dialogs.loadSave = OkAfter<TLoadSaveButtonInfoDlg>(choosePicture);
+  for (const TButtonType kind : kinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Diagram.ButtonList.clear();
+    DiagramButtonRec& button = Existing(kind, "Before");
+    button.ShowsGlyph = true;
+    button.LinkButtonFileName = "pump.pdf";
+    model.ButtonRightButtonDown(Main(), button);
+    EXPECT_EQ(std::make_pair(button.Width, button.Height), std::make_pair(40, 20));
+    ASSERT_NE(button.Glyph, nullptr);
+    EXPECT_EQ(std::make_pair(button.Glyph->Width, button.Glyph->Height), std::make_pair(40, 20));
+  }
 }
 
 // Right click on an existing button of each kind: the dialog shows the

@@ -601,6 +601,28 @@ TEST_F(MouseEditing, RightClickPopUps) {
   EXPECT_EQ(model.calls.size(), 1u);
 }
 
+// The menus as they show, "-" for a separator line.
+TEST(DiagramPopupMenus, ItemsInOrderWithTheirSeparators) {
+  const struct {
+    DiagramPopup popup;
+    const char* shown;
+  } cases[] = {
+      {DiagramPopup::Item,
+       "Properties,-,Cut,Copy,-,Move Forward,Move to Front,Move Backward,Move to Back,-,"
+       "Ungroup,-,Add Point,Delete Point"},
+      {DiagramPopup::Selection, "Properties,-,Cut,Copy,-,Group"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const DiagramPopupEntry& entry : DiagramModel::PopupEntries(c.popup)) {
+      if (!shown.empty()) shown += ",";
+      shown += entry.Caption;
+      if (entry.SeparatorAfter) shown += ",-";
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
 TEST_F(MouseEditing, StatusBarTexts) {
   const SmallInt x = AddMainVariable("x", 1);
   const SmallInt pumpLeft = AddMainVariable("Pump.left", 10);

@@ -143,6 +143,26 @@ TEST_F(DiagramPlotPictureTest, ToolMakesAButtonWidenedToItsCaption) {
   EXPECT_EQ(SizeButtonCaption(model.Metrics(Main()), button.Caption, true), button.Width);
   EXPECT_EQ((StandardPicture{StandardPictureKind::Plot, 0}), StandardPictureOf(button));
   EXPECT_FALSE(DocumentSaved);
+
+  // A picture face keeps the width typed, though its caption, the file's
+  // path, needs more, and the right click does not widen it either.
+  const std::string picture = FixturePath("button_pictures/red_blue_40x20.bmp");
+  dialogs.steps = [&](TDiagPlotButtonDlg& dialog) {
+    FakeUI().chosenFiles.push_back(picture);
+    dialog.GlyphIndBChange(2);
+    dialog.WidthE = "20";
+    dialog.HeightE = "20";
+  };
+  ASSERT_TRUE(PlotButtonClick(model, Main()));
+  DiagramButtonRec& pictured = *Diagram.ButtonList.back();
+  EXPECT_EQ(20, pictured.Width);
+  ASSERT_NE(nullptr, pictured.Glyph);
+  EXPECT_EQ(20, pictured.Glyph->Width);
+  std::string shownWidth;
+  dialogs.steps = [&](TDiagPlotButtonDlg& dialog) { shownWidth = dialog.WidthE; };
+  model.ButtonRightButtonDown(Main(), pictured);
+  EXPECT_EQ("20", shownWidth);
+  EXPECT_EQ(20, pictured.Width);
 }
 
 TEST_F(DiagramPlotPictureTest, ToolMakesAPictureOfThePlotAndShowsTheTabBefore) {
@@ -153,6 +173,8 @@ TEST_F(DiagramPlotPictureTest, ToolMakesAPictureOfThePlotAndShowsTheTabBefore) {
     dialog.LeftE = "30";
     dialog.TopE = "40";
     dialog.MaintainAspectCB = true;
+    dialog.NameEdit = "Valve";
+    dialog.HideB = true;
   };
   ASSERT_TRUE(PlotButtonClick(model, Main()));
   EXPECT_TRUE(Diagram.ButtonList.empty());
@@ -164,6 +186,9 @@ TEST_F(DiagramPlotPictureTest, ToolMakesAPictureOfThePlotAndShowsTheTabBefore) {
   EXPECT_FLOAT_EQ(0.5f, picture.AspectRatio);
   EXPECT_EQ(2, picture.DiagPlotWindowNo);
   EXPECT_TRUE(picture.SingleArrow);
+  EXPECT_EQ(0, picture.HideVarNo);
+  EXPECT_EQ(decltype(picture.VarNo){}, picture.VarNo);
+  EXPECT_FALSE(picture.Hide);
   EXPECT_EQ("EMF Flow 1", Text(picture.aMeta));
   EXPECT_EQ(static_cast<std::int32_t>(picture.aMeta->size()), picture.aMetaSize);
   EXPECT_EQ(1, PlotTabIndex);
@@ -209,10 +234,16 @@ TEST_F(DiagramPlotPictureTest, DoubleClickEditsThePictureKeepingItsAspect) {
   EXPECT_EQ((std::array{30, 40, 330, 190}), Corners(picture.theRect));
   EXPECT_EQ("EMF Flow 2", Text(picture.aMeta));
 
+  // Delete is a change to save, and Undo brings the picture back.
   dialogs.steps = nullptr;
   dialogs.result = TDiagPlotButtonDlg::DeleteResult;
+  DocumentSaved = true;
   model.DoubleClick(Main(), {}, 100, 80);
   EXPECT_TRUE(DiagramObjects.ObjectList.empty());
+  EXPECT_FALSE(DocumentSaved);
+  model.RestoreBackup(Main());
+  ASSERT_EQ(1u, DiagramObjects.ObjectList.size());
+  EXPECT_EQ(2, DiagramObjects.ObjectList[0]->DiagPlotWindowNo);
 }
 
 TEST_F(DiagramPlotPictureTest, RightClickEditsAPlotButton) {

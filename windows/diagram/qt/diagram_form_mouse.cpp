@@ -61,11 +61,6 @@ int KeyCodeOf(int key) {
   }
 }
 
-const char* const ItemMenu[] = {"Properties",    "Cut",           "Copy",         "Move Forward",
-                                "Move to Front", "Move Backward", "Move to Back", "Ungroup",
-                                "Add Point",     "Delete Point"};
-const char* const SelectionMenu[] = {"Properties", "Cut", "Copy", "Group"};
-
 }  // namespace
 
 QPoint TDiagramForm::ClientPoint(QPoint canvasPoint) const {
@@ -190,29 +185,22 @@ void TDiagramForm::FollowMouse() {
   FollowArrangeTools();
   canvas_->update();
   if (state.Popup == DiagramPopup::None) return;
-  const bool item = state.Popup == DiagramPopup::Item;
   if (state.Popup == DiagramPopup::Window) {
     FollowWindowPopup();
     return;
   }
+  const DiagramPopup popup = state.Popup;
   state.Popup = DiagramPopup::None;
   QMenu menu(this);
-  const auto add = [&](const char* caption, bool enabled) {
-    QAction* action = menu.addAction(QString::fromLatin1(caption));
-    action->setEnabled(enabled);
-  };
-  if (item) {
-    for (const char* caption : ItemMenu) {
-      const std::string name = caption;
-      bool enabled = true;
-      if (name == "Ungroup") enabled = state.UngroupEnabled;
-      if (name == "Add Point") enabled = state.AddPointEnabled;
-      if (name == "Delete Point") enabled = state.DeletePointEnabled;
-      add(caption, enabled);
-    }
-  } else {
-    for (const char* caption : SelectionMenu)
-      add(caption, std::string(caption) != "Group" || state.GroupEnabled);
+  for (const DiagramPopupEntry& entry : DiagramModel::PopupEntries(popup)) {
+    const std::string_view name = entry.Caption;
+    QAction* action =
+        menu.addAction(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    if (name == "Ungroup") action->setEnabled(state.UngroupEnabled);
+    if (name == "Add Point") action->setEnabled(state.AddPointEnabled);
+    if (name == "Delete Point") action->setEnabled(state.DeletePointEnabled);
+    if (name == "Group") action->setEnabled(state.GroupEnabled);
+    if (entry.SeparatorAfter) menu.addSeparator();
   }
   const QPoint at =
       scroll_->viewport()->mapToGlobal(QPoint(state.PopupPoint.X, state.PopupPoint.Y));
