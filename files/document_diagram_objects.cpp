@@ -236,7 +236,9 @@ class ObjectsRead {
   // are not a record.
   std::unique_ptr<PlotObjectRec> Decode(
       const std::array<std::uint8_t, PlotObjectStoredSize>& record, std::size_t at) {
-    auto object = std::make_unique<PlotObjectRec>();
+    // Its member initialisers are all the set-up it needs: the decoding
+    // sets its fields.
+    auto object = std::make_unique_for_overwrite<PlotObjectRec>();
     ByteReader fields(record.data(), record.size());
     if (!ReadPlotObjectRec(fields, *object, RecordForm::Stored)) {
       scan_.Fail(at);
