@@ -58,8 +58,9 @@ void AssignRecordText(const StoredTextRecord& record, double version, std::strin
   text.assign(from, std::min<std::size_t>(end - bytes.begin(), MaxItemText));
 }
 
-SmallRect RectAt(const StoredTextRecord& r, std::size_t at) {
-  return {r.Int16At(at), r.Int16At(at + 2), r.Int16At(at + 4), r.Int16At(at + 6)};
+// The four edges stored from `rect` on.
+SmallRect RectAt(const std::uint8_t* rect) {
+  return {RecordInt16(rect, 0), RecordInt16(rect, 2), RecordInt16(rect, 4), RecordInt16(rect, 6)};
 }
 
 // A fill whose low 16 bits are 0 reads as white; such a fill is stored with
@@ -153,8 +154,8 @@ void DecodeTextRecord(const StoredTextRecord& r, double version, DiagramTextRec&
   item.DropDownIndex = r.Int16At(RecordDropDownIndexAt);
   item.Value = 0;  // the 6 bytes beyond the stored 10 stay 0
   std::memcpy(&item.Value, r.Fields.data() + ValueAt, ExtendedFileSize);
-  item.theRect = RectAt(r, TheRectAt);
-  item.CopyRect = RectAt(r, CopyRectAt);
+  item.theRect = RectAt(r.Fields.data() + TheRectAt);
+  item.CopyRect = RectAt(r.Fields.data() + CopyRectAt);
   if (version >= ColorValuesFrom) {
     const auto fill = static_cast<TColor>(r.Int32At(CopyRectAt));
     item.FillColor = (fill & 0xFFFF) == 0 ? WhiteTColor : fill;
@@ -298,9 +299,7 @@ std::optional<DiagramTextRec> GroupTextItem(const std::vector<std::uint8_t>& rec
 
 SmallRect StoredRecordRect(const std::vector<std::uint8_t>& record) {
   if (record.size() < DiagramRecordSize) return {};
-  const std::uint8_t* fields = record.data();
-  return {RecordInt16(fields, TheRectAt), RecordInt16(fields, TheRectAt + 2),
-          RecordInt16(fields, TheRectAt + 4), RecordInt16(fields, TheRectAt + 6)};
+  return RectAt(record.data() + TheRectAt);
 }
 
 void SetStoredRecordRect(std::vector<std::uint8_t>& record, const SmallRect& rect) {
