@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/program_version.h"
 #include "plot/plot_colors.h"
@@ -43,8 +44,23 @@ std::string ShortStringAt(const std::vector<std::uint8_t>& bytes, std::size_t at
   return std::string(bytes.begin() + at + 1, bytes.begin() + at + 1 + length);
 }
 
-SmallRect RectAt(const StoredTextRecord& r, std::size_t at) {
-  return {r.Int16At(at), r.Int16At(at + 2), r.Int16At(at + 4), r.Int16At(at + 6)};
+// The record's text into a string that may already hold room for it.
+void AssignRecordText(const StoredTextRecord& record, double version, std::string& text) {
+  const std::vector<std::uint8_t>& bytes = record.Text;
+  const char* from = reinterpret_cast<const char*>(bytes.data());
+  if (version >= ShortStringTextFrom) {
+    const std::size_t length =
+        bytes.empty() ? 0 : std::min<std::size_t>(bytes[0], bytes.size() - 1);
+    text.assign(from + 1, length);
+    return;
+  }
+  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+  text.assign(from, std::min<std::size_t>(end - bytes.begin(), MaxItemText));
+}
+
+// The four edges stored from `rect` on.
+SmallRect RectAt(const std::uint8_t* rect) {
+  return {RecordInt16(rect, 0), RecordInt16(rect, 2), RecordInt16(rect, 4), RecordInt16(rect, 6)};
 }
 
 // A fill whose low 16 bits are 0 reads as white; such a fill is stored with
@@ -121,14 +137,9 @@ bool ReadDiagramTextRecord(SectionScan& scan, StoredTextRecord& record, bool hea
 }
 
 std::string RecordText(const StoredTextRecord& record, double version) {
-  const std::vector<std::uint8_t>& text = record.Text;
-  if (version >= ShortStringTextFrom) return ShortStringAt(text, 0, text.size());
-  std::string plain;
-  for (std::uint8_t byte : text) {
-    if (byte == 0) break;
-    plain += static_cast<char>(byte);
-  }
-  return plain.substr(0, MaxItemText);
+  std::string text;
+  AssignRecordText(record, version, text);
+  return text;
 }
 
 DiagramTextRec DecodeTextRecord(const StoredTextRecord& record, double version) {
@@ -141,10 +152,10 @@ void DecodeTextRecord(const StoredTextRecord& r, double version, DiagramTextRec&
   item.TextType = static_cast<DiagTextType>(r.Type());
   item.VarNo = r.Int16At(RecordVarNoAt);
   item.DropDownIndex = r.Int16At(RecordDropDownIndexAt);
-  ByteReader value(r.Fields.data() + ValueAt, 10);
-  item.Value = value.GetExtended();
-  item.theRect = RectAt(r, TheRectAt);
-  item.CopyRect = RectAt(r, CopyRectAt);
+  item.Value = 0;  // the 6 bytes beyond the stored 10 stay 0
+  std::memcpy(&item.Value, r.Fields.data() + ValueAt, ExtendedFileSize);
+  item.theRect = RectAt(r.Fields.data() + TheRectAt);
+  item.CopyRect = RectAt(r.Fields.data() + CopyRectAt);
   if (version >= ColorValuesFrom) {
     const auto fill = static_cast<TColor>(r.Int32At(CopyRectAt));
     item.FillColor = (fill & 0xFFFF) == 0 ? WhiteTColor : fill;
@@ -179,7 +190,7 @@ void DecodeTextRecord(const StoredTextRecord& r, double version, DiagramTextRec&
   item.FileNo = r.Int16At(69);
   item.HideVarNo = version >= HideVariableFrom ? r.Int16At(RecordHideVarNoAt) : SmallInt{0};
   item.Len = r.Int16At(RecordLenAt);
-  item.theText = RecordText(r, version);
+  AssignRecordText(r, version, item.theText);
 }
 
 // Calls visit(record offset, text offset, end) for each entry of the records.
@@ -288,9 +299,7 @@ std::optional<DiagramTextRec> GroupTextItem(const std::vector<std::uint8_t>& rec
 
 SmallRect StoredRecordRect(const std::vector<std::uint8_t>& record) {
   if (record.size() < DiagramRecordSize) return {};
-  const std::uint8_t* fields = record.data();
-  return {RecordInt16(fields, TheRectAt), RecordInt16(fields, TheRectAt + 2),
-          RecordInt16(fields, TheRectAt + 4), RecordInt16(fields, TheRectAt + 6)};
+  return RectAt(record.data() + TheRectAt);
 }
 
 void SetStoredRecordRect(std::vector<std::uint8_t>& record, const SmallRect& rect) {

@@ -28,10 +28,8 @@ constexpr SmallInt ReportWindowNo = -999;
 
 // Record fields written as 0 (pointers of the running program) or 1 (a
 // group follows).
-constexpr std::size_t PtsAt = 33;
 constexpr std::size_t RichEdAt = 99;
 constexpr std::size_t GroupListAt = 103;
-constexpr std::size_t MetaAt = 111;
 
 // Versions at which the layout changed.
 constexpr double FullRecordsFrom = 5.5;
@@ -180,7 +178,8 @@ class ObjectsRead {
       if (!TakeRecord(record)) return;
       // Pointers of the run that wrote the document: the trailer read by
       // the type fills the object, so the decoding makes no room for them.
-      for (std::size_t pointer : {PtsAt, MetaAt}) Put32At(record.data(), pointer, 0);
+      for (std::size_t pointer : {ObjectPointsPointerAt, ObjectPicturePointerAt})
+        Put32At(record.data(), pointer, 0);
       const std::uint8_t type = record[0];
       const bool grouped = RecordInt32(record.data(), GroupListAt) != 0 && version_ >= GroupsFrom;
       if (type == static_cast<std::uint8_t>(PlotObjecttype::TextSeparator) &&
@@ -236,7 +235,9 @@ class ObjectsRead {
   // are not a record.
   std::unique_ptr<PlotObjectRec> Decode(
       const std::array<std::uint8_t, PlotObjectStoredSize>& record, std::size_t at) {
-    auto object = std::make_unique<PlotObjectRec>();
+    // Its member initialisers are all the set-up it needs: the decoding
+    // sets its fields.
+    auto object = std::make_unique_for_overwrite<PlotObjectRec>();
     ByteReader fields(record.data(), record.size());
     if (!ReadPlotObjectRec(fields, *object, RecordForm::Stored)) {
       scan_.Fail(at);
@@ -338,11 +339,9 @@ class ObjectsRead {
       scan_.Skip(size);
       return false;
     }
-    // The array is made once and each of its bytes written once.
-    const std::size_t filled = std::min<std::size_t>(size, PtArrayTypeSize);
-    auto* points = reinterpret_cast<std::uint8_t*>(o->Pts.emplace_for_overwrite().data());
-    std::fill(points + filled, points + PtArrayTypeSize, 0);
-    return scan_.Take(points, filled) && scan_.Skip(size - filled);
+    PointsFromBytes(o->Pts, scan_.Data() + scan_.Position(),
+                    std::min<std::size_t>(size, PtArrayTypeSize));
+    return scan_.Skip(size);
   }
 
   // The caption, then the buttons (the low 16 bits of an int32), each with
@@ -400,10 +399,10 @@ void WriteStoredObjectRecord(ByteWriter& out, const PlotObjectRec& o) {
   ByteWriter record;
   WritePlotObjectRec(record, o, RecordForm::Stored);
   std::vector<std::uint8_t> bytes = record.TakeBytes();
-  Put32At(bytes.data(), PtsAt, 0);
+  Put32At(bytes.data(), ObjectPointsPointerAt, 0);
   Put32At(bytes.data(), RichEdAt, 0);
   Put32At(bytes.data(), GroupListAt, o.Group ? 1 : 0);
-  Put32At(bytes.data(), MetaAt, 0);
+  Put32At(bytes.data(), ObjectPicturePointerAt, 0);
   out.PutBytes(bytes.data(), bytes.size());
 }
 

@@ -317,7 +317,9 @@ class DiagramSectionRead {
   }
 
   void TextItem(const StoredTextRecord& stored) {
-    auto item = std::make_unique<DiagramTextRec>();
+    // Its member initialisers are all the set-up it needs: the decoding
+    // sets its fields.
+    auto item = std::make_unique_for_overwrite<DiagramTextRec>();
     DecodeTextRecord(stored, version_, *item);
     if (item->VarNo_Top > 0 && item->VarNo_Left == 0) item->VarNo_Top = 0;
     item->StoredRightBottom = SmallPoint{item->theRect.Right, item->theRect.Bottom};

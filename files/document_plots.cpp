@@ -646,26 +646,28 @@ void PlotSectionRead::Objects(MultiplePlotRec& plot) {
   if (version_ < PlotObjectsVersion) return;
   const int count = Int16();
   const int size = version_ < SizeFieldsVersion ? OldObjectRecordSize : PlotObjectStoredSize;
+  // Every record lies over the same bytes, so a shorter, older one leaves
+  // the tail 0.
+  std::vector<std::uint8_t> record(PlotObjectStoredSize, 0);
   for (int i = 0; i < count; ++i) {
-    std::vector<std::uint8_t> record(PlotObjectStoredSize, 0);
     Need(static_cast<std::size_t>(size));
     const std::uint8_t type = in_.Data()[in_.Position()];
     Record(record, size);
+    // The trailer fills the points and the picture, so the decoding makes
+    // no room for them.
+    for (std::size_t pointer : {ObjectPointsPointerAt, ObjectPicturePointerAt})
+      std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(pointer), 4, 0);
     auto object = std::make_unique<PlotObjectRec>();
     PlotObjectRec& o = *object;
     ByteReader fields(record);
     if (!ReadPlotObjectRec(fields, o, RecordForm::Stored)) throw PlotFailure{};
     o.Selected = false;
-    o.Pts.reset();
-    o.aMeta.reset();
     if (o.ObjectType == PlotObjecttype::PPolyLine) {
       const std::int32_t length = Int32();
       if (length < 0 || length > PtArrayTypeSize) throw PlotFailure{};
-      std::vector<std::uint8_t> points(PtArrayTypeSize, 0);
-      Record(points, length);
-      ByteReader pointFields(points);
-      o.Pts.emplace();
-      ReadPtArray(pointFields, *o.Pts);
+      Need(static_cast<std::size_t>(length));
+      PointsFromBytes(o.Pts, in_.Data() + in_.Position(), static_cast<std::size_t>(length));
+      Skip(static_cast<std::size_t>(length));
       PolylineWarningDue = false;
     } else if (type == MetaObjectType) {
       const std::int32_t length = Int32();

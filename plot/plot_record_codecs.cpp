@@ -553,6 +553,12 @@ bool ReadPtArray(ByteReader& in, PtArrayType& points) {
   return !in.Failed();
 }
 
+void PointsFromBytes(HeldPoints& points, const std::uint8_t* bytes, std::size_t count) {
+  auto* to = reinterpret_cast<std::uint8_t*>(points.emplace_for_overwrite().data());
+  std::copy(bytes, bytes + count, to);
+  std::fill(to + count, to + PtArrayTypeSize, 0);
+}
+
 void WriteValueArray(ByteWriter& out, const CurveValues& values) {
   out.PutExtendedArray(values.data(), values.size());
 }

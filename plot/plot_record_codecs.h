@@ -24,6 +24,10 @@ inline constexpr int PlotTextStoredSize = 152;  // all but theText
 inline constexpr int PlotObjectRecSize = 119;
 inline constexpr int PlotObjectStoredSize = 115;  // all but CopyPts
 inline constexpr int PtArrayTypeSize = 4000;
+// Where an object record keeps its points and picture pointers: addresses
+// in the run that wrote it, standing for the trailer that follows.
+inline constexpr std::size_t ObjectPointsPointerAt = 33;
+inline constexpr std::size_t ObjectPicturePointerAt = 111;
 
 // Whole: the record as it lies in memory (the clipboard's form); Stored:
 // the shorter form of the document, where it has one.
@@ -43,6 +47,10 @@ bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& object, RecordForm form);
 
 void WritePtArray(ByteWriter& out, const PtArrayType& points);
 bool ReadPtArray(ByteReader& in, PtArrayType& points);
+// A poly-line's points from the first count stored bytes (count at most
+// PtArrayTypeSize), the rest of the array 0: made once, each byte written
+// once.
+void PointsFromBytes(HeldPoints& points, const std::uint8_t* bytes, std::size_t count);
 
 // A curve's value array (X, Y or an error-bar array) as the record's
 // pointer stands for it: count reals of 10 bytes, in one block.
