@@ -20,6 +20,7 @@
 #include "diagram/diagram_items.h"
 #include "files/document_writer.h"
 #include "plot/recording_canvas.h"
+#include "tests/app/qt/next_modal.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
@@ -30,28 +31,6 @@
 
 namespace zol {
 namespace {
-
-// Answers the first modal dialog of kind Dialog that shows; answered
-// tells whether one did.
-template <class Dialog>
-class NextDialog {
- public:
-  explicit NextDialog(std::function<void(Dialog&)> answer) : answer_(std::move(answer)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible() || answered) return;
-      answered = true;
-      poll_.stop();
-      answer_(*dialog);
-    });
-    poll_.start(5);
-  }
-  bool answered = false;
-
- private:
-  std::function<void(Dialog&)> answer_;
-  QTimer poll_;
-};
 
 void ChooseVariable(TDiagTextDlgForm& dialog, const char* name) {
   const auto found = dialog.ListBox1->findItems(QString::fromLatin1(name), Qt::MatchExactly);
@@ -107,7 +86,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   ASSERT_TRUE(Form().State().DesignMode());
 
   // The text button: "Input variable", x, a slider from 0 to 10.
-  NextDialog<TDiagTextDlgForm> input([](TDiagTextDlgForm& dialog) {
+  test::NextDialog<TDiagTextDlgForm> input([](TDiagTextDlgForm& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Diagram Text"));
     test::ClickBox(dialog.InputRB);
     ChooseVariable(dialog, "x");
@@ -126,7 +105,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   EXPECT_TRUE(x.Slider);
 
   // "Add Diagram Text" of the main window: an output item for y.
-  NextDialog<TDiagTextDlgForm> output([](TDiagTextDlgForm& dialog) {
+  test::NextDialog<TDiagTextDlgForm> output([](TDiagTextDlgForm& dialog) {
     test::ClickBox(dialog.OutputRB);
     ChooseVariable(dialog, "y");
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
@@ -161,7 +140,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
 
   // Design mode again: a double click on the input reopens its dialog.
   SwitchMode();
-  NextDialog<TDiagTextDlgForm> reopened([](TDiagTextDlgForm& dialog) {
+  test::NextDialog<TDiagTextDlgForm> reopened([](TDiagTextDlgForm& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modify Diagram Text Item"));
     EXPECT_TRUE(dialog.SliderCB->isChecked());
     EXPECT_TRUE(dialog.SliderBox->isVisible());
@@ -182,7 +161,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
     model.Show(*model.Window(window), true);
     QApplication::processEvents();
     main->Idle();
-    NextDialog<TDiagTextDlgForm> text([window](TDiagTextDlgForm& dialog) {
+    test::NextDialog<TDiagTextDlgForm> text([window](TDiagTextDlgForm& dialog) {
       Retype(dialog.TextEdit, window == 1 ? "in Pump" : "in Valve");
       QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
     });
@@ -196,7 +175,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   // held: Delete.
   main->ClientArea().setActiveSubWindow(&Form());
   QApplication::processEvents();
-  NextDialog<TModifyHotAreaDlgForm> hotArea([](TModifyHotAreaDlgForm& dialog) {
+  test::NextDialog<TModifyHotAreaDlgForm> hotArea([](TModifyHotAreaDlgForm& dialog) {
     EXPECT_EQ(dialog.NameBox->text(), QStringLiteral("Pump"));
     EXPECT_TRUE(test::SaveScreenshot(dialog, "diagram-road-hot-area-dialog"));
     QTest::mouseClick(dialog.Delete, Qt::LeftButton);

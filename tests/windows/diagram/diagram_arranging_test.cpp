@@ -364,6 +364,11 @@ TEST_F(Arranging, GridToolOffersTheSpacingAndStoresTheAnswer) {
   };
   EXPECT_TRUE(drawn("line 10 0 10 50"));
   EXPECT_TRUE(drawn("line 0 40 35 40"));
+  // In use mode the window draws no grid.
+  model.HideorShowToolBar(main);
+  const std::vector<std::string> inUse = Painted(main);
+  EXPECT_EQ(std::count(inUse.begin(), inUse.end(), "line 10 0 10 50"), 0);
+  model.HideorShowToolBar(main);
 
   // A spacing of 0 is offered as 24; an x spacing of 0 with colour 9.
   record.DiagramGridSpacing = {0, 0};

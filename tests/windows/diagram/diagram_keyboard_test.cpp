@@ -148,10 +148,15 @@ TEST_F(DiagramKeys, DeleteRemovesTheSelectionAndLeavesTheClipboard) {
   EXPECT_FALSE(DocumentSaved);
   EXPECT_EQ(ui.ClipboardText(), "kept");
 
-  // One Undo brings back the text items and objects.
+  // One Undo brings back the text items and objects, selected, and the
+  // Edit menu's Delete takes them as the key did.
   model.Edit(EditCommand::Undo);
   EXPECT_EQ(Diagram.TextList.size(), 3u);
   EXPECT_EQ(DiagramObjects.ObjectList.size(), 1u);
+  model.Edit(EditCommand::Delete);
+  EXPECT_EQ(Diagram.TextList.size(), 2u);
+  EXPECT_TRUE(DiagramObjects.ObjectList.empty());
+  EXPECT_EQ(ui.ClipboardText(), "kept");
 }
 
 class Alignment : public DiagramKeys {};

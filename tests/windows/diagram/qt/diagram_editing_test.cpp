@@ -26,6 +26,7 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "plot/diagram_objects.h"
+#include "tests/support/corpus_document.h"
 #include "tests/support/fixture.h"
 #include "tests/support/golden_image.h"
 #include "tests/support/manual_clock.h"
@@ -233,7 +234,8 @@ TEST_F(DiagramEditingTest, DoubleClicksOpenTheirDialogs) {
 // Group and Ungroup with the tools, which follow the selection: the group's
 // picture draws what its members drew, and a saved and reopened group draws
 // the same and ungroups.  The saved document is the corpus case
-// tests/models/diagram_group.zol.
+// tests/models/diagram_group.zol (ZOL_UPDATE_DOCUMENTS=1 writes it), which
+// script.diagram_tool_documents draws without a display.
 TEST_F(DiagramEditingTest, GroupDrawsAsItsMembersAndSurvivesASave) {
   DiagramWindowState& main = model.MainWindow();
   PlotObjectRec& box = test::AddObjectItem(PlotObjecttype::PBox, {40, 40, 140, 100});
@@ -278,6 +280,9 @@ TEST_F(DiagramEditingTest, GroupDrawsAsItsMembersAndSurvivesASave) {
   EquationsText = "x = 2";
   const std::string saved = ZOL_BINARY_DIR "/diagram_group.zol";
   ASSERT_TRUE(SaveDocument(saved));
+  const std::string document = test::ReadFileBytes(saved);
+  test::UpdateCorpusDocument(std::vector<std::uint8_t>(document.begin(), document.end()),
+                             "diagram_group");
   DiagramObjects.ObjectList.clear();
   ASSERT_TRUE(OpenModelFile(false, saved));
   QApplication::processEvents();
