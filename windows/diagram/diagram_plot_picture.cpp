@@ -114,7 +114,7 @@ void EditPlotButton(DiagramModel& model, DiagramWindowState& window, DiagramButt
   // A button too narrow for its caption is widened before the dialog shows.
   button.Width = DialogButtonWidth(
       button.Width, SizeButtonCaption(model.Metrics(window), button.Caption, button.ShowsGlyph),
-      DialogFaceOf(button));
+      ButtonFaceOf(button));
   TDiagPlotButtonDlg dialog;
   FillButtonDialog(dialog, button);
   dialog.PlotWindowNo = button.Tag;
