@@ -31,6 +31,9 @@ class TGForm : public QMdiSubWindow {
   std::uint32_t ActivateTime = 0;
   // The window's model, in its slot while the form exists.
   WindowModel* Model() const { return model_; }
+  // Lets go of the model when the form is deleted later than its model was
+  // freed: by then a new model may sit at the old address in the slot.
+  void ForgetModel() { model_ = nullptr; }
 
   // A window can float outside the main window only when more than one
   // monitor is attached.

@@ -135,12 +135,6 @@ TEST_F(CalcButtonRoad, CalculateButtonSolvesTheTableAndItemsAreGroupedDraggedAnd
   const std::vector<std::uint8_t> start = StartingDocument();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(start.data()), long(start.size()));
-  // The table made here and its window go before the document opens: a
-  // window freed later clears its slot even when the opened document's
-  // table has taken the old table's address, and Solve Table then finds no
-  // Parametric table.
-  DestroyTableWindow(ParametricKind);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(OpenModelFile(false, path));
   QApplication::processEvents();
   ShowDiagramInDesignMode();

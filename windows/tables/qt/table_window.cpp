@@ -997,6 +997,7 @@ void TTableForm::Maker::RemoveView(TableForm& table, TableScreen* view) {
   if (forms_ && (*forms_)[table.WindowNo() - 1] == form) (*forms_)[table.WindowNo() - 1] = nullptr;
   if (FrontWindow == form) FrontWindow = nullptr;
   form->table_ = nullptr;
+  form->ForgetModel();
   form->TGForm::Hide();
   form->deleteLater();
 }
