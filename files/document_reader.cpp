@@ -29,6 +29,7 @@
 #include "core/user_interface.h"
 #include "core/variable_comments.h"
 #include "core/windows/diagram_window.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "files/document_diagram_objects.h"
 #include "files/diagram_text_records.h"
@@ -420,6 +421,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   // Older documents knew only the bitmap copy of a plot.
   if (document && version < 6.151 && FormatInfo.doBitmapPlotCopy != 0)
     FormatInfo.doBitmapPlotCopy = 2;
+  if (document && !LoadingLibrary) WindowOf<DiagramWindow>().UpdateInputsAfterReading();
   ShowWindowsAfterOpen();
   if (!complete) return true;
   // A library joins the open model, whose comments stay.

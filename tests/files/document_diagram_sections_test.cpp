@@ -870,11 +870,17 @@ TEST_F(DiagramSections, EveryKindDocumentComesBackByteForByte) {
   }
   const std::string stored = test::ReadFileBytes(path);
   EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+  const Extended guess = MainBlock->Var(Diagram.TextList.at(1)->VarNo)->Guess;
   ASSERT_TRUE(Open(document));
   EXPECT_EQ(Diagram.TextList.size(), 3u);
   EXPECT_EQ(Diagram.TextList.at(0)->FillColor, 0x000001u) << "black is stored nudged";
   EXPECT_EQ(Diagram.HotAreaList.size(), 2u);
   EXPECT_EQ(DiagramObjects.ObjectList.size(), 7u);
+  // The input item gives the 3 it shows to x's guess; apart from that the
+  // document comes back as it was.
+  VariableRec& x = *MainBlock->Var(Diagram.TextList.at(1)->VarNo);
+  EXPECT_EQ(3, x.Guess);
+  x.Guess = guess;
   EXPECT_EQ(WriteDocument(false), document);
 }
 
@@ -1033,10 +1039,16 @@ TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
     }
     const std::string stored = test::ReadFileBytes(path);
     EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document) << name;
+    const Extended guess = MainBlock->Var(Diagram.TextList.at(0)->VarNo)->Guess;
     ASSERT_TRUE(Open(document));
     ASSERT_EQ(Diagram.TextList.size(), 2u);
     EXPECT_EQ(Diagram.TextList.at(0)->theText, "2");
     EXPECT_FALSE(Diagram.TextList.at(0)->Hidden) << "the input takes part in a solve";
+    // x was typed over its guess: the input gives the 2 it shows to the
+    // guess; apart from that the document comes back as it was.
+    VariableRec& x = *MainBlock->Var(Diagram.TextList.at(0)->VarNo);
+    EXPECT_EQ(2, x.Guess);
+    x.Guess = guess;
     EXPECT_EQ(WriteDocument(false), document) << name;
   }
   const std::vector<std::uint8_t> boxed = LambertDocument(true, true);
