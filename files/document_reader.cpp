@@ -29,7 +29,6 @@
 #include "core/user_interface.h"
 #include "core/variable_comments.h"
 #include "core/windows/diagram_window.h"
-#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "files/document_diagram_objects.h"
 #include "files/diagram_text_records.h"

@@ -213,16 +213,33 @@ TEST(DiagramDocument, InputItemsShowWhatTheyWereSavedWith) {
 
   // Typed in use mode, saved and read again.
   DiagramWindowState& main = model.MainWindow();
-  if (main.ToolBarVisible) model.HideorShowToolBar(main);
-  main.SelectedText = Diagram.TextList[0].get();
-  model.LoadShow(main);
-  model.theEditChange(main, "9");
+  const auto type = [&](const std::string& text) {
+    if (main.ToolBarVisible) model.HideorShowToolBar(main);
+    main.SelectedText = Diagram.TextList[0].get();
+    model.LoadShow(main);
+    model.theEditChange(main, text);
+  };
+  type("9");
   ASSERT_TRUE(model.UnloadHide(main));
   EXPECT_EQ(7, MainBlock->Var(Diagram.TextList[0]->VarNo)->Guess) << "typing sets the value";
-  reopened("TYPED.ZOL");
-  EXPECT_EQ("9.0", Diagram.TextList[0]->theText);
-  EXPECT_EQ(9, MainBlock->Var(Diagram.TextList[0]->VarNo)->Guess);
-  EXPECT_EQ(9, MainBlock->Var(Diagram.TextList[0]->VarNo)->Value);
+  const std::vector<std::uint8_t> typed = WriteDocument(false);
+  const auto showsNine = [] {
+    EXPECT_EQ("9.0", Diagram.TextList[0]->theText);
+    EXPECT_EQ(9, MainBlock->Var(Diagram.TextList[0]->VarNo)->Guess);
+    EXPECT_EQ(9, MainBlock->Var(Diagram.TextList[0]->VarNo)->Value);
+  };
+  // An edit still open in the model that was open goes with it: the one a
+  // new model drops, and the one a read replaces.
+  type("4");
+  ResetModel();
+  EXPECT_EQ(nullptr, main.ETextPtr);
+  ASSERT_TRUE(OpenModelBytes(false, "TYPED.ZOL", typed));
+  showsNine();
+  type("4");
+  ASSERT_TRUE(OpenModelBytes(false, "TYPED.ZOL", typed));
+  EXPECT_EQ(nullptr, main.ETextPtr);
+  EXPECT_FALSE(main.EditVisible);
+  showsNine();
   SetWindow<DiagramWindow>(nullptr);
 }
 
