@@ -824,6 +824,8 @@ std::vector<std::uint8_t> EveryKindDocument() {
     item->SetText(type == DiagTextType::justtext   ? "Pump station"
                   : type == DiagTextType::inputvar ? "3"
                                                    : "x");
+    // Typed, the input holds the number it shows.
+    if (type == DiagTextType::inputvar) item->Value = 3;
     Diagram.TextList.push_back(std::move(item));
   }
   HotAreaRec& pump = AddHotArea("Pump", {10, 20, 60, 50}, 0);
@@ -1061,6 +1063,47 @@ TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
   ASSERT_TRUE(Open(boxed));
   ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
   EXPECT_EQ(DiagramObjects.ObjectList[0]->FillColor, 0x00FF00);
+}
+
+// The corpus document diagram_input_guess: y = 2*x + w with the Diagram
+// window stored shown.  The input for x was saved with no number (x's value
+// 5, its guess 3), the input for w typed as 1.25 and shown as 1.3 over the
+// guess 7.  Read, x takes its guess and w keeps every digit: solved, x = 3,
+// w = 1.25 and y = 7.25 (by hand).  ZOL_UPDATE_DOCUMENTS=1 writes it.
+TEST_F(DiagramSections, InputGuessCorpusDocumentIsWhatTheWriterMakes) {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"y = 2*x + w"});
+  const auto input = [](const std::string& name, Extended value, Extended guess,
+                        const std::string& text, SmallInt top) {
+    SmallInt n = 0;
+    for (int k = 1; k <= MainBlock->NVars; ++k)
+      if (MainBlock->Var(k)->Name == name) n = SmallInt(k);
+    VariableRec& var = *MainBlock->Var(n);
+    var.Value = value;
+    var.Guess = guess;
+    var.DisplayF = {FixedDecimal, 1};
+    auto item = std::make_unique<DiagramTextRec>();
+    item->TextType = DiagTextType::inputvar;
+    item->VarNo = n;
+    item->theRect = {40, top, 140, SmallInt(top + 20)};
+    item->Hidden = false;
+    item->SetText(text);
+    if (!text.empty()) item->Value = value;
+    Diagram.TextList.push_back(std::move(item));
+  };
+  input("x", 5, 3, "", 40);
+  input("w", 1.25L, 7, "1.3", 70);
+  Diagram.MainWindow.ToolBarShown = false;  // use mode
+  KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
+  KeptFrontWindowNo = 7;
+  const std::vector<std::uint8_t> document = WriteDocument(false);
+  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/diagram_input_guess.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+  const std::string stored = test::ReadFileBytes(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
 }
 
 // Documents of an older layout are read; only kept records of controls
