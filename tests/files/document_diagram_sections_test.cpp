@@ -102,6 +102,17 @@ std::vector<std::uint8_t> FixtureDocument() {
   return Spliced(test::DiagramWindowsFixture(), test::DiagramObjectsFixture());
 }
 
+// The document stored at path, written there first when
+// ZOL_UPDATE_DOCUMENTS is set.
+std::vector<std::uint8_t> StoredDocument(const std::string& path,
+                                         const std::vector<std::uint8_t>& document) {
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+  const std::string stored = test::ReadFileBytes(path);
+  return {stored.begin(), stored.end()};
+}
+
 bool Open(const std::vector<std::uint8_t>& bytes) {
   ResetAllGlobalState();
   ResetModel();
@@ -1054,12 +1065,7 @@ TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
     EXPECT_EQ(WriteDocument(false), document) << name;
   }
   const std::vector<std::uint8_t> boxed = LambertDocument(true, true);
-  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram-lambert-box.zol";
-  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(boxed.data()), long(boxed.size()));
-  const std::string stored = test::ReadFileBytes(path);
-  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), boxed);
+  EXPECT_EQ(StoredDocument(ZOL_FIXTURES_DIR "/documents/diagram-lambert-box.zol", boxed), boxed);
   ASSERT_TRUE(Open(boxed));
   ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
   EXPECT_EQ(DiagramObjects.ObjectList[0]->FillColor, 0x00FF00);
@@ -1098,12 +1104,8 @@ TEST_F(DiagramSections, InputGuessCorpusDocumentIsWhatTheWriterMakes) {
   KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
   KeptFrontWindowNo = 7;
   const std::vector<std::uint8_t> document = WriteDocument(false);
-  const std::string path = std::string(ZOL_SOURCE_DIR) + "/tests/models/diagram_input_guess.zol";
-  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
-  const std::string stored = test::ReadFileBytes(path);
-  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+  EXPECT_EQ(StoredDocument(ZOL_SOURCE_DIR "/tests/models/diagram_input_guess.zol", document),
+            document);
 }
 
 // Documents of an older layout are read; only kept records of controls
