@@ -26,6 +26,7 @@
 #include "files/document_diagram_buttons.h"
 #include "files/document_header.h"
 #include "files/kept_diagram_records.h"
+#include "files/saved_input_guesses.h"
 #include "plot/diagram_objects.h"
 
 namespace zol {
@@ -343,6 +344,7 @@ class DiagramSectionRead {
         item->Value = InternString(item->theText);
         variable.Value = item->Value;
       } else {
+        GiveSavedInputToGuess(*item, variable, stored.IsSlider());
         item->SetText(ValueToTextPlain(variable.DisplayF, variable.Value));
         if (stored.IsSlider()) Slider(*item, variable);
       }

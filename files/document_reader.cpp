@@ -420,6 +420,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   // Older documents knew only the bitmap copy of a plot.
   if (document && version < 6.151 && FormatInfo.doBitmapPlotCopy != 0)
     FormatInfo.doBitmapPlotCopy = 2;
+  if (document && !LoadingLibrary) WindowOf<DiagramWindow>().UpdateInputsAfterReading();
   ShowWindowsAfterOpen();
   if (!complete) return true;
   // A library joins the open model, whose comments stay.

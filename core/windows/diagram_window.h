@@ -34,9 +34,13 @@ class DiagramWindow : public WindowModel {
   // Commits a pending input before a calculation; false (the input was
   // refused) ends the command.
   virtual bool UnloadHide() { return true; }
-  // Every input and output item shows its variable again (after a document
-  // or a variable-information file was read).
+  // Every input and output item shows its variable again (after a
+  // variable-information file was read).
   virtual void UpdateInputs() {}
+  // After a document was read: every input item shows its variable's guess,
+  // which becomes the value; output items keep the results the document
+  // stored.  The read replaced every item, so no edit is pending.
+  virtual void UpdateInputsAfterReading() {}
   // The window holds an input or output item: after a calculation it shows
   // the results in place of the Solution window.
   virtual bool HasInputOrOutput() { return false; }

@@ -102,6 +102,17 @@ std::vector<std::uint8_t> FixtureDocument() {
   return Spliced(test::DiagramWindowsFixture(), test::DiagramObjectsFixture());
 }
 
+// The document stored at path, written there first when
+// ZOL_UPDATE_DOCUMENTS is set.
+std::vector<std::uint8_t> StoredDocument(const std::string& path,
+                                         const std::vector<std::uint8_t>& document) {
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+  const std::string stored = test::ReadFileBytes(path);
+  return {stored.begin(), stored.end()};
+}
+
 bool Open(const std::vector<std::uint8_t>& bytes) {
   ResetAllGlobalState();
   ResetModel();
@@ -824,6 +835,8 @@ std::vector<std::uint8_t> EveryKindDocument() {
     item->SetText(type == DiagTextType::justtext   ? "Pump station"
                   : type == DiagTextType::inputvar ? "3"
                                                    : "x");
+    // Typed, the input holds the number it shows.
+    if (type == DiagTextType::inputvar) item->Value = 3;
     Diagram.TextList.push_back(std::move(item));
   }
   HotAreaRec& pump = AddHotArea("Pump", {10, 20, 60, 50}, 0);
@@ -870,11 +883,17 @@ TEST_F(DiagramSections, EveryKindDocumentComesBackByteForByte) {
   }
   const std::string stored = test::ReadFileBytes(path);
   EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
+  const Extended guess = MainBlock->Var(Diagram.TextList.at(1)->VarNo)->Guess;
   ASSERT_TRUE(Open(document));
   EXPECT_EQ(Diagram.TextList.size(), 3u);
   EXPECT_EQ(Diagram.TextList.at(0)->FillColor, 0x000001u) << "black is stored nudged";
   EXPECT_EQ(Diagram.HotAreaList.size(), 2u);
   EXPECT_EQ(DiagramObjects.ObjectList.size(), 7u);
+  // The input item gives the 3 it shows to x's guess; apart from that the
+  // document comes back as it was.
+  VariableRec& x = *MainBlock->Var(Diagram.TextList.at(1)->VarNo);
+  EXPECT_EQ(3, x.Guess);
+  x.Guess = guess;
   EXPECT_EQ(WriteDocument(false), document);
 }
 
@@ -1033,22 +1052,60 @@ TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
     }
     const std::string stored = test::ReadFileBytes(path);
     EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document) << name;
+    const Extended guess = MainBlock->Var(Diagram.TextList.at(0)->VarNo)->Guess;
     ASSERT_TRUE(Open(document));
     ASSERT_EQ(Diagram.TextList.size(), 2u);
     EXPECT_EQ(Diagram.TextList.at(0)->theText, "2");
     EXPECT_FALSE(Diagram.TextList.at(0)->Hidden) << "the input takes part in a solve";
+    // x was typed over its guess: the input gives the 2 it shows to the
+    // guess; apart from that the document comes back as it was.
+    VariableRec& x = *MainBlock->Var(Diagram.TextList.at(0)->VarNo);
+    EXPECT_EQ(2, x.Guess);
+    x.Guess = guess;
     EXPECT_EQ(WriteDocument(false), document) << name;
   }
   const std::vector<std::uint8_t> boxed = LambertDocument(true, true);
-  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram-lambert-box.zol";
-  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(boxed.data()), long(boxed.size()));
-  const std::string stored = test::ReadFileBytes(path);
-  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), boxed);
+  EXPECT_EQ(StoredDocument(ZOL_FIXTURES_DIR "/documents/diagram-lambert-box.zol", boxed), boxed);
   ASSERT_TRUE(Open(boxed));
   ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
   EXPECT_EQ(DiagramObjects.ObjectList[0]->FillColor, 0x00FF00);
+}
+
+// The corpus document diagram_input_guess: y = 2*x + w with the Diagram
+// window stored shown.  The input for x was saved with no number (x's value
+// 5, its guess 3), the input for w typed as 1.25 and shown as 1.3 over the
+// guess 7.  Read, x takes its guess and w keeps every digit: solved, x = 3,
+// w = 1.25 and y = 7.25 (by hand).  ZOL_UPDATE_DOCUMENTS=1 writes it.
+TEST_F(DiagramSections, InputGuessCorpusDocumentIsWhatTheWriterMakes) {
+  ResetAllGlobalState();
+  ResetModel();
+  test::CheckLines({"y = 2*x + w"});
+  const auto input = [](const std::string& name, Extended value, Extended guess,
+                        const std::string& text, SmallInt top) {
+    SmallInt n = 0;
+    for (int k = 1; k <= MainBlock->NVars; ++k)
+      if (MainBlock->Var(k)->Name == name) n = SmallInt(k);
+    VariableRec& var = *MainBlock->Var(n);
+    var.Value = value;
+    var.Guess = guess;
+    var.DisplayF = {FixedDecimal, 1};
+    auto item = std::make_unique<DiagramTextRec>();
+    item->TextType = DiagTextType::inputvar;
+    item->VarNo = n;
+    item->theRect = {40, top, 140, SmallInt(top + 20)};
+    item->Hidden = false;
+    item->SetText(text);
+    if (!text.empty()) item->Value = value;
+    Diagram.TextList.push_back(std::move(item));
+  };
+  input("x", 5, 3, "", 40);
+  input("w", 1.25L, 7, "1.3", 70);
+  Diagram.MainWindow.ToolBarShown = false;  // use mode
+  KeptWindowRecords[7] = WindowRecord{{100, 100, 708, 495}, true, 0, 0, 1, 0, 0};
+  KeptFrontWindowNo = 7;
+  const std::vector<std::uint8_t> document = WriteDocument(false);
+  EXPECT_EQ(StoredDocument(ZOL_SOURCE_DIR "/tests/models/diagram_input_guess.zol", document),
+            document);
 }
 
 // Documents of an older layout are read; only kept records of controls

@@ -72,8 +72,9 @@ std::vector<std::string> FileLines(const std::string& name) {
 
 // The item shows its variable: a string variable's value, or the guess,
 // which becomes the variable's value too.
-void RefreshItem(DiagramTextRec& item, std::vector<DiagramTextRec*>& queued) {
-  if (item.TextType != DiagTextType::inputvar && item.TextType != DiagTextType::outputvar) return;
+void RefreshItem(DiagramTextRec& item, bool outputs, std::vector<DiagramTextRec*>& queued) {
+  const bool output = outputs && item.TextType == DiagTextType::outputvar;
+  if (item.TextType != DiagTextType::inputvar && !output) return;
   if (!MainBlock || item.VarNo < 1 || item.VarNo > MainBlock->NVars) return;
   VariableRec& var = *MainBlock->Var(item.VarNo);
   if (var.isStringVar) {
@@ -191,8 +192,18 @@ void LoadDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button) {
 
 void DiagramModel::UpdateInputs() {
   UnloadHide(main_);
+  RefreshItems(true);
+}
+
+void DiagramModel::UpdateInputsAfterReading() {
+  // An edit still open would point into the items the read replaced.
+  for (DiagramWindowState* window : AllWindows()) window->ForgetItems();
+  RefreshItems(false);
+}
+
+void DiagramModel::RefreshItems(bool outputs) {
   std::vector<DiagramTextRec*> queued;
-  for (auto& item : Diagram.TextList) RefreshItem(*item, queued);
+  for (auto& item : Diagram.TextList) RefreshItem(*item, outputs, queued);
   // Held from the first change on: a change that compiles must not ask for
   // a file while the lists only follow their variables.
   const Held<bool> updating(updatingInputs_, true);

@@ -220,6 +220,7 @@ class DiagramModel : public DiagramWindow {
   // values, drop-downs choose the entry equal to their variable's string
   // (diagram_input_file.cpp).
   void UpdateInputs() override;
+  void UpdateInputsAfterReading() override;
   // A renamed variable is renamed in the statements of the drop-down
   // entries (diagram_rename.cpp).
   void RenameVariableInItems(const std::string& oldName, const std::string& newName) override;
@@ -671,6 +672,8 @@ class DiagramModel : public DiagramWindow {
   DiagramView* view_ = nullptr;
   bool storedShown_ = false;
   bool updatingInputs_ = false;
+  // The refresh of UpdateInputs, of the output items too or not.
+  void RefreshItems(bool outputs);
   // Measures text when the window has no canvas of its own (no display).
   std::unique_ptr<PlotCanvas> metrics_;
 
