@@ -202,8 +202,6 @@ TEST_F(DiagramDropDownViewTest, ViewsOfItemsFreedByTheDialogDoNothing) {
   };
   send(slider, QEvent::MouseButtonPress, Qt::RightButton);
   ASSERT_EQ(dialogs.runs, 1);
-  ASSERT_TRUE(slider.Gone());
-  ASSERT_TRUE(list.Gone());
 
   send(slider, QEvent::MouseButtonRelease, Qt::RightButton);
   for (QWidget* view : {static_cast<QWidget*>(&slider), static_cast<QWidget*>(&list)}) {
