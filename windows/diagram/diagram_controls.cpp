@@ -388,21 +388,4 @@ std::vector<DiagramRadioGroupRec*> RadioGroupsOf(const DiagramWindowState& windo
   return groups;
 }
 
-namespace {
-
-template <class Record>
-bool Listed(const std::vector<std::unique_ptr<Record>>& list, const Record& record) {
-  return std::any_of(list.begin(), list.end(),
-                     [&](const auto& each) { return each.get() == &record; });
-}
-
-}  // namespace
-
-bool StillListed(const DiagramTextRec& item) { return Listed(Diagram.TextList, item); }
-bool StillListed(const DiagramCheckBoxRec& box) { return Listed(Diagram.CheckButtonList, box); }
-bool StillListed(const DiagramRadioGroupRec& group) {
-  return Listed(Diagram.RadioGroupList, group);
-}
-bool StillListed(const DiagramButtonRec& button) { return Listed(Diagram.ButtonList, button); }
-
 }  // namespace zol

@@ -4,6 +4,7 @@
 // resize of design mode.  The Qt controls of the view call these.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -109,12 +110,14 @@ std::string RadioGroupStatusText(const DiagramRadioGroupRec& group);
 std::vector<DiagramCheckBoxRec*> CheckBoxesOf(const DiagramWindowState& window);
 std::vector<DiagramRadioGroupRec*> RadioGroupsOf(const DiagramWindowState& window);
 
-// Whether a control's record is still in the Diagram's lists: an item dialog
-// frees the records it replaced before the window syncs its views, and a
-// view may repaint in between.
-bool StillListed(const DiagramTextRec& item);
-bool StillListed(const DiagramCheckBoxRec& box);
-bool StillListed(const DiagramRadioGroupRec& group);
-bool StillListed(const DiagramButtonRec& button);
+// Whether a control view's record is still one of those its window shows:
+// a dialog, an undo or a new model may free the record before the window
+// syncs its views.  Only addresses are compared, so a freed record is never
+// read; a record found here is live and of the view's own kind, even when
+// it took the address of a freed one.
+template <class Record>
+bool StillListed(const std::vector<Record*>& shown, const Record& record) {
+  return std::find(shown.begin(), shown.end(), &record) != shown.end();
+}
 
 }  // namespace zol

@@ -159,8 +159,10 @@ void TmyCheckBox::FollowRecord() {
   update();
 }
 
+bool TmyCheckBox::Gone() const { return gone_ || !StillListed(CheckBoxesOf(form_.State()), box_); }
+
 void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   DiagramModel& model = form_.Model();
   DiagramWindowState& window = form_.State();
   if (event->button() == Qt::RightButton) {
@@ -177,7 +179,7 @@ void TmyCheckBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
-  if (gone_ || !form_.State().DesignMode()) return;
+  if (Gone() || !form_.State().DesignMode()) return;
   DesignMouseMove(
       form_, box_, box_.MoveButton, *event,
       [this](QPoint screen) {
@@ -187,12 +189,12 @@ void TmyCheckBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TmyCheckBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   if (event->button() == Qt::LeftButton) ControlLeftButtonUp(box_);
 }
 
 void TmyCheckBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   if (event->button() == Qt::LeftButton && form_.State().DesignMode()) Edit();
 }
 
@@ -204,7 +206,7 @@ void TmyCheckBox::Edit() {
 
 void TmyCheckBox::paintEvent(QPaintEvent* event) {
   QCheckBox::paintEvent(event);
-  if (!gone_ && StillListed(box_) && box_.Selected) FrameSelected(*this);
+  if (!Gone() && box_.Selected) FrameSelected(*this);
 }
 
 TmyRadioGroup::TmyRadioGroup(TDiagramForm& form, DiagramRadioGroupRec& group, QWidget* parent)
@@ -222,13 +224,17 @@ void TmyRadioGroup::FollowRecord() {
   update();
 }
 
+bool TmyRadioGroup::Gone() const {
+  return gone_ || !StillListed(RadioGroupsOf(form_.State()), group_);
+}
+
 void TmyRadioGroup::doOnClick(int index) {
-  if (gone_) return;
+  if (Gone()) return;
   RadioGroupClick(form_.Model(), form_.State(), group_, index);
 }
 
 void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   DiagramWindowState& window = form_.State();
   if (!window.DesignMode()) return;
   if (event->button() == Qt::RightButton) {
@@ -247,7 +253,7 @@ void TmyRadioGroup::mousePressEvent(QMouseEvent* event) {
 }
 
 void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
-  if (gone_ || !form_.State().DesignMode()) return;
+  if (Gone() || !form_.State().DesignMode()) return;
   if (!group_.MoveButton) {
     const QPoint at = event->position().toPoint();
     setCursor(AtSizingCorner(group_, at.x(), at.y()) ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
@@ -261,12 +267,12 @@ void TmyRadioGroup::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TmyRadioGroup::mouseReleaseEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   if (event->button() == Qt::LeftButton) RadioGroupLeftButtonUp(group_);
 }
 
 void TmyRadioGroup::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   if (event->button() == Qt::LeftButton && form_.State().DesignMode()) Edit();
 }
 
@@ -277,7 +283,7 @@ void TmyRadioGroup::Edit() {
 
 void TmyRadioGroup::paintEvent(QPaintEvent* event) {
   RadioButtonsBox::paintEvent(event);
-  if (!gone_ && StillListed(group_) && group_.Selected) FrameSelected(*this);
+  if (!Gone() && group_.Selected) FrameSelected(*this);
 }
 
 namespace {
@@ -314,8 +320,11 @@ std::set<DiagramControlViews*>& LiveControlViews() {
   return live;
 }
 
-// A new or opened model frees every item record, and a control could repaint
-// before its window syncs again: every window lets go of its views first.
+// A new or opened model frees every item record, and its own records are
+// likely to take the same addresses: a window would then keep an old view
+// for a new record and skip what only a new view does (a list measures its
+// width, a movie button joins the player).  Every window lets go of its
+// views first.
 void ForgetEveryControlView() {
   for (DiagramControlViews* views : LiveControlViews()) views->ForgetAll();
 }

@@ -63,8 +63,11 @@ class TmyCheckBox : public QCheckBox {
   DiagramCheckBoxRec& Record() const { return box_; }
   // Caption, font, state and place from the record.
   void FollowRecord();
-  // The record was deleted: the control does nothing more until it goes.
+  // The window dropped the control: it does nothing more until it goes.
   void Forget() { gone_ = true; }
+  // Dropped, or its record freed before the window synced: every handler
+  // leaves the record alone.
+  bool Gone() const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -86,6 +89,7 @@ class TmyRadioGroup : public RadioButtonsBox {
   DiagramRadioGroupRec& Record() const { return group_; }
   void FollowRecord();
   void Forget() { gone_ = true; }
+  bool Gone() const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

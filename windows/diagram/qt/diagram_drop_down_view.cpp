@@ -34,16 +34,16 @@ QFont ListFont(const DiagramDropDown& list) {
 
 }  // namespace
 
-DropDownDelegate::DropDownDelegate(TDiagramForm& form, DiagramTextRec& item, QObject* parent)
-    : QStyledItemDelegate(parent), form_(form), item_(item) {}
+DropDownDelegate::DropDownDelegate(TDiagramForm& form, TDropDownView& list)
+    : QStyledItemDelegate(&list), form_(form), list_(list) {}
 
 void DropDownDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  if (gone_ || !item_.DropDown) return;
+  if (list_.Gone()) return;
   painter->save();
   PainterCanvas canvas(*painter);
   const QRect r = option.rect;
-  TDropDown(form_.Model(), form_.State(), item_)
+  TDropDown(form_.Model(), form_.State(), list_.Record())
       .DrawItem(canvas, index.row(), {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
   if (option.state.testFlag(QStyle::State_Selected)) {
     QPen pen(option.palette.highlight().color());
@@ -56,19 +56,20 @@ void DropDownDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QSize DropDownDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-  if (gone_ || !item_.DropDown) return QStyledItemDelegate::sizeHint(option, index);
-  return {item_.DropDown->Width, item_.DropDown->ItemHeight};
+  if (list_.Gone()) return QStyledItemDelegate::sizeHint(option, index);
+  const DiagramDropDown& list = *list_.Record().DropDown;
+  return {list.Width, list.ItemHeight};
 }
 
 TDropDownView::TDropDownView(TDiagramForm& form, DiagramTextRec& item, QWidget* parent)
     : QComboBox(parent),
       form_(form),
       item_(item),
-      delegate_(new DropDownDelegate(form, item, this)),
+      delegate_(new DropDownDelegate(form, *this)),
       plain_(new QStyledItemDelegate(this)) {
   setMouseTracking(true);
   connect(this, &QComboBox::activated, this, [this](int index) {
-    if (gone_) return;
+    if (Gone()) return;
     TDropDown(form_.Model(), form_.State(), item_).DoChange(index);
   });
   FollowRecord();
@@ -95,13 +96,12 @@ void TDropDownView::Measure() {
   item_.DropDown->Width += std::max(0, around - DropDownWidthAroundEntries);
 }
 
-void TDropDownView::Forget() {
-  gone_ = true;
-  delegate_->Forget();
+bool TDropDownView::Gone() const {
+  return gone_ || !StillListed(DropDownItemsOf(form_.State()), item_);
 }
 
 void TDropDownView::FollowRecord() {
-  if (gone_ || !item_.DropDown) return;
+  if (Gone()) return;
   const DiagramDropDown& list = *item_.DropDown;
   const QSignalBlocker quiet(this);
   QStringList entries;
@@ -131,14 +131,14 @@ void TDropDownView::FollowRecord() {
 
 void TDropDownView::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  if (gone_) return;
+  if (Gone()) return;
   form_.State().ActiveControl = &item_;
   TDropDown(form_.Model(), form_.State(), item_).DoEnter();
   FollowRecord();
 }
 
 void TDropDownView::mousePressEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   TDropDown list(form_.Model(), form_.State(), item_);
   if (event->button() == Qt::RightButton) {
     list.RightButtonDown();
@@ -149,26 +149,26 @@ void TDropDownView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TDropDownView::mouseMoveEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   TDropDown(form_.Model(), form_.State(), item_).MouseMove(PressOf(*event));
   QComboBox::mouseMoveEvent(event);
 }
 
 void TDropDownView::mouseReleaseEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   TDropDown(form_.Model(), form_.State(), item_).LeftButtonUp(PressOf(*event));
   QComboBox::mouseReleaseEvent(event);
 }
 
 void TDropDownView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   if (event->button() == Qt::LeftButton)
     TDropDown(form_.Model(), form_.State(), item_).ComboDblClick();
 }
 
 void TDropDownView::paintEvent(QPaintEvent* event) {
   QComboBox::paintEvent(event);
-  if (!gone_ && StillListed(item_) && item_.Selected) FrameSelected(*this);
+  if (!Gone() && item_.Selected) FrameSelected(*this);
 }
 
 TSliderView::TSliderView(TDiagramForm& form, DiagramTextRec& item, QWidget* parent)
@@ -177,7 +177,7 @@ TSliderView::TSliderView(TDiagramForm& form, DiagramTextRec& item, QWidget* pare
   setTickPosition(QSlider::NoTicks);
   setMouseTracking(true);
   connect(this, &QSlider::valueChanged, this, [this](int position) {
-    if (gone_ || !item_.Slider) return;
+    if (Gone()) return;
     TSlider slider(form_.Model(), form_.State(), item_);
     slider.DoChange(position);
     setToolTip(slider.State().ShowHint ? ToQString(slider.State().Hint) : QString());
@@ -185,8 +185,12 @@ TSliderView::TSliderView(TDiagramForm& form, DiagramTextRec& item, QWidget* pare
   FollowRecord();
 }
 
+bool TSliderView::Gone() const {
+  return gone_ || !StillListed(SliderItemsOf(form_.State()), item_);
+}
+
 void TSliderView::FollowRecord() {
-  if (gone_ || !item_.Slider) return;
+  if (Gone()) return;
   const DiagramSlider& slider = *item_.Slider;
   const QSignalBlocker quiet(this);
   setValue(slider.Position);
@@ -196,11 +200,11 @@ void TSliderView::FollowRecord() {
 
 void TSliderView::paintEvent(QPaintEvent* event) {
   QSlider::paintEvent(event);
-  if (!gone_ && StillListed(item_) && item_.Selected) FrameSelected(*this);
+  if (!Gone() && item_.Selected) FrameSelected(*this);
 }
 
 void TSliderView::mousePressEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   TSlider slider(form_.Model(), form_.State(), item_);
   if (event->button() == Qt::RightButton) {
     slider.RightButtonDown();
@@ -212,7 +216,7 @@ void TSliderView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TSliderView::mouseMoveEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   QSlider::mouseMoveEvent(event);
   const DiagramCursor cursor =
       TSlider(form_.Model(), form_.State(), item_).MouseMove(PressOf(*event));
@@ -222,7 +226,7 @@ void TSliderView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TSliderView::mouseReleaseEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   QSlider::mouseReleaseEvent(event);
   TSlider(form_.Model(), form_.State(), item_).LeftButtonUp();
 }

@@ -15,20 +15,19 @@
 namespace zol {
 
 class TDiagramForm;
+class TDropDownView;
 
 // Draws each entry of an owner-drawn list as the model's DrawItem does.
 class DropDownDelegate : public QStyledItemDelegate {
  public:
-  DropDownDelegate(TDiagramForm& form, DiagramTextRec& item, QObject* parent);
+  DropDownDelegate(TDiagramForm& form, TDropDownView& list);
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  void Forget() { gone_ = true; }
 
  private:
   TDiagramForm& form_;
-  DiagramTextRec& item_;
-  bool gone_ = false;
+  TDropDownView& list_;
 };
 
 class TDropDownView : public QComboBox {
@@ -37,7 +36,11 @@ class TDropDownView : public QComboBox {
   DiagramTextRec& Record() const { return item_; }
   // Entries, choice, font, size and place from the item.
   void FollowRecord();
-  void Forget();
+  // The window dropped the list: it does nothing more until it goes.
+  void Forget() { gone_ = true; }
+  // Dropped, or its item freed before the window synced: every handler
+  // leaves the item alone.
+  bool Gone() const;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -62,6 +65,7 @@ class TSliderView : public QSlider {
   DiagramTextRec& Record() const { return item_; }
   void FollowRecord();
   void Forget() { gone_ = true; }
+  bool Gone() const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -52,8 +52,10 @@ void TPlotButton::FollowRecord() {
   update();
 }
 
+bool TPlotButton::Gone() const { return gone_ || !StillListed(ButtonsOf(form_.State()), button_); }
+
 void TPlotButton::mousePressEvent(QMouseEvent* event) {
-  if (gone_) return;
+  if (Gone()) return;
   if (event->button() == Qt::RightButton) {
     // The dialog may delete the button: the views follow at once.
     form_.Model().ButtonRightButtonDown(form_.State(), button_);
@@ -70,17 +72,17 @@ void TPlotButton::mousePressEvent(QMouseEvent* event) {
 // The standard handling shows the button pressed, so that the release that
 // follows ends the click as usual.
 void TPlotButton::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (gone_ || event->button() != Qt::LeftButton) return;
+  if (Gone() || event->button() != Qt::LeftButton) return;
   QPushButton::mousePressEvent(event);
   ButtonDoubleClick(form_.Model(), form_.State(), button_);
   // The dialog may delete the button.
   form_.Controls().Sync();
-  if (!gone_) update();
+  if (!Gone()) update();
 }
 
 void TPlotButton::mouseMoveEvent(QMouseEvent* event) {
   QPushButton::mouseMoveEvent(event);
-  if (gone_ || !form_.State().DesignMode()) return;
+  if (Gone() || !form_.State().DesignMode()) return;
   DesignMouseMove(
       form_, button_, button_.MoveButton, *event,
       [this](QPoint screen) {
@@ -91,14 +93,14 @@ void TPlotButton::mouseMoveEvent(QMouseEvent* event) {
 
 void TPlotButton::mouseReleaseEvent(QMouseEvent* event) {
   QPushButton::mouseReleaseEvent(event);
-  if (gone_ || event->button() != Qt::LeftButton) return;
+  if (Gone() || event->button() != Qt::LeftButton) return;
   releaseMouse();
   ButtonLeftButtonUp(form_.Model(), form_.State(), button_);
 }
 
 void TPlotButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  if (gone_ || !StillListed(button_)) return;
+  if (Gone()) return;
   if (button_.ButtonType == TButtonType::MovieBButton) PaintMovieFace(*this, button_);
   if (button_.Selected) FrameSelected(*this);
 }

@@ -18,8 +18,11 @@ class TPlotButton : public QPushButton {
   DiagramButtonRec& Record() const { return button_; }
   // Caption, picture, place and visibility from the record.
   void FollowRecord();
-  // The record was deleted: the button does nothing more until it goes.
+  // The window dropped the button: it does nothing more until it goes.
   void Forget() { gone_ = true; }
+  // Dropped, or its record freed before the window synced: every handler
+  // leaves the record alone.
+  bool Gone() const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -21,6 +21,7 @@
 #include "plot/recording_canvas.h"
 #include "windows/diagram/diagram_drop_down.h"
 #include "windows/diagram/diagram_shell.h"
+#include "windows/diagram/item_dialog_runs.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
 #include "windows/diagram/qt/diagram_form.h"
 
@@ -174,6 +175,64 @@ TEST_F(DiagramDropDownViewTest, OwnerDrawnListOpens) {
   EXPECT_TRUE(test::SaveScreenshot(image, "drop-down-list"));
   EXPECT_TRUE(test::MatchesGolden(image, "drop-down-list", 0.02, 48));
   list.hidePopup();
+}
+
+// A right click on a slider opens its item dialog; cancelled, the dialog
+// puts copies of the items back and frees the items the views were made
+// for.  What reaches those views before the window syncs them (the right
+// button's release, presses, moves, keys, focus, paints) leaves the freed
+// items alone; the next paint gives the copies views of their own.
+TEST_F(DiagramDropDownViewTest, ViewsOfItemsFreedByTheDialogDoNothing) {
+  struct : DiagramItemDialogs {
+    int runs = 0;
+    bool Available() override { return true; }
+    void RunTextItemDialog(TDiagTextDlg& /*dialog*/) override { ++runs; }
+  } dialogs;
+  Build(false, {"Steel", "Copper"});
+  const Extended material = MainBlock->Var(1)->Value;
+  DiagramItemDialogs& windowDialogs = DiagramItemDialogRunners().Get();
+  DiagramItemDialogRunners().Set(&dialogs);
+  TDropDownView& list = ListView();
+  TSliderView& slider = SliderView();
+  const auto send = [](QWidget& view, QEvent::Type type, Qt::MouseButton button) {
+    const QPoint at(10, 10);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, view.mapToGlobal(at), button, held, {});
+    QApplication::sendEvent(&view, &event);
+  };
+  send(slider, QEvent::MouseButtonPress, Qt::RightButton);
+  ASSERT_EQ(dialogs.runs, 1);
+
+  send(slider, QEvent::MouseButtonRelease, Qt::RightButton);
+  for (QWidget* view : {static_cast<QWidget*>(&slider), static_cast<QWidget*>(&list)}) {
+    send(*view, QEvent::MouseButtonPress, Qt::LeftButton);
+    send(*view, QEvent::MouseMove, Qt::NoButton);
+    send(*view, QEvent::MouseButtonRelease, Qt::LeftButton);
+    send(*view, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(*view, QEvent::MouseButtonPress, Qt::RightButton);
+  }
+  QFocusEvent focus(QEvent::FocusIn);
+  QApplication::sendEvent(&list, &focus);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, {});
+  QApplication::sendEvent(&list, &down);
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, {});
+  QApplication::sendEvent(&slider, &end);
+  slider.repaint();
+  list.repaint();
+  EXPECT_EQ(dialogs.runs, 1);
+  EXPECT_EQ(form.State().ActiveControl, nullptr);
+  EXPECT_EQ(MainBlock->Var(1)->Value, material);
+  EXPECT_EQ(MainBlock->Var(2)->Value, 5);
+  EXPECT_TRUE(shell.calls.empty());
+  ASSERT_EQ(Diagram.TextList.size(), 2u);
+  EXPECT_FALSE(Diagram.TextList[1]->Selected);
+  EXPECT_EQ(Diagram.TextList[1]->Slider->Left, 30);
+  DiagramItemDialogRunners().Set(&windowDialogs);
+
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_NE(form.Controls().DropDownOf(*Diagram.TextList[0]), nullptr);
+  EXPECT_NE(form.Controls().SliderOf(*Diagram.TextList[1]), nullptr);
 }
 
 }  // namespace
