@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -17,6 +19,7 @@
 #include "core/windows/warnings_window.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
+#include "solver/function_calls.h"
 #include "solver/solve_summary.h"
 #include "tests/solver/newton_fixture.h"
 #include "tests/solver/routed_calls.h"
@@ -278,6 +281,103 @@ TEST_F(NewtonSolver, AFaultInTheJacobianIsTheFirstElementsOwn) {
   const int firstInRow = MainBlock->RowHead[1]->VarNo;
   SolveEquations();
   EXPECT_EQ(firstInRow == system.code.VarNo("x") ? ErrInvalidOperation : ErrOverflow, ErrorState);
+}
+
+// What a Jacobian pass leaves: its error, the equation an error report points
+// to, and every element's value in row order.
+struct JacobianPass {
+  int error = 0;
+  const EquationRec* errorEquation = nullptr;
+  std::vector<Extended> values;
+};
+
+// Runs pass on the rows of the current block from the residuals at the
+// variables' values, every element marked beforehand so that an element the
+// pass leaves alone shows.
+template <typename Pass>
+JacobianPass RunJacobianPass(Pass pass) {
+  BlockRec& block = *CurrentBlock;
+  ErrorState = 0;
+  block.LastEqnHndl = nullptr;
+  for (int row = block.RowStart; row <= block.RowStop; ++row) {
+    EquationRec* equation = block.RowHead[row]->EqnHndl;
+    equation->Res = EvaluateGuarded(equation);
+    for (auto* e = block.RowHead[row]; e; e = e->RowNext) e->Value = -12345;
+  }
+  pass();
+  JacobianPass result{ErrorState, block.LastEqnHndl, {}};
+  for (int row = block.RowStart; row <= block.RowStop; ++row)
+    for (auto* e = block.RowHead[row]; e; e = e->RowNext) result.values.push_back(e->Value);
+  return result;
+}
+
+// The Jacobian taken element by element, each evaluation tested for faults
+// on its own.
+void JacobianElementByElement() {
+  BlockRec& block = *CurrentBlock;
+  for (int row = block.RowStart; row <= block.RowStop && ErrorState <= 0; ++row)
+    for (auto* e = block.RowHead[row]; e && ErrorState <= 0; e = e->RowNext) {
+      const Extended d = JacobianElement(e->VarNo, e->EqnHndl);
+      if (ErrorState <= 0) e->Value = d;
+    }
+}
+
+TEST_F(NewtonSolver, AFaultInAJacobianRowIsReportedAsElementByElement) {
+  SetFunctionCallHandler(nullptr);  // #227 is the built-in ln
+  // 1 at x = 1 (y = 2); the trial x = 1.00001 (y = 2.00002) overflows in the
+  // product.
+  const std::string overflowInX = "1E+3000 1 1E+8 x 1 - * + * 1E+1931 * 1E+4931 /";
+  const std::string overflowInY = "1E+3000 1 1E+8 y 2 - * + * 1E+1931 * 1E+4931 /";
+  struct Case {
+    const char* what;
+    std::string row2;
+    std::vector<int> errors;  // one of these, as the elements come in the row
+  };
+  const Case cases[] = {
+      {"none", "x y * 5 =", {0}},
+      {"division by zero", "1 x 1.00001 - / y + 5 =", {ErrDivisionByZero}},
+      {"log of a negative", "1.000005 x - #227 y + 5 =", {ErrLogOfNonPositive}},
+      {"overflow", overflowInX + " y + 5 =", {ErrOverflow}},
+      // The fault flags of one trial and the evaluator's own error at the
+      // other in one row, both ways round: the first element's error wins.
+      {"overflow in x, log error in y",
+       overflowInX + " 2.00001 y - #227 + 5 =",
+       {ErrOverflow, ErrLogOfNonPositive}},
+      {"log error in x, overflow in y",
+       "1.000005 x - #227 " + overflowInY + " + 5 =",
+       {ErrOverflow, ErrLogOfNonPositive}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::BlockedSystem system;
+    system.AddBlock({"x y + 3 =", c.row2}, {"x", "y"});
+    system.Var("x").Value = 1;
+    system.Var("y").Value = 2;
+    MainBlock->RowStart = 1;
+    MainBlock->RowStop = 2;
+    const JacobianPass expected = RunJacobianPass(JacobianElementByElement);
+    const JacobianPass rowWise = RunJacobianPass(ComputeJacobian);
+    EXPECT_EQ(expected.error, rowWise.error);
+    EXPECT_EQ(expected.errorEquation, rowWise.errorEquation);
+    EXPECT_EQ(expected.values, rowWise.values);
+    EXPECT_NE(c.errors.end(), std::find(c.errors.begin(), c.errors.end(), rowWise.error));
+    if (rowWise.error > 0) EXPECT_EQ(MainBlock->RowHead[2]->EqnHndl, rowWise.errorEquation);
+    EXPECT_EQ(0, std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
+    ErrorState = 0;
+  }
+}
+
+TEST_F(NewtonSolver, TheJacobianKeepsTheCallersFaultFlags) {
+  test::BlockedSystem system;
+  system.AddBlock({"x y + 3 =", "x y * 5 ="}, {"x", "y"});
+  MainBlock->RowStart = 1;
+  MainBlock->RowStop = 2;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feraiseexcept(FE_OVERFLOW);
+  const JacobianPass rowWise = RunJacobianPass(ComputeJacobian);
+  EXPECT_EQ(0, rowWise.error);
+  EXPECT_NE(0, std::fetestexcept(FE_OVERFLOW));
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST_F(NewtonSolver, SingularBlockFailsAfterTwoRestarts) {
