@@ -4,7 +4,8 @@
 // compiled equations over.  Each reports its heap allocations per equation.
 // And 5,000 lines that each call an IAPWS-95 property against 5,000 lines of
 // plain algebra: the time ratio, and the allocations and bytes per line
-// (the call site's property object among them).
+// (the call site's property object among them).  R134a's lines show what a
+// fluid whose reference state is not its equation's own costs a call site.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -90,30 +91,33 @@ BENCHMARK(BM_RecompileUnchangedChain)->Arg(1000)->Arg(12000)->Unit(benchmark::kM
 
 constexpr int PropertyLines = 5000;
 
-// h[k] = Enthalpy(Steam_IAPWS, T=T_k, P=1000), or the same line of plain
-// algebra, with T_k = 150 + 0.05 k written out.
-std::string PropertyLinesModel(bool property) {
+// h[k] = Enthalpy(substance, T=T_k, P=1000), or with no substance the same
+// line of plain algebra, with T_k = 150 + 0.05 k written out.
+std::string PropertyLinesModel(const std::string& substance) {
   std::string text;
   for (int k = 1; k <= PropertyLines; ++k) {
     const std::string T = std::to_string(150 + 0.05 * k);
     const std::string h = "h[" + std::to_string(k) + "] = ";
-    text += property ? h + "Enthalpy(Steam_IAPWS, T=" + T + ", P=1000)\r\n"
-                     : h + "2000 + 3*" + T + " + sin(" + std::to_string(k) + ")\r\n";
+    text += !substance.empty() ? h + "Enthalpy(" + substance + ", T=" + T + ", P=1000)\r\n"
+                               : h + "2000 + 3*" + T + " + sin(" + std::to_string(k) + ")\r\n";
   }
   return text;
 }
 
-void CompileLines(benchmark::State& state, bool property) {
-  const HeapUse use = CompileAfresh(state, PropertyLinesModel(property));
+void CompileLines(benchmark::State& state, const std::string& substance) {
+  const HeapUse use = CompileAfresh(state, PropertyLinesModel(substance));
   const double lines = static_cast<double>(state.iterations()) * PropertyLines;
   state.counters["allocs_per_line"] = static_cast<double>(use.allocations) / lines;
   state.counters["bytes_per_line"] = static_cast<double>(use.bytes) / lines;
 }
 
-void BM_CompilePropertyLines(benchmark::State& state) { CompileLines(state, true); }
+void BM_CompilePropertyLines(benchmark::State& state) { CompileLines(state, "Steam_IAPWS"); }
 BENCHMARK(BM_CompilePropertyLines)->Unit(benchmark::kMillisecond);
 
-void BM_CompilePlainLines(benchmark::State& state) { CompileLines(state, false); }
+void BM_CompileR134aLines(benchmark::State& state) { CompileLines(state, "R134a"); }
+BENCHMARK(BM_CompileR134aLines)->Unit(benchmark::kMillisecond);
+
+void BM_CompilePlainLines(benchmark::State& state) { CompileLines(state, ""); }
 BENCHMARK(BM_CompilePlainLines)->Unit(benchmark::kMillisecond);
 
 void Summary(const RatioReporter& times) {
@@ -121,6 +125,8 @@ void Summary(const RatioReporter& times) {
   if (plain > 0) {
     std::printf("5,000 IAPWS-95 call lines / 5,000 plain lines: %.2f\n",
                 times.NsPerCall("BM_CompilePropertyLines") / plain);
+    const double r134a = times.NsPerCall("BM_CompileR134aLines");
+    if (r134a > 0) std::printf("5,000 R134a call lines / 5,000 plain lines: %.2f\n", r134a / plain);
   }
 }
 

@@ -270,7 +270,7 @@ bool CompilePropertyCall(NameFacts& facts) {
   // The substance and its separator (or its parentheses) go.
   text.erase(stateArguments ? open + 1 : open, end - open + (stateArguments ? 1 : 2));
 
-  PropertyObjectPtr made = AllocatePropertyObject(substance.Number);
+  PropertyObjectPtr made = AllocateCallSite(substance.Number);
   ShowFactoryWarning();
   if (ErrorState > 0 || !made) return true;
   made->SubstanceArg = substance.Id;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <utility>
 
 #include "core/binary_io.h"
@@ -12,10 +13,13 @@
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
+#include "core/property_caches.h"
 #include "core/string_pool.h"
 #include "core/substance_table.h"
 #include "core/text_helpers.h"
+#include "core/warning_list.h"
 #include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/helmholtz_site.h"
 #include "properties/idealgas_steam_air/family_constructors.h"
 #include "properties/refrigerants_brines/family_constructors.h"
 
@@ -166,6 +170,16 @@ HandlerSlot<PropertyFamilyMaker> FamilyMaker;
 void ResetFamilyMaker() { FamilyMaker.Set(nullptr); }
 ZOL_RESET_HOOK(ResetFamilyMaker)
 
+// The Helmholtz fluids that call sites share, by substance number, each
+// made by the first site of its substance.  A change of units or a model
+// cleared forgets them; the sites of compiled equations keep theirs alive
+// until they go too.
+std::map<std::int32_t, std::shared_ptr<HelmholtzFluid>> SharedFluids;
+
+void ForgetSharedFluids() { SharedFluids.clear(); }
+ZOL_RESET_HOOK(ForgetSharedFluids)
+ZOL_PROPERTY_CACHE(ForgetSharedFluids)
+
 // Puts fresh in the place of old in the equation's list and destroys old;
 // false when old is not in the list.
 bool Splice(EquationRec& eqn, PropertyObject* old, PropertyObjectPtr fresh) {
@@ -212,6 +226,28 @@ PropertyObjectPtr AllocatePropertyObject(std::int32_t n) {
   obj->InfoNo = n <= LastHelpTopicSubstance ? entry.InfoNo : 0;
   obj->Next = nullptr;
   return obj;
+}
+
+PropertyObjectPtr AllocateCallSite(std::int32_t n) {
+  const auto shared = SharedFluids.find(n);
+  if (shared != SharedFluids.end()) {
+    SubstanceTable[n].InUse = true;
+    // As every new object does: the reference choice may have changed.
+    InitHelmholtzReference(*shared->second);
+    return std::make_unique<HelmholtzSite>(shared->second);
+  }
+  const std::uint64_t warningsBefore = WarningsGiven;
+  PropertyObjectPtr obj = AllocatePropertyObject(n);
+  auto* fluid = dynamic_cast<HelmholtzFluid*>(obj.get());
+  // A fluid whose making reported anything is made again for every site,
+  // so that each reports it.
+  if (!fluid || n > BuiltinSubstanceCount || ErrorState != 0 || WarningsGiven != warningsBefore) {
+    return obj;
+  }
+  std::shared_ptr<HelmholtzFluid> made(fluid);
+  obj.release();
+  SharedFluids[n] = made;
+  return std::make_unique<HelmholtzSite>(std::move(made));
 }
 
 void FindSubstance(std::int32_t nameId, EquationRec& eqn, PropertyObject*& obj) {

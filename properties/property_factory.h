@@ -30,6 +30,15 @@ PropertyConstructor BuiltinConstructor(std::int32_t n);
 // the entry marked in use; nullptr with ErrorState 353 when none was made.
 PropertyObjectPtr AllocatePropertyObject(std::int32_t n);
 
+// The object of a compiled call of substance n: for a built-in Helmholtz
+// fluid a small call site sharing the substance's one fluid object
+// (helmholtz_site.h), for any other substance AllocatePropertyObject's
+// object.  The first site makes the fluid and the sites own it together;
+// after a change of units or a cleared model (InvalidatePropertyCaches) the
+// next site makes a fresh one.  Each new site fixes the fluid's reference
+// state again, as a new object does.
+PropertyObjectPtr AllocateCallSite(std::int32_t n);
+
 // Makes the family object of a substance, before the factory's own
 // settings: the built-in families, the user library's files and the species
 // of NASA.DAT, unless another maker is registered (tests bring families of

@@ -1,6 +1,7 @@
 #include "properties/helmholtz/helmholtz_fluid.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/error_state.h"
 #include "core/guarded_math.h"
@@ -107,6 +108,12 @@ Extended HelmholtzFluid::SatTemperatureAnc(Extended P, Extended x) {
 HelmholtzFluid::SaturationMemory& HelmholtzFluid::Memory() {
   if (!memory_) memory_ = std::make_unique<SaturationMemory>();
   return *memory_;
+}
+
+void HelmholtzFluid::SwapCallMemories(CallMemories& memories) {
+  std::swap(LastNewtonPoint, memories.newton);
+  std::swap(LastAncillaryTemperature, memories.ancillary);
+  std::swap(memory_, memories.saturation);
 }
 
 Extended HelmholtzFluid::KeptSatTemperatureAnc(Extended P, Extended x) {

@@ -254,6 +254,18 @@ class HelmholtzFluid : public PropertyObject {
   // converged (helmholtz_newton.cpp).
   LastFlashPoint LastNewtonPoint;
 
+  // What the calls of one call site leave behind for its next call: the
+  // Newton iteration's last point and the saturation memories.  Call sites
+  // that share this object (helmholtz_site.h) each keep their own and lend
+  // them to it for each call.
+  struct CallMemories {
+    LastFlashPoint newton;
+    KeptSaturationTemperature ancillary;
+    std::unique_ptr<SaturationMemory> saturation;
+  };
+  // Exchanges the object's memories with those.
+  void SwapCallMemories(CallMemories& memories);
+
  private:
   std::unique_ptr<SaturationMemory> memory_;
 };

@@ -2,13 +2,17 @@
 // entry a choice and two offsets in the user's units as they stood when the
 // fluid's object was built; the state routine adds them to h, u and s inputs
 // and takes them off results.
+#include <map>
 #include <string>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/message_ids.h"
+#include "core/property_caches.h"
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
+#include "core/warning_list.h"
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/helmholtz/helmholtz_state.h"
 
@@ -40,6 +44,7 @@ struct ReferencePoint {
   std::int32_t code = 0;
   Extended value = 0;
   Extended h = 0, s = 0;
+  bool operator==(const ReferencePoint&) const = default;
 };
 
 // The point of the entry's choice; code 0 when the offsets stay 0.
@@ -75,6 +80,36 @@ ReferencePoint ChosenPoint(const HelmholtzFluid& fluid, const SubstanceRec& entr
   }
 }
 
+// The offsets an entry's reference point gave in the user's units of then.
+// Every call site of a fluid makes its own object, and fixing the point runs
+// a phase equilibrium: the sites after the first take the offsets kept here.
+// Only offsets fixed with no error or warning are kept; a change of units or
+// a model cleared forgets them all.
+struct KeptOffsets {
+  ReferencePoint point;
+  UnitInfoRec units;
+  Extended h = 0, s = 0;
+};
+std::map<std::int32_t, KeptOffsets> KeptOffsetsOf;  // by entry number
+
+void ForgetKeptOffsets() { KeptOffsetsOf.clear(); }
+ZOL_RESET_HOOK(ForgetKeptOffsets)
+ZOL_PROPERTY_CACHE(ForgetKeptOffsets)
+
+bool SameUnits(const UnitInfoRec& a, const UnitInfoRec& b) {
+  return a.Units == b.Units && a.Specific == b.Specific && a.TUnits == b.TUnits &&
+         a.PUnits == b.PUnits && a.EUnits == b.EUnits && a.ExtraU == b.ExtraU;
+}
+
+const KeptOffsets* OffsetsKeptFor(std::int32_t entryNo, const ReferencePoint& point) {
+  const auto kept = KeptOffsetsOf.find(entryNo);
+  if (kept == KeptOffsetsOf.end() || !(kept->second.point == point) ||
+      !SameUnits(kept->second.units, UnitSettings)) {
+    return nullptr;
+  }
+  return &kept->second;
+}
+
 }  // namespace
 
 void InitHelmholtzReference(HelmholtzFluid& fluid) {
@@ -85,7 +120,13 @@ void InitHelmholtzReference(HelmholtzFluid& fluid) {
   HelmholtzState[StateReference] = FailedStateValue;
 
   const ReferencePoint point = ChosenPoint(fluid, entry);
-  if (point.code != 0) {
+  const bool clean = ErrorState == 0;
+  const KeptOffsets* kept = clean ? OffsetsKeptFor(fluid.DataSubstanceNo, point) : nullptr;
+  if (point.code != 0 && kept) {
+    entry.RefOffsetH = kept->h;
+    entry.RefOffsetS = kept->s;
+  } else if (point.code != 0) {
+    const std::uint64_t warningsBefore = WarningsGiven;
     // Fixed through the fluid's own operations; the compiler sets the
     // object's inputs afresh, so they are put back afterwards.
     const std::int32_t nInputs = fluid.NInputs;
@@ -103,6 +144,10 @@ void InitHelmholtzReference(HelmholtzFluid& fluid) {
     }
     fluid.NInputs = nInputs;
     fluid.Indicator = indicators;
+    if (clean && ErrorState == 0 && WarningsGiven == warningsBefore) {
+      KeptOffsetsOf[fluid.DataSubstanceNo] = {point, UnitSettings, entry.RefOffsetH,
+                                              entry.RefOffsetS};
+    }
   }
   HelmholtzState[StateReference] = FailedStateValue;
 }

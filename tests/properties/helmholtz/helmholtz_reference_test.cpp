@@ -8,6 +8,8 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/property_caches.h"
+#include "core/settings.h"
 #include "core/substance_table.h"
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/helmholtz/iapws95_water.h"
@@ -102,6 +104,70 @@ TEST(HelmholtzReference, TheObjectsInputsAreLeftAsTheyWere) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(fluid.NInputs, 0);
   EXPECT_EQ(fluid.Indicator, (std::array<std::int32_t, 3>{}));
+}
+
+// Water that counts the enthalpies it computes: fixing a reference point
+// takes one.
+class CountingWater : public SteamIapws95 {
+ public:
+  Extended Enthalpy(const PropertyInputs& in) override {
+    ++Enthalpies;
+    return SteamIapws95::Enthalpy(in);
+  }
+  int Enthalpies = 0;
+};
+
+// The objects of one fluid fix its reference point once; a change of the
+// point or of the units, a failed point or the property caches forgotten
+// make the next object fix it again, and every object ends with the offsets
+// it would have fixed itself.
+TEST(HelmholtzReference, ObjectsTakeOverTheOffsetsOfTheirPoint) {
+  SubstanceRec& entry = SubstanceTable[SteamIapwsSubstance];
+  struct Step {
+    const char* what;
+    std::uint8_t choice;
+    EnergyType energy;
+    Extended Tmin;  // 400 K: the boiling point fails
+    bool forget;
+    bool fixes;
+  };
+  const Step steps[] = {
+      {"first IIR", 3, kJoule, 273.149L, false, true},
+      {"IIR again", 3, kJoule, 273.149L, false, false},
+      {"IIR in J", 3, Joule, 273.149L, false, true},
+      {"IIR in J again", 3, Joule, 273.149L, false, false},
+      {"IIR in kJ", 3, kJoule, 273.149L, false, true},
+      {"caches forgotten", 3, kJoule, 273.149L, true, true},
+      {"NBP", 1, kJoule, 273.149L, false, true},
+      {"NBP failing, caches forgotten", 1, kJoule, 400, true, true},
+      {"NBP after the failure", 1, kJoule, 273.149L, false, true},
+      {"NBP again", 1, kJoule, 273.149L, false, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    entry.RefState = step.choice;
+    UnitSettings.EUnits = step.energy;
+    if (step.forget) InvalidatePropertyCaches();
+    CountingWater fluid;
+    fluid.Tmin = step.Tmin;
+    ErrorState = 0;
+    InitHelmholtzReference(fluid);
+    EXPECT_EQ(fluid.Enthalpies, step.fixes ? 1 : 0);
+    if (step.Tmin != 273.149L) {
+      EXPECT_EQ(ErrorState, ErrReferenceOptionInvalid);
+      continue;
+    }
+    EXPECT_EQ(ErrorState, 0);
+    const Extended h = entry.RefOffsetH, s = entry.RefOffsetS;
+    // Fixed afresh, with nothing kept.
+    InvalidatePropertyCaches();
+    CountingWater fresh;
+    InitHelmholtzReference(fresh);
+    EXPECT_EQ(fresh.Enthalpies, 1);
+    EXPECT_EQ(entry.RefOffsetH, h);
+    EXPECT_EQ(entry.RefOffsetS, s);
+    EXPECT_NE(h, 0);
+  }
 }
 
 }  // namespace
