@@ -153,8 +153,8 @@ TEST_F(CalcButtonRoad, CalculateButtonSolvesTheTableAndItemsAreGroupedDraggedAnd
   test::NextDialog<TCalcButtonDlgForm> characteristics([](TCalcButtonDlgForm& dialog) {
     QTest::mouseClick(dialog.Actions[1], Qt::LeftButton);
     EXPECT_EQ(dialog.Actions[1]->text(), QStringLiteral("Solve Table"));
-    Retype(dialog.Parts.NameEdit, "Run");
-    QTest::mouseClick(dialog.Parts.OKBtn, Qt::LeftButton);
+    Retype(dialog.NameEdit, "Run");
+    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   });
   QTest::mouseClick(&View(calculate), Qt::RightButton);
   ASSERT_TRUE(characteristics.answered);
