@@ -361,7 +361,9 @@ TEST_F(NewtonSolver, AFaultInAJacobianRowIsReportedAsElementByElement) {
     EXPECT_EQ(expected.errorEquation, rowWise.errorEquation);
     EXPECT_EQ(expected.values, rowWise.values);
     EXPECT_NE(c.errors.end(), std::find(c.errors.begin(), c.errors.end(), rowWise.error));
-    if (rowWise.error > 0) EXPECT_EQ(MainBlock->RowHead[2]->EqnHndl, rowWise.errorEquation);
+    if (rowWise.error > 0) {
+      EXPECT_EQ(MainBlock->RowHead[2]->EqnHndl, rowWise.errorEquation);
+    }
     EXPECT_EQ(0, std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
     ErrorState = 0;
   }

@@ -283,7 +283,9 @@ TEST_F(PlotButtonViewTest, ButtonsShowTheirPictures) {
   EXPECT_GT(at(45, 12).blue(), 180);
   EXPECT_LT(at(45, 12).red(), 80);
   for (const auto& button : Diagram.ButtonList)
-    if (button.get() != &pictured) EXPECT_FALSE(View(*button).icon().isNull());
+    if (button.get() != &pictured) {
+      EXPECT_FALSE(View(*button).icon().isNull());
+    }
   EXPECT_TRUE(test::SaveScreenshot(area, "diagram-button-pictures"));
 }
 
