@@ -12,6 +12,15 @@ namespace zol {
 // The buttons side by side in the middle of a row.
 QHBoxLayout* CenteredButtonRow(std::initializer_list<QPushButton*> buttons);
 
+// An item dialog's OK (the default), Delete and Cancel, at the right of a row.
+struct OKDeleteCancel {
+  QPushButton* ok;
+  QPushButton* remove;
+  QPushButton* cancel;
+  QHBoxLayout* row;
+};
+OKDeleteCancel OKDeleteCancelRow(QWidget& parent);
+
 // Opens the menu below the button with item `checked` checked (-1 none).
 void PopUpBelow(QPushButton& button, QMenu& menu, int checked);
 

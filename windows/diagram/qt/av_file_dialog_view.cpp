@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -64,14 +65,11 @@ TDiagAVIDlgForm::TDiagAVIDlgForm(TDiagAVIDlg& dialog, QWidget* parent)
   for (QLineEdit* size : {WidthE, HeightE}) size->setInputMask(QStringLiteral("0000"));
   layout->addLayout(places);
 
-  auto* buttons = new QHBoxLayout;
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setDefault(true);
-  DeleteBtn = new QPushButton(QStringLiteral("Delete"), this);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addStretch(1);
-  for (QPushButton* button : {OKBtn, DeleteBtn, CancelBtn}) buttons->addWidget(button);
-  layout->addLayout(buttons);
+  const OKDeleteCancel buttons = OKDeleteCancelRow(*this);
+  OKBtn = buttons.ok;
+  DeleteBtn = buttons.remove;
+  CancelBtn = buttons.cancel;
+  layout->addLayout(buttons.row);
 
   FollowModel();
   DeleteBtn->setVisible(dialog_.DeleteVisible());

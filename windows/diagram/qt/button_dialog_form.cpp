@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 
+#include "core/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/qt/help_button_dialog_view.h"
 #include "windows/diagram/qt/link_button_dialog_view.h"
@@ -84,14 +85,11 @@ ButtonDialogForm::ButtonDialogForm(ButtonDialogFields& dialog, int helpContext,
   nameRow->addWidget(HideB);
   layout->addWidget(nameGroup);
 
-  auto* buttons = new QHBoxLayout;
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setDefault(true);
-  DeleteBtn = new QPushButton(QStringLiteral("Delete"), this);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addStretch(1);
-  for (QPushButton* button : {OKBtn, DeleteBtn, CancelBtn}) buttons->addWidget(button);
-  layout->addLayout(buttons);
+  const OKDeleteCancel buttons = OKDeleteCancelRow(*this);
+  OKBtn = buttons.ok;
+  DeleteBtn = buttons.remove;
+  CancelBtn = buttons.cancel;
+  layout->addLayout(buttons.row);
 
   connect(GlyphIndB, &QComboBox::activated, this, [this](int face) {
     Run([this, face] { dialog_.GlyphIndBChange(static_cast<std::uint8_t>(face)); });

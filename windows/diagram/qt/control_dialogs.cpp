@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/qt/dialog_controls.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
@@ -67,19 +68,16 @@ void FocusRefused(ControlDialogField field, QLineEdit* left, QLineEdit* top, QLi
 // OK, Delete (not for a new control) and Cancel in a row at the right.
 QHBoxLayout* ButtonRow(QDialog& form, bool isNew, QPushButton*& ok, QPushButton*& remove,
                        QPushButton*& cancel) {
-  ok = new QPushButton(QStringLiteral("OK"), &form);
-  ok->setDefault(true);
-  remove = new QPushButton(QStringLiteral("Delete"), &form);
+  const OKDeleteCancel buttons = OKDeleteCancelRow(form);
+  ok = buttons.ok;
+  remove = buttons.remove;
+  cancel = buttons.cancel;
   remove->setVisible(!isNew);
-  cancel = new QPushButton(QStringLiteral("Cancel"), &form);
   QObject::connect(remove, &QPushButton::clicked, &form,
                    [&form] { form.done(ControlDialogDelete); });
   QObject::connect(cancel, &QPushButton::clicked, &form,
                    [&form] { form.done(ControlDialogCancel); });
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  for (QPushButton* button : {ok, remove, cancel}) row->addWidget(button);
-  return row;
+  return buttons.row;
 }
 
 }  // namespace
