@@ -152,6 +152,11 @@ struct DiagramTextRec {
 
   // Sets theText, cut to a short string.
   void SetText(const std::string& text) { theText = text.substr(0, MaxItemText); }
+
+  // Documents hold items by the thousand: their memory comes from a pool
+  // (core/block_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* item) noexcept;
 };
 
 // The stored fields of one diagram window (the main window or the child

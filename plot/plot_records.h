@@ -302,6 +302,11 @@ struct PlotObjectRec {
   // edited in place), and a rich-text item's text as rich-text bytes.
   std::shared_ptr<const ObjectGroup> Group;
   std::optional<std::vector<std::uint8_t>> RichText;
+
+  // Documents hold objects by the thousand: their memory comes from a pool
+  // (core/block_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* object) noexcept;
 };
 
 using TextItemList = std::vector<std::unique_ptr<PlotTextRec>>;

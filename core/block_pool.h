@@ -1,0 +1,36 @@
+// Blocks of one size for records that a model holds by the thousand and
+// frees together (compiled equations, Diagram items and objects).  Blocks
+// are made in chunks and a freed block serves the next request, so a model
+// reset followed by reading the next document costs a few chunk allocations
+// rather than one allocation and one free per record.  Not thread-safe: like
+// the model data it serves, it is used from one thread.  Under
+// AddressSanitizer a free block is poisoned, so a use after free is still
+// caught.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace zol {
+
+class BlockPool {
+ public:
+  BlockPool(std::size_t blockSize, std::size_t blocksPerChunk);
+
+  void* Take();
+  void Give(void* block) noexcept;
+  // Whether the block came from this pool.
+  bool Holds(const void* block) const;
+
+ private:
+  void AddChunk();
+
+  std::size_t blockSize_;
+  std::size_t blocksPerChunk_;
+  // Kept in address order for Holds.
+  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  void* free_ = nullptr;
+};
+
+}  // namespace zol
