@@ -166,6 +166,18 @@ Extended RealFluid::PairSum(std::span<const Extended> row, Extended base) {
   return sum;
 }
 
+// The family's own ancillaries give the flashes their starting values, well
+// within double's digits; their real powers in 80 bits cost a fifth of a
+// T-P call.  (The other families' forms keep 80 bits: where a saturation
+// solve gives up, their ancillary is the answer.)
+double RealFluid::PairSumInDouble(std::span<const Extended> row, double base) {
+  double sum = 0;
+  for (std::size_t i = FirstPair; i + 1 < row.size(); i += 2) {
+    sum += static_cast<double>(row[i]) * PowerOfExponentOf(static_cast<double>(row[i + 1]), base);
+  }
+  return sum;
+}
+
 // ln(delta) + a1 + a2 tau + c ln(tau) + sum b tau^e
 //   + sum v ln(1 - exp(-theta tau)) + sum v ln(2/3 + exp(theta tau))
 // A fluid whose ideal part comes from the row's analytic derivatives takes it
@@ -352,7 +364,8 @@ FlashTerms RealFluid::StateCaloricTerms(Extended tau, Extended delta) {
 Extended RealFluid::SatPressureAnc(Extended T, Extended) {
   const Extended Tr = RowTemperature(pressure_);
   const Extended Pr = pressure_[1] == 0 ? Pcrit : pressure_[1];
-  return Pr * std::exp(Tr / T * PairSum(pressure_, 1 - T / Tr));
+  const auto x = static_cast<double>(T / Tr);
+  return Pr * std::exp(PairSumInDouble(pressure_, 1 - x) / x);
 }
 
 Extended RealFluid::DensityByForm(std::span<const Extended> row, DensityForm form,
@@ -360,12 +373,13 @@ Extended RealFluid::DensityByForm(std::span<const Extended> row, DensityForm for
   const Extended Tr = RowTemperature(row);
   const Extended scale = row[1] == 0 ? 1 / vcrit : row[1];
   const Extended extra = row[2];
-  const Extended sum = PairSum(row, 1 - T / Tr);
+  const auto x = static_cast<double>(T / Tr);
+  const double sum = PairSumInDouble(row, 1 - x);
   switch (form) {
     case DensityForm::Sum: return scale * (extra + sum);
     case DensityForm::Exponential:
-      return scale * std::exp(extra == 0 ? sum : sum + extra * std::log(T / Tr));
-    case DensityForm::ReducedExponent: return scale * std::exp(Tr / T * sum);
+      return scale * std::exp(extra == 0 ? sum : sum + static_cast<double>(extra) * std::log(x));
+    case DensityForm::ReducedExponent: return scale * std::exp(sum / x);
   }
   return scale;
 }
