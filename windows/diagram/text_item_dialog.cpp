@@ -677,6 +677,9 @@ void TDiagTextDlg::CancelBtnClick() {
   theFormattedObjectPtr = nullptr;
   std::swap(Diagram.TextList, backupTextList_);
   DiagramTextPtr = nullptr;
+  // The items the windows point at are the ones put aside, freed when the
+  // dialog closes.
+  for (DiagramWindowState* window : model_.AllWindows()) window->ForgetItems();
   model_.DisposeBackup();
   model_.InvalidateAllWindows();
   Closed = true;

@@ -281,7 +281,11 @@ TEST_F(TextItemDialogTest, ApplyPreparesTheNextItemAndCancelTakesEverythingBack)
   dialog->ApplyClick();
   EXPECT_EQ(Diagram.TextList.size(), 4u);
   old.SizeNo = 40;
+  // The window points at the item that Cancel puts aside.
+  model.MainWindow().ActiveControl = model.MainWindow().LastETextPtr = &old;
   dialog->CancelBtnClick();
+  EXPECT_EQ(model.MainWindow().ActiveControl, nullptr);
+  EXPECT_EQ(model.MainWindow().LastETextPtr, nullptr);
   dialog.reset();
   ASSERT_EQ(Diagram.TextList.size(), 1u);
   EXPECT_EQ(Diagram.TextList[0]->SizeNo, 12);
