@@ -1,6 +1,7 @@
 #include "windows/diagram/qt/diagram_controls_view.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -196,6 +197,22 @@ void TmyCheckBox::mouseReleaseEvent(QMouseEvent* event) {
 void TmyCheckBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (Gone()) return;
   if (event->button() == Qt::LeftButton && form_.State().DesignMode()) Edit();
+}
+
+// The space bar clicks the box as the mouse does: the record changes and
+// the box follows it.  The box never toggles itself.
+void TmyCheckBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) return;
+  QCheckBox::keyPressEvent(event);
+}
+
+void TmyCheckBox::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space) {
+    QCheckBox::keyReleaseEvent(event);
+    return;
+  }
+  if (Gone() || event->isAutoRepeat() || form_.State().DesignMode()) return;
+  CheckBoxClick(form_.Model(), box_);
 }
 
 // The dialog may delete the box: the views follow at once.

@@ -137,6 +137,15 @@ TEST_F(DiagramControlsViewTest, UseModeClicksUpdateTheModel) {
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"update"}));
   Follow();
   EXPECT_FALSE(BoxView().isChecked());
+  // The space bar clicks it as the mouse does.
+  QTest::keyClick(&BoxView(), Qt::Key_Space);
+  EXPECT_TRUE(Diagram.CheckButtonList[0]->Checked);
+  Follow();
+  EXPECT_TRUE(BoxView().isChecked());
+  QTest::keyClick(&BoxView(), Qt::Key_Space);
+  EXPECT_FALSE(Diagram.CheckButtonList[0]->Checked);
+  Follow();
+  EXPECT_FALSE(BoxView().isChecked());
   QTest::mouseClick(&BoxView(), Qt::RightButton);
   EXPECT_FALSE(Diagram.CheckButtonList[0]->Checked) << "a right click does nothing";
 }
