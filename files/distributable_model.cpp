@@ -57,8 +57,10 @@ void ApplyVarInfoFile(const std::string& modelName, const std::string& programFi
   const std::string beside = FolderPart(programFile) + "/" + varName;
   if (!FileExistsAnyCase(beside)) return;
   CurrentBlock = MainBlock;
-  ReadVarInfoFile(beside, true, false);
+  const bool read = ReadVarInfoFile(beside, true, false);
   RememberFolder(FolderPart(programFile));
+  // The Diagram's inputs show the guesses the file gave.
+  if (read) WindowOf<DiagramWindow>().UpdateInputs();
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/windows/diagram_window.h"
+#include "core/windows/window_slots.h"
 #include "files/distributable_model.h"
 #include "files/model_document.h"
 #include "info/constants.h"
@@ -361,6 +363,26 @@ TEST_F(DistributableWriter, WrittenProgramOpensItsModels) {
     EXPECT_TRUE(DocumentSaved);
   }
   EXPECT_EQ(ResolveDistributableHelpPath("..\\pump.htm"), folder.Text() + "/out/pump.htm");
+}
+
+// The model's ".VAR" file beside the program gives its guesses, and the
+// Diagram's inputs are refreshed to show them.
+TEST_F(DistributableWriter, VarFileBesideTheProgramRefreshesTheDiagramInputs) {
+  struct CountingDiagram : DiagramWindow {
+    CountingDiagram() { SetWindow<DiagramWindow>(this); }
+    ~CountingDiagram() override { SetWindow<DiagramWindow>(nullptr); }
+    void UpdateInputs() override { ++updates; }
+    int updates = 0;
+  } diagram;
+  Write();
+  folder.Write("out/pump.VAR", "X\t5.0000E+00\t-infinity\tinfinity\tA4\t1\t\t0\r\n");
+  ProgramFileOverride = folder.Text() + "/out/pumpapp";
+  DistributableMode = true;
+  ASSERT_TRUE(OpenDistributableModel(1));
+  EXPECT_EQ(diagram.updates, 1);
+  // A model without such a file has nothing to refresh.
+  ASSERT_TRUE(OpenDistributableModel(3));
+  EXPECT_EQ(diagram.updates, 1);
 }
 
 TEST_F(DistributableWriter, OffsetsOutsideTheBlocksAreReportedNotRead) {
