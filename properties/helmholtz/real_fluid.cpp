@@ -166,10 +166,10 @@ Extended RealFluid::PairSum(std::span<const Extended> row, Extended base) {
   return sum;
 }
 
-// The family's own ancillaries give the flashes their starting values, well
-// within double's digits; their real powers in 80 bits cost a fifth of a
-// T-P call.  (The other families' forms keep 80 bits: where a saturation
-// solve gives up, their ancillary is the answer.)
+// The family's own ancillaries are evaluated in double: in 80 bits their
+// real powers and exponentials cost a fifth of a T-P call.  (FormFluid's
+// forms keep 80 bits: n-Pentane's saturation solve at low temperatures moves
+// with their last bits.)
 double RealFluid::PairSumInDouble(std::span<const Extended> row, double base) {
   double sum = 0;
   for (std::size_t i = FirstPair; i + 1 < row.size(); i += 2) {
@@ -177,6 +177,18 @@ double RealFluid::PairSumInDouble(std::span<const Extended> row, double base) {
   }
   return sum;
 }
+
+namespace {
+
+// e^a in double while the result stays in double's normal range, in 80 bits
+// below it: a pressure or vapour density far below the triple point must not
+// become 0.
+Extended AncillaryExp(double a) {
+  constexpr double LowestInDouble = -700;
+  return a > LowestInDouble ? std::exp(a) : std::exp(static_cast<Extended>(a));
+}
+
+}  // namespace
 
 // ln(delta) + a1 + a2 tau + c ln(tau) + sum b tau^e
 //   + sum v ln(1 - exp(-theta tau)) + sum v ln(2/3 + exp(theta tau))
@@ -365,7 +377,7 @@ Extended RealFluid::SatPressureAnc(Extended T, Extended) {
   const Extended Tr = RowTemperature(pressure_);
   const Extended Pr = pressure_[1] == 0 ? Pcrit : pressure_[1];
   const auto x = static_cast<double>(T / Tr);
-  return Pr * std::exp(PairSumInDouble(pressure_, 1 - x) / x);
+  return Pr * AncillaryExp(PairSumInDouble(pressure_, 1 - x) / x);
 }
 
 Extended RealFluid::DensityByForm(std::span<const Extended> row, DensityForm form,
@@ -378,8 +390,9 @@ Extended RealFluid::DensityByForm(std::span<const Extended> row, DensityForm for
   switch (form) {
     case DensityForm::Sum: return scale * (extra + sum);
     case DensityForm::Exponential:
-      return scale * std::exp(extra == 0 ? sum : sum + static_cast<double>(extra) * std::log(x));
-    case DensityForm::ReducedExponent: return scale * std::exp(sum / x);
+      return scale *
+             AncillaryExp(extra == 0 ? sum : sum + static_cast<double>(extra) * std::log(x));
+    case DensityForm::ReducedExponent: return scale * AncillaryExp(sum / x);
   }
   return scale;
 }

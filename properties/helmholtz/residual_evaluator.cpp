@@ -158,21 +158,21 @@ bool OwnTauPower(const ResidualTerm& k, double tau) {
 // TauPowerCache keeps too: a search in delta at one tau reuses them.
 bool KeptTauPower(const ResidualTerm& k, double tau) { return k.wholeT || (k.eighthsT && tau > 0); }
 
-// delta^n for whole n >= 0, each the same product IntPower forms (n
-// factors of delta, left to right), built up once a sum and shared by its
-// terms.
+// x^n for whole n >= 0, each the same product IntPower forms (n factors of
+// x, left to right), built up once and shared by the terms that ask: the
+// powers of delta within a sum, and of tau when the kept powers are made.
 template <typename Real>
-class DeltaPowers {
+class WholePowers {
  public:
-  explicit DeltaPowers(Real delta) : delta_(delta) { power_[0] = 1; }
+  explicit WholePowers(Real x) : x_(x) { power_[0] = 1; }
   Real operator()(std::int32_t n) {
-    if (n < 0 || n >= static_cast<std::int32_t>(power_.size())) return IntPowerOf(n, delta_);
-    for (; built_ < n; ++built_) power_[built_ + 1] = power_[built_] * delta_;
+    if (n < 0 || n >= static_cast<std::int32_t>(power_.size())) return IntPowerOf(n, x_);
+    for (; built_ < n; ++built_) power_[built_ + 1] = power_[built_] * x_;
     return power_[n];
   }
 
  private:
-  Real delta_;
+  Real x_;
   std::array<Real, 33> power_{};
   std::int32_t built_ = 0;
 };
@@ -189,13 +189,14 @@ std::span<const Real> TauPowerCacheOf<Real>::At(std::span<const ResidualTerm> te
   e.tau = tau;
   e.power.assign(terms.size(), 0);
   const Real lnTau = tau > 0 ? std::log(tau) : 0;
+  WholePowers<Real> tauPower(tau);
   Real eighthRoot = 0;
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
     if (OwnTauPower(k, tau)) {
       e.power[i] = std::exp(k.t * lnTau);
     } else if (k.wholeT) {
-      e.power[i] = IntPowerOf(k.tWhole, tau);
+      e.power[i] = tauPower(k.tWhole);
     } else if (k.eighthsT && tau > 0) {
       if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
       e.power[i] = PowerBySquaring<Real>(k.tEighths, eighthRoot);
@@ -215,13 +216,14 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
   HelmholtzSums<Real> sum;
   const bool powersGiven = tauPowers.size() == terms.size();
   const Real lnTau = tau > 0 ? std::log(tau) : 0;
+  WholePowers<Real> tauPower(tau);
   Real eighthRoot = 0;  // tau^(1/8), taken at the first term that needs it
   // exp(-delta^l) of the last l: the terms come grouped by l.
   std::int32_t lastL = std::numeric_limits<std::int32_t>::min();
   Real deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
   SharedPower<Real> square, scaledSquare, scaledPower;
   NonAnalyticParts<Real> nonAnalytic;
-  DeltaPowers<Real> deltaPower(delta);
+  WholePowers<Real> deltaPower(delta);
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
     if (k.kind == ResidualKind::NonAnalytic) {

@@ -322,6 +322,9 @@ class DiagramModel : public DiagramWindow {
   // Undo redoes), DisposeBackup drops it.
   void MakeBackup(DiagramWindowState& window);
   void RestoreBackup(DiagramWindowState& window);
+  // The item lists were replaced: no window may point at the old items, so
+  // each forgets its selection and closes its in-place editor.
+  void ForgetItemsInAllWindows();
   void DisposeBackup() override;
   bool HasBackup() const { return backup_.Exists; }
 

@@ -72,15 +72,20 @@ void DiagramModel::RestoreBackup(DiagramWindowState& window) {
   }
   std::swap(Diagram.TextList, Diagram.BackupTextList);
   std::swap(DiagramObjects.ObjectList, DiagramObjects.BackupObjectList);
-  // Nothing may point at the items that went into the copy.
+  ForgetItemsInAllWindows();
+  for (DiagramWindowState* each : AllWindows()) {
+    if (each->Visible || each == &window) Refresh(*each);
+  }
+  DocumentSaved = false;
+}
+
+void DiagramModel::ForgetItemsInAllWindows() {
   for (DiagramWindowState* each : AllWindows()) {
     each->ForgetItems();
     each->FirstSelected = -1;
     each->FirstSelectedType = PSelectType::pNone;
     EditorChanged(*each);
-    if (each->Visible || each == &window) Refresh(*each);
   }
-  DocumentSaved = false;
 }
 
 void DiagramModel::DisposeBackup() {

@@ -679,7 +679,7 @@ void TDiagTextDlg::CancelBtnClick() {
   DiagramTextPtr = nullptr;
   // The items the windows point at are the ones put aside, freed when the
   // dialog closes.
-  for (DiagramWindowState* window : model_.AllWindows()) window->ForgetItems();
+  model_.ForgetItemsInAllWindows();
   model_.DisposeBackup();
   model_.InvalidateAllWindows();
   Closed = true;

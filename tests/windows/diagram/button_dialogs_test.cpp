@@ -348,6 +348,10 @@ TEST_F(ButtonDialogsTest, EveryDialogRefusesBoxesWithoutWholeNumbersAndBadNames)
       {"left", [](ButtonDialogFields& d) { d.LeftE = "abc"; }, ButtonDialogField::Left},
       {"top", [](ButtonDialogFields& d) { d.TopE = ""; }, ButtonDialogField::Top},
       {"width", [](ButtonDialogFields& d) { d.WidthE = "7.5"; }, ButtonDialogField::Width},
+      // The document's fields are 16 bits.
+      {"wide", [](ButtonDialogFields& d) { d.WidthE = "32768"; }, ButtonDialogField::Width},
+      {"far left", [](ButtonDialogFields& d) { d.LeftE = "-32769"; }, ButtonDialogField::Left},
+      {"widest", [](ButtonDialogFields& d) { d.WidthE = "32767"; }, ButtonDialogField::None},
       {"height", [](ButtonDialogFields& d) { d.HeightE = "abc"; }, ButtonDialogField::Height},
       {"bracket", [](ButtonDialogFields& d) { d.NameEdit = "Valve]"; }, ButtonDialogField::Name},
       {"dot", [](ButtonDialogFields& d) { d.NameEdit = "a.b"; }, ButtonDialogField::Name},

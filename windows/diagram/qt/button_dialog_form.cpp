@@ -61,11 +61,7 @@ ButtonDialogForm::ButtonDialogForm(ButtonDialogFields& dialog, int helpContext,
     secondLabel = new QLabel(QString::fromLatin1(second), group);
     firstEdit = new QLineEdit(group);
     secondEdit = new QLineEdit(group);
-    // Four digits: the document keeps each in a 16-bit field.
-    for (QLineEdit* edit : {firstEdit, secondEdit}) {
-      edit->setMaximumWidth(60);
-      edit->setMaxLength(4);
-    }
+    for (QLineEdit* edit : {firstEdit, secondEdit}) edit->setMaximumWidth(60);
     row->addWidget(firstLabel);
     row->addWidget(firstEdit);
     row->addWidget(secondLabel);

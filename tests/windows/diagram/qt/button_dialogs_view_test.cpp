@@ -98,9 +98,6 @@ TEST_F(ButtonDialogsView, LinkDialogRefusesAWidthThatIsNoWholeNumber) {
   EXPECT_TRUE(view.isVisible());
   EXPECT_TRUE(view.WidthE->hasFocus());
   EXPECT_EQ(view.WidthE->selectedText(), QStringLiteral("abc"));
-  // Typed past four digits, the box keeps four: the document's field is 16 bits.
-  Type(view.WidthE, QStringLiteral("400000"));
-  EXPECT_EQ(view.WidthE->text(), QStringLiteral("4000"));
   Type(view.WidthE, QStringLiteral("90"));
   QTest::mouseClick(view.OKBtn, Qt::LeftButton);
   EXPECT_EQ(view.result(), ButtonDialogOK);
