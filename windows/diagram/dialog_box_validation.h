@@ -1,6 +1,6 @@
 // The location and size boxes of the Diagram's button dialogs: a box that
-// holds no whole number of the document's 16-bit range plays the Error sound and keeps its dialog open, so
-// that the view can focus and select it.
+// holds no whole number of the document's 16-bit range plays the Error
+// sound and keeps its dialog open, so that the view can focus and select it.
 #pragma once
 
 #include <cstdint>
