@@ -33,4 +33,14 @@ class BlockPool {
   void* free_ = nullptr;
 };
 
+// The pool of Record's blocks, made at first use and never destroyed:
+// records in global lists may be freed by the destructors of other globals
+// at exit, in any order.  Call it from one source file per Record (the
+// record's operator new and delete), so that the program has one pool.
+template <typename Record>
+BlockPool& PoolOf() {
+  static BlockPool* pool = new BlockPool(sizeof(Record), 64);
+  return *pool;
+}
+
 }  // namespace zol

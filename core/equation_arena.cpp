@@ -6,28 +6,15 @@
 
 namespace zol {
 
-namespace {
-
-constexpr std::size_t RecordsPerChunk = 64;
-
-// Never destroyed: records may be freed by the destructors of other globals
-// at exit, in any order.
-BlockPool& Arena() {
-  static BlockPool* arena = new BlockPool(sizeof(EquationRec), RecordsPerChunk);
-  return *arena;
-}
-
-}  // namespace
-
-EquationRec* MakeEquationRecord() { return new (Arena().Take()) EquationRec(); }
+EquationRec* MakeEquationRecord() { return new (PoolOf<EquationRec>().Take()) EquationRec(); }
 
 void DestroyEquationRecord(EquationRec* record) {
-  if (!Arena().Holds(record)) {
+  if (!PoolOf<EquationRec>().Holds(record)) {
     delete record;
     return;
   }
   record->~EquationRec();
-  Arena().Give(record);
+  PoolOf<EquationRec>().Give(record);
 }
 
 }  // namespace zol

@@ -20,13 +20,6 @@ ZOL_MODEL_RESET_HOOK(ForgetDiagramItems)
 void ResetDiagramItems() { Diagram = DiagramItems{}; }
 ZOL_RESET_HOOK(ResetDiagramItems)
 
-// Never destroyed: items in global lists may be freed by the destructors of
-// other globals at exit, in any order.
-BlockPool& ItemPool() {
-  static BlockPool* pool = new BlockPool(sizeof(DiagramTextRec), 64);
-  return *pool;
-}
-
 // The rounded value of a position variable, or fallback when it names no
 // variable with a value (an unset value would overflow when rounded).
 std::int32_t EdgeFrom(SmallInt varNo, std::int32_t fallback) {
@@ -36,9 +29,9 @@ std::int32_t EdgeFrom(SmallInt varNo, std::int32_t fallback) {
 
 }  // namespace
 
-void* DiagramTextRec::operator new(std::size_t) { return ItemPool().Take(); }
+void* DiagramTextRec::operator new(std::size_t) { return PoolOf<DiagramTextRec>().Take(); }
 
-void DiagramTextRec::operator delete(void* item) noexcept { ItemPool().Give(item); }
+void DiagramTextRec::operator delete(void* item) noexcept { PoolOf<DiagramTextRec>().Give(item); }
 
 bool ValidMainVarNo(std::int32_t varNo) {
   return MainBlock != nullptr && varNo >= 1 && varNo <= MainBlock->NVars;

@@ -4,20 +4,9 @@
 
 namespace zol {
 
-namespace {
+void* PlotObjectRec::operator new(std::size_t) { return PoolOf<PlotObjectRec>().Take(); }
 
-// Never destroyed: objects in global lists may be freed by the destructors
-// of other globals at exit, in any order.
-BlockPool& ObjectPool() {
-  static BlockPool* pool = new BlockPool(sizeof(PlotObjectRec), 64);
-  return *pool;
-}
-
-}  // namespace
-
-void* PlotObjectRec::operator new(std::size_t) { return ObjectPool().Take(); }
-
-void PlotObjectRec::operator delete(void* object) noexcept { ObjectPool().Give(object); }
+void PlotObjectRec::operator delete(void* object) noexcept { PoolOf<PlotObjectRec>().Give(object); }
 
 void FreeCurveChain(PlotInfoRec*& head) {
   // One curve at a time: a long chain must not recurse.

@@ -38,6 +38,24 @@ constexpr Extended CriticalVolumeInM3PerKg = 4;
 constexpr std::size_t FirstPair = 3;
 constexpr Extended TwoThirds = 2 / 3.0L;
 
+// sum N_i base^k_i over the pairs of an ancillary row, in Real arithmetic.
+template <typename Real>
+Real SumOfPairs(std::span<const Extended> row, Real base) {
+  Real sum = 0;
+  for (std::size_t i = FirstPair; i + 1 < row.size(); i += 2) {
+    sum += static_cast<Real>(row[i]) * PowerOfExponentOf(static_cast<Real>(row[i + 1]), base);
+  }
+  return sum;
+}
+
+// e^a in double while the result stays in double's normal range, in 80 bits
+// below it: a pressure or vapour density far below the triple point must not
+// become 0.
+Extended AncillaryExp(double a) {
+  constexpr double LowestInDouble = -700;
+  return a > LowestInDouble ? std::exp(a) : std::exp(static_cast<Extended>(a));
+}
+
 template <std::size_t N>
 void CopyRow(std::span<const Extended> row, std::array<Extended, N>& into) {
   std::copy_n(row.begin(), std::min(row.size(), N), into.begin());
@@ -159,36 +177,8 @@ Extended RealFluid::RowTemperature(std::span<const Extended> row) const {
 }
 
 Extended RealFluid::PairSum(std::span<const Extended> row, Extended base) {
-  Extended sum = 0;
-  for (std::size_t i = FirstPair; i + 1 < row.size(); i += 2) {
-    sum += row[i] * PowerOfExponent(row[i + 1], base);
-  }
-  return sum;
+  return SumOfPairs(row, base);
 }
-
-// The family's own ancillaries are evaluated in double: in 80 bits their
-// real powers and exponentials cost a fifth of a T-P call.  (FormFluid's
-// forms keep 80 bits: n-Pentane's saturation solve at low temperatures moves
-// with their last bits.)
-double RealFluid::PairSumInDouble(std::span<const Extended> row, double base) {
-  double sum = 0;
-  for (std::size_t i = FirstPair; i + 1 < row.size(); i += 2) {
-    sum += static_cast<double>(row[i]) * PowerOfExponentOf(static_cast<double>(row[i + 1]), base);
-  }
-  return sum;
-}
-
-namespace {
-
-// e^a in double while the result stays in double's normal range, in 80 bits
-// below it: a pressure or vapour density far below the triple point must not
-// become 0.
-Extended AncillaryExp(double a) {
-  constexpr double LowestInDouble = -700;
-  return a > LowestInDouble ? std::exp(a) : std::exp(static_cast<Extended>(a));
-}
-
-}  // namespace
 
 // ln(delta) + a1 + a2 tau + c ln(tau) + sum b tau^e
 //   + sum v ln(1 - exp(-theta tau)) + sum v ln(2/3 + exp(theta tau))
@@ -376,8 +366,12 @@ FlashTerms RealFluid::StateCaloricTerms(Extended tau, Extended delta) {
 Extended RealFluid::SatPressureAnc(Extended T, Extended) {
   const Extended Tr = RowTemperature(pressure_);
   const Extended Pr = pressure_[1] == 0 ? Pcrit : pressure_[1];
+  // The family's own ancillaries are evaluated in double: in 80 bits their
+  // real powers and exponentials cost a fifth of a T-P call.  (FormFluid's
+  // forms keep 80 bits: n-Pentane's saturation solve at low temperatures
+  // moves with their last bits.)
   const auto x = static_cast<double>(T / Tr);
-  return Pr * AncillaryExp(PairSumInDouble(pressure_, 1 - x) / x);
+  return Pr * AncillaryExp(SumOfPairs(pressure_, 1 - x) / x);
 }
 
 Extended RealFluid::DensityByForm(std::span<const Extended> row, DensityForm form,
@@ -386,7 +380,7 @@ Extended RealFluid::DensityByForm(std::span<const Extended> row, DensityForm for
   const Extended scale = row[1] == 0 ? 1 / vcrit : row[1];
   const Extended extra = row[2];
   const auto x = static_cast<double>(T / Tr);
-  const double sum = PairSumInDouble(row, 1 - x);
+  const double sum = SumOfPairs(row, 1 - x);  // in double, as SatPressureAnc
   switch (form) {
     case DensityForm::Sum: return scale * (extra + sum);
     case DensityForm::Exponential:

@@ -122,7 +122,6 @@ class RealFluid : public HelmholtzFluid {
   Extended RowTemperature(std::span<const Extended> row) const;
   // sum N_i base^k_i over the pairs of an ancillary row.
   static Extended PairSum(std::span<const Extended> row, Extended base);
-  static double PairSumInDouble(std::span<const Extended> row, double base);
   Extended DensityByForm(std::span<const Extended> row, DensityForm form, Extended T) const;
   std::span<const Extended> PressureRow() const { return pressure_; }
   std::span<const Extended> LiquidRow() const { return liquid_; }
