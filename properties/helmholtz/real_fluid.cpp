@@ -141,6 +141,7 @@ RealFluid::RealFluid(std::string_view name) : Name(name) {
   }
 
   ideal_ = Row("ideal");
+  idealInDouble_.assign(ideal_.begin(), ideal_.end());
   pressure_ = Row("pressure");
   liquid_ = Row("liquid");
   vapour_ = Row("vapour");
@@ -216,37 +217,37 @@ Extended RealFluid::Alpha0_tau(Extended tau, Extended delta) {
 //   + sum v theta E/(2/3 + E) (E = exp(theta tau)), and by tau once more.
 HelmholtzTerms RealFluid::IdealInDouble(double tau, double delta, unsigned wanted) const {
   if (LowestIdealDelta > 0 && delta <= 0) delta = static_cast<double>(LowestIdealDelta);
-  const std::span<const Extended> r = ideal_;
-  const auto at = [&](std::size_t i) { return static_cast<double>(r[i]); };
+  const std::vector<double>& r = idealInDouble_;
+  const double invTau = 1 / tau;
   double value = 0;
-  if (wanted & WantValue) value = std::log(delta) + at(0) + at(1) * tau + at(2) * std::log(tau);
-  double first = at(1) + at(2) / tau;
-  double second = -at(2) / (tau * tau);
+  if (wanted & WantValue) value = std::log(delta) + r[0] + r[1] * tau + r[2] * std::log(tau);
+  double first = r[1] + r[2] * invTau;
+  double second = -r[2] * invTau * invTau;
   std::size_t i = 3;
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    const double b = at(i), e = at(i + 1);
+    const double b = r[i], e = r[i + 1];
     const double power = PowerOfExponentOf(e, tau);
     value += b * power;
-    first += b * e * power / tau;
-    second += b * e * (e - 1) * power / (tau * tau);
+    first += b * e * power * invTau;
+    second += b * e * (e - 1) * power * invTau * invTau;
   }
   const double planckScale = static_cast<double>(PlanckTemperatureScale);
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    const double v = at(i), theta = at(i + 1) * planckScale;
+    const double v = r[i], theta = r[i + 1] * planckScale;
     const double e = std::exp(-theta * tau);
-    const double oneMinus = 1 - e;
+    const double byOneMinus = 1 / (1 - e);
     if (wanted & WantValue) value += v * std::log1p(-e);
-    first += v * theta * e / oneMinus;
-    second -= v * theta * theta * e / (oneMinus * oneMinus);
+    first += v * theta * e * byOneMinus;
+    second -= v * theta * theta * e * byOneMinus * byOneMinus;
   }
   constexpr double TwoThirdsInDouble = 2 / 3.0;
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    const double v = at(i), theta = at(i + 1);
+    const double v = r[i], theta = r[i + 1];
     const double e = std::exp(theta * tau);
-    const double sum = TwoThirdsInDouble + e;
-    if (wanted & WantValue) value += v * std::log(sum);
-    first += v * theta * e / sum;
-    second += v * theta * theta * TwoThirdsInDouble * e / (sum * sum);
+    const double bySum = 1 / (TwoThirdsInDouble + e);
+    if (wanted & WantValue) value += v * std::log(TwoThirdsInDouble + e);
+    first += v * theta * e * bySum;
+    second += v * theta * theta * TwoThirdsInDouble * e * bySum * bySum;
   }
   HelmholtzTerms t;
   if (wanted & WantValue) t.value = value;
@@ -273,9 +274,20 @@ HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted
 }
 
 HelmholtzTerms RealFluid::ResidualInDouble(Extended tau, Extended delta, unsigned wanted) {
-  const double equationTau = static_cast<double>(tau * TauScale);
-  return Scaled(SumResidualTerms(Equation->terms, equationTau, delta * DeltaScale, wanted,
-                                 doubleTauPowers_.At(Equation->terms, equationTau)));
+  if (tau != lastDoubleTau_ || delta != lastDoubleDelta_ ||
+      (lastDoubleWanted_ & wanted) != wanted) {
+    // A density search ends at the state whose properties ask for the tau
+    // derivative too: the first derivatives cost little more than the
+    // value, so every sum takes them and the state reuses the search's last.
+    lastDoubleWanted_ = wanted | WantValue | WantDelta | WantTau;
+    const double equationTau = static_cast<double>(tau * TauScale);
+    lastDouble_ =
+        Scaled(SumResidualTerms(Equation->terms, equationTau, delta * DeltaScale, lastDoubleWanted_,
+                                doubleTauPowers_.At(Equation->terms, equationTau)));
+    lastDoubleTau_ = tau;
+    lastDoubleDelta_ = delta;
+  }
+  return lastDouble_;
 }
 
 HelmholtzTerms RealFluid::Scaled(HelmholtzTerms t) const {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/helmholtz/iapws95_terms.h"
@@ -129,12 +130,17 @@ class RealFluid : public HelmholtzFluid {
 
  private:
   std::span<const Extended> ideal_, pressure_, liquid_, vapour_;
+  std::vector<double> idealInDouble_;  // ideal_ rounded once, for IdealInDouble
   // The last point of the residual part, for the slots of one state.
   Extended lastTau_ = -1, lastDelta_ = -1;
   unsigned lastWanted_ = 0;
   HelmholtzTerms last_;
   TauPowerCacheOf<Extended> tauPowers_;
   TauPowerCache doubleTauPowers_;
+  // The same for the sums in double.
+  Extended lastDoubleTau_ = -1, lastDoubleDelta_ = -1;
+  unsigned lastDoubleWanted_ = 0;
+  HelmholtzTerms lastDouble_;
   // Derivatives of the equation's own tau and delta converted to ZOL's.
   HelmholtzTerms Scaled(HelmholtzTerms t) const;
   // Whether a state's terms come from the double sums: the residual part

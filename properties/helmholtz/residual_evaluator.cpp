@@ -166,9 +166,15 @@ class WholePowers {
  public:
   explicit WholePowers(Real x) : x_(x) { power_[0] = 1; }
   Real operator()(std::int32_t n) {
+    if (n >= 0 && n <= built_) return power_[n];
     if (n < 0 || n >= static_cast<std::int32_t>(power_.size())) return IntPowerOf(n, x_);
-    for (; built_ < n; ++built_) power_[built_ + 1] = power_[built_] * x_;
-    return power_[n];
+    Real power = power_[built_];
+    for (std::int32_t k = built_ + 1; k <= n; ++k) {
+      power *= x_;
+      power_[k] = power;
+    }
+    built_ = n;
+    return power;
   }
 
  private:
@@ -184,6 +190,12 @@ std::span<const Real> TauPowerCacheOf<Real>::At(std::span<const ResidualTerm> te
   for (const Entry& e : entries_) {
     if (e.tau == tau && e.power.size() == terms.size()) return e.power;
   }
+  // A Newton step in tau and delta brings a new tau every time: the powers
+  // are kept from a tau's second call on, when a search at that tau begins.
+  if (tau != lastUnkept_) {
+    lastUnkept_ = tau;
+    return {};
+  }
   Entry& e = entries_[next_];
   next_ = (next_ + 1) % entries_.size();
   e.tau = tau;
@@ -193,13 +205,14 @@ std::span<const Real> TauPowerCacheOf<Real>::At(std::span<const ResidualTerm> te
   Real eighthRoot = 0;
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
-    if (OwnTauPower(k, tau)) {
-      e.power[i] = std::exp(k.t * lnTau);
-    } else if (k.wholeT) {
+    if (k.wholeT) {
       e.power[i] = tauPower(k.tWhole);
-    } else if (k.eighthsT && tau > 0) {
+    } else if (k.eighthsT) {
+      if (tau <= 0) continue;
       if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
       e.power[i] = PowerBySquaring<Real>(k.tEighths, eighthRoot);
+    } else if (OwnTauPower(k, tau)) {
+      e.power[i] = std::exp(k.t * lnTau);
     }
   }
   return e.power;
@@ -210,9 +223,17 @@ template class TauPowerCacheOf<Extended>;
 
 namespace {
 
-template <typename Real>
-HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delta, unsigned wanted,
-                        std::span<const Real> tauPowers) {
+// The derivatives a sum is asked for.  A flash step asks for all of them;
+// knowing that when the sum is compiled spares the tests in every term.
+template <bool All>
+struct Wanted {
+  unsigned bits;
+  bool operator()(unsigned bit) const { return All || (bits & bit) != 0; }
+};
+
+template <typename Real, bool All>
+HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delta,
+                        Wanted<All> wanted, std::span<const Real> tauPowers) {
   HelmholtzSums<Real> sum;
   const bool powersGiven = tauPowers.size() == terms.size();
   const Real lnTau = tau > 0 ? std::log(tau) : 0;
@@ -227,7 +248,7 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
     if (k.kind == ResidualKind::NonAnalytic) {
-      AddNonAnalytic(k, tau, delta, wanted, sum, nonAnalytic);
+      AddNonAnalytic(k, tau, delta, wanted.bits, sum, nonAnalytic);
       continue;
     }
     // A real power of tau and a Gaussian's exponential share one exp.
@@ -237,7 +258,7 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
     if (powersGiven && KeptTauPower(k, static_cast<double>(tau))) {
       tauT = tauPowers[i];
     } else if (k.wholeT) {
-      tauT = IntPowerOf(k.tWhole, tau);
+      tauT = tauPower(k.tWhole);
     } else if (k.eighthsT && tau > 0) {
       if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
       tauT = PowerBySquaring<Real>(k.tEighths, eighthRoot);
@@ -255,6 +276,7 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
     Real extraTau = 0;    // d ln(factor)/dtau
     // With factor = exp(-E(delta)): E' and E'', for the second derivative.
     Real slopeE = 0, curveE = 0;
+    Real curveTau = 0;  // d(extraTau)/dtau of the terms whose exponent holds tau
     switch (k.kind) {
       case ResidualKind::Polynomial: slopeDelta = k.d * deltaD1; break;
       case ResidualKind::Exponential:
@@ -277,6 +299,7 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
         byExp = true;
         slopeDelta = k.d * deltaD1 - 2 * k.eta * de * deltaD;
         extraTau = -2 * k.beta * tg;
+        curveTau = -2 * k.beta;
         slopeE = 2 * k.eta * de;
         curveE = 2 * k.eta;
         break;
@@ -295,6 +318,7 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
         byExp = true;
         slopeDelta = k.d * deltaD1 + 2 * k.phi * dD * deltaD;
         extraTau = 2 * k.beta * tg;
+        curveTau = 2 * k.beta;
         slopeE = -2 * k.phi * dD;
         curveE = -2 * k.phi;
         break;
@@ -335,6 +359,7 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
         byExp = true;
         slopeDelta = k.d * deltaD1 - k.l * powL1 * deltaD;
         extraTau = tau > 0 ? -k.mTau * tauM / tau : 0;
+        curveTau = (k.mTau - 1) * extraTau / tau;
         slopeE = k.l * powL1;
         curveE = k.l * (k.l - 1) * powL1 / delta;
         break;
@@ -358,20 +383,15 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
     }
     const Real nTauFactor = k.n * tauT * factor;
     const Real value = nTauFactor * deltaD;
-    if (wanted & WantValue) sum.value += value;
-    if (wanted & WantDelta) sum.delta += nTauFactor * slopeDelta;
+    if (wanted(WantValue)) sum.value += value;
+    if (wanted(WantDelta)) sum.delta += nTauFactor * slopeDelta;
     const Real byTau = k.t / tau + extraTau;  // d ln(term)/dtau
-    if (wanted & WantTau) sum.tau += value * byTau;
-    if (wanted & WantDeltaTau) sum.deltaTau += nTauFactor * slopeDelta * byTau;
-    if (wanted & WantTauTau) {
-      // d(extraTau)/dtau of the terms whose exponent holds tau
-      Real curveTau = 0;
-      if (k.kind == ResidualKind::Gaussian) curveTau = -2 * k.beta;
-      if (k.kind == ResidualKind::SignedGaussian) curveTau = 2 * k.beta;
-      if (k.kind == ResidualKind::ExponentialDeltaTau) curveTau = (k.mTau - 1) * extraTau / tau;
+    if (wanted(WantTau)) sum.tau += value * byTau;
+    if (wanted(WantDeltaTau)) sum.deltaTau += nTauFactor * slopeDelta * byTau;
+    if (wanted(WantTauTau)) {
       sum.tauTau += value * (byTau * byTau - k.t / (tau * tau) + curveTau);
     }
-    if (wanted & WantDeltaDelta) {
+    if (wanted(WantDeltaDelta)) {
       // (delta^d e^-E)'' = delta^d e^-E ((d/delta - E')^2 - d/delta^2 - E'')
       Real curve = 0;
       if (k.kind == ResidualKind::Difference) {
@@ -386,18 +406,25 @@ HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delt
   return sum.Widened();
 }
 
+template <typename Real>
+HelmholtzTerms SumTermsAsked(std::span<const ResidualTerm> terms, Real tau, Real delta,
+                             unsigned wanted, std::span<const Real> tauPowers) {
+  if (wanted == WantAllTerms) return SumTerms(terms, tau, delta, Wanted<true>{wanted}, tauPowers);
+  return SumTerms(terms, tau, delta, Wanted<false>{wanted}, tauPowers);
+}
+
 }  // namespace
 
 HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,
                                 unsigned wanted, std::span<const double> tauPowers) {
-  return SumTerms<double>(terms, static_cast<double>(tau), static_cast<double>(delta), wanted,
-                          tauPowers);
+  return SumTermsAsked<double>(terms, static_cast<double>(tau), static_cast<double>(delta), wanted,
+                               tauPowers);
 }
 
 HelmholtzTerms SumResidualTermsExtended(std::span<const ResidualTerm> terms, Extended tau,
                                         Extended delta, unsigned wanted,
                                         std::span<const Extended> tauPowers) {
-  return SumTerms<Extended>(terms, tau, delta, wanted, tauPowers);
+  return SumTermsAsked<Extended>(terms, tau, delta, wanted, tauPowers);
 }
 
 }  // namespace zol

@@ -22,7 +22,8 @@ namespace zol {
 template <typename Real>
 class TauPowerCacheOf {
  public:
-  // The powers at tau, computed when none of the kept taus is tau.
+  // The powers at tau, computed when none of the kept taus is tau; empty at
+  // a tau's first call, which the sum then takes itself.
   std::span<const Real> At(std::span<const ResidualTerm> terms, Real tau);
 
  private:
@@ -32,6 +33,7 @@ class TauPowerCacheOf {
   };
   std::array<Entry, 3> entries_;
   std::size_t next_ = 0;
+  Real lastUnkept_ = -1;  // the last tau the powers were not kept for
 };
 using TauPowerCache = TauPowerCacheOf<double>;
 
