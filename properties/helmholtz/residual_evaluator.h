@@ -38,8 +38,9 @@ class TauPowerCacheOf {
 using TauPowerCache = TauPowerCacheOf<double>;
 
 // alphar and its derivatives (the members of HelmholtzTerms that wanted
-// asks for) at the equation's own tau and delta; the other members stay 0.  tauPowers, when given,
-// are the powers of TauPowerCache::At at tau: the sum is the same to the last bit.
+// asks for) at the equation's own tau and delta; the other members are not
+// to be read.  tauPowers, when given, are the powers of TauPowerCache::At at
+// tau: the sum is the same to the last bit.
 HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,
                                 unsigned wanted, std::span<const double> tauPowers = {});
 
