@@ -154,6 +154,9 @@ bool UnitsToPropose(UnitCheckRun& run, std::string& name, std::string& units) {
   const UnitStackEntry& right = run.Right();
   if (left.Units.empty() == right.Units.empty()) return false;
   const UnitStackEntry& withUnits = left.Units.empty() ? right : left;
+  // "dim", which every power of a plain number carries, always simplifies to
+  // "-": no proposal, without the cost of simplifying it.
+  if (UpperCase(withUnits.Units) == "DIM") return false;
   name = left.Units.empty() ? left.Text : right.Text;
   units = SimplifyUnitString(withUnits.Units);
   return !units.empty() && units != "-";

@@ -25,6 +25,10 @@ TEST(UnitAlgebra, TextOperations) {
       {SimplifyUnitString, "kg-m2", "kg-m2"},
       {SimplifyUnitString, "m/m", "-"},
       {SimplifyUnitString, "dim*m", "m"},
+      // The automatic units take "dim" in any case for no units at all.
+      {SimplifyUnitString, "dim", "-"},
+      {SimplifyUnitString, "DIM", "-"},
+      {SimplifyUnitString, "Dim", "-"},
       {SimplifyUnitString, "((m)/(s))^2", "m^2/s^2"},
       {SimplifyUnitString, "(m", "m"},  // a group never closed
       {SimplifyUnitString, "m^(-1)*kg", "kg/m"},
