@@ -1,5 +1,6 @@
 #include "units/unit_algebra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -214,7 +215,9 @@ std::string Parenthesize(const std::string& text) { return "(" + text + ")"; }
 
 std::string ParenthesizeProduct(const std::string& units) {
   if (units.empty()) return units;
-  const bool needs = units[0] == '-' || units.find_first_of("*/^") != std::string::npos;
+  const bool needs = units[0] == '-' || std::any_of(units.begin(), units.end(), [](char c) {
+                       return c == '*' || c == '/' || c == '^';
+                     });
   if (!needs) return units;
   const bool oneGroup = units.size() >= 2 && units.front() == '(' && units.back() == ')' &&
                         units.find('(', 1) == std::string::npos;
@@ -222,7 +225,10 @@ std::string ParenthesizeProduct(const std::string& units) {
 }
 
 std::string ParenthesizeSum(const std::string& text) {
-  return text.find_first_of("-+") != std::string::npos ? Parenthesize(text) : text;
+  // Tested character by character: find_first_of calls the library for each.
+  const bool sum =
+      std::any_of(text.begin(), text.end(), [](char c) { return c == '-' || c == '+'; });
+  return sum ? Parenthesize(text) : text;
 }
 
 std::string RemoveInnerParentheses(const std::string& argument) {
