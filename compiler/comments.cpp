@@ -38,7 +38,12 @@ size_t FindDelimiter(std::string_view line, size_t from, int depth, int& kind, b
   size_t brace = npos;
   size_t quote = npos;
   // A "}" outside a brace comment is no delimiter: it stays in the statement.
-  if (kind != QuoteComment) brace = line.find_first_of(depth > 0 ? "{}" : "{", from);
+  // Searched for one character at a time: find_first_of tests each character
+  // of the line against the set with a call of its own.
+  if (kind != QuoteComment) {
+    brace = line.find('{', from);
+    if (depth > 0) brace = std::min(brace, line.find('}', from));
+  }
   if (kind != BraceComment) quote = line.find('"', from);
   size_t found = std::min(brace, quote);
   if (found == npos) return npos;

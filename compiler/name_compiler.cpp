@@ -22,7 +22,7 @@ namespace {
 
 constexpr size_t MaxNameText = 255;
 
-bool IsDelimiter(char c) { return NameDelimiters.find(c) != std::string::npos; }
+bool IsDelimiter(char c) { return IsNameDelimiter(c); }
 
 // Complex mode, also while a CALL statement compiles with it switched off.
 bool ComplexModeOn() { return CurrentBlock->doComplex || CurrentBlock->holdDoComplex; }

@@ -36,11 +36,7 @@ constexpr int FirstBinaryClass = 5;  // "+": this and the classes above are oper
 constexpr std::uint8_t FirstStackedCode = 196;
 constexpr std::uint8_t UserFunctionCode = 208;
 
-// Position of c in OperatorPrecedence, 1-based; 0 when absent.
-int Precedence(std::uint8_t c) {
-  const size_t at = OperatorPrecedence.find(static_cast<char>(c));
-  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
-}
+int Precedence(std::uint8_t c) { return OperatorClass(static_cast<char>(c)); }
 
 // Class of a character met in the text: function codes are their own class.
 int InputClass(std::uint8_t c) { return c < 0xC2 ? Precedence(c) : c; }

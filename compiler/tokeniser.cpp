@@ -222,7 +222,8 @@ void CheckStringRules(const std::string& text) {
   size_t rightNameEnd = npos;
   std::string rightName;
   if (rightStart != npos) {
-    rightNameEnd = text.find_first_of(NameDelimiters, rightStart);
+    const auto end = std::find_if(text.begin() + rightStart, text.end(), IsNameDelimiter);
+    rightNameEnd = end == text.end() ? npos : static_cast<size_t>(end - text.begin());
     rightName = text.substr(rightStart, rightNameEnd == npos ? npos : rightNameEnd - rightStart);
   }
 

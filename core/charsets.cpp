@@ -1,5 +1,8 @@
 #include "core/charsets.h"
 
+#include <array>
+#include <cstdint>
+
 #include "core/global_reset.h"
 
 namespace zol {
@@ -18,6 +21,29 @@ std::string NumberStartChars;
 std::string NameLetters;
 char ImaginaryUnitChar = 'j';  // the factory preferences write it so (Usingj)
 
+namespace {
+
+// Indexed by the byte: OperatorPrecedence's classes and NameDelimiters'
+// members, filled with them.
+std::array<std::uint8_t, 256> OperatorClasses{};
+std::array<bool, 256> NameDelimiterSet{};
+
+std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
+
+void FillCharacterTables() {
+  OperatorClasses.fill(0);
+  for (size_t k = OperatorPrecedence.size(); k-- > 0;)  // the first place wins, as in find
+    OperatorClasses[Byte(OperatorPrecedence[k])] = static_cast<std::uint8_t>(k + 1);
+  NameDelimiterSet.fill(false);
+  for (char c : NameDelimiters) NameDelimiterSet[Byte(c)] = true;
+}
+
+}  // namespace
+
+int OperatorClass(char c) { return OperatorClasses[Byte(c)]; }
+
+bool IsNameDelimiter(char c) { return NameDelimiterSet[Byte(c)]; }
+
 void SetLanguageCharacters(char decimal) {
   bool comma = decimal != '.';
   DecimalChar = comma ? ',' : '.';
@@ -33,6 +59,7 @@ void SetLanguageCharacters(char decimal) {
   NumberChars = std::string("0123456789") + DecimalChar + "E+-";
   NumberStartChars = std::string("0123456789") + DecimalChar;
   NameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  FillCharacterTables();
 }
 
 static void ResetLanguageCharacters() {

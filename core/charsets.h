@@ -29,6 +29,13 @@ extern char ImaginaryUnitChar;                // "j" by preference (Usingj), els
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// The class of an operator character, its 1-based place in
+// OperatorPrecedence; 0 for any other character.  Read by table: the compiler
+// asks it for every character of every equation.
+int OperatorClass(char c);
+// Whether c is one of NameDelimiters, by table as OperatorClass.
+bool IsNameDelimiter(char c);
+
 // Sets every character global for a decimal separator ("." or ","); an
 // unusual separator counts as "," (the caller reports it).
 void SetLanguageCharacters(char decimal);
