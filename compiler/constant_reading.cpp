@@ -1,5 +1,6 @@
 #include "compiler/constant_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/warning_list.h"
+#include "core/whole_number.h"
 
 namespace zol {
 
@@ -45,7 +47,7 @@ size_t NumberTextEnd(const std::string& text, size_t pos) {
     const bool exponentSign =
         (c == '+' || c == '-') && j > pos && (text[j - 1] == 'E' || text[j - 1] == 'e');
     const bool clockColon = c == ':' && j + 1 < text.size() && IsDigit(text[j + 1]);
-    if (!exponentSign && !clockColon && OperatorPrecedence.find(c) != std::string::npos) break;
+    if (!exponentSign && !clockColon && OperatorClass(c) != 0) break;
     ++j;
   }
   return j;
@@ -91,7 +93,9 @@ void ReadNumberConstant(const std::string& text, size_t& pos) {
       }
       number += c;
     }
-    readable = TextToNumber(number, value);
+    // Whole numbers, most constants, read as the full reader reads them.
+    const bool whole = !number.empty() && std::all_of(number.begin(), number.end(), IsDigit);
+    readable = (whole && ReadWholeNumber(number, value)) || TextToNumber(number, value);
   } else {
     readable = TryTextToReal(numberText, value);
   }

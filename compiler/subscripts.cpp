@@ -296,6 +296,13 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
     return 0;
   }
   const std::string part = text.substr(first, last - first + 1);
+  // A plain whole number, the usual subscript: nothing to work out.
+  if (ErrorState == 0 && std::all_of(part.begin(), part.end(), IsDigit)) {
+    Extended value = 0;
+    size_t end = 0;
+    ReadSubscriptOperand(part, end, value);
+    return RoundToLong(value);
+  }
   std::vector<Extended> terms;  // joined by signs after "*" and "/" were applied
   std::vector<char> signs;
   Extended firstOperand = 0;

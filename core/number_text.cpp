@@ -326,20 +326,26 @@ std::string ValueToText(DecForm form, Extended value) {
   if (form.Style != Auto) return FormatDecForm(form, value);
   if (value == LocalUnsetValue) return "not defined";
 
-  DecForm chosen = AutoDecForm(AutoDigits, value);
   std::string text;
-  bool fixed = chosen.Style == FixedDecimal;
-  if (fixed) {
-    text = FixedText(value, chosen.Digits);
-    if (chosen.Digits > 0) CutTrailingZeros(text);
+  if (std::fabs(value) <= 1E6L && value == std::trunc(value)) {
+    // Up to 1E6 the automatic form is fixed, and a whole number shows its
+    // digits alone whatever the decimals: the common constants skip choosing.
+    text = std::to_string(static_cast<long long>(value));
   } else {
-    text = FloatingText(value, chosen.Digits);
+    DecForm chosen = AutoDecForm(AutoDigits, value);
+    bool fixed = chosen.Style == FixedDecimal;
+    if (fixed) {
+      text = FixedText(value, chosen.Digits);
+      if (chosen.Digits > 0) CutTrailingZeros(text);
+    } else {
+      text = FloatingText(value, chosen.Digits);
+    }
+    if (fixed && std::fabs(value) < 1E6L && text.find('.') != std::string::npos &&
+        value - std::trunc(value) < 1E-10L) {
+      CutTrailingZeros(text);
+    }
+    if (!text.empty() && text.back() == '.') text.pop_back();
   }
-  if (fixed && std::fabs(value) < 1E6L && text.find('.') != std::string::npos &&
-      value - std::trunc(value) < 1E-10L) {
-    CutTrailingZeros(text);
-  }
-  if (!text.empty() && text.back() == '.') text.pop_back();
   if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
   text = InsertThousandsSeparators(text);
   text = CutShortString(text);

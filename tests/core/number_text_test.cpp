@@ -43,6 +43,12 @@ TEST(ValueToText, AutoStyleShowsFourSignificantDigits) {
       {{Auto, 4}, -12.5L, "-12.5"},
       {{Auto, 4}, 0.000123456L, "0.0001235"},
       {{Auto, 4}, 2345678, "2.346E+06"},
+      // Whole numbers keep all their digits up to 1E6, then go floating.
+      {{Auto, 4}, 8001, "8001"},
+      {{Auto, 4}, -123456, "-123456"},
+      {{Auto, 4}, 1E6L, "1000000"},
+      {{Auto, 4}, -1E6L, "-1000000"},
+      {{Auto, 4}, 1000001, "1.000E+06"},
       {{Auto, 4}, 1E-7L, "1.000E-07"},
       {{Auto, 4}, 1E-1000L, "0"},
       {{Auto, 4}, LocalUnsetValue, "not defined"},
@@ -106,6 +112,7 @@ TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
       {{FixedDecimal, 0}, 123, "123"},
       {{FloatDecimal, 3}, 12345, "1.235E+04"},
       {{Auto, 4}, 1234.5678L, "1,235"},
+      {{Auto, 4}, -123456, "-123,456"},
   });
   EXPECT_EQ(ValueToTextPlain({FixedDecimal, 2}, 1234567.891L), "1234567.89");
   EXPECT_TRUE(FormatInfo.DoThousandsSeparator);
