@@ -119,6 +119,8 @@ void CompileOneVariable(std::string name) {
   if (ErrorState != 0 || n < 1) return;
   if (CurrentEquation && !CompilingDetached) {
     std::vector<std::string>& spellings = CurrentEquation->VariableSpellings;
+    // Room for the few names of a usual equation at once.
+    if (spellings.empty()) spellings.reserve(4);
     if (std::find(spellings.begin(), spellings.end(), name) == spellings.end())
       spellings.push_back(name);
   }

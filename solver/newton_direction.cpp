@@ -76,6 +76,13 @@ void SolveNewtonStep() {
   // The factorisation works in place: keep what the measure needs first.
   work.stepResiduals.assign(w.begin() + block.RowStart, w.begin() + block.RowStop + 1);
   work.jacobianTerms.clear();
+  // Sized once: growing by doubling would touch twice the memory.
+  std::size_t nonzeros = 0;
+  for (std::int32_t row = block.RowStart; row <= block.RowStop; ++row) {
+    for (const SparseMatrixRecordType* e = block.RowHead[row]; e; e = e->RowNext)
+      nonzeros += e->Value != 0;
+  }
+  work.jacobianTerms.reserve(nonzeros);
   for (std::int32_t row = block.RowStart; row <= block.RowStop; ++row) {
     for (const SparseMatrixRecordType* e = block.RowHead[row]; e; e = e->RowNext) {
       if (e->Value != 0) work.jacobianTerms.push_back({row, e->Col, std::fabs(e->Value)});
