@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <malloc.h>
 
 #include <clocale>
 #include <cstdio>
@@ -104,16 +103,6 @@ void PlaceMainWindow(TZOL_D& main) {
   }
 }
 
-// An opened document frees the last one's text, layout and model: the heap
-// keeps that memory for the next one rather than handing it back to the
-// system and taking it again page by page.
-void KeepFreedMemory() {
-  constexpr int KeptBytes = 64 << 20;
-  constexpr int SeparateMappingsFrom = 4 << 20;
-  mallopt(M_TRIM_THRESHOLD, KeptBytes);
-  mallopt(M_MMAP_THRESHOLD, SeparateMappingsFrom);
-}
-
 // The Equations window fills the main window's client area, now and when
 // the window manager's placement arrives later.
 void FitEquationsWindow(TZOL_D& main) {
@@ -186,7 +175,6 @@ void OpenFirstModel(TZOL_D& main) {
 }  // namespace
 
 std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& args) {
-  KeepFreedMemory();
   SplashAllowed = true;
   DistributableMode = false;
   DistributableFileIndex = 1;
