@@ -48,10 +48,9 @@ bool IsFunctionCode(std::uint8_t c) { return (c >= 198 && c <= 207) || (c >= 209
 
 void CompileOperand(std::string& text, size_t& pos) {
   const char c = text[pos];
-  const char upper = UpperCase(std::string(1, c))[0];
   if (NumberStartChars.find(c) != std::string::npos) {
     ReadNumberConstant(text, pos);
-  } else if (NameLetters.find(upper) != std::string::npos || c == '@') {
+  } else if (IsLetter(c) || c == '@') {  // NameLetters in either case
     CompileName(text, pos);
   } else if (c == '\'') {
     ReadStringConstant(text, pos);

@@ -365,10 +365,12 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
 
 int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames) {
   holdsNames = false;
-  size_t blanksBefore = 0;
-  for (size_t i = 0; i < p && i < text.size(); ++i) blanksBefore += text[i] == BracketBlank;
-  std::erase(text, BracketBlank);
-  p -= blanksBefore;
+  // Most texts hold no marked blank: one search settles it.
+  if (text.find(BracketBlank) != std::string::npos) {
+    const auto before = text.begin() + static_cast<std::ptrdiff_t>(std::min(p, text.size()));
+    p -= static_cast<size_t>(std::count(text.begin(), before, BracketBlank));
+    std::erase(text, BracketBlank);
+  }
   if (CompilingDetached) {
     const size_t close = MatchingBracket(text, p);
     if (close != std::string::npos) p = close;
