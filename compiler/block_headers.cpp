@@ -217,7 +217,9 @@ void SettleArguments(BlockRec& block) {
 bool CompileSubprogramHeader(const std::string& input, std::int32_t selBeg, std::int32_t selEnd) {
   std::string statement = input;
   TrimLeft(statement);
-  std::string upper = UpperCase(CutShortString(statement));
+  // The keywords and the character after them decide: only those are
+  // upper-cased.
+  std::string upper = UpperCase(statement.substr(0, SubprogramKeywordLength + 1));
   if (upper.starts_with("SUBPROGRAM")) {
     upper.replace(0, SubprogramKeywordLength, "MODULE");
     if (upper.size() > ModuleKeywordLength && upper[ModuleKeywordLength] == ' ')

@@ -126,6 +126,7 @@ bool IsEndStatement(const std::string& upper) {
 }
 
 bool SeparatorBeforeColon(const std::string& statement) {
+  if (statement.find(':') == npos) return false;  // most statements: one quick search
   bool quoted = false;
   for (size_t i = 0; i + 1 < statement.size(); ++i) {
     if (statement[i] == '\'') quoted = !quoted;
@@ -259,7 +260,8 @@ bool CompileFunctionStatement(const std::string& input, std::int32_t selBeg, std
 
   std::string label;
   SplitStatementLabel(statement, label);
-  if (!IsEndStatement(UpperCase(statement))) return false;
+  // "END" and the character after it decide: only those are upper-cased.
+  if (!IsEndStatement(UpperCase(statement.substr(0, 4)))) return false;
   if (DuplicateLoopOpen()) return false;  // the END of the loop
   if (CurrentRoutine > 0) {
     CompileRoutineEnd(label, statement.substr(0, 3), selBeg, selEnd);
