@@ -14,7 +14,8 @@ std::vector<std::int32_t> StringValuesHash;
 
 void EmptyStringPool() {
   StringValues.assign(1, "??");
-  StringValuesHash.assign(StringHashSlots + 1, 0);
+  // The 256 KB hash is filled on the first lookup: most runs intern no text.
+  StringValuesHash.clear();
 }
 ZOL_RESET_HOOK(EmptyStringPool)
 
@@ -38,7 +39,10 @@ std::int32_t StringHashStart(const std::string& text) {
 }
 
 std::int32_t StringHashSlot(const std::string& given) {
-  if (StringValuesHash.empty()) EmptyStringPool();
+  if (StringValuesHash.empty()) {
+    if (StringValues.empty()) StringValues.assign(1, "??");
+    StringValuesHash.assign(StringHashSlots + 1, 0);
+  }
   const std::string text = CutShortString(given);
   std::int32_t slot = StringHashStart(text);
   for (int probes = 0; probes < StringHashSlots; ++probes) {
