@@ -88,7 +88,7 @@ void SparseElementPool::GiveAll() {
 void AllocateBlockArrays(BlockRec* block) {
   block->VarNameHash.assign(NameHashSlots + 1, 0);
   block->VarNameSlotCache.Clear();
-  block->VarNameFreeHint.assign(NameHashSlots + 1, 0);
+  block->VarNameFreeHint.clear();  // made on the first probe that needs it
   block->VarRefNo.assign(MaxVariables + 1, 0);
   block->AlphaVar.assign(MaxVariables + 1, 0);
   if (block->Tag == 0) AllocateSparseArrays(block);

@@ -64,6 +64,9 @@ namespace {
 // (negative) entries count as taken.
 std::int32_t FirstEmptySlotFrom(BlockRec& block, std::int32_t start) {
   const auto& hash = block.VarNameHash;
+  // A free start slot needs no hint: the 64 KB of hints are made at the
+  // first taken one.
+  if (hash[start] == 0) return start;
   auto& hint = block.VarNameFreeHint;
   if (hint.size() != hash.size()) hint.assign(hash.size(), 0);
   const auto next = [&](std::int32_t slot) {
