@@ -20,8 +20,9 @@ using Entry = std::pair<int, std::string_view>;
 // embedded file: every run reads the table, few read many of its texts, so
 // a text is converted only when asked for.
 std::vector<Entry> IndexTable() {
-  std::vector<Entry> entries;
   const std::string_view data(kMessageTableText, kMessageTableText_size);
+  std::vector<Entry> entries;
+  entries.reserve(std::count(data.begin(), data.end(), '\n') + 1);
   size_t pos = 0;
   while (pos < data.size()) {
     size_t end = data.find('\n', pos);
