@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <istream>
+#include <iterator>
+#include <sstream>
 
 #include "core/alerts.h"
 #include "core/error_state.h"
@@ -90,10 +92,14 @@ UnitLine ReadUnitLine(std::string line, const std::string& group,
 
 void ReadUnitsText(std::istream& in) {
   FreeUnitsTable();
+  // At most a unit a line: sized once, the table is not moved to new memory
+  // (and new pages) as it grows.
+  std::istringstream lines(std::string(std::istreambuf_iterator<char>(in), {}));
+  UnitsTable.reserve(std::count(lines.view().begin(), lines.view().end(), '\n') + 1);
   std::string group;
   DimensionVector dimensions{};
   std::string line;
-  while (std::getline(in, line)) {
+  while (std::getline(lines, line)) {
     if (line.ends_with('\r')) line.pop_back();
     line.resize(std::min(line.size(), MaxLineLength));
     TrimLeft(line);
