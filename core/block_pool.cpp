@@ -28,10 +28,19 @@ BlockPool::BlockPool(std::size_t blockSize, std::size_t blocksPerChunk)
       blocksPerChunk_(blocksPerChunk) {}
 
 void* BlockPool::Take() {
-  if (!free_) AddChunk();
-  void* block = free_;
+  // A freed block first, then the newest chunk's untouched ones in address
+  // order: the order in which a chunk threaded in full would give them.
+  if (free_) {
+    void* block = free_;
+    ZOL_UNPOISON(block, blockSize_);
+    free_ = NextFree(block);
+    return block;
+  }
+  if (untouched_ == 0) AddChunk();
+  void* block = next_;
+  next_ += blockSize_;
+  --untouched_;
   ZOL_UNPOISON(block, blockSize_);
-  free_ = NextFree(block);
   return block;
 }
 
@@ -44,12 +53,9 @@ void BlockPool::Give(void* block) noexcept {
 void BlockPool::AddChunk() {
   auto chunk = std::make_unique_for_overwrite<std::byte[]>(blockSize_ * blocksPerChunk_);
   std::byte* first = chunk.get();
-  for (std::size_t i = blocksPerChunk_; i-- > 0;) {
-    std::byte* block = first + i * blockSize_;
-    NextFree(block) = free_;
-    free_ = block;
-    ZOL_POISON(block, blockSize_);
-  }
+  next_ = first;
+  untouched_ = blocksPerChunk_;
+  ZOL_POISON(first, blockSize_ * blocksPerChunk_);
   const auto at = std::lower_bound(chunks_.begin(), chunks_.end(), first,
                                    [](const std::unique_ptr<std::byte[]>& c, const std::byte* p) {
                                      return std::less<>()(c.get(), p);

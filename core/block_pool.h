@@ -31,6 +31,11 @@ class BlockPool {
   // Kept in address order for Holds.
   std::vector<std::unique_ptr<std::byte[]>> chunks_;
   void* free_ = nullptr;
+  // The newest chunk's blocks never handed out, from next_ on: a block's
+  // memory is first touched when it is taken, so a small model touches few
+  // pages of a chunk.
+  std::byte* next_ = nullptr;
+  std::size_t untouched_ = 0;
 };
 
 // The pool of Record's blocks, made at first use and never destroyed:
