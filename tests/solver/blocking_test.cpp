@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <random>
@@ -471,6 +472,111 @@ TEST(Blocking, OutputsEqualTheSearchOverTheColumnLists) {
       }
     }
     EXPECT_EQ(outputOf, expected) << "trial " << trial;
+  }
+}
+
+// Everything a blocking leaves behind, folded into one number: the solver
+// blocks, each row's and each column's elements in list order, each
+// equation's block and what the variable records are left with.
+std::uint64_t BlockingPrint(const std::vector<EquationRec*>& eqns) {
+  std::uint64_t print = 14695981039346656037ull;  // FNV-1a
+  auto fold = [&print](std::int64_t value) {
+    print = (print ^ static_cast<std::uint64_t>(value)) * 1099511628211ull;
+  };
+  auto place = [&eqns](const EquationRec* eqn) {
+    return std::find(eqns.begin(), eqns.end(), eqn) - eqns.begin();
+  };
+  const BlockRec& block = *MainBlock;
+  fold(block.Blocks);
+  for (int b = 0; b <= block.Blocks; ++b) fold(block.StartElem[b]);
+  const int size = static_cast<int>(block.RowHead.size());
+  fold(size);
+  for (int r = 1; r < size; ++r) {
+    fold(-1);
+    for (auto* e = block.RowHead[r]; e; e = e->RowNext) {
+      for (std::int64_t value : {std::int64_t{e->Row}, std::int64_t{e->Col}, std::int64_t{e->VarNo},
+                                 std::int64_t{place(e->EqnHndl)}})
+        fold(value);
+    }
+  }
+  for (int c = 1; c < size; ++c) {
+    fold(-2);
+    for (auto* e = block.ColHead[c]; e; e = e->ColNext) {
+      fold(e->Row);
+      fold(e->VarNo);
+    }
+  }
+  for (const EquationRec* eqn : eqns) fold(eqn->Block);
+  for (int v = 1; v <= block.NVars; ++v) {
+    const VariableRec& var = *block.Variable[v];
+    for (std::int64_t value : {std::int64_t{var.Extra}, std::int64_t{var.DebugBlock},
+                               std::int64_t{var.DebugUse}, std::int64_t{var.DidJCCalc}})
+      fold(value);
+  }
+  return print;
+}
+
+// The blocking of large systems gives exactly what it always gave: the prints
+// were taken from the blocking as it stood before its data layout changed.
+// The systems are drawn from the engine directly, so that they do not depend
+// on the library's shuffle or distributions.
+TEST(Blocking, LargeSystemsBlockAsTheyAlwaysHave) {
+  enum Shape { Random, Singular, Banded, MoreEquations, SharedColumn };
+  struct Case {
+    const char* name;
+    Shape shape;
+    int n;
+    unsigned seed;
+    std::uint64_t print;
+  };
+  const Case cases[] = {
+      {"random 1500", Random, 1500, 1, 4964890764134267124u},
+      {"random 3000", Random, 3000, 2, 13822730502614140698u},
+      {"random 800", Random, 800, 3, 9080439096479710012u},
+      {"singular 1200", Singular, 1200, 4, 11331562432035565887u},
+      {"singular 400", Singular, 400, 5, 11267202515862042266u},
+      {"banded 2000", Banded, 2000, 6, 4912898353209464566u},
+      {"more equations than unknowns", MoreEquations, 600, 7, 134334894116537101u},
+      {"a stale column number shared by two variables", SharedColumn, 500, 8,
+       16581461336325514440u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAllGlobalState();
+    std::mt19937 rng(c.seed);
+    auto draw = [&rng](int n) { return 1 + static_cast<int>(rng() % n); };
+    const int n = c.n;
+    std::vector<int> own(n + 1);
+    for (int i = 0; i <= n; ++i) own[i] = i;
+    for (int i = n; i > 1; --i) std::swap(own[i], own[draw(i)]);
+    AddUnknowns(n);
+    if (c.shape == SharedColumn) {
+      // A variable that is no unknown but still carries column 1.
+      AddUnknowns(1);
+      MainBlock->NVarRefNo = static_cast<SmallInt>(n);
+      MainBlock->Var(n + 1)->InUse = 1;
+    }
+    std::vector<EquationRec*> eqns;
+    const int equations = c.shape == MoreEquations ? n + n / 10 : n;
+    for (int k = 1; k <= equations; ++k) {
+      std::vector<int> vars;
+      if (c.shape == Banded) {
+        for (int v = std::max(1, k - 2); v <= std::min(n, k + 2); ++v) vars.push_back(v);
+      } else {
+        if (c.shape != Singular && k <= n) vars.push_back(own[k]);
+        for (int j = 0; j < 4; ++j) vars.push_back(draw(n));
+        if (c.shape == SharedColumn && k % 7 == 0) {
+          vars.push_back(1);
+          vars.push_back(n + 1);
+        }
+      }
+      eqns.push_back(AddEquation(vars));
+    }
+    // Without pruning the rows keep both elements of the shared column.
+    if (c.shape == SharedColumn) MainBlock->NEqns = 0;
+    BlockEquations(nullptr);
+    ASSERT_EQ(ErrorState, 0);
+    EXPECT_EQ(BlockingPrint(eqns), c.print);
   }
 }
 
