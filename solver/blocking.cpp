@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/alerts.h"
@@ -53,30 +54,14 @@ struct Column {
   int lookahead = 0;  // where its next scan starts
 };
 
-// The incidence as the row lists hold it, in compact arrays: the later steps
-// read it here instead of following the elements, which lie scattered over
-// the pool.  Row r's entries are start[r]..start[r+1]-1, in list order.
+// The incidence in compact arrays, which every step reads: row r's entries
+// are start[r]..start[r+1]-1, the last variable met in its equation first.
+// The linked elements are made from it only once the rows have their places.
 struct RowIncidence {
   std::vector<int> start;
   std::vector<int> column;
   std::vector<std::int32_t> varNo;
-  std::vector<EquationRec*> equation;  // by row: the equation of its elements
-
-  void Read(const BlockRec& block, int rows) {
-    start.assign(static_cast<std::size_t>(rows) + 2, 0);
-    equation.assign(static_cast<std::size_t>(rows) + 1, nullptr);
-    column.clear();
-    varNo.clear();
-    for (int r = 1; r <= rows; ++r) {
-      start[r] = static_cast<int>(column.size());
-      for (const Element* e = block.RowHead[r]; e; e = e->RowNext) {
-        column.push_back(e->Col);
-        varNo.push_back(e->VarNo);
-        equation[r] = e->EqnHndl;
-      }
-    }
-    start[rows + 1] = static_cast<int>(column.size());
-  }
+  std::vector<EquationRec*> equation;  // by row
 };
 
 // Work arrays of the blocking, kept between solves: a model solved again and
@@ -99,8 +84,9 @@ struct BlockingWork {
   std::vector<std::int32_t> stack, path, representatives;
   std::vector<std::int32_t> place;
   std::vector<int> cursor;
-  // The renumbering of the columns.
+  // The elements in their final places.
   std::vector<std::int32_t> newColumn;
+  std::vector<std::pair<int, int>> rowEntries;
 };
 
 BlockingWork& Work() {
@@ -114,15 +100,23 @@ void ReportAtOnce(int number) {
 }
 
 // ---------------------------------------------------------------------------
-// The incidence: one row per equation, one element per unknown it uses.
+// The incidence: one row per equation, one entry per unknown it uses.
 class IncidenceBuilder {
  public:
-  explicit IncidenceBuilder(BlockRec& block) : block_(block) {}
+  IncidenceBuilder(BlockRec& block, RowIncidence& incidence) : block_(block), in_(incidence) {}
 
   // Returns the number of rows made, or -1 after an error.
   int Build() {
     LoadUses();
+    in_.start.assign(1, 0);
+    in_.equation.assign(1, nullptr);
+    in_.column.clear();
+    in_.varNo.clear();
     const int rows = AddRows();
+    // Unknowns beyond the equations have empty rows.
+    const int size = std::max(rows, static_cast<int>(block_.NVarRefNo));
+    in_.start.resize(static_cast<std::size_t>(size) + 2, static_cast<int>(in_.column.size()));
+    in_.equation.resize(static_cast<std::size_t>(size) + 1, nullptr);
     StoreUses();
     return rows;
   }
@@ -135,17 +129,19 @@ class IncidenceBuilder {
       if (ErrorState > 0) return -1;
       PrefetchFollowing(eqn);
       if (eqn->Skip) continue;
-      if (++row >= static_cast<int>(block_.RowHead.size())) {
-        if (row > MaxVariables) {
-          ReportAtOnce(ErrTooManyEquations);
-          return -1;
-        }
-        // More equations than unknowns: the rows grow beyond the columns.
-        const int size = static_cast<int>(block_.RowHead.size());
-        SizeSparseArrays(block_, std::min(std::max(row, 2 * size), MaxVariables));
+      if (++row > MaxVariables) {
+        ReportAtOnce(ErrTooManyEquations);
+        return -1;
       }
       lastRow_ = row;
+      const auto first = static_cast<std::ptrdiff_t>(in_.column.size());
+      in_.start.push_back(static_cast<int>(first));
+      in_.equation.push_back(eqn);
       AddEquation(eqn, row);
+      // A row lists its entries from the last added, as its element list
+      // always has: the components' search follows them in this order.
+      std::reverse(in_.column.begin() + first, in_.column.end());
+      std::reverse(in_.varNo.begin() + first, in_.varNo.end());
     }
     return row;
   }
@@ -205,7 +201,8 @@ class IncidenceBuilder {
         var.column > block_.NVarRefNo) {
       return;
     }
-    AddSparseElement(block_, row, var.column, varNo, eqn);
+    in_.column.push_back(var.column);
+    in_.varNo.push_back(varNo);
     var.markedRow = row;
   }
 
@@ -243,6 +240,7 @@ class IncidenceBuilder {
   }
 
   BlockRec& block_;
+  RowIncidence& in_;
   std::vector<VariableUse>& uses_ = Work().uses;  // by variable number
   int lastRow_ = 0;
 };
@@ -539,46 +537,48 @@ void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   }
 }
 
-// Puts the rows in their final places, in one walk over the elements: row
-// position i receives the row list that the output assignment placed at
-// order[i] (rows beyond the unknowns keep the place it gave them), and column
-// i takes the place of column order[i].  With prune, each solver block's rows
-// lose the elements of earlier blocks' columns: those variables are known
-// when the block is solved.  The column lists are rebuilt from the rows after
-// this.
-bool PlaceRows(BlockRec& block, int n, const std::vector<std::int32_t>& order, bool prune) {
+// Makes the elements, in their final places: row position p holds the row
+// that the output assignment placed at order[p] (rows beyond the unknowns keep
+// the place it gave them), and column i is old column order[i].  With prune,
+// each solver block's rows leave out the columns of earlier blocks: those
+// variables are known when the block is solved.  Each row lists its elements
+// by ascending column and each column by ascending row; a row's two elements
+// in one column keep the row's order, and the column lists them the other
+// way round, as the lists have always been rebuilt.
+bool MakeElements(BlockRec& block, int n, const std::vector<std::int32_t>& order, bool prune) {
   BlockingWork& work = Work();
+  const RowIncidence& in = work.incidence;
   std::vector<std::int32_t>& newColumn = work.newColumn;
-  std::vector<Element*>& heads = work.heads;
+  std::vector<std::pair<int, int>>& entries = work.rowEntries;  // new column, entry
   if (!AllocateWorkArray(newColumn, n + 1)) return false;
-  try {
-    heads.assign(block.RowHead.begin(), block.RowHead.end());
-  } catch (const std::bad_alloc&) {
-    ReportOutOfMemory();
-    return false;
-  }
   for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
   const int rows = static_cast<int>(block.RowHead.size()) - 1;
-  for (int p = 1; p <= rows; ++p) {
-    block.RowHead[p] = heads[work.rowAt[p <= n ? order[p] : p]];
-  }
-  int b = 1;
-  for (int p = 1; p <= rows; ++p) {
-    while (p <= n && p > block.StartElem[b]) ++b;
+  int b = block.Blocks;
+  // From the last row up, each element pushed onto its column's list.
+  for (int p = rows; p >= 1; --p) {
+    while (b > 1 && p <= block.StartElem[b - 1]) --b;
     const int first = block.StartElem[b - 1] + 1;
     const int last = block.StartElem[b];
     const bool pruned = prune && p <= n;
-    Element** link = &block.RowHead[p];
-    while (*link) {
-      Element* e = *link;
-      e->Row = p;
-      if (e->Col >= 1 && e->Col <= n) e->Col = newColumn[e->Col];
-      if (pruned && (e->Col < first || e->Col > last)) {
-        *link = e->RowNext;
-        block.SparseElements.Give(e);
-      } else {
-        link = &e->RowNext;
-      }
+    const int row = work.rowAt[p <= n ? order[p] : p];
+    entries.clear();
+    for (int e = in.start[row]; e < in.start[row + 1]; ++e) {
+      const int col = in.column[e];
+      const int placed = col >= 1 && col <= n ? newColumn[col] : col;
+      if (!pruned || (placed >= first && placed <= last)) entries.emplace_back(placed, e);
+    }
+    std::sort(entries.begin(), entries.end());
+    Element** tail = &block.RowHead[p];
+    for (const auto& [col, e] : entries) {
+      Element* element = block.SparseElements.Take();
+      element->Row = p;
+      element->Col = col;
+      element->VarNo = in.varNo[e];
+      element->EqnHndl = in.equation[row];
+      *tail = element;
+      tail = &element->RowNext;
+      element->ColNext = block.ColHead[col];
+      block.ColHead[col] = element;
     }
   }
   return true;
@@ -591,34 +591,25 @@ void BlockOne(BlockRec& block) {
   block.RowStart = 1;
   block.RowStop = static_cast<SmallInt>(n);
   block.N = n;
-  std::vector<char>& failed = Work().failed;
-  std::vector<std::int32_t>& order = Work().order;
-  if (!AllocateWorkArray(failed, n + 1) || !AllocateWorkArray(order, n + 1)) return;
-  // The arrays cover the unknowns, and the incidence grows them to the
-  // equations; then they hold the larger of the two exactly.
-  SizeSparseArrays(block, n);
-  std::fill(block.RowHead.begin(), block.RowHead.end(), nullptr);
-  std::fill(block.ColHead.begin(), block.ColHead.end(), nullptr);
-  const int rows = IncidenceBuilder(block).Build();
-  if (rows >= 0) SizeSparseArrays(block, std::max(n, rows));
-  if (rows < 0 || n == 0) return;
-
-  RowIncidence& incidence = Work().incidence;
+  BlockingWork& work = Work();
+  if (!AllocateWorkArray(work.failed, n + 1) || !AllocateWorkArray(work.order, n + 1)) return;
+  int rows = 0;
   try {
-    incidence.Read(block, static_cast<int>(block.RowHead.size()) - 1);
+    rows = IncidenceBuilder(block, work.incidence).Build();
   } catch (const std::bad_alloc&) {
     ReportOutOfMemory();
     return;
   }
-  OutputAssignment(block, n, failed, &incidence).Run();
-  if (ErrorState > 0 || !FindComponents(block, n, order)) return;
-  NumberBlocks(block, order);
-  if (!PlaceRows(block, n, order, block.NEqns == block.NVarRefNo)) return;
-  block.N = n;
-  // Rows beyond the unknowns (more equations than unknowns) are rebuilt too.
-  block.RowStop = static_cast<SmallInt>(std::max(n, rows));
-  RebuildColumnLists();
-  block.RowStop = static_cast<SmallInt>(n);
+  // The arrays hold the larger of the unknowns and the equations exactly.
+  SizeSparseArrays(block, std::max(n, rows));
+  std::fill(block.RowHead.begin(), block.RowHead.end(), nullptr);
+  std::fill(block.ColHead.begin(), block.ColHead.end(), nullptr);
+  if (rows < 0 || n == 0) return;
+
+  OutputAssignment(block, n, work.failed, &work.incidence).Run();
+  if (ErrorState > 0 || !FindComponents(block, n, work.order)) return;
+  NumberBlocks(block, work.order);
+  MakeElements(block, n, work.order, block.NEqns == block.NVarRefNo);
 }
 
 }  // namespace
