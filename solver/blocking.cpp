@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,11 +28,12 @@ constexpr std::int32_t CommonVarMask = 0x3FFFFFFF;
 
 using Element = SparseMatrixRecordType;
 
-// One level of the output assignment's path search.
+// One level of the output assignment's path search: the rows of its column
+// still to try are columnRows[cursor..end).
 struct Frame {
-  int col;
-  int cursor;   // next element of the column to try, in its row array
-  int via = 0;  // the row position the search went down through
+  int cursor = 0;
+  int end = 0;
+  int via = 0;  // the position the search went down to
 };
 
 // What the incidence needs of a variable, read from its record before the
@@ -46,13 +48,20 @@ struct VariableUse {
   int markedRow = 0;                // the last row given an element of it; 0 for none
 };
 
-// One column of the output assignment: its rows are
-// columnRow[start..end), in list order.
-struct Column {
-  int start = 0;
+// One row of the output assignment: its position, and where the rows of the
+// column at that position lie, so that a visit through the row finds them at
+// once.
+struct RowPlace {
+  int position = 0;
+  int first = 0;  // the column's rows are columnRows[first..end)
   int end = 0;
-  int lookahead = 0;  // where its next scan starts
 };
+
+// Targets are positions, so 16 bits hold them; a search tests the marks of
+// every row of the columns it goes through, and at this size they stay in a
+// near cache.
+using VisitMark = SmallInt;
+static_assert(MaxVariables <= std::numeric_limits<VisitMark>::max());
 
 // The incidence in compact arrays, which every step reads: row r's entries
 // are start[r]..start[r+1]-1, the last variable met in its equation first.
@@ -74,12 +83,13 @@ struct BlockingWork {
   RowIncidence incidence;
   std::vector<SmallInt> firstBlock;
   // The output assignment.
-  std::vector<Column> columns;
-  std::vector<int> columnRow;
-  std::vector<int> rowAt, positionOf;
-  std::vector<int> visitedBy;
-  std::vector<Element*> heads;  // the row lists before they move
+  std::vector<int> columnAt, columnRows;
+  std::vector<RowPlace> rowPlaces;
+  std::vector<VisitMark> visitedBy;
+  std::vector<char> assigned;
   std::vector<Frame> frames;
+  std::vector<int> rowAt;       // its result: the row at each position
+  std::vector<Element*> heads;  // the row lists before they move
   // The components.
   std::vector<std::int32_t> stack, path, representatives;
   std::vector<std::int32_t> place;
@@ -251,10 +261,13 @@ class IncidenceBuilder {
 // chain of dependencies cannot exhaust the call stack; it visits columns and
 // swaps rows exactly as the recursive search would.  It reads each column's
 // list once, into an array of row numbers in list order, so that the search
-// walks contiguous memory.  Rows stay in place while one search runs (they
-// move only when it succeeds), so a visited column is marked on the row at
-// its position, and the search tests a row's mark without looking up where
-// the row stands.
+// walks contiguous memory: column k is columnRows[columnAt[k]], where its
+// next scan starts, followed by its rows.  Rows stay in place while one
+// search runs (they move only when it succeeds), so a visited column is
+// marked on the row at its position.  A row is unassigned while it stands at
+// the target or beyond, or at a position whose search failed; it is assigned
+// for good when a search brings it in, and the search tests that mark
+// instead of the row's position.
 class OutputAssignment {
  public:
   // Without an incidence the columns are read from their lists, and the row
@@ -266,80 +279,81 @@ class OutputAssignment {
 
   void Run() {
     const int rows = static_cast<int>(block_.RowHead.size()) - 1;
-    if (!AllocateWorkArray(columns_, rows + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
-        !AllocateWorkArray(positionOf_, rows + 1) || !AllocateWorkArray(visitedBy_, rows + 1)) {
+    if (!AllocateWorkArray(columnAt_, rows + 2) || !AllocateWorkArray(rowPlaces_, rows + 1) ||
+        !AllocateWorkArray(visitedBy_, rows + 1) || !AllocateWorkArray(assigned_, rows + 1) ||
+        !AllocateWorkArray(frames_, n_ + 1) || !AllocateWorkArray(rowAt_, rows + 1)) {
       return;
     }
     try {
       if (incidence_) {
-        ReadColumnsFromRows();
+        ReadColumnsFromRows(rows);
       } else {
-        ReadColumnLists();
+        ReadColumnLists(rows);
       }
-      // A search path visits each column at most once.
-      stack_.reserve(n_ + 1);
     } catch (const std::bad_alloc&) {
       ReportOutOfMemory();
       return;
     }
-    for (int r = 1; r <= rows; ++r) rowAt_[r] = positionOf_[r] = r;
+    for (int r = 1; r <= rows; ++r) Place(r, r);
     for (int i = 1; i <= n_; ++i) {
-      bool found = false;
-      try {
-        found = AugmentPath(i);
-      } catch (const std::bad_alloc&) {
-        found = false;  // no room for the search counts as no path
-      }
-      if (!found) failed_[i] = 1;
+      if (!AugmentPath(i)) failed_[i] = 1;
     }
     if (!incidence_) MoveRows(rows);
   }
 
  private:
-  void ReadColumnLists() {
-    columnRow_.clear();
-    for (int k = 1; k <= n_; ++k) {
-      Column& column = columns_[k];
-      column.start = column.lookahead = static_cast<int>(columnRow_.size());
-      for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRow_.push_back(e->Row);
-      column.end = static_cast<int>(columnRow_.size());
+  // Each column starts with a header, where its next scan starts.
+  void ReadColumnLists(int rows) {
+    columnRows_.clear();
+    for (int k = 1; k <= rows + 1; ++k) {
+      columnAt_[k] = static_cast<int>(columnRows_.size());
+      columnRows_.push_back(columnAt_[k] + 1);
+      if (k > n_) continue;
+      for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRows_.push_back(e->Row);
     }
   }
 
   // The incidence builder adds the rows in ascending order, each at the head
   // of its columns' lists: a column lists its rows in descending order, and
   // placing the rows from the last to the first reproduces the lists.
-  void ReadColumnsFromRows() {
+  void ReadColumnsFromRows(int rows) {
     const RowIncidence& in = *incidence_;
-    const int rows = static_cast<int>(in.start.size()) - 2;
     auto inRange = [&](int k) { return k >= 1 && k <= n_; };
     for (const int k : in.column) {
-      if (inRange(k)) ++columns_[k].end;
+      if (inRange(k)) ++columnAt_[k];  // counts its rows first
     }
     int at = 0;
-    for (int k = 1; k <= n_; ++k) {
-      Column& column = columns_[k];
-      column.start = column.lookahead = at;
-      at += column.end;
-      column.end = column.start;  // counts up again as the rows are placed
+    for (int k = 1; k <= rows + 1; ++k) {
+      const int size = 1 + columnAt_[k];
+      columnAt_[k] = at;
+      at += size;
     }
-    columnRow_.resize(at);
+    columnRows_.resize(at);
+    // While the rows are placed, each header says where the column's next
+    // row goes; then where its first scan starts.
+    SetHeaders(rows);
     for (int r = rows; r >= 1; --r) {
       for (int e = in.start[r]; e < in.start[r + 1]; ++e) {
         const int k = in.column[e];
-        if (inRange(k)) columnRow_[columns_[k].end++] = r;
+        if (inRange(k)) columnRows_[columnRows_[columnAt_[k]]++] = r;
       }
     }
+    SetHeaders(rows);
   }
 
-  // During the search rows change places in rowAt_ and positionOf_ only; the
-  // lists move, and their elements are renumbered, once at the end.
-  int PositionAt(int index) const { return positionOf_[columnRow_[index]]; }
+  void SetHeaders(int rows) {
+    for (int k = 1; k <= rows + 1; ++k) columnRows_[columnAt_[k]] = columnAt_[k] + 1;
+  }
+
+  void Place(int row, int position) {
+    rowAt_[position] = row;
+    rowPlaces_[row] = {position, columnAt_[position] + 1, columnAt_[position + 1]};
+  }
 
   void SwapPositions(int a, int b) {
-    std::swap(rowAt_[a], rowAt_[b]);
-    positionOf_[rowAt_[a]] = a;
-    positionOf_[rowAt_[b]] = b;
+    const int rowA = rowAt_[a];
+    Place(rowAt_[b], a);
+    Place(rowA, b);
   }
 
   void MoveRows(int rows) {
@@ -352,57 +366,50 @@ class OutputAssignment {
     }
   }
 
-  bool Unassigned(int position, int target) const {
-    return position >= target || failed_[position];
-  }
-
-  // Marks column k visited by this target's search; when the column has an
-  // element in an unassigned row, the first such row moves to the target
-  // position.  Otherwise the column becomes a frame whose elements are tried
-  // in list order.
+  // Visits the column at the row's position: when the column has an element
+  // in an unassigned row, the first such row comes to the target position,
+  // and each level of the path hands its row on, from the deepest up.
+  // Otherwise the column becomes a frame whose rows are tried in list order,
+  // and the search goes on from the deepest frame with a row not yet visited.
   // A row once assigned stays assigned (swaps only move rows among assigned
   // positions or into the target), so each column's scan resumes where the
   // last one stopped and finds the same first row as a scan from the head.
-  bool Visit(int k, int target) {
-    Column& column = columns_[k];
-    visitedBy_[rowAt_[k]] = target;
-    for (int at = column.lookahead; at < column.end; ++at) {
-      const int position = PositionAt(at);
-      if (Unassigned(position, target)) {
-        column.lookahead = at;
-        SwapPositions(position, target);
+  bool AugmentPath(int target) {
+    depth_ = 0;
+    for (int row = rowAt_[target]; row != 0; row = NextRow(target)) {
+      visitedBy_[row] = static_cast<VisitMark>(target);
+      const RowPlace& place = rowPlaces_[row];
+      int& lookahead = columnRows_[place.first - 1];
+      for (int at = lookahead; at < place.end; ++at) {
+        const int found = columnRows_[at];
+        if (assigned_[found]) continue;
+        lookahead = at;
+        assigned_[found] = 1;
+        SwapPositions(rowPlaces_[found].position, target);
+        while (depth_ > 0) SwapPositions(frames_[--depth_].via, target);
         return true;
       }
+      lookahead = place.end;
+      frames_[depth_++] = {place.first, place.end};
     }
-    column.lookahead = column.end;
-    stack_.push_back({k, column.start});
     return false;
   }
 
-  bool AugmentPath(int target) {
-    stack_.clear();
-    if (Visit(target, target)) return true;
-    while (!stack_.empty()) {
-      Frame& frame = stack_.back();
-      const int end = columns_[frame.col].end;
-      for (; frame.cursor < end; ++frame.cursor) {
-        if (visitedBy_[columnRow_[frame.cursor]] != target) break;
+  // The first row not yet visited in the deepest frame that has one, which
+  // becomes that frame's way down; 0 when no frame has one.
+  int NextRow(int target) {
+    for (; depth_ > 0; --depth_) {
+      Frame& frame = frames_[depth_ - 1];
+      while (frame.cursor < frame.end && visitedBy_[columnRows_[frame.cursor]] == target) {
+        ++frame.cursor;
       }
-      if (frame.cursor == end) {
-        stack_.pop_back();
-        continue;
-      }
-      frame.via = PositionAt(frame.cursor);
-      ++frame.cursor;
-      if (Visit(frame.via, target)) {
-        // Each level of the path hands its row on: from the deepest level up.
-        for (auto level = stack_.rbegin(); level != stack_.rend(); ++level) {
-          SwapPositions(level->via, target);
-        }
-        return true;
+      if (frame.cursor < frame.end) {
+        const int row = columnRows_[frame.cursor++];
+        frame.via = rowPlaces_[row].position;
+        return row;
       }
     }
-    return false;
+    return 0;
   }
 
   BlockRec& block_;
@@ -410,12 +417,14 @@ class OutputAssignment {
   std::vector<char>& failed_;
   const RowIncidence* incidence_;
   BlockingWork& work_ = Work();
-  std::vector<Frame>& stack_ = work_.frames;
-  std::vector<Column>& columns_ = work_.columns;  // by column
-  std::vector<int>& columnRow_ = work_.columnRow;
-  std::vector<int>& rowAt_ = work_.rowAt;            // the row list at each position
-  std::vector<int>& positionOf_ = work_.positionOf;  // the position of each row list
-  std::vector<int>& visitedBy_ = work_.visitedBy;    // by row: the target whose search saw it
+  std::vector<int>& columnAt_ = work_.columnAt;  // by position
+  std::vector<int>& columnRows_ = work_.columnRows;
+  std::vector<RowPlace>& rowPlaces_ = work_.rowPlaces;
+  std::vector<VisitMark>& visitedBy_ = work_.visitedBy;  // by row
+  std::vector<char>& assigned_ = work_.assigned;         // by row
+  std::vector<Frame>& frames_ = work_.frames;  // a search path visits each column at most once
+  int depth_ = 0;                              // the frames in use
+  std::vector<int>& rowAt_ = work_.rowAt;      // by position
 };
 
 // ---------------------------------------------------------------------------
