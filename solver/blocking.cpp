@@ -28,14 +28,6 @@ constexpr std::int32_t CommonVarMask = 0x3FFFFFFF;
 
 using Element = SparseMatrixRecordType;
 
-// One level of the output assignment's path search: the rows of its column
-// still to try are columnRows[cursor..end).
-struct Frame {
-  int cursor = 0;
-  int end = 0;
-  int via = 0;  // the position the search went down to
-};
-
 // What the incidence needs of a variable, read from its record before the
 // rows and written back after them: the rows name the variables in any
 // order, and then touch only this compact copy.
@@ -48,20 +40,28 @@ struct VariableUse {
   int markedRow = 0;                // the last row given an element of it; 0 for none
 };
 
+// Rows and positions number at most MaxVariables, so 16 bits hold them: the
+// output assignment's arrays are then half the size and stay in nearer
+// caches, which its search, jumping from row to row, depends on.
+using SmallIndex = SmallInt;
+static_assert(MaxVariables <= std::numeric_limits<SmallIndex>::max());
+
 // One row of the output assignment: its position, and where the rows of the
 // column at that position lie, so that a visit through the row finds them at
 // once.
 struct RowPlace {
-  int position = 0;
-  int first = 0;  // the column's rows are columnRows[first..end)
-  int end = 0;
+  int first = 0;  // the column's rows are columnRows[first..first+count)
+  SmallIndex count = 0;
+  SmallIndex position = 0;
 };
 
-// Targets are positions, so 16 bits hold them; a search tests the marks of
-// every row of the columns it goes through, and at this size they stay in a
-// near cache.
-using VisitMark = SmallInt;
-static_assert(MaxVariables <= std::numeric_limits<VisitMark>::max());
+// One level of the output assignment's path search: the row it came through
+// and the place of its column, whose rows still to try begin at cursor.
+struct Frame {
+  RowPlace place;
+  int row = 0;
+  int cursor = 0;
+};
 
 // The incidence in compact arrays, which every step reads: row r's entries
 // are start[r]..start[r+1]-1, the last variable met in its equation first.
@@ -83,9 +83,10 @@ struct BlockingWork {
   RowIncidence incidence;
   std::vector<SmallInt> firstBlock;
   // The output assignment.
-  std::vector<int> columnAt, columnRows;
+  std::vector<int> columnAt;
+  std::vector<SmallIndex> columnRows;
   std::vector<RowPlace> rowPlaces;
-  std::vector<VisitMark> visitedBy;
+  std::vector<SmallIndex> visitedBy;
   std::vector<char> assigned;
   std::vector<Frame> frames;
   std::vector<int> rowAt;       // its result: the row at each position
@@ -261,13 +262,13 @@ class IncidenceBuilder {
 // chain of dependencies cannot exhaust the call stack; it visits columns and
 // swaps rows exactly as the recursive search would.  It reads each column's
 // list once, into an array of row numbers in list order, so that the search
-// walks contiguous memory: column k is columnRows[columnAt[k]], where its
-// next scan starts, followed by its rows.  Rows stay in place while one
-// search runs (they move only when it succeeds), so a visited column is
-// marked on the row at its position.  A row is unassigned while it stands at
-// the target or beyond, or at a position whose search failed; it is assigned
-// for good when a search brings it in, and the search tests that mark
-// instead of the row's position.
+// walks contiguous memory: column k is a header at columnRows[columnAt[k]],
+// how many of its rows the scans have passed, followed by its rows.  Rows
+// stay in place while one search runs (they move only when it succeeds), so
+// a visited column is marked on the row at its position.  A row is
+// unassigned while it stands at the target or beyond, or at a position whose
+// search failed; it is assigned for good when a search brings it in, and the
+// search tests that mark instead of the row's position.
 class OutputAssignment {
  public:
   // Without an incidence the columns are read from their lists, and the row
@@ -279,6 +280,10 @@ class OutputAssignment {
 
   void Run() {
     const int rows = static_cast<int>(block_.RowHead.size()) - 1;
+    if (rows > MaxVariables) {
+      ReportAtOnce(ErrTooManyEquations);
+      return;
+    }
     if (!AllocateWorkArray(columnAt_, rows + 2) || !AllocateWorkArray(rowPlaces_, rows + 1) ||
         !AllocateWorkArray(visitedBy_, rows + 1) || !AllocateWorkArray(assigned_, rows + 1) ||
         !AllocateWorkArray(frames_, n_ + 1) || !AllocateWorkArray(rowAt_, rows + 1)) {
@@ -302,14 +307,16 @@ class OutputAssignment {
   }
 
  private:
-  // Each column starts with a header, where its next scan starts.
+  // Each column starts with a header: how many of its rows the scans have
+  // passed.
   void ReadColumnLists(int rows) {
     columnRows_.clear();
     for (int k = 1; k <= rows + 1; ++k) {
       columnAt_[k] = static_cast<int>(columnRows_.size());
-      columnRows_.push_back(columnAt_[k] + 1);
+      columnRows_.push_back(0);
       if (k > n_) continue;
-      for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRows_.push_back(e->Row);
+      for (const Element* e = block_.ColHead[k]; e; e = e->ColNext)
+        columnRows_.push_back(static_cast<SmallIndex>(e->Row));
     }
   }
 
@@ -328,32 +335,45 @@ class OutputAssignment {
       columnAt_[k] = at;
       at += size;
     }
-    columnRows_.resize(at);
-    // While the rows are placed, each header says where the column's next
-    // row goes; then where its first scan starts.
-    SetHeaders(rows);
+    // While the rows are placed, each header counts its column's rows.
+    columnRows_.assign(at, 0);
     for (int r = rows; r >= 1; --r) {
       for (int e = in.start[r]; e < in.start[r + 1]; ++e) {
         const int k = in.column[e];
-        if (inRange(k)) columnRows_[columnRows_[columnAt_[k]]++] = r;
+        if (!inRange(k)) continue;
+        SmallIndex& placed = columnRows_[columnAt_[k]];
+        columnRows_[columnAt_[k] + 1 + placed++] = static_cast<SmallIndex>(r);
       }
     }
-    SetHeaders(rows);
-  }
-
-  void SetHeaders(int rows) {
-    for (int k = 1; k <= rows + 1; ++k) columnRows_[columnAt_[k]] = columnAt_[k] + 1;
+    for (int k = 1; k <= rows + 1; ++k) columnRows_[columnAt_[k]] = 0;
   }
 
   void Place(int row, int position) {
-    rowAt_[position] = row;
-    rowPlaces_[row] = {position, columnAt_[position] + 1, columnAt_[position + 1]};
+    Settle(row, {columnAt_[position] + 1,
+                 static_cast<SmallIndex>(columnAt_[position + 1] - columnAt_[position] - 1),
+                 static_cast<SmallIndex>(position)});
   }
 
-  void SwapPositions(int a, int b) {
-    const int rowA = rowAt_[a];
-    Place(rowAt_[b], a);
-    Place(rowA, b);
+  void Settle(int row, const RowPlace& place) {
+    rowAt_[place.position] = row;
+    rowPlaces_[row] = place;
+  }
+
+  // What swapping the target's row with the found row, and then with the row
+  // at each level's position from the deepest level up, leaves: the found row
+  // at the position of the column it was found in, the row of each level at
+  // the position of the level above it, and the target's row where the found
+  // row stood.  The levels keep the places, so each row is placed once and
+  // nothing is looked up but the found row's position.
+  void MoveAlongPath(int found, const RowPlace& foundIn, int last, int target) {
+    Place(rowAt_[target], rowPlaces_[found].position);
+    Settle(found, foundIn);
+    int row = last;
+    for (; depth_ > 0; --depth_) {
+      const Frame& level = frames_[depth_ - 1];
+      Settle(row, level.place);
+      row = level.row;
+    }
   }
 
   void MoveRows(int rows) {
@@ -377,37 +397,32 @@ class OutputAssignment {
   bool AugmentPath(int target) {
     depth_ = 0;
     for (int row = rowAt_[target]; row != 0; row = NextRow(target)) {
-      visitedBy_[row] = static_cast<VisitMark>(target);
-      const RowPlace& place = rowPlaces_[row];
-      int& lookahead = columnRows_[place.first - 1];
-      for (int at = lookahead; at < place.end; ++at) {
+      visitedBy_[row] = static_cast<SmallIndex>(target);
+      const RowPlace place = rowPlaces_[row];
+      const int end = place.first + place.count;
+      SmallIndex& scanned = columnRows_[place.first - 1];
+      for (int at = place.first + scanned; at < end; ++at) {
         const int found = columnRows_[at];
         if (assigned_[found]) continue;
-        lookahead = at;
+        scanned = static_cast<SmallIndex>(at - place.first);
         assigned_[found] = 1;
-        SwapPositions(rowPlaces_[found].position, target);
-        while (depth_ > 0) SwapPositions(frames_[--depth_].via, target);
+        MoveAlongPath(found, place, row, target);
         return true;
       }
-      lookahead = place.end;
-      frames_[depth_++] = {place.first, place.end};
+      scanned = place.count;
+      frames_[depth_++] = {place, row, place.first};
     }
     return false;
   }
 
-  // The first row not yet visited in the deepest frame that has one, which
-  // becomes that frame's way down; 0 when no frame has one.
+  // The first row not yet visited in the deepest frame that has one; 0 when
+  // no frame has one.
   int NextRow(int target) {
     for (; depth_ > 0; --depth_) {
       Frame& frame = frames_[depth_ - 1];
-      while (frame.cursor < frame.end && visitedBy_[columnRows_[frame.cursor]] == target) {
-        ++frame.cursor;
-      }
-      if (frame.cursor < frame.end) {
-        const int row = columnRows_[frame.cursor++];
-        frame.via = rowPlaces_[row].position;
-        return row;
-      }
+      const int end = frame.place.first + frame.place.count;
+      while (frame.cursor < end && visitedBy_[columnRows_[frame.cursor]] == target) ++frame.cursor;
+      if (frame.cursor < end) return columnRows_[frame.cursor++];
     }
     return 0;
   }
@@ -418,10 +433,10 @@ class OutputAssignment {
   const RowIncidence* incidence_;
   BlockingWork& work_ = Work();
   std::vector<int>& columnAt_ = work_.columnAt;  // by position
-  std::vector<int>& columnRows_ = work_.columnRows;
+  std::vector<SmallIndex>& columnRows_ = work_.columnRows;
   std::vector<RowPlace>& rowPlaces_ = work_.rowPlaces;
-  std::vector<VisitMark>& visitedBy_ = work_.visitedBy;  // by row
-  std::vector<char>& assigned_ = work_.assigned;         // by row
+  std::vector<SmallIndex>& visitedBy_ = work_.visitedBy;  // by row
+  std::vector<char>& assigned_ = work_.assigned;          // by row
   std::vector<Frame>& frames_ = work_.frames;  // a search path visits each column at most once
   int depth_ = 0;                              // the frames in use
   std::vector<int>& rowAt_ = work_.rowAt;      // by position
