@@ -1,6 +1,8 @@
 #include "units/unit_lookup.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -16,16 +18,43 @@ namespace {
 
 constexpr int UnknownUnitHelp = 182;
 
+// Where each upper-case name first stands in the table, and where each name
+// spelled exactly stands last: a unit check looks up every unit of every
+// operand, and the table holds a few hundred.  Made again when the table
+// changed since.
+struct UnitIndex {
+  std::uint64_t changes = 0;
+  std::size_t size = 0;
+  bool made = false;
+  std::unordered_map<std::string, std::size_t> firstByUpperCase;
+  std::unordered_map<std::string, std::size_t> lastByName;
+};
+
+const UnitIndex& CurrentUnitIndex() {
+  static UnitIndex index;
+  if (!index.made || index.changes != UnitsTableChanges || index.size != UnitsTable.size()) {
+    index.firstByUpperCase.clear();
+    index.lastByName.clear();
+    for (std::size_t k = 0; k < UnitsTable.size(); ++k) {
+      index.firstByUpperCase.emplace(UnitsTable[k].UCName, k);
+      index.lastByName[UnitsTable[k].Name] = k;
+    }
+    index.changes = UnitsTableChanges;
+    index.size = UnitsTable.size();
+    index.made = true;
+  }
+  return index;
+}
+
 const UnitDefinitionRec* FindUnit(const std::string& ucName) {
-  const auto first = std::find_if(UnitsTable.begin(), UnitsTable.end(),
-                                  [&](const UnitDefinitionRec& u) { return u.UCName == ucName; });
-  if (first == UnitsTable.end()) return nullptr;
-  if (!UnitSearchBackward) return &*first;
+  const UnitIndex& index = CurrentUnitIndex();
+  const auto first = index.firstByUpperCase.find(ucName);
+  if (first == index.firstByUpperCase.end()) return nullptr;
+  const UnitDefinitionRec& unit = UnitsTable[first->second];
+  if (!UnitSearchBackward) return &unit;
   // Only definitions spelled alike are told apart by the direction: "g"
   // (gram) and "G" (Gauss) compare equal in upper case.
-  const auto last = std::find_if(UnitsTable.rbegin(), UnitsTable.rend(),
-                                 [&](const UnitDefinitionRec& u) { return u.Name == first->Name; });
-  return &*last;
+  return &UnitsTable[index.lastByName.at(unit.Name)];
 }
 
 }  // namespace

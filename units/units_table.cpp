@@ -21,6 +21,7 @@
 namespace zol {
 
 std::vector<UnitDefinitionRec> UnitsTable;
+std::uint64_t UnitsTableChanges = 0;
 
 namespace {
 
@@ -124,11 +125,15 @@ void LoadUnitsTable(const std::string& folder) {
   ReadUnitsText(in);
 }
 
-void FreeUnitsTable() { UnitsTable.clear(); }
+void FreeUnitsTable() {
+  UnitsTable.clear();
+  ++UnitsTableChanges;
+}
 
 void AppendUnit(UnitDefinitionRec unit) {
   unit.UCName = UpperCase(unit.Name);
   UnitsTable.push_back(std::move(unit));
+  ++UnitsTableChanges;
 }
 
 ZOL_RESET_HOOK(FreeUnitsTable)

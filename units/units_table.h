@@ -5,6 +5,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct UnitDefinitionRec {
 // The table in file order; a lookup from the head walks it forward, from the
 // tail backward.
 extern std::vector<UnitDefinitionRec> UnitsTable;
+// Counts the table's changes (cleared, a unit appended): an index over it
+// holds while the count stays.
+extern std::uint64_t UnitsTableChanges;
 
 inline constexpr const char* UnitsFileName = "UNITS.TXT";
 

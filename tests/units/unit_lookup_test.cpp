@@ -5,6 +5,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "tests/support/units_table.h"
+#include "units/units_table.h"
 
 namespace zol {
 namespace {
@@ -41,6 +42,41 @@ TEST(UnitLookup, OneUpperCaseName) {
   }
   EXPECT_EQ("FT*LBF is not a recognized unit.  Use a hyphen (not *) to separate dimensions.",
             GetMessageText(ErrorState));
+}
+
+// A lookup answers from the table as it stands now, after it was cleared
+// or grew, in both search directions.
+TEST(UnitLookup, FollowsTheTableAsItChanges) {
+  const auto unit = [](const char* name, long double factor) {
+    UnitDefinitionRec u;
+    u.Name = name;
+    u.Factor = factor;
+    return u;
+  };
+  const auto factorOf = [](const char* name) {
+    ErrorState = 0;
+    DimensionVector dimensions{};
+    const Extended factor = LookupUnit(name, dimensions);
+    return ErrorState == 0 ? factor : -1;
+  };
+  FreeUnitsTable();
+  AppendUnit(unit("g", 0.001L));
+  EXPECT_EQ(0.001L, factorOf("G"));
+  EXPECT_EQ(-1, factorOf("OZ"));
+  AppendUnit(unit("oz", 0.0283495L));
+  AppendUnit(unit("G", 1E-4L));
+  AppendUnit(unit("oz", 2.95735E-5L));
+  EXPECT_EQ(0.0283495L, factorOf("OZ"));
+  EXPECT_EQ(0.001L, factorOf("G"));
+  UnitSearchBackward = true;
+  EXPECT_EQ(2.95735E-5L, factorOf("OZ"));
+  EXPECT_EQ(0.001L, factorOf("G"));  // "G" is spelled otherwise than "g"
+  UnitSearchBackward = false;
+  UnitsTable.clear();
+  EXPECT_EQ(-1, factorOf("G"));
+  test::LoadShippedUnitsTable();
+  EXPECT_EQ(0.3048L, factorOf("FT"));
+  ErrorState = 0;
 }
 
 }  // namespace
