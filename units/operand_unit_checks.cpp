@@ -138,26 +138,39 @@ size_t FindWholeName(const std::string& line, const std::string& name) {
   return std::string::npos;
 }
 
+// Whether the record takes proposed units: it has none of the user's own.
+template <class Record>
+bool TakesUnits(const Record& record) {
+  return record.Units.empty() || record.AutoSetUnits;
+}
+
 // Writes the units into the variable when it has none of the user's own.
 template <class Record>
 bool GiveUnits(Record& record, const std::string& units) {
-  if (!record.Units.empty() && !record.AutoSetUnits) return false;
+  if (!TakesUnits(record)) return false;
   record.Units = units.substr(0, MaxUnitsLength);
   record.AutoSetUnits = true;
   return true;
 }
 
-// The operand without units and the units the other one proposes for it;
-// false unless exactly one of them has units that simplify to something.
-bool UnitsToPropose(UnitCheckRun& run, std::string& name, std::string& units) {
+// The operand without units, when exactly one of the two has units other
+// than "dim" (which every power of a plain number carries, and which always
+// simplifies to "-").
+bool OperandWithoutUnits(UnitCheckRun& run, std::string& name) {
   const UnitStackEntry& left = run.Left();
   const UnitStackEntry& right = run.Right();
   if (left.Units.empty() == right.Units.empty()) return false;
   const UnitStackEntry& withUnits = left.Units.empty() ? right : left;
-  // "dim", which every power of a plain number carries, always simplifies to
-  // "-": no proposal, without the cost of simplifying it.
   if (UpperCase(withUnits.Units) == "DIM") return false;
   name = left.Units.empty() ? left.Text : right.Text;
+  return true;
+}
+
+// The units the operand with units proposes for the other; false when they
+// simplify to nothing.  Simplifying costs most of a proposal, so it comes
+// after the record to receive them is found.
+bool ProposedUnits(UnitCheckRun& run, std::string& units) {
+  const UnitStackEntry& withUnits = run.Left().Units.empty() ? run.Right() : run.Left();
   units = SimplifyUnitString(withUnits.Units);
   return !units.empty() && units != "-";
 }
@@ -193,18 +206,20 @@ bool TryAutoSetUnits(UnitCheckRun& run, int operation) {
 
 bool AutoSetMainVariableUnits(UnitCheckRun& run) {
   std::string name, units;
-  if (!CurrentBlock || !UnitsToPropose(run, name, units)) return false;
+  if (!CurrentBlock || !OperandWithoutUnits(run, name)) return false;
   const int heldState = ErrorState;  // a block's own name is no variable here
   const std::int32_t n = FindVariable(name);
   ErrorState = heldState;
-  if (n <= 0) return false;
+  if (n <= 0 || !TakesUnits(*CurrentBlock->Variable[n]) || !ProposedUnits(run, units)) {
+    return false;
+  }
   return GiveUnits(*CurrentBlock->Variable[n], units);
 }
 
 bool AutoSetLocalVariableUnits(UnitCheckRun& run) {
   std::string name, units;
   if (run.RoutineNo < 1 || run.RoutineNo > MaxUserFunctions || !UserFunctions[run.RoutineNo] ||
-      !UnitsToPropose(run, name, units))
+      !OperandWithoutUnits(run, name))
     return false;
   const int heldState = ErrorState;
   std::int32_t inUse = 0;
@@ -217,6 +232,7 @@ bool AutoSetLocalVariableUnits(UnitCheckRun& run) {
     BuildFunctionVarIndex(run.RoutineNo);
   if (n >= static_cast<std::int32_t>(routine.LocalIndex.size()) || !routine.LocalIndex[n])
     return false;
+  if (!TakesUnits(*routine.LocalIndex[n]) || !ProposedUnits(run, units)) return false;
   return GiveUnits(*routine.LocalIndex[n], units);
 }
 
