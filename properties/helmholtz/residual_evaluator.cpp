@@ -179,7 +179,7 @@ class WholePowers {
 
  private:
   Real x_;
-  std::array<Real, 33> power_{};
+  std::array<Real, 33> power_;  // written up to built_ before it is read
   std::int32_t built_ = 0;
 };
 
