@@ -330,7 +330,7 @@ std::string ValueToText(DecForm form, Extended value) {
   if (std::fabs(value) <= 1E6L && value == std::trunc(value)) {
     // Up to 1E6 the automatic form is fixed, and a whole number shows its
     // digits alone whatever the decimals: the common constants skip choosing.
-    text = std::to_string(static_cast<long long>(value));
+    text = FixedText(value, 0);
   } else {
     DecForm chosen = AutoDecForm(AutoDigits, value);
     bool fixed = chosen.Style == FixedDecimal;
