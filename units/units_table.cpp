@@ -94,9 +94,13 @@ UnitLine ReadUnitLine(std::string line, const std::string& group,
 void ReadUnitsText(std::istream& in) {
   FreeUnitsTable();
   // At most a unit a line: sized once, the table is not moved to new memory
-  // (and new pages) as it grows.
+  // (and new pages) as it grows.  A file of many empty lines reserves no more
+  // than a full table needs.
+  constexpr std::size_t MostUnitsReserved = 4096;
   std::istringstream lines(std::string(std::istreambuf_iterator<char>(in), {}));
-  UnitsTable.reserve(std::count(lines.view().begin(), lines.view().end(), '\n') + 1);
+  const auto lineCount =
+      static_cast<std::size_t>(std::count(lines.view().begin(), lines.view().end(), '\n')) + 1;
+  UnitsTable.reserve(std::min(lineCount, MostUnitsReserved));
   std::string group;
   DimensionVector dimensions{};
   std::string line;
