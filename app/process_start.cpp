@@ -5,6 +5,8 @@
 #include <clocale>
 #include <csignal>
 
+#include "core/huge_pages.h"
+
 namespace zol {
 
 namespace {
@@ -16,7 +18,6 @@ namespace {
 // mappings of their own.
 void KeepFreedMemory() {
   constexpr int KeptBytes = 64 << 20;
-  constexpr int SeparateMappingsFrom = 4 << 20;
   mallopt(M_TRIM_THRESHOLD, KeptBytes);
   mallopt(M_MMAP_THRESHOLD, SeparateMappingsFrom);
 }

@@ -11,8 +11,10 @@
 #include "compiler/setup_pass.h"
 #include "compiler/solve_model.h"
 #include "core/charsets.h"
+#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/huge_pages.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
 #include "core/string_pool.h"
@@ -68,6 +70,9 @@ void SetUpEquations(bool showSummary, bool setUpIntegrals) {
   NeedSecondPass = false;
   ResetConditionalText();
 
+  // A large model's records take about 64 bytes of heap for each byte of its
+  // text.
+  GrowHeapInHugePages(64 * EquationsText.size());
   SetUpPassNo = 1;
   SetUpPass(showSummary, setUpIntegrals);
   if (ArraysTableRequested) SizeArraysTable();
