@@ -65,6 +65,11 @@ struct UnitStackEntry {
   bool IsConstant = false;
 };
 
+// A stack of FirstStackEntries fresh entries with room for UnitStackSize + 1,
+// from the ones kept by KeepUnitStack when there are.
+std::vector<UnitStackEntry> TakeUnitStack();
+void KeepUnitStack(std::vector<UnitStackEntry> stack);
+
 // The state of one check of one equation.
 struct UnitCheckRun {
   EquationRec* Equation = nullptr;
@@ -72,15 +77,16 @@ struct UnitCheckRun {
   std::int32_t RoutineNo = 0;  // 0: an equation of a block
   bool InsertConvert = false;
 
+  UnitCheckRun() = default;
+  UnitCheckRun(UnitCheckRun&&) = default;
+  UnitCheckRun& operator=(UnitCheckRun&&) = default;
+  ~UnitCheckRun() { KeepUnitStack(std::move(Stack)); }
+
   // Entries 1..UnitStackSize, made as the stack first grows to them: most
   // equations use a few, and a check runs for every equation listed.  The
-  // room is kept from the start so entries never move.
-  std::vector<UnitStackEntry> Stack = [] {
-    std::vector<UnitStackEntry> entries;
-    entries.reserve(UnitStackSize + 1);
-    entries.resize(FirstStackEntries);
-    return entries;
-  }();
+  // room is kept from the start so entries never move, and kept from one
+  // check to the next.
+  std::vector<UnitStackEntry> Stack = TakeUnitStack();
   int StackTop = 0;
 
   // Entry StackTop + 1, grown into when new; nullptr when the stack is full.
