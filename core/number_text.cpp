@@ -268,11 +268,12 @@ Extended PowerOfTen(int n) {
 
 std::string InsertThousandsSeparators(const std::string& text) {
   if (!FormatInfo.DoThousandsSeparator) return text;
-  if (UpperCase(text).find("INF") != std::string::npos) return text;
   std::size_t end = std::min(text.find(DecimalChar), text.find('E'));
   if (end == std::string::npos) end = text.size();
   std::size_t first = 0;
   while (first < end && (text[first] == '-' || text[first] == '+')) ++first;
+  if (end - first <= 3) return text;  // no group to separate
+  if (UpperCase(text).find("INF") != std::string::npos) return text;
   std::string result = text.substr(0, first);
   for (std::size_t k = first; k < end; ++k) {
     std::size_t remaining = end - k;
@@ -313,8 +314,8 @@ std::string FormatDecForm(DecForm form, Extended value) {
     default: text = FloatingText(value, form.Digits); break;
   }
   if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
-  text = InsertThousandsSeparators(text);
-  text = CutShortString(text);
+  if (FormatInfo.DoThousandsSeparator) text = InsertThousandsSeparators(text);
+  if (text.size() > MaxShortString) text.resize(MaxShortString);
   return text;
 }
 
@@ -347,8 +348,8 @@ std::string ValueToText(DecForm form, Extended value) {
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
   if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
-  text = InsertThousandsSeparators(text);
-  text = CutShortString(text);
+  if (FormatInfo.DoThousandsSeparator) text = InsertThousandsSeparators(text);
+  if (text.size() > MaxShortString) text.resize(MaxShortString);
   return text;
 }
 
