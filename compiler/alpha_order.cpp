@@ -68,6 +68,10 @@ void SortAlphaVar(std::int32_t first, std::int32_t last) {
   keys.reserve(count);
   for (std::int32_t k = first; k <= last; ++k)
     keys.push_back(KeyOf(block.Variable[block.AlphaVar[k]]->UCName));
+  // Variables are mostly made in the order of their names (X[1], X[2] ...):
+  // a list already strictly in order is the only order there is.
+  const auto outOfOrder = [](const NameKey& a, const NameKey& b) { return !NameBefore(a, b); };
+  if (std::adjacent_find(keys.begin(), keys.end(), outOfOrder) == keys.end()) return;
   std::vector<std::int32_t> order(count);
   std::iota(order.begin(), order.end(), first);
   std::sort(order.begin(), order.end(), [&](std::int32_t x, std::int32_t y) {

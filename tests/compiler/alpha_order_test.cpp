@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/global_reset.h"
 #include "core/model.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
 
-TEST(SortAlphaVar, ArrayElementsGoBySubscriptValue) {
-  const std::vector<std::string> names = {"X[10]", "Y", "X[2]", "T[2,1]", "T[1,2]", "A", "X9"};
+std::vector<std::string> SortedNames(const std::vector<std::string>& names) {
   BlockRec& block = *MainBlock;
   for (const std::string& name : names) {
     auto* v = new VariableRec;
@@ -26,8 +26,21 @@ TEST(SortAlphaVar, ArrayElementsGoBySubscriptValue) {
   std::vector<std::string> sorted;
   for (int k = 1; k <= block.NAlphaVar; ++k)
     sorted.push_back(block.Variable[block.AlphaVar[k]]->Name);
-  EXPECT_EQ(sorted,
+  return sorted;
+}
+
+TEST(SortAlphaVar, ArrayElementsGoBySubscriptValue) {
+  EXPECT_EQ(SortedNames({"X[10]", "Y", "X[2]", "T[2,1]", "T[1,2]", "A", "X9"}),
             (std::vector<std::string>{"A", "T[1,2]", "T[2,1]", "X9", "X[2]", "X[10]", "Y"}));
+}
+
+// Names made in order are left as they are; one pair out of order at the
+// very end still sorts the whole list.
+TEST(SortAlphaVar, ListsInOrderAndOneLastPairOutOfOrder) {
+  const std::vector<std::string> inOrder = {"A", "U[1]", "U[2]", "U[10]", "U[11]", "Z"};
+  EXPECT_EQ(SortedNames(inOrder), inOrder);
+  ResetAllGlobalState();
+  EXPECT_EQ(SortedNames({"A", "U[1]", "U[2]", "U[10]", "Z", "U[11]"}), inOrder);
 }
 
 }  // namespace
