@@ -54,6 +54,24 @@ std::string ScaleText(const std::string& units) {
 
 bool IsRelativeScale(const std::string& scale) { return scale == "C" || scale == "F"; }
 
+// "left op right" built in the left operand's own text, as a product or a
+// quotient shows its factors: a factor holding a sum goes in parentheses.
+void JoinFactorTexts(std::string& left, char op, const std::string& right) {
+  if (HoldsSumSign(left)) {
+    left.insert(left.begin(), '(');
+    left += ')';
+  }
+  left += op;
+  if (HoldsSumSign(right)) {
+    left += '(';
+    left += right;
+    left += ')';
+  } else {
+    left += right;
+  }
+  CutUnitText(left);
+}
+
 class UnitChecker {
  public:
   UnitChecker(EquationRec& eqn, std::int32_t helpContext, std::int32_t routineNo,
@@ -308,9 +326,10 @@ class UnitChecker {
       run_.RelativeDifferenceSeen = true;
     CheckOperandUnits(run_, code);
     if (ErrorState <= 0) {
-      const char* sign = code == UnitOpPlus ? "+" : code == UnitOpMinus ? "-" : "=";
-      std::string joined = left.Text + sign + right.Text;
-      left.Text = ShortText(code == UnitOpEquals ? ParenthesizeProduct(joined) : joined);
+      left.Text += code == UnitOpPlus ? '+' : code == UnitOpMinus ? '-' : '=';
+      left.Text += right.Text;
+      if (code == UnitOpEquals) left.Text = ParenthesizeProduct(left.Text);
+      CutUnitText(left.Text);
     }
     --run_.StackTop;
     return Step::Next;
@@ -326,7 +345,7 @@ class UnitChecker {
     left.Units = ShortText(!l.empty() && !r.empty() ? l + "*" + r : l.empty() ? r : l);
     left.Factor *= right.Factor;
     left.Value *= right.Value;
-    left.Text = ShortText(ParenthesizeSum(left.Text) + "*" + ParenthesizeSum(right.Text));
+    JoinFactorTexts(left.Text, '*', right.Text);
     AddDimensions(left.Dims, right.Dims, 1);
     --run_.StackTop;
     return Step::Next;
@@ -351,7 +370,7 @@ class UnitChecker {
       left.Units = ShortText("1/" + ParenthesizeProduct(right.Units));
     else
       left.Units = ParenthesizeProduct(left.Units);
-    left.Text = ShortText(ParenthesizeSum(left.Text) + "/" + ParenthesizeSum(right.Text));
+    JoinFactorTexts(left.Text, '/', right.Text);
     AddDimensions(left.Dims, right.Dims, -1);
     --run_.StackTop;
     return Step::Next;
@@ -385,7 +404,10 @@ class UnitChecker {
             : ShortText(ParenthesizeProduct(base.Units) + "^" + ParenthesizeProduct(power));
     base.Factor = std::pow(base.Factor, e);
     base.Value = std::pow(base.Value, e);
-    base.Text = ShortText(Parenthesize(base.Text) + "^" + power);
+    base.Text.insert(base.Text.begin(), '(');
+    base.Text += ")^";
+    base.Text += power;
+    CutUnitText(base.Text);
     for (Extended& d : base.Dims) d *= e;
     return Step::Next;
   }

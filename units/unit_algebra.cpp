@@ -224,11 +224,13 @@ std::string ParenthesizeProduct(const std::string& units) {
   return oneGroup ? units : Parenthesize(units);
 }
 
-std::string ParenthesizeSum(const std::string& text) {
+bool HoldsSumSign(const std::string& text) {
   // Tested character by character: find_first_of calls the library for each.
-  const bool sum =
-      std::any_of(text.begin(), text.end(), [](char c) { return c == '-' || c == '+'; });
-  return sum ? Parenthesize(text) : text;
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '-' || c == '+'; });
+}
+
+std::string ParenthesizeSum(const std::string& text) {
+  return HoldsSumSign(text) ? Parenthesize(text) : text;
 }
 
 std::string RemoveInnerParentheses(const std::string& argument) {

@@ -41,6 +41,7 @@ std::string Parenthesize(const std::string& text);
 std::string ParenthesizeProduct(const std::string& units);
 // Parenthesized when it holds "-" or "+".
 std::string ParenthesizeSum(const std::string& text);
+bool HoldsSumSign(const std::string& text);
 
 // A message argument without the pairs of parentheses nested inside other
 // pairs that change nothing; the internal minus shows as "-".

@@ -19,8 +19,11 @@ inline constexpr size_t FirstStackEntries = 8;
 // The longest Units or Text an entry keeps.
 inline constexpr size_t MaxUnitStackText = 255;
 
-inline std::string ShortUnitText(std::string text) {
+inline void CutUnitText(std::string& text) {
   if (text.size() > MaxUnitStackText) text.resize(MaxUnitStackText);
+}
+inline std::string ShortUnitText(std::string text) {
+  CutUnitText(text);
   return text;
 }
 
