@@ -22,7 +22,6 @@ using Entry = std::pair<int, std::string_view>;
 std::vector<Entry> IndexTable() {
   const std::string_view data(kMessageTableText, kMessageTableText_size);
   std::vector<Entry> entries;
-  entries.reserve(std::count(data.begin(), data.end(), '\n') + 1);
   size_t pos = 0;
   while (pos < data.size()) {
     size_t end = data.find('\n', pos);
