@@ -66,10 +66,13 @@ struct Frame {
 // The incidence in compact arrays, which every step reads: row r's entries
 // are start[r]..start[r+1]-1, the last variable met in its equation first.
 // The linked elements are made from it only once the rows have their places.
+// Columns and variable numbers fit in 16 bits (a block's variable count is a
+// SmallInt): the steps jump from row to row, and half the bytes stay in
+// nearer caches.
 struct RowIncidence {
   std::vector<int> start;
-  std::vector<int> column;
-  std::vector<std::int32_t> varNo;
+  std::vector<SmallInt> column;
+  std::vector<SmallInt> varNo;
   std::vector<EquationRec*> equation;  // by row
 };
 
@@ -213,7 +216,7 @@ class IncidenceBuilder {
       return;
     }
     in_.column.push_back(var.column);
-    in_.varNo.push_back(varNo);
+    in_.varNo.push_back(static_cast<SmallInt>(varNo));
     var.markedRow = row;
   }
 
@@ -561,6 +564,22 @@ void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   }
 }
 
+// A row's entries by new column, then by their place in the row.  Most rows
+// hold a handful, which a straight insertion sorts with the fewest moves.
+void SortEntries(std::vector<std::pair<int, int>>& entries) {
+  constexpr std::size_t FewEntries = 16;
+  if (entries.size() > FewEntries) {
+    std::sort(entries.begin(), entries.end());
+    return;
+  }
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    const std::pair<int, int> entry = entries[i];
+    std::size_t j = i;
+    for (; j > 0 && entry < entries[j - 1]; --j) entries[j] = entries[j - 1];
+    entries[j] = entry;
+  }
+}
+
 // Makes the elements, in their final places: row position p holds the row
 // that the output assignment placed at order[p] (rows beyond the unknowns keep
 // the place it gave them), and column i is old column order[i].  With prune,
@@ -591,7 +610,7 @@ bool MakeElements(BlockRec& block, int n, const std::vector<std::int32_t>& order
       const int placed = col >= 1 && col <= n ? newColumn[col] : col;
       if (!pruned || (placed >= first && placed <= last)) entries.emplace_back(placed, e);
     }
-    std::sort(entries.begin(), entries.end());
+    SortEntries(entries);
     Element** tail = &block.RowHead[p];
     for (const auto& [col, e] : entries) {
       Element* element = block.SparseElements.Take();
