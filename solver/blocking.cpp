@@ -397,35 +397,50 @@ class OutputAssignment {
   // A row once assigned stays assigned (swaps only move rows among assigned
   // positions or into the target), so each column's scan resumes where the
   // last one stopped and finds the same first row as a scan from the head.
+  // The arrays are read through local pointers: the stores of marks would
+  // otherwise make the compiler fetch every array's address again.
   bool AugmentPath(int target) {
-    depth_ = 0;
-    for (int row = rowAt_[target]; row != 0; row = NextRow(target)) {
-      visitedBy_[row] = static_cast<SmallIndex>(target);
-      const RowPlace place = rowPlaces_[row];
+    SmallIndex* const columnRows = columnRows_.data();
+    const RowPlace* const rowPlaces = rowPlaces_.data();
+    SmallIndex* const visitedBy = visitedBy_.data();
+    char* const assigned = assigned_.data();
+    Frame* const frames = frames_.data();
+    const auto mark = static_cast<SmallIndex>(target);
+    int depth = 0;
+    for (int row = rowAt_[target]; row != 0;
+         row = NextRow(frames, depth, columnRows, visitedBy, mark)) {
+      visitedBy[row] = mark;
+      const RowPlace place = rowPlaces[row];
       const int end = place.first + place.count;
-      SmallIndex& scanned = columnRows_[place.first - 1];
+      SmallIndex& scanned = columnRows[place.first - 1];
       for (int at = place.first + scanned; at < end; ++at) {
-        const int found = columnRows_[at];
-        if (assigned_[found]) continue;
+        const int found = columnRows[at];
+        if (assigned[found]) continue;
         scanned = static_cast<SmallIndex>(at - place.first);
-        assigned_[found] = 1;
+        assigned[found] = 1;
+        depth_ = depth;
         MoveAlongPath(found, place, row, target);
         return true;
       }
       scanned = place.count;
-      frames_[depth_++] = {place, row, place.first};
+      frames[depth++] = {place, row, place.first};
     }
     return false;
   }
 
-  // The first row not yet visited in the deepest frame that has one; 0 when
-  // no frame has one.
-  int NextRow(int target) {
-    for (; depth_ > 0; --depth_) {
-      Frame& frame = frames_[depth_ - 1];
+  // The first row not yet visited in the deepest frame that has one, with
+  // depth the frames left in use; 0 when no frame has one.
+  static int NextRow(Frame* frames, int& depth, const SmallIndex* columnRows,
+                     const SmallIndex* visitedBy, SmallIndex mark) {
+    for (; depth > 0; --depth) {
+      Frame& frame = frames[depth - 1];
       const int end = frame.place.first + frame.place.count;
-      while (frame.cursor < end && visitedBy_[columnRows_[frame.cursor]] == target) ++frame.cursor;
-      if (frame.cursor < end) return columnRows_[frame.cursor++];
+      int cursor = frame.cursor;
+      while (cursor < end && visitedBy[columnRows[cursor]] == mark) ++cursor;
+      if (cursor < end) {
+        frame.cursor = cursor + 1;
+        return columnRows[cursor];
+      }
     }
     return 0;
   }
