@@ -32,9 +32,10 @@ using Element = SparseMatrixRecordType;
 // rows and written back after them: the rows name the variables in any
 // order, and then touch only this compact copy.
 struct VariableUse {
-  bool unknown = false;       // listed in VarRefNo
-  bool markedBefore = false;  // DidJCCalc before the first row
-  SmallInt column = 0;        // InUse
+  bool unknown : 1 = false;       // listed in VarRefNo
+  bool markedBefore : 1 = false;  // DidJCCalc before the first row
+  bool linked : 1 = false;        // has a link, which few variables have
+  SmallInt column = 0;            // InUse
   SmallInt debugBlock = 0;
   std::array<SmallInt, 3> links{};  // GuessVarNo, LowerVarNo, UpperVarNo
   int markedRow = 0;                // the last row given an element of it; 0 for none
@@ -199,7 +200,7 @@ class IncidenceBuilder {
   // A variable and the variables that give its guess and limits.
   void AddVariableWithLinks(int varNo, int row, EquationRec* eqn) {
     AddVariable(varNo, row, eqn);
-    if (varNo < 1 || varNo > block_.NVars) return;
+    if (varNo < 1 || varNo > block_.NVars || !uses_[varNo].linked) return;
     for (int link : uses_[varNo].links) {
       if (link > 0) AddVariable(link, row, eqn);
     }
@@ -236,6 +237,8 @@ class IncidenceBuilder {
       use.column = var.InUse;
       use.debugBlock = var.DebugBlock;
       use.links = {var.GuessVarNo, var.LowerVarNo, var.UpperVarNo};
+      use.linked =
+          std::any_of(use.links.begin(), use.links.end(), [](int link) { return link > 0; });
     }
   }
 
