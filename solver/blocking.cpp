@@ -199,15 +199,20 @@ class IncidenceBuilder {
 
   // A variable and the variables that give its guess and limits.
   void AddVariableWithLinks(int varNo, int row, EquationRec* eqn) {
-    AddVariable(varNo, row, eqn);
-    if (varNo < 1 || varNo > block_.NVars || !uses_[varNo].linked) return;
+    if (varNo < 1 || varNo > block_.NVars) return;
+    Use(varNo, row, eqn);
+    if (!uses_[varNo].linked) return;
     for (int link : uses_[varNo].links) {
       if (link > 0) AddVariable(link, row, eqn);
     }
   }
 
   void AddVariable(int varNo, int row, EquationRec* eqn) {
-    if (varNo < 1 || varNo > block_.NVars) return;
+    if (varNo >= 1 && varNo <= block_.NVars) Use(varNo, row, eqn);
+  }
+
+  // Variable varNo, known to be in range, is used in the row.
+  void Use(int varNo, int row, const EquationRec* eqn) {
     VariableUse& var = uses_[varNo];
     var.debugBlock = static_cast<SmallInt>(
         var.debugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.debugBlock, eqn->Block));
