@@ -509,17 +509,26 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   block.Blocks = 0;
   int out = 0;
   int lowestUnvisited = 1;
+  // The node being searched, and its next entry and end, kept at hand: its
+  // cursor is stored only when the search leaves it to come back later.
   int a = 1;
+  int at = 0;
+  int end = 0;
+  auto enter = [&](int node) {
+    a = node;
+    at = cursor[node];
+    end = in.start[rowAt[node] + 1];
+  };
   push(a);
+  enter(a);
   while (out < n) {
-    int& at = cursor[a];
-    const int end = in.start[rowAt[a] + 1];
     while (at < end && in.column[at] == a) ++at;
     if (at < end) {
       const int c = in.column[at++];
       if (place[c] == Unvisited) {
+        cursor[a] = at;
         push(c);
-        a = c;
+        enter(c);
       } else if (place[c] != Done) {
         while (!representatives.empty() && place[representatives.back()] > place[c]) {
           representatives.pop_back();
@@ -549,11 +558,11 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
       return false;
     }
     path.pop_back();
-    if (!path.empty()) a = path.back();
+    if (!path.empty()) enter(path.back());
     if (stack.empty() && out < n) {
       while (place[lowestUnvisited] != Unvisited) ++lowestUnvisited;
-      a = lowestUnvisited;
-      push(a);
+      push(lowestUnvisited);
+      enter(lowestUnvisited);
     }
   }
   return true;
