@@ -211,8 +211,10 @@ class IncidenceBuilder {
     if (varNo >= 1 && varNo <= block_.NVars) Use(varNo, row, eqn);
   }
 
-  // Variable varNo, known to be in range, is used in the row.
-  void Use(int varNo, int row, const EquationRec* eqn) {
+  // Variable varNo, known to be in range, is used in the row.  Inlined: the
+  // loop over an equation's code comes here for every variable it names, and
+  // a call saved and restored six registers each time.
+  [[gnu::always_inline]] void Use(int varNo, int row, const EquationRec* eqn) {
     VariableUse& var = uses_[varNo];
     var.debugBlock = static_cast<SmallInt>(
         var.debugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.debugBlock, eqn->Block));
