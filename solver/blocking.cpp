@@ -501,7 +501,8 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   stack.reserve(n);
   path.reserve(n);
   representatives.reserve(n);
-  auto push = [&](int node) {
+  // Inlined at its two places: it runs once for every node.
+  auto push = [&](int node) __attribute__((always_inline)) {
     stack.push_back(node);
     path.push_back(node);
     representatives.push_back(node);
