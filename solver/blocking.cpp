@@ -337,11 +337,9 @@ class OutputAssignment {
   // of its columns' lists: a column lists its rows in descending order, and
   // placing the rows from the last to the first reproduces the lists.
   void ReadColumnsFromRows(int rows) {
+    // The builder gives only columns 1..n (the unknowns' InUse numbers).
     const RowIncidence& in = *incidence_;
-    auto inRange = [&](int k) { return k >= 1 && k <= n_; };
-    for (const int k : in.column) {
-      if (inRange(k)) ++columnAt_[k];  // counts its rows first
-    }
+    for (const int k : in.column) ++columnAt_[k];  // counts its rows first
     int at = 0;
     for (int k = 1; k <= rows + 1; ++k) {
       const int size = 1 + columnAt_[k];
@@ -353,7 +351,6 @@ class OutputAssignment {
     for (int r = rows; r >= 1; --r) {
       for (int e = in.start[r]; e < in.start[r + 1]; ++e) {
         const int k = in.column[e];
-        if (!inRange(k)) continue;
         SmallIndex& placed = columnRows_[columnAt_[k]];
         columnRows_[columnAt_[k] + 1 + placed++] = static_cast<SmallIndex>(r);
       }
