@@ -583,9 +583,8 @@ void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
       if (in.start[row] == in.start[row + 1]) continue;
       if (in.equation[row]) in.equation[row]->Block = b;
       for (int e = in.start[row]; e < in.start[row + 1]; ++e) {
-        const std::int32_t varNo = in.varNo[e];
-        if (varNo >= 1 && varNo <= block.NVars && firstBlock[varNo] == 0)
-          firstBlock[varNo] = static_cast<SmallInt>(b);
+        const int varNo = in.varNo[e];  // 1..NVars, as the builder takes them
+        if (firstBlock[varNo] == 0) firstBlock[varNo] = static_cast<SmallInt>(b);
       }
     }
   }
@@ -638,8 +637,7 @@ bool MakeElements(BlockRec& block, int n, const std::vector<std::int32_t>& order
     const int row = work.rowAt[p <= n ? order[p] : p];
     entries.clear();
     for (int e = in.start[row]; e < in.start[row + 1]; ++e) {
-      const int col = in.column[e];
-      const int placed = col >= 1 && col <= n ? newColumn[col] : col;
+      const int placed = newColumn[in.column[e]];  // columns 1..n only
       if (!pruned || (placed >= first && placed <= last)) entries.emplace_back(placed, e);
     }
     SortEntries(entries);
