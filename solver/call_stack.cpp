@@ -38,7 +38,12 @@ void PushCallStack(BlockRec* block, std::int32_t routine, std::int32_t callCount
 
 void UpdateCallStack(BlockRec* block, std::int32_t routine, std::int32_t callCount,
                      EquationRec* equation) {
-  for (std::size_t k = 0; k < CallStack.size(); ++k) {
+  // Most evaluations follow one of the same block or routine.
+  if (!CallStack.empty() && Matches(CallStack.front(), block, routine)) {
+    CallStack.front().Equation = equation;
+    return;
+  }
+  for (std::size_t k = 1; k < CallStack.size(); ++k) {
     if (!Matches(CallStack[k], block, routine)) continue;
     // Entries above the match belong to calls that have returned.
     CallStack.erase(CallStack.begin(), CallStack.begin() + static_cast<std::ptrdiff_t>(k));

@@ -84,8 +84,13 @@ bool PositiveBaseWholePower(Extended base, Extended t, Extended& result) {
   constexpr Extended ExponentRoom = 16000;
   if (std::fabs(t) > LongestProduct || std::trunc(t) != t) return false;
   const auto n = static_cast<long>(std::fabs(t));
-  const Extended binaryExponent = std::fabs(static_cast<Extended>(std::ilogb(base))) + 1;
-  if (binaryExponent * static_cast<Extended>(n) > ExponentRoom) return false;
+  // Between 2^-996 and 2^997 the binary exponent is at most 996 in size, so
+  // 16 factors or fewer keep within the room without reading it.
+  const bool plainlyInRoom = n <= 16 && base >= 0x1p-996L && base < 0x1p997L;
+  if (!plainlyInRoom) {
+    const Extended binaryExponent = std::fabs(static_cast<Extended>(std::ilogb(base))) + 1;
+    if (binaryExponent * static_cast<Extended>(n) > ExponentRoom) return false;
+  }
   Extended product = 1;
   for (long i = 0; i < n; ++i) product *= base;
   result = t < 0 ? 1 / product : product;
@@ -471,6 +476,11 @@ bool FromLibrary(std::int32_t routine) {
   return owner && owner->FromLibrary;
 }
 
+// Reading the clock costs more than the code of a short equation; a poll
+// every eighth evaluation still answers well within the poll interval.
+constexpr unsigned EvaluationsPerPoll = 8;
+unsigned EvaluationsUntilPoll = 0;
+
 void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame) {
   ErrorHelpContext = 0;
   ++eq.CountUse;
@@ -504,7 +514,10 @@ void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame
   frame.Values[0] = 0;
   frame.Imag[0] = 0;
   frame.CurrentPropFunc = eq.FirstPropFunc;
-  PollUserInterrupt();
+  if (EvaluationsUntilPoll-- == 0) {
+    EvaluationsUntilPoll = EvaluationsPerPoll - 1;
+    PollUserInterrupt();
+  }
 }
 
 // Points the error reporter to the equation where the error happened.
@@ -589,6 +602,7 @@ static void ResetEvaluatorState() {
   DirectEvaluation = false;
   CalculatorMode = false;
   EvalEquationHndl = nullptr;
+  EvaluationsUntilPoll = 0;
 }
 ZOL_RESET_HOOK(ResetEvaluatorState)
 

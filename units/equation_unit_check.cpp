@@ -116,7 +116,7 @@ class UnitChecker {
       ErrorState = ErrValueStackFull;
       return nullptr;
     }
-    *entry = UnitStackEntry{};
+    entry->Clear();
     return entry;
   }
 

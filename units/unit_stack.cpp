@@ -23,7 +23,7 @@ std::vector<UnitStackEntry> TakeUnitStack() {
     stack = std::move(KeptStacks.back());
     KeptStacks.pop_back();
     stack.resize(std::min(stack.size(), FirstStackEntries));
-    for (UnitStackEntry& entry : stack) entry = UnitStackEntry{};
+    for (UnitStackEntry& entry : stack) entry.Clear();
   }
   stack.resize(FirstStackEntries);
   return stack;

@@ -66,6 +66,16 @@ struct UnitStackEntry {
   Extended Factor = 1;  // to the base units of the units table
   Extended Value = 1;   // where the check can know it
   bool IsConstant = false;
+
+  // Back to a fresh entry, keeping the texts' room for the next operand.
+  void Clear() {
+    Units.clear();
+    Text.clear();
+    Dims = {};
+    Factor = 1;
+    Value = 1;
+    IsConstant = false;
+  }
 };
 
 // A stack of FirstStackEntries fresh entries with room for UnitStackSize + 1,
