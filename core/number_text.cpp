@@ -451,6 +451,14 @@ bool TextToInt(const std::string& text, std::int32_t& value) {
 }
 
 bool TextToLongInt(const std::string& text, std::int32_t& value) {
+  // Plain digits, as array indices mostly are, need no decimal parser; nine
+  // of them always fit.
+  if (!text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return true;
+  }
   value = 0;
   int errorPos = 0;
   Extended v = std::nearbyint(TextToReal(text, errorPos));

@@ -275,6 +275,15 @@ TEST(TextToInt, StrictIntegersWithinThirtyTwoBits) {
   EXPECT_FALSE(TextToLongInt("1E10", n));
   EXPECT_EQ(n, 0);
   EXPECT_FALSE(TextToLongInt("abc", n));
+  // Plain digits, the longest that skip the decimal parser and those beside.
+  const std::pair<const char*, std::int32_t> whole[] = {
+      {"0", 0}, {"007", 7}, {"999999999", 999999999}, {"2147483647", 2147483647}, {" 12", 12}};
+  for (const auto& [text, value] : whole) {
+    EXPECT_TRUE(TextToLongInt(text, n)) << text;
+    EXPECT_EQ(n, value) << text;
+  }
+  EXPECT_FALSE(TextToLongInt("2147483648", n));
+  EXPECT_FALSE(TextToLongInt("", n));
 }
 
 TEST(RoundReal, HalvesGoUp) {
