@@ -77,6 +77,61 @@ Extended AwayFromZeroOnHalf(Extended value, int decimals) {
   return std::nextafter(value, value > 0 ? InfinityValue : -InfinityValue);
 }
 
+// 10^0 to 10^19, all that 64 bits hold.
+constexpr auto WholePowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
+// What printf's "%.*Lf" writes, worked out in integers: the exact binary
+// value times 10^decimals, rounded half to even as the C library rounds.  The
+// library's long-double formatting costs far more.  False when the scaled
+// value leaves 64 bits or the value is below 2^-63; the library then writes it.
+bool IntegerFixedText(Extended value, int decimals, std::string& text) {
+  if (decimals < 0 || decimals >= static_cast<int>(WholePowersOfTen.size()) ||
+      !std::isfinite(value) || value == 0)
+    return false;
+  int exponent = 0;
+  const Extended fraction = std::frexp(std::fabs(value), &exponent);
+  // |value| = mantissa / 2^shift, the mantissa's 64 bits all of the value's.
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const int shift = 64 - exponent;
+  if (shift <= 0 || shift >= 128) return false;
+  using Wide = unsigned __int128;
+  const Wide scaled =
+      static_cast<Wide>(mantissa) * WholePowersOfTen[static_cast<std::size_t>(decimals)];
+  Wide whole = scaled >> shift;
+  const Wide rest = scaled - (whole << shift);
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  if (whole > std::numeric_limits<std::uint64_t>::max()) return false;
+
+  char digits[24];
+  const std::to_chars_result end =
+      std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(whole));
+  const auto count = static_cast<std::size_t>(end.ptr - digits);
+  const auto places = static_cast<std::size_t>(decimals);
+  const std::size_t leadingZeros = count > places ? 0 : places + 1 - count;
+  text.clear();
+  if (std::signbit(value)) text += '-';
+  text.append(leadingZeros, '0');
+  text.append(digits, count);
+  if (places > 0) text.insert(text.end() - static_cast<std::ptrdiff_t>(places), '.');
+  return true;
+}
+
+}  // namespace
+
+std::string PrintfFixedText(Extended value, int decimals) {
+  std::string text;
+  if (!IntegerFixedText(value, decimals, text)) text = Printf("%.*Lf", decimals, value);
+  return text;
+}
+
+namespace {
+
 // Fixed notation: the value rounded to d decimals, no point when d is 0.  A
 // value that rounds to zero shows no minus sign.
 std::string FixedText(Extended value, int decimals) {
@@ -88,7 +143,7 @@ std::string FixedText(Extended value, int decimals) {
     if (decimals > 0) text += '.' + std::string(static_cast<std::size_t>(decimals), '0');
     return text;
   }
-  std::string text = Printf("%.*Lf", decimals, AwayFromZeroOnHalf(value, decimals));
+  std::string text = PrintfFixedText(AwayFromZeroOnHalf(value, decimals), decimals);
   if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
   return text;
 }

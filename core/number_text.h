@@ -24,6 +24,8 @@ extern DecForm PropertyMessageFormat;
 std::string ValueToText(DecForm form, Extended value);
 // ValueToText with the thousands separators off for this call.
 std::string ValueToTextPlain(DecForm form, Extended value);
+// Exactly what printf's "%.*Lf" writes for the value (0 to 100 decimals).
+std::string PrintfFixedText(Extended value, int decimals);
 // The shortest text that reads back as the same 80-bit value ("0.1", "2",
 // "1.505e+24"), for tests that check more digits than the display shows;
 // markers, strings and times as ValueToText writes them.

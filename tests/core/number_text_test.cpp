@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -284,6 +285,49 @@ TEST(TextToInt, StrictIntegersWithinThirtyTwoBits) {
   }
   EXPECT_FALSE(TextToLongInt("2147483648", n));
   EXPECT_FALSE(TextToLongInt("", n));
+}
+
+std::string LibraryFixedText(Extended value, int decimals) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  return text;
+}
+
+// The C library is the oracle: random mantissas over the magnitudes shown in
+// fixed notation, with exact halves, signs and the edges of 64 bits.
+TEST(PrintfFixedText, WritesWhatTheLibraryWrites) {
+  const std::pair<Extended, int> edges[] = {{0.5L, 0},
+                                            {1.5L, 0},
+                                            {2.5L, 0},
+                                            {0.125L, 2},
+                                            {0.375L, 2},
+                                            {-0.5L, 0},
+                                            {-0.001L, 2},
+                                            {-0.0L, 3},
+                                            {0.0L, 0},
+                                            {1E-30L, 5},
+                                            {0x1p-63L, 19},
+                                            {0x1p-64L, 19},
+                                            {0x1p63L, 0},
+                                            {18446744073709551615.0L, 0},
+                                            {9.999999999999999999L, 18},
+                                            {123456.789L, 19},
+                                            {0.1L, 25},
+                                            {2.675L, 2}};
+  for (const auto& [value, decimals] : edges) {
+    EXPECT_EQ(LibraryFixedText(value, decimals), PrintfFixedText(value, decimals))
+        << static_cast<double>(value) << " " << decimals;
+  }
+  std::mt19937_64 random(20261216);
+  for (int k = 0; k < 20000; ++k) {
+    const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+    const int exponent = static_cast<int>(random() % 150) - 140;
+    Extended value = std::ldexp(static_cast<Extended>(mantissa), exponent);
+    if (random() % 2) value = -value;
+    const int decimals = static_cast<int>(random() % 24);
+    ASSERT_EQ(LibraryFixedText(value, decimals), PrintfFixedText(value, decimals))
+        << mantissa << " " << exponent << " " << decimals;
+  }
 }
 
 TEST(RoundReal, HalvesGoUp) {
