@@ -1,6 +1,7 @@
 #include "files/solution_text.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "compiler/uncertainty_propagation.h"
 #include "core/file_names.h"
@@ -25,23 +26,22 @@ bool IsWritten(const VariableRec& v, const SolutionTextFilter& filter) {
   return HighlightDigit(v) != 0 || filter.writeHidden;
 }
 
-// Control characters (codes 0 to 31 and 127) as "\x" and two hex digits,
-// so that a string value cannot break or hide its line.
-std::string WithVisibleControls(const std::string& text) {
+// Appends the text with its control characters (codes 0 to 31 and 127) as
+// "\x" and two hex digits, so that a string value cannot break or hide its
+// line.
+void AppendWithVisibleControls(std::string& out, std::string_view text) {
   static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      out += "\\x";
-      out += hex[byte >> 4];
-      out += hex[byte & 0xF];
-    } else {
-      out += c;
-    }
+  std::size_t plainFrom = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    if (byte >= 0x20 && byte != 0x7F) continue;
+    out.append(text.substr(plainFrom, k - plainFrom));
+    out += "\\x";
+    out += hex[byte >> 4];
+    out += hex[byte & 0xF];
+    plainFrom = k + 1;
   }
-  return out;
+  out.append(text.substr(plainFrom));
 }
 
 }  // namespace
@@ -60,11 +60,20 @@ std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter
     if (!IsWritten(v, filter)) continue;
     const std::string value = filter.roundTripDigits ? RoundTripText(v.DisplayF, v.Value)
                                                      : ValueToText(v.DisplayF, v.Value);
-    std::string line = LocalNameDisplay(v.Name) + "=" + value + " ";
-    if (!v.Units.empty()) line += "[" + v.Units + "]";
-    text += WithVisibleControls(line) + "\r\n";
+    // Written in place: a large block's lines would each be built twice.
+    AppendWithVisibleControls(text, LocalNameDisplay(v.Name));
+    text += '=';
+    AppendWithVisibleControls(text, value);
+    text += ' ';
+    if (!v.Units.empty()) {
+      text += '[';
+      AppendWithVisibleControls(text, v.Units);
+      text += ']';
+    }
+    text += "\r\n";
   }
-  return text + "\r\n";
+  text += "\r\n";
+  return text;
 }
 
 void SaveSolution(std::string fileName, bool append) {
