@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -58,10 +59,9 @@ bool IsExactHalf(Extended value, int decimals) {
   Extended fraction = std::frexp(std::fabs(value), &exponent);
   auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
   exponent -= 64;
-  while ((mantissa & 1) == 0) {
-    mantissa >>= 1;
-    ++exponent;
-  }
+  const int trailingZeros = std::countr_zero(mantissa);
+  mantissa >>= trailingZeros;
+  exponent += trailingZeros;
   if (exponent != -(decimals + 1)) return false;
   for (int k = decimals; k < 0; ++k) {
     if (mantissa % 5 != 0) return false;

@@ -316,6 +316,7 @@ std::string StringVariableUnits(const std::string& units, std::int32_t routine, 
 }
 
 std::string NumericUnitsText(const std::string& units, std::int32_t routine) {
+  if (units.empty()) return {};  // most variables
   std::string text = TrimBlanks(StringVariableUnits(units, routine));
   return text == "-" ? "dim" : text;
 }
