@@ -4,6 +4,7 @@
 #include "compiler/duplicate_loops.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "compiler/compile_state.h"
 #include "compiler/name_scanning.h"
@@ -158,6 +159,13 @@ void SubstituteIndex(DuplicateLoopRec& loop, std::string& text) {
 }  // namespace
 
 bool CompileDuplicateStatement(const std::string& input, std::int32_t selBeg, std::int32_t selEnd) {
+  // Outside a loop only a loop's start is taken: no copies for the others.
+  if (!OpenDuplicateLoop) {
+    const size_t first = input.find_first_not_of(' ');
+    if (first == std::string::npos ||
+        !StartsWithNoCase(std::string_view(input).substr(first), "DUPLICATE"))
+      return false;
+  }
   const std::string statement = TrimBlanks(input);
   const std::string upper = UpperCase(statement);
   if (upper.starts_with("DUPLICATE")) {

@@ -13,8 +13,35 @@
 
 namespace zol {
 
+namespace {
+
+// Every header and END starts with one of these letters, after a label that
+// needs a colon: most equations are told apart by their first character.
+bool MayBeHeaderOrEnd(const std::string& statement) {
+  if (statement.find(':') != std::string::npos) return true;
+  const size_t first = statement.find_first_not_of(' ');
+  if (first == std::string::npos) return true;
+  switch (statement[first]) {
+    case 'P':
+    case 'p':
+    case 'F':
+    case 'f':
+    case 'E':
+    case 'e':
+    case 'S':
+    case 's':
+    case 'M':
+    case 'm': return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool CompileRoutineStatement(const std::string& statement, std::int32_t selBeg,
                              std::int32_t selEnd) {
+  const bool plainMainStatement = CurrentRoutine <= 0 && CurrentModuleTag <= 0 && ErrorState == 0;
+  if (plainMainStatement && !MayBeHeaderOrEnd(statement)) return false;
   if (CompileProcedureHeader(statement) || ErrorState != 0) return true;
   if (CompileFunctionStatement(statement, selBeg, selEnd) || ErrorState != 0) return true;
   // Also inside a routine, where a block header is error 31 (the routine's

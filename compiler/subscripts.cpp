@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "compiler/compile_driver.h"
@@ -40,6 +41,11 @@ namespace {
 
 constexpr char BracketBlank = '\xB7';  // a blank inside brackets, from the tokeniser
 constexpr long UnknownInFirstPass = -9990;
+
+// The ".." of a range starts at i.
+bool IsRangeDotsAt(const std::string& text, size_t i) {
+  return i + 1 < text.size() && text[i] == '.' && text[i + 1] == '.';
+}
 
 bool IsArithmetic(char c) {
   return c == '*' || c == '+' || c == '-' || c == '/' || c == UnaryMinusChar;
@@ -119,8 +125,7 @@ bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
   const char c = part[i];
   if (IsDigit(c) || c == '.') {
     const size_t start = i;
-    while (i < part.size() && (IsDigit(part[i]) || part[i] == '.') && part.compare(i, 2, "..") != 0)
-      ++i;
+    while (i < part.size() && (IsDigit(part[i]) || part[i] == '.') && !IsRangeDotsAt(part, i)) ++i;
     const std::string digits = part.substr(start, i - start);
     if (!ReadWholeNumber(digits, value)) value = std::strtold(digits.c_str(), nullptr);
     return true;
@@ -138,7 +143,7 @@ bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
   int depth = 0;
   for (; i < part.size(); ++i) {
     const char d = part[i];
-    if (stops.find(d) != std::string::npos || part.compare(i, 2, "..") == 0) break;
+    if (stops.find(d) != std::string::npos || IsRangeDotsAt(part, i)) break;
     if (d == '[') ++depth;
     if (d == ']') --depth;
     if ((d == ',' || d == ';') && !(d == ArgSeparator && depth > 0)) break;
@@ -298,9 +303,9 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
   const std::string part = text.substr(first, last - first + 1);
   // A plain whole number, the usual subscript: nothing to work out.
   if (ErrorState == 0 && std::all_of(part.begin(), part.end(), IsDigit)) {
+    // All of it is the operand ReadSubscriptOperand would read.
     Extended value = 0;
-    size_t end = 0;
-    ReadSubscriptOperand(part, end, value);
+    if (!ReadWholeNumber(part, value)) value = std::strtold(part.c_str(), nullptr);
     return RoundToLong(value);
   }
   std::vector<Extended> terms;  // joined by signs after "*" and "/" were applied
@@ -377,7 +382,7 @@ int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames) {
     return ErrorState;
   }
 
-  const std::string nameChars = "!$%&\\_`~";
+  constexpr std::string_view nameChars = "!$%&\\_`~";
   int depth = 1;
   size_t partStart = p + 1;
   bool needsEvaluating = false;

@@ -36,9 +36,20 @@ constexpr int HelpStrings = 190;
 
 bool IsIn(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
+// Whether UpperCase(text) holds upperPart, without making the copy.
+bool ContainsNoCase(const std::string& text, std::string_view upperPart) {
+  const auto sameLetter = [](char c, char upper) {
+    return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == upper;
+  };
+  return std::search(text.begin(), text.end(), upperPart.begin(), upperPart.end(), sameLetter) !=
+         text.end();
+}
+
 // Inside the parentheses after the first whole-name CONVERT, a blank between
 // two name characters separates two unit names and reads as a product.
 void MarkConvertUnitBlanks(std::string& text) {
+  // Most lines name no CONVERT: they need no upper-case copy.
+  if (!ContainsNoCase(text, "CONVERT")) return;
   const std::string upper = UpperCase(text);
   size_t p = upper.find("CONVERT");
   while (p != npos && !IsWholeNameAt("CONVERT", upper, p, NameDelimiters)) {
@@ -75,9 +86,35 @@ void MarkBracketBlanks(std::string& text) {
 
 void SetSyntaxError() { ErrorState = ErrSyntax; }
 
+// Whether the two neighbours a, b form one of the pairs CheckOperatorPairs
+// looks for.
+bool IsCheckedPair(char a, char b) {
+  switch (b) {
+    case ')':
+      return a == '(' || a == ArgSeparator || a == '^' || a == '*' || a == '/' || a == '+' ||
+             a == '-';
+    case '*':
+    case '/': return a == '=' || a == '(';
+    case '+': return a == '^' || a == '*';
+    case '-': return a == '*';
+    case '(': return a == ')';
+    case ':': return a == ArgSeparator;
+    default: return b == ArgSeparator && a == ArgSeparator;
+  }
+}
+
+bool HoldsPair(const std::string& text, bool (*isPair)(char, char)) {
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (isPair(text[i - 1], text[i])) return true;
+  }
+  return false;
+}
+
 // The operator pairs and endings that are wrong whatever surrounds them.
 void CheckOperatorPairs(std::string& text) {
   if (IsIn(text.back(), "=+-(^*/")) SetSyntaxError();
+  // Most equations hold none of the pairs: one pass tells.
+  if (!HoldsPair(text, IsCheckedPair)) return;
   for (std::string_view pair : {"=*", "^+", "=/"}) {
     if (Contains(text, pair)) SetSyntaxError();
   }
@@ -102,7 +139,15 @@ void CheckOperatorPairs(std::string& text) {
   if (Contains(text, "-)") && !Contains(text, "%" + sep + "-)")) SetSyntaxError();
 }
 
+// Whether a, b is one of the pairs RewriteSignPairs rewrites.
+bool IsSignPair(char a, char b) {
+  if (b == '-') return a == '-' || a == '+' || a == '=' || a == '(';
+  if (b == '+') return a == '-' || a == '+';
+  return a == '*' && b == '*';
+}
+
 void RewriteSignPairs(std::string& text) {
+  if (!HoldsPair(text, IsSignPair)) return;
   ReplaceAllText("**", "^", text);
   if (Contains(text, "--")) {
     SetErrorArg(1, StringLiterals.empty() ? text : StringLiterals[0]);
@@ -216,6 +261,8 @@ void SetStringError(int number) {
 // The rules on string values: a string variable takes only strings, and a
 // number takes no string.  An error found here replaces an earlier one.
 void CheckStringRules(const std::string& text) {
+  // Every rule needs a "$" or a quote.
+  if (text.find_first_of("$'") == npos) return;
   const std::string upper = UpperCase(text);
   const size_t rightMark = text.find(")=(");
   const size_t rightStart = rightMark == npos ? npos : rightMark + 3;
@@ -341,55 +388,57 @@ void AttachUnitsToConstants(std::string& text) {
 }  // namespace
 
 void CleanEquationLine(std::string& text) {
-  std::erase(text, EmptyLiteralChar);
-  std::erase(text, '\r');
+  std::erase_if(text, [](char c) { return c == EmptyLiteralChar || c == '\r'; });
   MarkBracketBlanks(text);
   MarkConvertUnitBlanks(text);
 
-  std::string delimiters = NameDelimiters;
-  if (CurrentBlock && CurrentBlock->doComplex) delimiters += '<';
+  const bool polar = CurrentBlock && CurrentBlock->doComplex;
+  const auto isDelimiter = [polar](char c) { return IsNameDelimiter(c) || (polar && c == '<'); };
   // One pass, so that a long line costs no more than its length: each blank
-  // is judged by the character kept before it and the one after it.
+  // is judged by the character kept before it and the one after it.  The
+  // kept characters are moved down in place: text[0, kept) is done.
   const size_t quotes = std::count(text.begin(), text.end(), '\'');
   size_t quotesBefore = 0;
   bool anyProtected = false;
-  std::string kept;
-  kept.reserve(text.size());
+  bool restKept = false;  // the rest from a blank on stays as it is
+  size_t kept = 0;
   for (size_t b = 0; b < text.size(); ++b) {
     const char c = text[b];
     if (c != ' ') {
       quotesBefore += c == '\'';
-      kept += c;
+      text[kept++] = c;
       continue;
     }
-    if (kept.empty()) {
+    if (kept == 0) {
       ++StatementSelBeg;
       continue;
     }
-    bool afterDelimiter = IsIn(kept.back(), delimiters);
+    const std::string_view done(text.data(), kept);
+    bool afterDelimiter = isDelimiter(done.back());
     // The label of a GOTO keeps its blank and all later ones.
-    if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(kept, "GOTO")) {
-      kept.append(text, b);
-      break;
-    }
-    // Inside a closed pair of quotes a blank is text.
-    if (quotesBefore % 2 == 1 && quotesBefore < quotes) {
-      kept += '\xA0';
+    if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(done, "GOTO")) {
+      restKept = true;
+    } else if (quotesBefore % 2 == 1 && quotesBefore < quotes) {
+      // Inside a closed pair of quotes a blank is text.
+      text[kept++] = '\xA0';
       anyProtected = true;
       continue;
-    }
-    if (afterDelimiter || b + 1 == text.size() || IsIn(text[b + 1], delimiters)) continue;
-    if (StartsWithNoCase(kept, "IF")) {
-      ErrorHelpContext = HelpIfStatement;
-      ErrorState = ErrIfOutsideRoutine;
+    } else if (afterDelimiter || b + 1 == text.size() || isDelimiter(text[b + 1])) {
+      continue;
     } else {
-      ErrorHelpContext = 0;
-      ErrorState = ErrSyntaxOrUnknownFunction;
+      if (StartsWithNoCase(done, "IF")) {
+        ErrorHelpContext = HelpIfStatement;
+        ErrorState = ErrIfOutsideRoutine;
+      } else {
+        ErrorHelpContext = 0;
+        ErrorState = ErrSyntaxOrUnknownFunction;
+      }
+      restKept = true;
     }
-    kept.append(text, b);
+    text.erase(kept, b - kept);
     break;
   }
-  text = std::move(kept);
+  if (!restKept) text.resize(kept);
   if (anyProtected) std::replace(text.begin(), text.end(), '\xA0', ' ');
 }
 
@@ -459,8 +508,15 @@ void TokeniseEquation(std::string& text) {
     if (bracketDepth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedBrackets;
     if (ErrorState != 0) return;
 
-    text = "(" + text.substr(0, nesting.equalSign) + ")=(" + text.substr(nesting.equalSign + 1) +
-           ")" + EndTokenChar;
+    std::string wrapped;
+    wrapped.reserve(text.size() + 6);
+    wrapped += '(';
+    wrapped.append(text, 0, nesting.equalSign);
+    wrapped += ")=(";
+    wrapped.append(text, nesting.equalSign + 1);
+    wrapped += ')';
+    wrapped += EndTokenChar;
+    text = std::move(wrapped);
     FoldSigns(text);
   }
 

@@ -124,18 +124,20 @@ void CompileOneVariable(std::string name) {
     if (std::find(spellings.begin(), spellings.end(), name) == spellings.end())
       spellings.push_back(name);
   }
-  const std::string upper = UpperCase(name);
-  VariableRec& var = *CurrentBlock->Variable[n];
-  if (CurrentBlock->doComplex && upper.ends_with("_I")) {
-    var.EType = imagPart;
-    EmitCode(-12);
-    EmitCode(n);
-    PairComplexParts(n, name, "_R");
-    return;
-  }
-  if (CurrentBlock->doComplex && upper.ends_with("_R")) {
-    var.EType = realPart;
-    PairComplexParts(n, name, "_I");
+  if (CurrentBlock->doComplex) {
+    const std::string upper = UpperCase(name);
+    VariableRec& var = *CurrentBlock->Variable[n];
+    if (upper.ends_with("_I")) {
+      var.EType = imagPart;
+      EmitCode(-12);
+      EmitCode(n);
+      PairComplexParts(n, name, "_R");
+      return;
+    }
+    if (upper.ends_with("_R")) {
+      var.EType = realPart;
+      PairComplexParts(n, name, "_I");
+    }
   }
   EmitCode(-2);
   EmitCode(n);
@@ -184,6 +186,8 @@ bool CompileNamedConstant(NameFacts& facts) {
 
 bool CompileSpecialName(NameFacts& facts) {
   const std::string& upper = facts.UpperName;
+  // Every special name ends in "#" or "$": a plain variable is none.
+  if (upper.empty() || (upper.back() != '#' && upper.back() != '$')) return false;
   std::string text;
   if (upper == "TABLERUN#") {
     EmitCode(-6);
