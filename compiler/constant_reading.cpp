@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "compiler/code_arrays.h"
 #include "compiler/equation_records.h"
@@ -14,6 +15,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 #include "core/warning_list.h"
 #include "core/whole_number.h"
 
@@ -21,9 +23,10 @@ namespace zol {
 
 namespace {
 
-bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         UpperCase(text.substr(text.size() - suffix.size())) == suffix;
+bool EndsWithNoCase(const std::string& text, std::string_view upperSuffix) {
+  return text.size() >= upperSuffix.size() &&
+         StartsWithNoCase(std::string_view(text).substr(text.size() - upperSuffix.size()),
+                          upperSuffix);
 }
 
 // "9.99E+3998": the not-set marker as messages state it.

@@ -103,7 +103,8 @@ bool IsCheckedPair(char a, char b) {
   }
 }
 
-bool HoldsPair(const std::string& text, bool (*isPair)(char, char)) {
+template <typename IsPair>
+bool HoldsPair(const std::string& text, IsPair isPair) {
   for (size_t i = 1; i < text.size(); ++i) {
     if (isPair(text[i - 1], text[i])) return true;
   }
@@ -114,7 +115,7 @@ bool HoldsPair(const std::string& text, bool (*isPair)(char, char)) {
 void CheckOperatorPairs(std::string& text) {
   if (IsIn(text.back(), "=+-(^*/")) SetSyntaxError();
   // Most equations hold none of the pairs: one pass tells.
-  if (!HoldsPair(text, IsCheckedPair)) return;
+  if (!HoldsPair(text, [](char a, char b) { return IsCheckedPair(a, b); })) return;
   for (std::string_view pair : {"=*", "^+", "=/"}) {
     if (Contains(text, pair)) SetSyntaxError();
   }
@@ -147,7 +148,7 @@ bool IsSignPair(char a, char b) {
 }
 
 void RewriteSignPairs(std::string& text) {
-  if (!HoldsPair(text, IsSignPair)) return;
+  if (!HoldsPair(text, [](char a, char b) { return IsSignPair(a, b); })) return;
   ReplaceAllText("**", "^", text);
   if (Contains(text, "--")) {
     SetErrorArg(1, StringLiterals.empty() ? text : StringLiterals[0]);
@@ -262,7 +263,7 @@ void SetStringError(int number) {
 // number takes no string.  An error found here replaces an earlier one.
 void CheckStringRules(const std::string& text) {
   // Every rule needs a "$" or a quote.
-  if (text.find_first_of("$'") == npos) return;
+  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '$' || c == '\''; })) return;
   const std::string upper = UpperCase(text);
   const size_t rightMark = text.find(")=(");
   const size_t rightStart = rightMark == npos ? npos : rightMark + 3;
