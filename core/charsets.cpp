@@ -20,13 +20,10 @@ std::string NumberChars;
 std::string NumberStartChars;
 std::string NameLetters;
 char ImaginaryUnitChar = 'j';  // the factory preferences write it so (Usingj)
-
-namespace {
-
-// Indexed by the byte: OperatorPrecedence's classes and NameDelimiters'
-// members, filled with them.
 std::array<std::uint8_t, 256> OperatorClasses{};
 std::array<bool, 256> NameDelimiterSet{};
+
+namespace {
 
 std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 
@@ -39,10 +36,6 @@ void FillCharacterTables() {
 }
 
 }  // namespace
-
-int OperatorClass(char c) { return OperatorClasses[Byte(c)]; }
-
-bool IsNameDelimiter(char c) { return NameDelimiterSet[Byte(c)]; }
 
 void SetLanguageCharacters(char decimal) {
   bool comma = decimal != '.';

@@ -3,6 +3,8 @@
 // 0xC1 for the end marker of a tokenised equation.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace zol {
@@ -29,12 +31,17 @@ extern char ImaginaryUnitChar;                // "j" by preference (Usingj), els
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Indexed by the byte, filled by SetLanguageCharacters: OperatorPrecedence's
+// classes and NameDelimiters' members.
+extern std::array<std::uint8_t, 256> OperatorClasses;
+extern std::array<bool, 256> NameDelimiterSet;
+
 // The class of an operator character, its 1-based place in
-// OperatorPrecedence; 0 for any other character.  Read by table: the compiler
-// asks it for every character of every equation.
-int OperatorClass(char c);
+// OperatorPrecedence; 0 for any other character.  Read by table, inline: the
+// compiler asks it for every character of every equation.
+inline int OperatorClass(char c) { return OperatorClasses[static_cast<std::uint8_t>(c)]; }
 // Whether c is one of NameDelimiters, by table as OperatorClass.
-bool IsNameDelimiter(char c);
+inline bool IsNameDelimiter(char c) { return NameDelimiterSet[static_cast<std::uint8_t>(c)]; }
 
 // Sets every character global for a decimal separator ("." or ","); an
 // unusual separator counts as "," (the caller reports it).
