@@ -140,6 +140,7 @@ void StripComments(std::string& line, const LinePlacement& where) {
   for (;;) {
     bool opening = false;
     size_t found = FindCommentDelimiter(line, from, opening);
+    if (CommentDepth == 0 && found == npos && from == 0) return;  // no comment: nothing to copy
     if (CommentDepth == 0) {
       if (found == npos) {
         kept.append(line, from);

@@ -29,6 +29,11 @@ bool EndsWithNoCase(const std::string& text, std::string_view upperSuffix) {
                           upperSuffix);
 }
 
+// One of NumberChars, without a search of it.
+bool IsNumberChar(char c) {
+  return IsDigit(c) || c == DecimalChar || c == 'E' || c == '+' || c == '-';
+}
+
 // "9.99E+3998": the not-set marker as messages state it.
 std::string UnsetMarkerText() {
   char text[16];
@@ -90,7 +95,7 @@ void ReadNumberConstant(const std::string& text, size_t& pos) {
         if (!units.empty()) units.pop_back();  // the closing "]"
         break;
       }
-      if (NumberChars.find(c) == std::string::npos) {
+      if (!IsNumberChar(c)) {
         SetError(ErrIllegalCharacter, std::string(1, c), numberText);
         return;
       }

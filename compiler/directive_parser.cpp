@@ -186,6 +186,9 @@ int DirectiveRowOf(const std::string& dirText) {
 
 void ParseDirective(const std::string& statement, bool& isDirective) {
   isDirective = false;
+  // Most statements are no directive: told by their first character, uncopied.
+  const size_t first = statement.find_first_not_of(' ');
+  if (first == std::string::npos || statement[first] != '$') return;
   const std::string line = TrimBlanks(statement);
   if (line.empty() || line[0] != '$') return;
   const DirectiveText text{line.substr(1), UpperCase(line.substr(1))};

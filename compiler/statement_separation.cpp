@@ -45,6 +45,7 @@ size_t FindColonSeparator(const std::string& text) {
 // The decimal point's separator outside quoted text: ERROR('hot; cool')
 // stays one statement.
 size_t FindUnquotedSeparator(std::string_view line) {
+  if (line.find(StatementSeparator) == npos) return npos;  // most lines: one quick search
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\'') quoted = !quoted;
@@ -70,6 +71,8 @@ void CleanControlCharacters(std::string& line) {
     const size_t at = line.find(c);
     if (at != npos) line[at] = ' ';
   }
+  // Most lines hold neither: two quick searches tell.
+  if (line.find('\t') == npos && line.find('\0') == npos) return;
   const bool blankNuls = !line.empty();
   for (char& c : line)
     if (c == '\t' || (blankNuls && c == '\0')) c = ' ';

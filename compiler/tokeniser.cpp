@@ -233,18 +233,18 @@ Nesting ScanNesting(const std::string& text) {
 void FoldSigns(std::string& text) {
   const std::string unaryAfter = OperatorPrecedence.substr(2);
   char previous = '+';
-  std::string folded;
-  folded.reserve(text.size());
-  for (const char c : text) {
+  size_t kept = 0;  // folded in place: text[0, kept) is done
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const bool unary = (c == '+' || c == '-') && IsIn(previous, unaryAfter);
     previous = c;
     if (unary && c == '+') {
       --StatementPosOffset;
     } else {
-      folded += unary ? UnaryMinusChar : c;
+      text[kept++] = unary ? UnaryMinusChar : c;
     }
   }
-  text = std::move(folded);
+  text.resize(kept);
 }
 
 // The left side is an element of a string array, as in (A$[2])=(...).
