@@ -36,20 +36,25 @@ constexpr int HelpStrings = 190;
 
 bool IsIn(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
-// Whether UpperCase(text) holds upperPart, without making the copy.
-bool ContainsNoCase(const std::string& text, std::string_view upperPart) {
-  const auto sameLetter = [](char c, char upper) {
-    return (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == upper;
-  };
-  return std::search(text.begin(), text.end(), upperPart.begin(), upperPart.end(), sameLetter) !=
-         text.end();
+// Whether UpperCase(text) holds upperWord, a word of upper-case letters,
+// without making the copy: only where its first letter stands is the rest
+// compared.
+bool ContainsWordNoCase(const std::string& text, std::string_view upperWord) {
+  const char upper = upperWord[0];
+  const char lower = static_cast<char>(upper - 'A' + 'a');
+  for (size_t i = 0; i + upperWord.size() <= text.size(); ++i) {
+    if ((text[i] == upper || text[i] == lower) &&
+        StartsWithNoCase(std::string_view(text).substr(i), upperWord))
+      return true;
+  }
+  return false;
 }
 
 // Inside the parentheses after the first whole-name CONVERT, a blank between
 // two name characters separates two unit names and reads as a product.
 void MarkConvertUnitBlanks(std::string& text) {
   // Most lines name no CONVERT: they need no upper-case copy.
-  if (!ContainsNoCase(text, "CONVERT")) return;
+  if (!ContainsWordNoCase(text, "CONVERT")) return;
   const std::string upper = UpperCase(text);
   size_t p = upper.find("CONVERT");
   while (p != npos && !IsWholeNameAt("CONVERT", upper, p, NameDelimiters)) {

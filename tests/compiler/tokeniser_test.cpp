@@ -52,8 +52,10 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
       {"y = f(a, -b, +c)", "(y)=(f(a,~b,c))#"},
       {"x = a**2", "(x)=(a^2)#"},
       {"x = a+-b", "(x)=(a-b)#"},
+      {"++x = y", "(x)=(y)#"},  // a pair in the first two characters
       // Syntax errors.
       {"f(a,)", nullptr, 3},
+      {"(*a) = b", nullptr, 3},
       {"y = f(a%,)", "(y)=(f(a%,1))#"},
       {"x y = 3", nullptr, 9},
       {"IF x>1 THEN y=2", nullptr, 244},
