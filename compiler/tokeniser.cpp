@@ -238,15 +238,19 @@ Nesting ScanNesting(const std::string& text) {
 void FoldSigns(std::string& text) {
   const std::string unaryAfter = OperatorPrecedence.substr(2);
   char previous = '+';
-  size_t kept = 0;  // folded in place: text[0, kept) is done
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  // Folded in place through a pointer of its own, so that no store makes the
+  // string's fields be read again: text[0, kept) is done.
+  char* const chars = text.data();
+  const size_t size = text.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const char c = chars[i];
     const bool unary = (c == '+' || c == '-') && IsIn(previous, unaryAfter);
     previous = c;
     if (unary && c == '+') {
       --StatementPosOffset;
     } else {
-      text[kept++] = unary ? UnaryMinusChar : c;
+      chars[kept++] = unary ? UnaryMinusChar : c;
     }
   }
   text.resize(kept);
@@ -408,28 +412,32 @@ void CleanEquationLine(std::string& text) {
   bool anyProtected = false;
   bool restKept = false;  // the rest from a blank on stays as it is
   size_t kept = 0;
-  for (size_t b = 0; b < text.size(); ++b) {
-    const char c = text[b];
+  // Through a pointer of its own, so that no store makes the string's fields
+  // be read again.
+  char* const chars = text.data();
+  const size_t size = text.size();
+  for (size_t b = 0; b < size; ++b) {
+    const char c = chars[b];
     if (c != ' ') {
       quotesBefore += c == '\'';
-      text[kept++] = c;
+      chars[kept++] = c;
       continue;
     }
     if (kept == 0) {
       ++StatementSelBeg;
       continue;
     }
-    const std::string_view done(text.data(), kept);
+    const std::string_view done(chars, kept);
     bool afterDelimiter = isDelimiter(done.back());
     // The label of a GOTO keeps its blank and all later ones.
     if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(done, "GOTO")) {
       restKept = true;
     } else if (quotesBefore % 2 == 1 && quotesBefore < quotes) {
       // Inside a closed pair of quotes a blank is text.
-      text[kept++] = '\xA0';
+      chars[kept++] = '\xA0';
       anyProtected = true;
       continue;
-    } else if (afterDelimiter || b + 1 == text.size() || isDelimiter(text[b + 1])) {
+    } else if (afterDelimiter || b + 1 == size || isDelimiter(chars[b + 1])) {
       continue;
     } else {
       if (StartsWithNoCase(done, "IF")) {
