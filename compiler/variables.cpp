@@ -119,7 +119,14 @@ void CheckVariableName(const std::string& name) {
   }
 }
 
-void CreateVariable(const std::string& name) {
+namespace {
+
+// Slot given to AddVariable when the caller has not looked the name up.
+constexpr std::int32_t SlotNotLookedUp = -1;
+
+// CreateVariable; freeSlot is where a lookup of name just now found it
+// missing, so that the hash is not probed twice for it.
+void AddVariable(const std::string& name, std::int32_t freeSlot) {
   BlockRec& block = *CurrentBlock;
   if (block.NVars + 1 > MaxVariables) {
     block.NVars = MaxVariables;
@@ -157,13 +164,20 @@ void CreateVariable(const std::string& name) {
     var->Guess = var->Value = 1.0L;
   }
   var->UCName = UpperCase(var->Name);
-  const std::int32_t slot = VarNameHashSlot(var->UCName);
+  // A loop element's name may have been changed above: the given slot was
+  // for the name as given.
+  const std::int32_t slot =
+      freeSlot != SlotNotLookedUp && var->Name == name ? freeSlot : VarNameHashSlot(var->UCName);
   if (!var->isStringVar && !var->Name.empty() && var->Name.back() == ']')
     ApplyArrayElementDefaults(*var);
   EnterVariableInHash(slot, block.NVars);
   var->HoldValue = var->Value;
   if (&block != MainBlock) CopyMainProgramSettings(*var);
 }
+
+}  // namespace
+
+void CreateVariable(const std::string& name) { AddVariable(name, SlotNotLookedUp); }
 
 void MarkVariableReferenced(std::int32_t n, const std::string& name) {
   BlockRec& block = *CurrentBlock;
@@ -184,9 +198,10 @@ void MarkVariableReferenced(std::int32_t n, const std::string& name) {
 
 std::int32_t FindOrAddVariable(const std::string& name, std::int32_t start, std::int32_t end) {
   const std::string cut = CutName(name);
-  std::int32_t n = FindVariable(cut);
+  std::int32_t slot = 0;
+  std::int32_t n = FindVariable(cut, slot);
   if (n < 1) {
-    CreateVariable(cut);
+    AddVariable(cut, slot);
     if (ErrorState == 0) {
       n = CurrentBlock->NVars;
       MarkVariableReferenced(n, cut);

@@ -132,8 +132,13 @@ std::int32_t LocalNameHashSlot(const std::string& ucName, std::int32_t routine) 
 }
 
 std::int32_t FindVariable(const std::string& name) {
+  std::int32_t slot = 0;
+  return FindVariable(name, slot);
+}
+
+std::int32_t FindVariable(const std::string& name, std::int32_t& slot) {
   const std::string ucName = UpperCase(CutName(name));
-  const std::int32_t slot = VarNameHashSlot(ucName);
+  slot = VarNameHashSlot(ucName);
   const std::int32_t found =
       slot > 0 ? std::max<std::int32_t>(CurrentBlock->VarNameHash[slot], 0) : 0;
   if (CurrentBlock->Tag > 0 && ucName == CurrentBlock->UCName) {

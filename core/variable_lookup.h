@@ -41,6 +41,9 @@ std::int32_t LocalNameHashSlot(const std::string& ucName, std::int32_t routine);
 // Number of the variable of CurrentBlock with that name (any case), 0 when
 // absent.  In a Module or Subprogram the block's own name is error 253.
 std::int32_t FindVariable(const std::string& name);
+// As above; slot receives the name's hash slot from VarNameHashSlot, where a
+// missing name would be entered.
+std::int32_t FindVariable(const std::string& name, std::int32_t& slot);
 
 // ParVarNo of the routine's local variable of that name, -1 when absent;
 // inUse and value receive its use mark and value.  A subscripted local whose
