@@ -108,19 +108,11 @@ bool IsCheckedPair(char a, char b) {
   }
 }
 
-template <typename IsPair>
-bool HoldsPair(const std::string& text, IsPair isPair) {
-  for (size_t i = 1; i < text.size(); ++i) {
-    if (isPair(text[i - 1], text[i])) return true;
-  }
-  return false;
-}
-
-// The operator pairs and endings that are wrong whatever surrounds them.
-void CheckOperatorPairs(std::string& text) {
+// The operator pairs and endings that are wrong whatever surrounds them;
+// holdsPair tells whether the text holds any of the pairs looked for.
+void CheckOperatorPairs(std::string& text, bool holdsPair) {
   if (IsIn(text.back(), "=+-(^*/")) SetSyntaxError();
-  // Most equations hold none of the pairs: one pass tells.
-  if (!HoldsPair(text, [](char a, char b) { return IsCheckedPair(a, b); })) return;
+  if (!holdsPair) return;
   for (std::string_view pair : {"=*", "^+", "=/"}) {
     if (Contains(text, pair)) SetSyntaxError();
   }
@@ -152,8 +144,28 @@ bool IsSignPair(char a, char b) {
   return a == '*' && b == '*';
 }
 
-void RewriteSignPairs(std::string& text) {
-  if (!HoldsPair(text, [](char a, char b) { return IsSignPair(a, b); })) return;
+struct PairsHeld {
+  bool checked = false;  // a pair of IsCheckedPair
+  bool sign = false;     // a pair of IsSignPair
+};
+
+// Most equations hold neither kind of pair: one pass tells for both.  The
+// "1" that CheckOperatorPairs inserts after an argument separator makes no
+// sign pair, so the answer holds after it too.
+PairsHeld FindPairs(const std::string& text) {
+  PairsHeld held;
+  for (size_t i = 1; i < text.size() && !(held.checked && held.sign); ++i) {
+    const char a = text[i - 1];
+    const char b = text[i];
+    held.checked = held.checked || IsCheckedPair(a, b);
+    held.sign = held.sign || IsSignPair(a, b);
+  }
+  return held;
+}
+
+// holdsPair tells whether the text holds any of the pairs rewritten.
+void RewriteSignPairs(std::string& text, bool holdsPair) {
+  if (!holdsPair) return;
   ReplaceAllText("**", "^", text);
   if (Contains(text, "--")) {
     SetErrorArg(1, StringLiterals.empty() ? text : StringLiterals[0]);
@@ -499,10 +511,11 @@ void TokeniseEquation(std::string& text) {
 
   if (!text.empty() && text[0] == '-') text[0] = UnaryMinusChar;
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (!text.empty()) CheckOperatorPairs(text);
+  const PairsHeld pairs = FindPairs(text);
+  if (!text.empty()) CheckOperatorPairs(text, pairs.checked);
 
   if (ErrorState == 0) {
-    RewriteSignPairs(text);
+    RewriteSignPairs(text, pairs.sign);
 
     Nesting nesting = ScanNesting(text);
     const int bracketDepth = nesting.bracketDepth;
