@@ -389,6 +389,11 @@ int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames) {
   // Evaluates text[partStart, end) and writes its value in its place; false
   // when the walk must stop.
   const auto finishPart = [&](size_t& end) {
+    // A whole number, the usual subscript, stays as written and cannot fail.
+    const auto part = text.begin() + static_cast<std::ptrdiff_t>(partStart);
+    if (!needsEvaluating && end > partStart &&
+        std::all_of(part, text.begin() + static_cast<std::ptrdiff_t>(end), IsDigit))
+      return true;
     const long value = EvaluateSubscript(text, partStart, end - 1);
     if (ErrorState != 0) return false;
     if (needsEvaluating) {
