@@ -1,6 +1,7 @@
 #include "compiler/tokeniser.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "compiler/compile_state.h"
@@ -217,17 +218,38 @@ struct Nesting {
   int bracketDepth = 0;     // "[" not closed at the end
 };
 
+// Whether ScanNesting has anything to do at c: most characters are not
+// looked at further.
+bool IsNestingChar(char c) {
+  static constexpr auto table = [] {
+    std::array<bool, 256> t{};
+    for (const char n : {'(', ')', '[', ']', '='}) t[static_cast<unsigned char>(n)] = true;
+    return t;
+  }();
+  return table[static_cast<unsigned char>(c)];
+}
+
 // Finds the equal sign and checks the parentheses: error 3 for a ")" before
 // its "(" or an operator before the equal sign, 13 for a second equal sign,
 // 1 for a "(" left open.
 Nesting ScanNesting(const std::string& text) {
   Nesting nesting;
   int depth = 0;
-  for (size_t i = 0; i < text.size() && ErrorState == 0; ++i) {
-    switch (text[i]) {
+  // The scan stops at the first error, told by a flag of its own so that the
+  // global is not read again for every character.
+  bool failed = ErrorState != 0;
+  const char* const chars = text.data();
+  const size_t size = text.size();
+  for (size_t i = 0; i < size && !failed; ++i) {
+    const char c = chars[i];
+    if (!IsNestingChar(c)) continue;
+    switch (c) {
       case '(': ++depth; break;
       case ')':
-        if (--depth < 0) SetSyntaxError();
+        if (--depth < 0) {
+          SetSyntaxError();
+          failed = true;
+        }
         break;
       case '[': ++nesting.bracketDepth; break;
       case ']': --nesting.bracketDepth; break;
@@ -235,8 +257,10 @@ Nesting ScanNesting(const std::string& text) {
         if (depth != 0) break;
         if (nesting.equalSign != npos) {
           ErrorState = ErrTwoEqualSigns;
-        } else if (i > 0 && IsIn(text[i - 1], "+-*/^")) {
+          failed = true;
+        } else if (i > 0 && IsIn(chars[i - 1], "+-*/^")) {
           SetSyntaxError();
+          failed = true;
         }
         nesting.equalSign = i;
         break;
