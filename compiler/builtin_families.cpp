@@ -1,6 +1,6 @@
 #include "compiler/builtin_families.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "compiler/table_arguments.h"
 
@@ -8,8 +8,9 @@ namespace zol {
 
 namespace {
 
-std::map<std::string, BuiltinArgumentCompiler>& ArgumentCompilers() {
-  static std::map<std::string, BuiltinArgumentCompiler> compilers;
+// Looked up for every function call compiled: a hash, not a tree walk.
+std::unordered_map<std::string, BuiltinArgumentCompiler>& ArgumentCompilers() {
+  static std::unordered_map<std::string, BuiltinArgumentCompiler> compilers;
   return compilers;
 }
 
