@@ -38,15 +38,16 @@ constexpr int HelpStrings = 190;
 bool IsIn(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
 // Whether UpperCase(text) holds upperWord, a word of upper-case letters,
-// without making the copy: only where its first letter stands is the rest
-// compared.
+// without making the copy: only where its first letter stands, in either
+// case, is the rest compared, and those places are found by a search.
 bool ContainsWordNoCase(const std::string& text, std::string_view upperWord) {
   const char upper = upperWord[0];
   const char lower = static_cast<char>(upper - 'A' + 'a');
-  for (size_t i = 0; i + upperWord.size() <= text.size(); ++i) {
-    if ((text[i] == upper || text[i] == lower) &&
-        StartsWithNoCase(std::string_view(text).substr(i), upperWord))
-      return true;
+  for (const char first : {upper, lower}) {
+    for (size_t i = text.find(first); i != npos && i + upperWord.size() <= text.size();
+         i = text.find(first, i + 1)) {
+      if (StartsWithNoCase(std::string_view(text).substr(i), upperWord)) return true;
+    }
   }
   return false;
 }
