@@ -435,7 +435,10 @@ void AttachUnitsToConstants(std::string& text) {
 }  // namespace
 
 void CleanEquationLine(std::string& text) {
-  std::erase_if(text, [](char c) { return c == EmptyLiteralChar || c == '\r'; });
+  // Most lines hold neither: two searches tell, faster than a pass that looks
+  // at every character.
+  if (text.find(EmptyLiteralChar) != npos || text.find('\r') != npos)
+    std::erase_if(text, [](char c) { return c == EmptyLiteralChar || c == '\r'; });
   MarkBracketBlanks(text);
   MarkConvertUnitBlanks(text);
 
