@@ -308,8 +308,8 @@ void SetStringError(int number) {
 // The rules on string values: a string variable takes only strings, and a
 // number takes no string.  An error found here replaces an earlier one.
 void CheckStringRules(const std::string& text) {
-  // Every rule needs a "$" or a quote.
-  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '$' || c == '\''; })) return;
+  // Every rule needs a "$" or a quote: two searches tell.
+  if (text.find('$') == npos && text.find('\'') == npos) return;
   const std::string upper = UpperCase(text);
   const size_t rightMark = text.find(")=(");
   const size_t rightStart = rightMark == npos ? npos : rightMark + 3;
@@ -529,7 +529,7 @@ void RestoreStringLiterals(std::string& text) {
     StringLiterals.erase(StringLiterals.begin() + 1);
     from = quote + literal.size() + 2;
   }
-  std::erase(text, EmptyLiteralChar);
+  if (text.find(EmptyLiteralChar) != npos) std::erase(text, EmptyLiteralChar);
 }
 
 void TokeniseEquation(std::string& text) {
