@@ -55,6 +55,43 @@ bool NameBefore(const NameKey& a, const NameKey& b) {
   return a.subscripts < b.subscripts;
 }
 
+// Whether every pair of keys, not only each neighbour, is in order.  A plain
+// name goes against an element by text but elements by their base names, so
+// the order has cycles ("AC" < "A[1]" < "AB[1]" < "AC"): a list whose
+// neighbours are in order may still be reordered by the sort.  Elements and
+// plain names are each in order among themselves when their own neighbours
+// are; a plain name must then come after every element before it and before
+// every element after it, by text.
+bool AllPairsInOrder(const std::vector<NameKey>& keys) {
+  const size_t count = keys.size();
+  // The least text of an element's name from each place on.
+  std::vector<const std::string*> leastElementFrom(count + 1, nullptr);
+  for (size_t k = count; k-- > 0;) {
+    const std::string* least = leastElementFrom[k + 1];
+    if (keys[k].isArray && (!least || keys[k].name < *least)) least = &keys[k].name;
+    leastElementFrom[k] = least;
+  }
+  const NameKey* lastElement = nullptr;
+  const NameKey* lastPlain = nullptr;
+  const std::string* greatestElementBefore = nullptr;
+  for (size_t k = 0; k < count; ++k) {
+    const NameKey& key = keys[k];
+    if (key.isArray) {
+      if (lastElement && !NameBefore(*lastElement, key)) return false;
+      lastElement = &key;
+      if (!greatestElementBefore || *greatestElementBefore < key.name)
+        greatestElementBefore = &key.name;
+      continue;
+    }
+    if (lastPlain && !(lastPlain->name < key.name)) return false;
+    if (greatestElementBefore && !(*greatestElementBefore < key.name)) return false;
+    const std::string* leastAfter = leastElementFrom[k + 1];
+    if (leastAfter && !(key.name < *leastAfter)) return false;
+    lastPlain = &key;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SortAlphaVar(std::int32_t first, std::int32_t last) {
@@ -70,8 +107,7 @@ void SortAlphaVar(std::int32_t first, std::int32_t last) {
     keys.push_back(KeyOf(block.Variable[block.AlphaVar[k]]->UCName));
   // Variables are mostly made in the order of their names (X[1], X[2] ...):
   // a list already strictly in order is the only order there is.
-  const auto outOfOrder = [](const NameKey& a, const NameKey& b) { return !NameBefore(a, b); };
-  if (std::adjacent_find(keys.begin(), keys.end(), outOfOrder) == keys.end()) return;
+  if (AllPairsInOrder(keys)) return;
   std::vector<std::int32_t> order(count);
   std::iota(order.begin(), order.end(), first);
   std::sort(order.begin(), order.end(), [&](std::int32_t x, std::int32_t y) {

@@ -43,5 +43,13 @@ TEST(SortAlphaVar, ListsInOrderAndOneLastPairOutOfOrder) {
   EXPECT_EQ(SortedNames({"A", "U[1]", "U[2]", "U[10]", "Z", "U[11]"}), inOrder);
 }
 
+// A plain name is ordered against elements by text, elements among
+// themselves by base name: "AC" < "A[1]" < "AB[1]" < "AC" is a cycle.  Each
+// neighbour below is in order, yet the sort has always put "AC" first.
+TEST(SortAlphaVar, NeighboursInOrderAroundACycleStillSort) {
+  EXPECT_EQ(SortedNames({"A[1]", "A[2]", "AB[1]", "AC"}),
+            (std::vector<std::string>{"AC", "A[1]", "A[2]", "AB[1]"}));
+}
+
 }  // namespace
 }  // namespace zol
