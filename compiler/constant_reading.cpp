@@ -29,11 +29,6 @@ bool EndsWithNoCase(const std::string& text, std::string_view upperSuffix) {
                           upperSuffix);
 }
 
-// One of NumberChars, without a search of it.
-bool IsNumberChar(char c) {
-  return IsDigit(c) || c == DecimalChar || c == 'E' || c == '+' || c == '-';
-}
-
 // "9.99E+3998": the not-set marker as messages state it.
 std::string UnsetMarkerText() {
   char text[16];

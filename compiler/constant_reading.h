@@ -5,7 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/charsets.h"
+
 namespace zol {
+
+// Whether c is one of NumberStartChars (NumberChars), told without a search
+// of it: the postfix code asks for every operand.
+inline bool IsNumberStartChar(char c) { return IsDigit(c) || c == DecimalChar; }
+inline bool IsNumberChar(char c) {
+  return IsNumberStartChar(c) || c == 'E' || c == '+' || c == '-';
+}
 
 // Reads the number starting at pos (with its units in brackets, a clock time
 // such as 1:30, or a DEG/RAD suffix), stores it and leaves pos on its last

@@ -48,7 +48,7 @@ bool IsFunctionCode(std::uint8_t c) { return (c >= 198 && c <= 207) || (c >= 209
 
 void CompileOperand(std::string& text, size_t& pos) {
   const char c = text[pos];
-  if (IsDigit(c) || c == DecimalChar) {  // NumberStartChars
+  if (IsNumberStartChar(c)) {
     ReadNumberConstant(text, pos);
   } else if (IsLetter(c) || c == '@') {  // NameLetters in either case
     CompileName(text, pos);
