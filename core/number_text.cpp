@@ -350,6 +350,19 @@ std::string GroupedInThousands(std::int64_t n) {
   return grouped;
 }
 
+namespace {
+
+// What every number text ends with: the separators of the language and the
+// preferences, cut to a short string.  The grouping is asked for first, so
+// that a text without it is not copied.
+void FinishNumberText(std::string& text) {
+  if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
+  if (FormatInfo.DoThousandsSeparator) text = InsertThousandsSeparators(text);
+  if (text.size() > MaxShortString) text.resize(MaxShortString);
+}
+
+}  // namespace
+
 std::string FormatDecForm(DecForm form, Extended value) {
   if (std::isnan(value)) {
     SetPreparedError("Exception");
@@ -368,9 +381,7 @@ std::string FormatDecForm(DecForm form, Extended value) {
     case EngDecimal: text = EngineeringText(value, form.Digits); break;
     default: text = FloatingText(value, form.Digits); break;
   }
-  if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
-  if (FormatInfo.DoThousandsSeparator) text = InsertThousandsSeparators(text);
-  if (text.size() > MaxShortString) text.resize(MaxShortString);
+  FinishNumberText(text);
   return text;
 }
 
@@ -402,9 +413,7 @@ std::string ValueToText(DecForm form, Extended value) {
     }
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
-  if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
-  if (FormatInfo.DoThousandsSeparator) text = InsertThousandsSeparators(text);
-  if (text.size() > MaxShortString) text.resize(MaxShortString);
+  FinishNumberText(text);
   return text;
 }
 
@@ -508,8 +517,7 @@ bool TextToInt(const std::string& text, std::int32_t& value) {
 bool TextToLongInt(const std::string& text, std::int32_t& value) {
   // Plain digits, as array indices mostly are, need no decimal parser; nine
   // of them always fit.
-  if (!text.empty() && text.size() <= 9 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDigit)) {
     value = 0;
     for (const char c : text) value = value * 10 + (c - '0');
     return true;
