@@ -42,6 +42,13 @@ namespace {
 constexpr char BracketBlank = '\xB7';  // a blank inside brackets, from the tokeniser
 constexpr long UnknownInFirstPass = -9990;
 
+// The value of a subscript's digits and points.
+Extended DigitsValue(const std::string& digits) {
+  Extended value = 0;
+  if (!ReadWholeNumber(digits, value)) value = std::strtold(digits.c_str(), nullptr);
+  return value;
+}
+
 // The ".." of a range starts at i.
 bool IsRangeDotsAt(const std::string& text, size_t i) {
   return i + 1 < text.size() && text[i] == '.' && text[i + 1] == '.';
@@ -126,8 +133,7 @@ bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
   if (IsDigit(c) || c == '.') {
     const size_t start = i;
     while (i < part.size() && (IsDigit(part[i]) || part[i] == '.') && !IsRangeDotsAt(part, i)) ++i;
-    const std::string digits = part.substr(start, i - start);
-    if (!ReadWholeNumber(digits, value)) value = std::strtold(digits.c_str(), nullptr);
+    value = DigitsValue(part.substr(start, i - start));
     return true;
   }
   if (c == '(' || c == ')') {
@@ -304,9 +310,7 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
   // A plain whole number, the usual subscript: nothing to work out.
   if (ErrorState == 0 && std::all_of(part.begin(), part.end(), IsDigit)) {
     // All of it is the operand ReadSubscriptOperand would read.
-    Extended value = 0;
-    if (!ReadWholeNumber(part, value)) value = std::strtold(part.c_str(), nullptr);
-    return RoundToLong(value);
+    return RoundToLong(DigitsValue(part));
   }
   std::vector<Extended> terms;  // joined by signs after "*" and "/" were applied
   std::vector<char> signs;
