@@ -595,22 +595,6 @@ void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   }
 }
 
-// A row's entries by new column, then by their place in the row.  Most rows
-// hold a handful, which a straight insertion sorts with the fewest moves.
-void SortEntries(std::vector<std::pair<int, int>>& entries) {
-  constexpr std::size_t FewEntries = 16;
-  if (entries.size() > FewEntries) {
-    std::sort(entries.begin(), entries.end());
-    return;
-  }
-  for (std::size_t i = 1; i < entries.size(); ++i) {
-    const std::pair<int, int> entry = entries[i];
-    std::size_t j = i;
-    for (; j > 0 && entry < entries[j - 1]; --j) entries[j] = entries[j - 1];
-    entries[j] = entry;
-  }
-}
-
 // Makes the elements, in their final places: row position p holds the row
 // that the output assignment placed at order[p] (rows beyond the unknowns keep
 // the place it gave them), and column i is old column order[i].  With prune,
@@ -640,7 +624,7 @@ bool MakeElements(BlockRec& block, int n, const std::vector<std::int32_t>& order
       const int placed = newColumn[in.column[e]];  // columns 1..n only
       if (!pruned || (placed >= first && placed <= last)) entries.emplace_back(placed, e);
     }
-    SortEntries(entries);
+    std::sort(entries.begin(), entries.end());
     Element** tail = &block.RowHead[p];
     for (const auto& [col, e] : entries) {
       Element* element = block.SparseElements.Take();
