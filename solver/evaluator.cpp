@@ -82,17 +82,21 @@ bool PositiveBaseWholePower(Extended base, Extended t, Extended& result) {
   // Binary exponents within this bound keep the product and its reciprocal
   // normal numbers.
   constexpr Extended ExponentRoom = 16000;
-  if (std::fabs(t) > LongestProduct || std::trunc(t) != t) return false;
-  const auto n = static_cast<long>(std::fabs(t));
+  // The whole-number test and the count stay in extended reals: truncating
+  // to an integer switches the x87 rounding mode twice, and in the
+  // innermost solver loops that cost more than the power itself.  rint gives
+  // back a whole number unchanged in any rounding mode.
+  const Extended n = std::fabs(t);
+  if (n > LongestProduct || std::rint(t) != t) return false;
   // Between 2^-996 and 2^997 the binary exponent is at most 996 in size, so
   // 16 factors or fewer keep within the room without reading it.
   const bool plainlyInRoom = n <= 16 && base >= 0x1p-996L && base < 0x1p997L;
   if (!plainlyInRoom) {
     const Extended binaryExponent = std::fabs(static_cast<Extended>(std::ilogb(base))) + 1;
-    if (binaryExponent * static_cast<Extended>(n) > ExponentRoom) return false;
+    if (binaryExponent * n > ExponentRoom) return false;
   }
   Extended product = 1;
-  for (long i = 0; i < n; ++i) product *= base;
+  for (Extended i = 0; i < n; ++i) product *= base;
   result = t < 0 ? 1 / product : product;
   return true;
 }
