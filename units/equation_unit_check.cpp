@@ -454,6 +454,7 @@ bool CheckEquationUnits(EquationRec* eqn, std::int32_t helpContext, std::int32_t
     return true;
   const SelectedTabs tabs;
   if (CountUnitOperands(*eqn, routineNo) < 2 && CountUnitSensitiveCalls(*eqn) == 0) return true;
+  if (HoldsOnlyPureNumbers(*eqn, routineNo)) return true;
   UnitChecker checker(*eqn, helpContext, routineNo, insertConvert);
   const bool checked = checker.Run();
   tabs.Restore();

@@ -1,7 +1,9 @@
 #include "units/operand_unit_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/builtin_codes.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
@@ -308,6 +310,62 @@ int CountUnitOperands(const EquationRec& eqn, std::int32_t routineNo) {
     }
   }
   return count;
+}
+
+bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
+  if (routineNo != 0 || !CurrentBlock) return false;
+  // What the check's units text of each entry would be: empty, "dim" (a
+  // power of a pure number), or anything else.  Automatic units look for a
+  // variable to give units to only when one side of a sum holds units other
+  // than "dim".
+  enum UnitsText : char { Empty, Dim, Other };
+  UnitsText stack[UnitStackSize + 1];
+  int depth = 0;
+  std::size_t constant = 0;
+  const std::int32_t n = std::min<std::int32_t>(eqn.NPols, eqn.PolArray.size());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t code = eqn.PolArray[i];
+    if (code == OperandConstant || code == OperandVariable) {
+      if (depth == UnitStackSize) return false;
+      if (code == OperandConstant) {
+        if (constant >= eqn.ConArray.size()) return false;
+        if (constant < eqn.ConUnitsArray.size() && eqn.ConUnitsArray[constant] != 0) return false;
+        ++constant;
+      } else {
+        if (++i >= n) return false;
+        const std::int32_t varNo = eqn.PolArray[i];
+        if (varNo < 1 || varNo >= static_cast<std::int32_t>(CurrentBlock->Variable.size()))
+          return false;
+        const VariableRec* var = CurrentBlock->Variable[varNo];
+        if (!var || var->isStringVar || var->DisplayF.Style == TimeForm || !var->Units.empty())
+          return false;
+      }
+      stack[++depth] = Empty;
+      continue;
+    }
+    if (code >= UnitOpPlus && code <= 11 && code != 10) {  // + - = * / ^
+      if (depth < 2) return false;
+      const UnitsText left = stack[depth - 1], right = stack[depth];
+      UnitsText& result = stack[--depth];
+      if (code <= UnitOpEquals) {
+        if (left == Other || right == Other) return false;
+      } else if (code == 8) {
+        result = left == Empty ? right : right == Empty ? left : Other;
+      } else if (code == 9) {
+        result = right == Empty ? left : Other;
+      } else {
+        result = left == Empty ? Dim : Other;
+      }
+    } else if (code == 10 || code == AbsCode || code == SqrtCode) {  // the units stay
+      if (depth < 1) return false;
+    } else if (code >= ExpCode && code <= LnCode) {  // a pure number of a pure number
+      if (depth < 1) return false;
+      stack[depth] = Empty;
+    } else if (!(code > 0 && code <= 4) && !(code >= 12 && code <= 197)) {
+      return false;  // anything else is checked in full
+    }
+  }
+  return depth == 1;
 }
 
 }  // namespace zol

@@ -677,6 +677,35 @@ TEST(UnitCheck, CountsDecideTheReplay) {
   }
 }
 
+// Equations of pure numbers pass without the replay; whatever could give a
+// finding or set units automatically is replayed.
+TEST(UnitCheck, PureNumbersSkipTheReplay) {
+  const struct {
+    const char* line;
+    const char* units;  // of x
+    bool pure;
+  } cases[] = {
+      {"y = 2*x^2 + exp(x)/sqrt(abs(x)) - ln(x)*log10(x)", "", true},
+      {"y = -x + (1/8001)^2*exp(x)", "", true},
+      {"y = x + 1/2^2", "", false},    // "1/dim" would propose units for x
+      {"y = x + (x^2)^3", "", false},  // so would "dim^3"
+      {"y = sin(x)", "", false},
+      {"y = 2*x", "m", false},
+      {"y = 3 [m]*x", "", false},
+      {"y = x + pi#", "", false},
+      {"y$ = x$", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResetAllGlobalState();
+    test::LoadShippedUnitsTable();
+    test::CheckLines({"$CONSTANT pi# 3.14159", c.line});
+    CurrentBlock = MainBlock;
+    if (*c.units) MainVariable("x").Units = c.units;
+    EXPECT_EQ(HoldsOnlyPureNumbers(*test::MainEquations().back(), 0), c.pure);
+  }
+}
+
 TEST(UnitCheck, AutomaticUnitsOfASubprogramNameIt) {
   test::LoadShippedUnitsTable();
   test::SolveText(
