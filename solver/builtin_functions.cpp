@@ -16,6 +16,7 @@
 #include "solver/builtin_call.h"
 #include "solver/complex_math.h"
 #include "solver/higher_functions.h"
+#include "solver/recent_results.h"
 #include "units/unit_conversion.h"
 
 namespace zol {
@@ -51,12 +52,23 @@ bool IsBuiltinCode(int code) {
   }
 }
 
+// exp x, taken from the last two calls when one had the same argument.
+Extended RecentExp(Extended x) {
+  static RecentResults<2> kept;
+  Extended result;
+  if (kept.Find(x, result)) return result;
+  result = ExpWithinRange(x);
+  // A result that came with an error only stands in for exp x.
+  if (ErrorState <= 0) kept.Keep(x, result);
+  return result;
+}
+
 void EvaluateMathReal(BuiltinCall& call) {
   const Extended x = call.Arg(0);
   const Extended rd = UnitSettings.RDConv;
   Extended r = x;
   switch (call.Code) {
-    case ExpCode: r = ExpWithinRange(x); break;
+    case ExpCode: r = RecentExp(x); break;
     case Log10Code:
     case LnCode:
       if (x <= 0) {

@@ -17,6 +17,7 @@
 #include "solver/evaluation_frame.h"
 #include "solver/evaluator_operands.h"
 #include "solver/function_calls.h"
+#include "solver/recent_results.h"
 
 namespace zol {
 
@@ -99,6 +100,17 @@ bool PositiveBaseWholePower(Extended base, Extended t, Extended& result) {
   for (Extended i = 0; i < n; ++i) product *= base;
   result = t < 0 ? 1 / product : product;
   return true;
+}
+
+// ln of a positive base, taken from the last call when it had the same base:
+// a constant base to a variable power repeats it at every evaluation.
+Extended LogOfBase(Extended base) {
+  static RecentResults<1> kept;
+  Extended result;
+  if (kept.Find(base, result)) return result;
+  result = std::log(base);
+  kept.Keep(base, result);
+  return result;
 }
 
 bool LogicalTrue(Extended operand) { return std::nearbyint(operand) == 1; }
@@ -319,7 +331,7 @@ class CodeWalk {
   static Step RaiseReal(Extended base, Extended exponent, Extended& result) {
     if (base > 0) {
       if (!PositiveBaseWholePower(base, exponent, result))
-        result = GuardedExp(std::log(base) * exponent);
+        result = GuardedExp(LogOfBase(base) * exponent);
     } else if (base < 0) {
       const Extended whole = std::trunc(exponent);
       if (exponent - whole != 0) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
@@ -60,6 +61,8 @@ TEST_F(BuiltinFunctionsTest, NumericFunctions) {
       {"60 #229", 0.5, 0},
       {"100 #226", 2, 0},     // log10
       {"1 #225 #227", 1, 0},  // ln(exp(1))
+      {"20000 #225", 1, ErrExpTooLarge},
+      {"20000 #225", 1, ErrExpTooLarge},  // a result that came with an error is not kept
       {"0 #226", -999, 6},
       {"1 neg #227", -999, 6},
       {"4 neg #231", -999, 8},
