@@ -77,6 +77,15 @@ struct RowIncidence {
   std::vector<EquationRec*> equation;  // by row
 };
 
+// The rows in their final order, as the elements will hold them: row p's
+// entries are start[p-1]..start[p]-1.
+struct FinalRows {
+  std::vector<int> start;
+  std::vector<SmallInt> column;
+  std::vector<SmallInt> varNo;
+  std::vector<EquationRec*> equation;  // by row position, from 1
+};
+
 // Work arrays of the blocking, kept between solves: a model solved again and
 // again, as a macro or a table does, then allocates nothing here.
 struct BlockingWork {
@@ -85,7 +94,9 @@ struct BlockingWork {
   // The incidence and the block numbers.
   std::vector<VariableUse> uses;
   RowIncidence incidence;
+  RowIncidence placed;  // the same rows by the positions the assignment gave them
   std::vector<SmallInt> firstBlock;
+  std::vector<SmallInt> rowBlock;
   // The output assignment.
   std::vector<int> columnAt;
   std::vector<SmallIndex> columnRows;
@@ -101,7 +112,8 @@ struct BlockingWork {
   std::vector<int> cursor;
   // The elements in their final places.
   std::vector<std::int32_t> newColumn;
-  std::vector<std::pair<int, int>> rowEntries;
+  std::vector<std::uint32_t> rowKeys;
+  FinalRows finalRows;
 };
 
 BlockingWork& Work() {
@@ -468,6 +480,39 @@ class OutputAssignment {
 };
 
 // ---------------------------------------------------------------------------
+// The rows copied in the order of the positions that the output assignment
+// gave them, once: the components and the elements then read position p's
+// row at placed.start[p], without going through rowAt each time.
+void PlaceRows(int rows) {
+  BlockingWork& work = Work();
+  const RowIncidence& in = work.incidence;
+  RowIncidence& out = work.placed;
+  const std::vector<int>& rowAt = work.rowAt;
+  out.start.assign(1, 0);
+  out.column.clear();
+  out.varNo.clear();
+  out.equation.assign(1, nullptr);
+  // The order is known ahead: the rows a few positions on are asked for now.
+  constexpr int Ahead = 8;
+  for (int p = 1; p <= rows; ++p) {
+    if (p + Ahead <= rows) __builtin_prefetch(in.start.data() + rowAt[p + Ahead]);
+    if (p + Ahead / 2 <= rows) {
+      const int sooner = in.start[rowAt[p + Ahead / 2]];
+      __builtin_prefetch(in.column.data() + sooner);
+      __builtin_prefetch(in.varNo.data() + sooner);
+    }
+    const int row = rowAt[p];
+    out.start.push_back(static_cast<int>(out.column.size()));
+    out.column.insert(out.column.end(), in.column.begin() + in.start[row],
+                      in.column.begin() + in.start[row + 1]);
+    out.varNo.insert(out.varNo.end(), in.varNo.begin() + in.start[row],
+                     in.varNo.begin() + in.start[row + 1]);
+    out.equation.push_back(in.equation[row]);
+  }
+  out.start.push_back(static_cast<int>(out.column.size()));
+}
+
+// ---------------------------------------------------------------------------
 // The strongly connected components of the row graph (node a reaches the
 // columns of row a's elements), by the path-based search with explicit
 // stacks: S holds the nodes of the components not yet complete, P the search
@@ -489,8 +534,7 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   std::vector<std::int32_t>& representatives = work.representatives;
   std::vector<std::int32_t>& place = work.place;  // Unvisited, Done, or 1 + the node's index in S
   std::vector<int>& cursor = work.cursor;         // the node's next entry
-  const RowIncidence& in = work.incidence;
-  const std::vector<int>& rowAt = work.rowAt;
+  const RowIncidence& in = work.placed;
   if (!AllocateWorkArray(place, n + 1) || !AllocateWorkArray(cursor, n + 1)) return false;
   stack.clear();
   path.clear();
@@ -504,7 +548,7 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
     path.push_back(node);
     representatives.push_back(node);
     place[node] = static_cast<std::int32_t>(stack.size());
-    cursor[node] = in.start[rowAt[node]];
+    cursor[node] = in.start[node];
   };
   block.Blocks = 0;
   int out = 0;
@@ -517,7 +561,7 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   auto enter = [&](int node) {
     a = node;
     at = cursor[node];
-    end = in.start[rowAt[node] + 1];
+    end = in.start[node + 1];
   };
   push(a);
   enter(a);
@@ -569,24 +613,99 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
 }
 
 // Each equation gets the number of its solver block, each variable the number
-// of the first block that uses it: the block that determines it.
-void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
+// of the first block that uses it: the block that determines it.  The same
+// pass, in output order, writes each row's entries as its elements will hold
+// them (final columns, pruned and sorted) into the work arrays, so that the
+// elements are made from contiguous memory: the rows are read from the
+// incidence once, and that read is what scatters.
+// Row position p holds the row that the output assignment placed at order[p]
+// (rows beyond the unknowns keep the place it gave them), and column i is old
+// column order[i].  With prune, each solver block's rows leave out the
+// columns of earlier blocks: those variables are known when the block is
+// solved.  Each row lists its entries by ascending column; a row's two
+// entries in one column keep the row's order.
+void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order, bool makeRows,
+                  bool prune) {
   block.StartElem[0] = 0;
   // Gathered by variable number, then written to the records in one pass.
   BlockingWork& work = Work();
   std::vector<SmallInt>& firstBlock = work.firstBlock;
-  const RowIncidence& in = work.incidence;
+  const RowIncidence& in = work.placed;
+  std::vector<std::int32_t>& newColumn = work.newColumn;
+  FinalRows& out = work.finalRows;
+  std::vector<std::uint32_t>& keys = work.rowKeys;
+  if (makeRows) {
+    for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
+  }
   firstBlock.assign(static_cast<std::size_t>(block.NVars) + 1, 0);
-  for (int b = 1; b <= block.Blocks; ++b) {
-    for (int position = block.StartElem[b - 1] + 1; position <= block.StartElem[b]; ++position) {
-      const int row = work.rowAt[order[position]];
-      if (in.start[row] == in.start[row + 1]) continue;
-      if (in.equation[row]) in.equation[row]->Block = b;
-      for (int e = in.start[row]; e < in.start[row + 1]; ++e) {
-        const int varNo = in.varNo[e];  // 1..NVars, as the builder takes them
-        if (firstBlock[varNo] == 0) firstBlock[varNo] = static_cast<SmallInt>(b);
+  // By row, in the incidence's order: 0 for a row not numbered.
+  std::vector<SmallInt>& rowBlock = work.rowBlock;
+  rowBlock.assign(work.incidence.equation.size(), 0);
+  const int rows = makeRows ? static_cast<int>(block.RowHead.size()) - 1 : n;
+  out.start.assign(1, 0);
+  out.column.clear();
+  out.varNo.clear();
+  out.equation.assign(1, nullptr);
+  // Row p is the row at this position of the assignment's.
+  auto positionOf = [&](int p) { return p <= n ? order[p] : p; };
+  // The rows are read in an order known ahead: those a few places on are
+  // asked for early.
+  constexpr int Ahead = 8;
+  int b = 1;
+  for (int p = 1; p <= rows; ++p) {
+    if (p + Ahead <= rows) {
+      const int later = positionOf(p + Ahead);
+      __builtin_prefetch(in.start.data() + later);
+      __builtin_prefetch(in.equation.data() + later);
+    }
+    if (p + Ahead / 2 <= rows) {
+      const int sooner = in.start[positionOf(p + Ahead / 2)];
+      __builtin_prefetch(in.column.data() + sooner);
+      __builtin_prefetch(in.varNo.data() + sooner);
+    }
+    const bool numbered = p <= n;
+    const int position = positionOf(p);
+    const int begin = in.start[position];
+    const int stop = in.start[position + 1];
+    if (numbered) {
+      while (p > block.StartElem[b]) ++b;
+      if (begin < stop) {
+        rowBlock[work.rowAt[position]] = static_cast<SmallInt>(b);
+        for (int e = begin; e < stop; ++e) {
+          const int varNo = in.varNo[e];  // 1..NVars, as the builder takes them
+          if (firstBlock[varNo] == 0) firstBlock[varNo] = static_cast<SmallInt>(b);
+        }
       }
     }
+    if (!makeRows) continue;
+    const bool pruned = prune && numbered;
+    const auto first = static_cast<std::uint32_t>(block.StartElem[b - 1] + 1);
+    const auto last = static_cast<std::uint32_t>(block.StartElem[b]);
+    // A key is the final column above the entry's place in the row: both
+    // are below 2^16, and sorting the keys sorts by column, then place.
+    // A row is short: each key is put in its place as it comes, which for
+    // integers std::sort would do through a call to move memory each time.
+    keys.clear();
+    for (int e = begin; e < stop; ++e) {
+      const auto placed = static_cast<std::uint32_t>(newColumn[in.column[e]]);  // 1..n
+      if (pruned && (placed < first || placed > last)) continue;
+      const std::uint32_t key = placed << 16 | static_cast<std::uint32_t>(e - begin);
+      keys.push_back(key);
+      auto at = keys.end() - 1;
+      for (; at != keys.begin() && *(at - 1) > key; --at) *at = *(at - 1);
+      *at = key;
+    }
+    for (const std::uint32_t key : keys) {
+      out.column.push_back(static_cast<SmallInt>(key >> 16));
+      out.varNo.push_back(in.varNo[begin + static_cast<int>(key & 0xFFFF)]);
+    }
+    out.start.push_back(static_cast<int>(out.column.size()));
+    out.equation.push_back(in.equation[position]);
+  }
+  // The equations in their list order, which is mostly their order in memory.
+  for (int row = 1; row < static_cast<int>(rowBlock.size()); ++row) {
+    EquationRec* const eqn = work.incidence.equation[row];
+    if (rowBlock[row] > 0 && eqn) eqn->Block = rowBlock[row];
   }
   for (int v = 1; v <= block.NVars; ++v) {
     VariableRec& var = *block.Variable[v];
@@ -595,50 +714,27 @@ void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   }
 }
 
-// Makes the elements, in their final places: row position p holds the row
-// that the output assignment placed at order[p] (rows beyond the unknowns keep
-// the place it gave them), and column i is old column order[i].  With prune,
-// each solver block's rows leave out the columns of earlier blocks: those
-// variables are known when the block is solved.  Each row lists its elements
-// by ascending column and each column by ascending row; a row's two elements
-// in one column keep the row's order, and the column lists them the other
-// way round, as the lists have always been rebuilt.
-bool MakeElements(BlockRec& block, int n, const std::vector<std::int32_t>& order, bool prune) {
-  BlockingWork& work = Work();
-  const RowIncidence& in = work.incidence;
-  std::vector<std::int32_t>& newColumn = work.newColumn;
-  std::vector<std::pair<int, int>>& entries = work.rowEntries;  // new column, entry
-  if (!AllocateWorkArray(newColumn, n + 1)) return false;
-  for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
-  const int rows = static_cast<int>(block.RowHead.size()) - 1;
-  int b = block.Blocks;
-  // From the last row up, each element pushed onto its column's list.
-  for (int p = rows; p >= 1; --p) {
-    while (b > 1 && p <= block.StartElem[b - 1]) --b;
-    const int first = block.StartElem[b - 1] + 1;
-    const int last = block.StartElem[b];
-    const bool pruned = prune && p <= n;
-    const int row = work.rowAt[p <= n ? order[p] : p];
-    entries.clear();
-    for (int e = in.start[row]; e < in.start[row + 1]; ++e) {
-      const int placed = newColumn[in.column[e]];  // columns 1..n only
-      if (!pruned || (placed >= first && placed <= last)) entries.emplace_back(placed, e);
-    }
-    std::sort(entries.begin(), entries.end());
+// Makes the elements from the rows in their final places.  From the last row
+// up, each element is pushed onto its column's list, so that each column
+// lists its elements by ascending row, and a row's two elements in one column
+// the other way round from the row, as the lists have always been rebuilt.
+void MakeElements(BlockRec& block) {
+  const FinalRows& rows = Work().finalRows;
+  for (int p = static_cast<int>(rows.equation.size()) - 1; p >= 1; --p) {
     Element** tail = &block.RowHead[p];
-    for (const auto& [col, e] : entries) {
+    for (int e = rows.start[p - 1]; e < rows.start[p]; ++e) {
+      const int col = rows.column[e];
       Element* element = block.SparseElements.Take();
       element->Row = p;
       element->Col = col;
-      element->VarNo = in.varNo[e];
-      element->EqnHndl = in.equation[row];
+      element->VarNo = rows.varNo[e];
+      element->EqnHndl = rows.equation[p];
       *tail = element;
       tail = &element->RowNext;
       element->ColNext = block.ColHead[col];
       block.ColHead[col] = element;
     }
   }
-  return true;
 }
 
 void BlockOne(BlockRec& block) {
@@ -664,9 +760,13 @@ void BlockOne(BlockRec& block) {
   if (rows < 0 || n == 0) return;
 
   OutputAssignment(block, n, work.failed, &work.incidence).Run();
+  if (ErrorState > 0) return;
+  PlaceRows(static_cast<int>(block.RowHead.size()) - 1);
   if (ErrorState > 0 || !FindComponents(block, n, work.order)) return;
-  NumberBlocks(block, work.order);
-  MakeElements(block, n, work.order, block.NEqns == block.NVarRefNo);
+  // Without room for the final columns the blocks are still numbered.
+  const bool columnsReady = AllocateWorkArray(work.newColumn, n + 1);
+  NumberBlocks(block, n, work.order, columnsReady, block.NEqns == block.NVarRefNo);
+  if (columnsReady) MakeElements(block);
 }
 
 }  // namespace
