@@ -11,6 +11,7 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/memory.h"
 #include "solver/sparse_lu.h"
 #include "tests/solver/equation_system_fixture.h"
 #include "tests/solver/sparse_fixture.h"
@@ -61,6 +62,37 @@ TEST(Blocking, SplitsAPairFromTheVariableThatFollowsFromIt) {
   EXPECT_EQ(ColumnsOfRow(1), (std::set<int>{1, 2}));
   EXPECT_EQ(MainBlock->RowHead[3]->VarNo, 3);
   EXPECT_EQ(MainBlock->RowHead[3]->EqnHndl, product);
+}
+
+// A shortage at each work array in turn: the blocking stops with the message
+// and makes no element, but once the blocks are found they are numbered, as
+// when the last array, the final columns', cannot be had.
+TEST(Blocking, AShortageMakesNoElementsButKeepsTheBlocksFound) {
+  bool numberedWithoutElements = false;
+  for (int allowed = 0;; ++allowed) {
+    SCOPED_TRACE(allowed);
+    ResetAllGlobalState();
+    AddUnknowns(3);
+    EquationRec* first = AddEquation({1});
+    EquationRec* second = AddEquation({2, 1});
+    EquationRec* third = AddEquation({3, 2});
+    InjectAllocationFailures(1, allowed);
+    BlockEquations(MainBlock);
+    if (MainBlock->Blocks == 3) {
+      EXPECT_EQ(first->Block, 1);
+      EXPECT_EQ(second->Block, 2);
+      EXPECT_EQ(third->Block, 3);
+      for (int v = 1; v <= 3; ++v) EXPECT_EQ(MainBlock->Var(v)->Extra, v);
+    }
+    if (ErrorState == 0) {
+      EXPECT_EQ(ColumnsOfRow(3), std::set<int>{3});
+      break;
+    }
+    EXPECT_EQ(ErrorState, 75);
+    for (const auto* head : MainBlock->RowHead) EXPECT_EQ(head, nullptr);
+    numberedWithoutElements |= MainBlock->Blocks == 3;
+  }
+  EXPECT_TRUE(numberedWithoutElements);
 }
 
 TEST(Blocking, ACycleOfThreeIsOneBlock) {
