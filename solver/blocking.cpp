@@ -615,9 +615,9 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
 // Each equation gets the number of its solver block, each variable the number
 // of the first block that uses it: the block that determines it.  The same
 // pass, in output order, writes each row's entries as its elements will hold
-// them (final columns, pruned and sorted) into the work arrays, so that the
-// elements are made from contiguous memory: the rows are read from the
-// incidence once, and that read is what scatters.
+// them (final columns, pruned and sorted) into the work arrays: the rows,
+// read out of order, are read once, and the elements are made from
+// contiguous memory.
 // Row position p holds the row that the output assignment placed at order[p]
 // (rows beyond the unknowns keep the place it gave them), and column i is old
 // column order[i].  With prune, each solver block's rows leave out the
