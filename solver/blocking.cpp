@@ -112,7 +112,6 @@ struct BlockingWork {
   std::vector<int> cursor;
   // The elements in their final places.
   std::vector<std::int32_t> newColumn;
-  std::vector<std::uint32_t> rowKeys;
   FinalRows finalRows;
 };
 
@@ -487,13 +486,14 @@ void PlaceRows(int rows) {
   BlockingWork& work = Work();
   const RowIncidence& in = work.incidence;
   RowIncidence& out = work.placed;
-  const std::vector<int>& rowAt = work.rowAt;
-  out.start.assign(1, 0);
-  out.column.clear();
-  out.varNo.clear();
-  out.equation.assign(1, nullptr);
+  const int* const rowAt = work.rowAt.data();
+  out.start.resize(static_cast<std::size_t>(rows) + 2);
+  out.column.resize(in.column.size());
+  out.varNo.resize(in.varNo.size());
+  out.equation.resize(static_cast<std::size_t>(rows) + 1);
   // The order is known ahead: the rows a few positions on are asked for now.
   constexpr int Ahead = 8;
+  int at = 0;
   for (int p = 1; p <= rows; ++p) {
     if (p + Ahead <= rows) __builtin_prefetch(in.start.data() + rowAt[p + Ahead]);
     if (p + Ahead / 2 <= rows) {
@@ -502,14 +502,15 @@ void PlaceRows(int rows) {
       __builtin_prefetch(in.varNo.data() + sooner);
     }
     const int row = rowAt[p];
-    out.start.push_back(static_cast<int>(out.column.size()));
-    out.column.insert(out.column.end(), in.column.begin() + in.start[row],
-                      in.column.begin() + in.start[row + 1]);
-    out.varNo.insert(out.varNo.end(), in.varNo.begin() + in.start[row],
-                     in.varNo.begin() + in.start[row + 1]);
-    out.equation.push_back(in.equation[row]);
+    const int begin = in.start[row];
+    const int count = in.start[row + 1] - begin;
+    out.start[p] = at;
+    std::copy_n(in.column.data() + begin, count, out.column.data() + at);
+    std::copy_n(in.varNo.data() + begin, count, out.varNo.data() + at);
+    out.equation[p] = in.equation[row];
+    at += count;
   }
-  out.start.push_back(static_cast<int>(out.column.size()));
+  out.start[rows + 1] = at;
 }
 
 // ---------------------------------------------------------------------------
@@ -633,7 +634,6 @@ void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order
   const RowIncidence& in = work.placed;
   std::vector<std::int32_t>& newColumn = work.newColumn;
   FinalRows& out = work.finalRows;
-  std::vector<std::uint32_t>& keys = work.rowKeys;
   if (makeRows) {
     for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
   }
@@ -642,10 +642,14 @@ void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order
   std::vector<SmallInt>& rowBlock = work.rowBlock;
   rowBlock.assign(work.incidence.equation.size(), 0);
   const int rows = makeRows ? static_cast<int>(block.RowHead.size()) - 1 : n;
-  out.start.assign(1, 0);
-  out.column.clear();
-  out.varNo.clear();
-  out.equation.assign(1, nullptr);
+  out.start.resize(static_cast<std::size_t>(rows) + 1);
+  out.column.resize(in.column.size());
+  out.varNo.resize(in.varNo.size());
+  out.equation.resize(static_cast<std::size_t>(rows) + 1);
+  out.start[0] = 0;
+  SmallInt* const columns = out.column.data();
+  SmallInt* const varNos = out.varNo.data();
+  int made = 0;
   // Row p is the row at this position of the assignment's.
   auto positionOf = [&](int p) { return p <= n ? order[p] : p; };
   // The rows are read in an order known ahead: those a few places on are
@@ -679,28 +683,25 @@ void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order
     }
     if (!makeRows) continue;
     const bool pruned = prune && numbered;
-    const auto first = static_cast<std::uint32_t>(block.StartElem[b - 1] + 1);
-    const auto last = static_cast<std::uint32_t>(block.StartElem[b]);
-    // A key is the final column above the entry's place in the row: both
-    // are below 2^16, and sorting the keys sorts by column, then place.
-    // A row is short: each key is put in its place as it comes, which for
-    // integers std::sort would do through a call to move memory each time.
-    keys.clear();
+    const int first = block.StartElem[b - 1] + 1;
+    const int last = block.StartElem[b];
+    // A row is short: each entry is put in its place as it comes, after
+    // those of lower or equal column, so that one column's entries keep the
+    // row's order.
+    const int rowStart = made;
     for (int e = begin; e < stop; ++e) {
-      const auto placed = static_cast<std::uint32_t>(newColumn[in.column[e]]);  // 1..n
+      const int placed = newColumn[in.column[e]];  // 1..n
       if (pruned && (placed < first || placed > last)) continue;
-      const std::uint32_t key = placed << 16 | static_cast<std::uint32_t>(e - begin);
-      keys.push_back(key);
-      auto at = keys.end() - 1;
-      for (; at != keys.begin() && *(at - 1) > key; --at) *at = *(at - 1);
-      *at = key;
+      int at = made++;
+      for (; at > rowStart && columns[at - 1] > placed; --at) {
+        columns[at] = columns[at - 1];
+        varNos[at] = varNos[at - 1];
+      }
+      columns[at] = static_cast<SmallInt>(placed);
+      varNos[at] = in.varNo[e];
     }
-    for (const std::uint32_t key : keys) {
-      out.column.push_back(static_cast<SmallInt>(key >> 16));
-      out.varNo.push_back(in.varNo[begin + static_cast<int>(key & 0xFFFF)]);
-    }
-    out.start.push_back(static_cast<int>(out.column.size()));
-    out.equation.push_back(in.equation[position]);
+    out.start[p] = made;
+    out.equation[p] = in.equation[position];
   }
   // The equations in their list order, which is mostly their order in memory.
   for (int row = 1; row < static_cast<int>(rowBlock.size()); ++row) {
