@@ -150,10 +150,11 @@ class IncidenceBuilder {
  private:
   int AddRows() {
     int row = 0;
+    Lookahead ahead(block_.FirstEqnHndl);
     for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
       PollUserInterrupt();
       if (ErrorState > 0) return -1;
-      PrefetchFollowing(eqn);
+      ahead.Step();
       if (eqn->Skip) continue;
       if (++row > MaxVariables) {
         ReportAtOnce(ErrTooManyEquations);
@@ -172,15 +173,33 @@ class IncidenceBuilder {
     return row;
   }
 
-  // The records and their code lie scattered over the heap: asking for the
-  // next equation's code and the record after it while this row is built
-  // hides most of the memory latency of a large model.
-  static void PrefetchFollowing(const EquationRec* eqn) {
-    const EquationRec* next = eqn->NextEqn;
-    if (!next) return;
-    __builtin_prefetch(next->PolArray.data());
-    if (next->NextEqn) __builtin_prefetch(next->NextEqn);
-  }
+  // The records and their code lie scattered over the heap, and a row is
+  // built faster than memory answers: the code is asked for some equations
+  // ahead of its row, and each record as many again before its code.
+  class Lookahead {
+   public:
+    explicit Lookahead(const EquationRec* first) : code_(first), record_(first) {
+      for (int k = 0; k < Distance && code_; ++k) code_ = code_->NextEqn;
+      record_ = code_;
+      for (int k = 0; k < Distance && record_; ++k) record_ = record_->NextEqn;
+    }
+
+    void Step() {
+      if (record_) {
+        __builtin_prefetch(record_);
+        record_ = record_->NextEqn;
+      }
+      if (code_) {
+        __builtin_prefetch(code_->PolArray.data());
+        code_ = code_->NextEqn;
+      }
+    }
+
+   private:
+    static constexpr int Distance = 4;
+    const EquationRec* code_;
+    const EquationRec* record_;
+  };
 
   void AddEquation(EquationRec* eqn, int row) {
     const int codeLength = std::min<int>(eqn->NPols, static_cast<int>(eqn->PolArray.size()));
