@@ -150,7 +150,7 @@ class IncidenceBuilder {
  private:
   int AddRows() {
     int row = 0;
-    Lookahead ahead(block_.FirstEqnHndl);
+    Lookahead ahead(block_.FirstEqnHndl, uses_.data(), block_.NVars);
     for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
       PollUserInterrupt();
       if (ErrorState > 0) return -1;
@@ -175,13 +175,16 @@ class IncidenceBuilder {
 
   // The records and their code lie scattered over the heap, and a row is
   // built faster than memory answers: the code is asked for some equations
-  // ahead of its row, and each record as many again before its code.
+  // ahead of its row, and each record as many again before its code.  Half
+  // way, the code has come, and the uses of the variables it names are asked
+  // for: the rows name them in any order.
   class Lookahead {
    public:
-    explicit Lookahead(const EquationRec* first) : code_(first), record_(first) {
-      for (int k = 0; k < Distance && code_; ++k) code_ = code_->NextEqn;
-      record_ = code_;
-      for (int k = 0; k < Distance && record_; ++k) record_ = record_->NextEqn;
+    Lookahead(const EquationRec* first, const VariableUse* uses, int variables)
+        : uses_(uses), variables_(variables) {
+      names_ = Advance(first, Distance / 2);
+      code_ = Advance(names_, Distance - Distance / 2);
+      record_ = Advance(code_, Distance);
     }
 
     void Step() {
@@ -193,10 +196,38 @@ class IncidenceBuilder {
         __builtin_prefetch(code_->PolArray.data());
         code_ = code_->NextEqn;
       }
+      if (names_) {
+        PrefetchUses(*names_);
+        names_ = names_->NextEqn;
+      }
     }
 
    private:
     static constexpr int Distance = 4;
+
+    static const EquationRec* Advance(const EquationRec* eqn, int steps) {
+      for (int k = 0; k < steps && eqn; ++k) eqn = eqn->NextEqn;
+      return eqn;
+    }
+
+    // Reads the code as AddEquation does.
+    void PrefetchUses(const EquationRec& eqn) const {
+      const int codeLength = std::min<int>(eqn.NPols, static_cast<int>(eqn.PolArray.size()));
+      for (int at = 0; at + 1 < codeLength; ++at) {
+        const std::int32_t code = eqn.PolArray[at];
+        if (code == CodeEnd) break;
+        if (code == CodeParameter || code == CodeNamedConstant) {
+          ++at;
+        } else if (code == CodeVariable || code == CodeImaginaryVariable) {
+          const std::int32_t index = eqn.PolArray[++at];
+          if (index >= 1 && index <= variables_) __builtin_prefetch(uses_ + index, 1);
+        }
+      }
+    }
+
+    const VariableUse* uses_;
+    int variables_;
+    const EquationRec* names_;
     const EquationRec* code_;
     const EquationRec* record_;
   };
