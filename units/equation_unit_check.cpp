@@ -454,7 +454,10 @@ bool CheckEquationUnits(EquationRec* eqn, std::int32_t helpContext, std::int32_t
     return true;
   const SelectedTabs tabs;
   if (CountUnitOperands(*eqn, routineNo) < 2 && CountUnitSensitiveCalls(*eqn) == 0) return true;
-  if (HoldsOnlyPureNumbers(*eqn, routineNo)) return true;
+  if (HoldsOnlyPureNumbers(*eqn, routineNo)) {
+    tabs.Restore();  // as after a replay
+    return true;
+  }
   UnitChecker checker(*eqn, helpContext, routineNo, insertConvert);
   const bool checked = checker.Run();
   tabs.Restore();

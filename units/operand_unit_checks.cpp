@@ -320,6 +320,11 @@ bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
   // than "dim".
   enum UnitsText : char { Empty, Dim, Other };
   UnitsText stack[UnitStackSize + 1];
+  // A power multiplies its base's dimensions by the value the check gives
+  // the exponent, which makes them NaN for an exponent the check takes as
+  // NaN or infinite: only a finite number written as the exponent is sure
+  // to leave them 0.
+  bool finiteNumber[UnitStackSize + 1];
   int depth = 0;
   std::size_t constant = 0;
   const std::int32_t n = std::min<std::int32_t>(eqn.NPols, eqn.PolArray.size());
@@ -330,6 +335,7 @@ bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
       if (code == OperandConstant) {
         if (constant >= eqn.ConArray.size()) return false;
         if (constant < eqn.ConUnitsArray.size() && eqn.ConUnitsArray[constant] != 0) return false;
+        finiteNumber[depth + 1] = std::isfinite(eqn.ConArray[constant]);
         ++constant;
       } else {
         if (++i >= n) return false;
@@ -339,6 +345,7 @@ bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
         const VariableRec* var = CurrentBlock->Variable[varNo];
         if (!var || var->isStringVar || var->DisplayF.Style == TimeForm || !var->Units.empty())
           return false;
+        finiteNumber[depth + 1] = false;
       }
       stack[++depth] = Empty;
       continue;
@@ -346,6 +353,8 @@ bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
     if (code >= UnitOpPlus && code <= 11 && code != 10) {  // + - = * / ^
       if (depth < 2) return false;
       const UnitsText left = stack[depth - 1], right = stack[depth];
+      if (code == 11 && !finiteNumber[depth]) return false;
+      finiteNumber[depth - 1] = false;
       UnitsText& result = stack[--depth];
       if (code <= UnitOpEquals) {
         if (left == Other || right == Other) return false;
@@ -358,9 +367,11 @@ bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
       }
     } else if (code == 10 || code == AbsCode || code == SqrtCode) {  // the units stay
       if (depth < 1) return false;
+      finiteNumber[depth] = false;
     } else if (code >= ExpCode && code <= LnCode) {  // a pure number of a pure number
       if (depth < 1) return false;
       stack[depth] = Empty;
+      finiteNumber[depth] = false;
     } else if (!(code > 0 && code <= 4) && !(code >= 12 && code <= 197)) {
       return false;  // anything else is checked in full
     }

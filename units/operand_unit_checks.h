@@ -66,9 +66,10 @@ int CountUnitOperands(const EquationRec& eqn, std::int32_t routineNo);
 
 // True for an equation of the current block that holds only variables and
 // numbers without units, the arithmetic operators and exp, log10, ln, sqrt
-// and abs, in code that leaves one operand, and whose sums meet no units
-// text but "dim": every entry of its check stays a pure number with a factor
-// of 1, so the check can find nothing, and sets no units automatically.
+// and abs, in code that leaves one operand, whose powers have a finite
+// number as their exponent, and whose sums meet no units text but "dim":
+// every entry of its check stays a pure number with a factor of 1, so the
+// check can find nothing, and sets no units automatically.
 bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo);
 
 }  // namespace zol

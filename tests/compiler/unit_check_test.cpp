@@ -687,8 +687,10 @@ TEST(UnitCheck, PureNumbersSkipTheReplay) {
   } cases[] = {
       {"y = 2*x^2 + exp(x)/sqrt(abs(x)) - ln(x)*log10(x)", "", true},
       {"y = -x + (1/8001)^2*exp(x)", "", true},
-      {"y = x + 1/2^2", "", false},    // "1/dim" would propose units for x
-      {"y = x + (x^2)^3", "", false},  // so would "dim^3"
+      {"y = x + 1/2^2", "", false},      // "1/dim" would propose units for x
+      {"y = x + (x^2)^3", "", false},    // so would "dim^3"
+      {"y = 2^((x-2)^0.5)", "", false},  // the check may take the exponent as NaN
+      {"y = 2^x", "", false},
       {"y = sin(x)", "", false},
       {"y = 2*x", "m", false},
       {"y = 3 [m]*x", "", false},
