@@ -374,7 +374,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
     ErrorState = ErrOutOfMemory;
     return false;
   }
-  for (std::size_t i = 0; i < n; ++i) in.GetByte();
+  in.Skip(n);
   {
     // Comment colouring stays off while a text is loaded, whatever way the
     // load ends.
