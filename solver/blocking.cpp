@@ -77,15 +77,6 @@ struct RowIncidence {
   std::vector<EquationRec*> equation;  // by row
 };
 
-// The rows in their final order, as the elements will hold them: row p's
-// entries are start[p-1]..start[p]-1.
-struct FinalRows {
-  std::vector<int> start;
-  std::vector<SmallInt> column;
-  std::vector<SmallInt> varNo;
-  std::vector<EquationRec*> equation;  // by row position, from 1
-};
-
 // Work arrays of the blocking, kept between solves: a model solved again and
 // again, as a macro or a table does, then allocates nothing here.
 struct BlockingWork {
@@ -112,7 +103,7 @@ struct BlockingWork {
   std::vector<int> cursor;
   // The elements in their final places.
   std::vector<std::int32_t> newColumn;
-  FinalRows finalRows;
+  RowIncidence finalRows;  // the rows as the elements will hold them, by position
 };
 
 BlockingWork& Work() {
@@ -683,7 +674,7 @@ void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order
   std::vector<SmallInt>& firstBlock = work.firstBlock;
   const RowIncidence& in = work.placed;
   std::vector<std::int32_t>& newColumn = work.newColumn;
-  FinalRows& out = work.finalRows;
+  RowIncidence& out = work.finalRows;
   if (makeRows) {
     for (int i = 1; i <= n; ++i) newColumn[order[i]] = i;
   }
@@ -692,11 +683,11 @@ void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order
   std::vector<SmallInt>& rowBlock = work.rowBlock;
   rowBlock.assign(work.incidence.equation.size(), 0);
   const int rows = makeRows ? static_cast<int>(block.RowHead.size()) - 1 : n;
-  out.start.resize(static_cast<std::size_t>(rows) + 1);
+  out.start.resize(static_cast<std::size_t>(rows) + 2);
   out.column.resize(in.column.size());
   out.varNo.resize(in.varNo.size());
   out.equation.resize(static_cast<std::size_t>(rows) + 1);
-  out.start[0] = 0;
+  out.start[1] = 0;
   SmallInt* const columns = out.column.data();
   SmallInt* const varNos = out.varNo.data();
   int made = 0;
@@ -750,7 +741,7 @@ void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order
       columns[at] = static_cast<SmallInt>(placed);
       varNos[at] = in.varNo[e];
     }
-    out.start[p] = made;
+    out.start[p + 1] = made;
     out.equation[p] = in.equation[position];
   }
   // The equations in their list order, which is mostly their order in memory.
@@ -770,10 +761,10 @@ void NumberBlocks(BlockRec& block, int n, const std::vector<std::int32_t>& order
 // lists its elements by ascending row, and a row's two elements in one column
 // the other way round from the row, as the lists have always been rebuilt.
 void MakeElements(BlockRec& block) {
-  const FinalRows& rows = Work().finalRows;
+  const RowIncidence& rows = Work().finalRows;
   for (int p = static_cast<int>(rows.equation.size()) - 1; p >= 1; --p) {
     Element** tail = &block.RowHead[p];
-    for (int e = rows.start[p - 1]; e < rows.start[p]; ++e) {
+    for (int e = rows.start[p]; e < rows.start[p + 1]; ++e) {
       const int col = rows.column[e];
       Element* element = block.SparseElements.Take();
       element->Row = p;

@@ -28,12 +28,6 @@ constexpr size_t MaxVariableNote = 53;
 constexpr int HelpIfComparison = 150;
 constexpr int TemperatureDimension = 3;
 
-// Codes that change no units.
-bool PassesOver(std::int32_t code) {
-  return code <= 4 || (code >= 12 && code <= 197) || code == 203 || (code >= 205 && code <= 207) ||
-         code == 224;
-}
-
 // Codes after which the equation is never reported: ERROR and WARNING,
 // INTERPOLATE2D and the calls of external functions.
 bool EndsUnreported(std::int32_t code) {

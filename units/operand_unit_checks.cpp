@@ -314,17 +314,19 @@ int CountUnitOperands(const EquationRec& eqn, std::int32_t routineNo) {
 
 bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
   if (routineNo != 0 || !CurrentBlock) return false;
-  // What the check's units text of each entry would be: empty, "dim" (a
-  // power of a pure number), or anything else.  Automatic units look for a
-  // variable to give units to only when one side of a sum holds units other
-  // than "dim".
-  enum UnitsText : char { Empty, Dim, Other };
-  UnitsText stack[UnitStackSize + 1];
-  // A power multiplies its base's dimensions by the value the check gives
-  // the exponent, which makes them NaN for an exponent the check takes as
-  // NaN or infinite: only a finite number written as the exponent is sure
-  // to leave them 0.
-  bool finiteNumber[UnitStackSize + 1];
+  // Each entry of the check's stack, as far as the check's verdict goes.
+  struct Entry {
+    // Its units text: empty, "dim" (a power of a pure number), or anything
+    // else.  Automatic units look for a variable to give units to only when
+    // one side of a sum holds units other than "dim".
+    enum { Empty, Dim, Other } units = Empty;
+    // A power multiplies its base's dimensions by the value the check gives
+    // the exponent, which makes them NaN for an exponent the check takes as
+    // NaN or infinite: only a finite number written as the exponent is sure
+    // to leave them 0.
+    bool finiteNumber = false;
+  };
+  Entry stack[UnitStackSize + 1];
   int depth = 0;
   std::size_t constant = 0;
   const std::int32_t n = std::min<std::int32_t>(eqn.NPols, eqn.PolArray.size());
@@ -332,11 +334,12 @@ bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
     const std::int32_t code = eqn.PolArray[i];
     if (code == OperandConstant || code == OperandVariable) {
       if (depth == UnitStackSize) return false;
+      Entry& pushed = stack[++depth];
+      pushed = {};
       if (code == OperandConstant) {
         if (constant >= eqn.ConArray.size()) return false;
         if (constant < eqn.ConUnitsArray.size() && eqn.ConUnitsArray[constant] != 0) return false;
-        finiteNumber[depth + 1] = std::isfinite(eqn.ConArray[constant]);
-        ++constant;
+        pushed.finiteNumber = std::isfinite(eqn.ConArray[constant++]);
       } else {
         if (++i >= n) return false;
         const std::int32_t varNo = eqn.PolArray[i];
@@ -345,34 +348,32 @@ bool HoldsOnlyPureNumbers(const EquationRec& eqn, std::int32_t routineNo) {
         const VariableRec* var = CurrentBlock->Variable[varNo];
         if (!var || var->isStringVar || var->DisplayF.Style == TimeForm || !var->Units.empty())
           return false;
-        finiteNumber[depth + 1] = false;
       }
-      stack[++depth] = Empty;
-      continue;
-    }
-    if (code >= UnitOpPlus && code <= 11 && code != 10) {  // + - = * / ^
+    } else if (code >= UnitOpPlus && code <= 11 && code != 10) {  // + - = * / ^
       if (depth < 2) return false;
-      const UnitsText left = stack[depth - 1], right = stack[depth];
-      if (code == 11 && !finiteNumber[depth]) return false;
-      finiteNumber[depth - 1] = false;
-      UnitsText& result = stack[--depth];
+      const Entry right = stack[depth--];
+      Entry& left = stack[depth];
+      if (code == 11 && !right.finiteNumber) return false;
+      left.finiteNumber = false;
       if (code <= UnitOpEquals) {
-        if (left == Other || right == Other) return false;
+        if (left.units == Entry::Other || right.units == Entry::Other) return false;
       } else if (code == 8) {
-        result = left == Empty ? right : right == Empty ? left : Other;
+        if (left.units == Entry::Empty)
+          left.units = right.units;
+        else if (right.units != Entry::Empty)
+          left.units = Entry::Other;
       } else if (code == 9) {
-        result = right == Empty ? left : Other;
+        if (right.units != Entry::Empty) left.units = Entry::Other;
       } else {
-        result = left == Empty ? Dim : Other;
+        left.units = left.units == Entry::Empty ? Entry::Dim : Entry::Other;
       }
     } else if (code == 10 || code == AbsCode || code == SqrtCode) {  // the units stay
       if (depth < 1) return false;
-      finiteNumber[depth] = false;
+      stack[depth].finiteNumber = false;
     } else if (code >= ExpCode && code <= LnCode) {  // a pure number of a pure number
       if (depth < 1) return false;
-      stack[depth] = Empty;
-      finiteNumber[depth] = false;
-    } else if (!(code > 0 && code <= 4) && !(code >= 12 && code <= 197)) {
+      stack[depth] = {};
+    } else if (code < 0 || !PassesOver(code)) {
       return false;  // anything else is checked in full
     }
   }

@@ -64,6 +64,12 @@ int CountUnitSensitiveCalls(const EquationRec& eqn);
 // numeric constant carries units.
 int CountUnitOperands(const EquationRec& eqn, std::int32_t routineNo);
 
+// Codes (not operands) that change no units.
+inline bool PassesOver(std::int32_t code) {
+  return code <= 4 || (code >= 12 && code <= 197) || code == 203 || (code >= 205 && code <= 207) ||
+         code == 224;
+}
+
 // True for an equation of the current block that holds only variables and
 // numbers without units, the arithmetic operators and exp, log10, ln, sqrt
 // and abs, in code that leaves one operand, whose powers have a finite
