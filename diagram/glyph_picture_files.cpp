@@ -1,5 +1,7 @@
 #include "diagram/glyph_picture_files.h"
 
+#include <dlfcn.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -10,6 +12,41 @@
 namespace zol {
 
 namespace {
+
+// libjpeg is opened on its first use: a run that shows no JPEG picture does
+// not pay for loading it.
+// clang-format off
+#define ZOL_JPEG_FUNCTIONS(X)                                                                \
+  X(jpeg_std_error) X(jpeg_CreateDecompress) X(jpeg_destroy_decompress) X(jpeg_mem_src)      \
+  X(jpeg_read_header) X(jpeg_calc_output_dimensions) X(jpeg_start_decompress)                \
+  X(jpeg_read_scanlines) X(jpeg_finish_decompress)
+// clang-format on
+
+struct JpegLibrary {
+#define ZOL_JPEG_POINTER(name) decltype(&::name) name = nullptr;
+  ZOL_JPEG_FUNCTIONS(ZOL_JPEG_POINTER)
+#undef ZOL_JPEG_POINTER
+  bool loaded = false;
+};
+
+JpegLibrary LoadJpegLibrary() {
+  JpegLibrary library;
+  void* handle = dlopen(ZOL_LIBJPEG_SONAME, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return library;
+  bool complete = true;
+#define ZOL_JPEG_BIND(name)                                                 \
+  library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+  complete = complete && library.name != nullptr;
+  ZOL_JPEG_FUNCTIONS(ZOL_JPEG_BIND)
+#undef ZOL_JPEG_BIND
+  library.loaded = complete;
+  return library;
+}
+
+const JpegLibrary& Jpeg() {
+  static const JpegLibrary library = LoadJpegLibrary();
+  return library;
+}
 
 // libjpeg reports a fatal error through error_exit, which must not return:
 // it jumps back to the reader, which then refuses the file.
@@ -43,36 +80,37 @@ constexpr std::uint32_t Uncompressed = 0;
 }  // namespace
 
 std::optional<RgbBitmap> ReadJpegPicture(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.empty()) return std::nullopt;
+  if (bytes.empty() || !Jpeg().loaded) return std::nullopt;
+  const JpegLibrary& jpeg = Jpeg();
   // Everything the decoding changes lives behind pointers made before
   // setjmp, so that a jump back finds it whole.
   auto bitmap = std::make_unique<RgbBitmap>();
   auto errors = std::make_unique<JpegErrors>();
   auto info = std::make_unique<jpeg_decompress_struct>();
-  info->err = jpeg_std_error(&errors->Manager);
+  info->err = jpeg.jpeg_std_error(&errors->Manager);
   errors->Manager.error_exit = JumpBack;
   errors->Manager.output_message = NoMessage;
   if (setjmp(errors->Jump) != 0) {
-    jpeg_destroy_decompress(info.get());
+    jpeg.jpeg_destroy_decompress(info.get());
     return std::nullopt;
   }
-  jpeg_create_decompress(info.get());
-  jpeg_mem_src(info.get(), bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(info.get(), TRUE);
+  jpeg.jpeg_CreateDecompress(info.get(), JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
+  jpeg.jpeg_mem_src(info.get(), bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg.jpeg_read_header(info.get(), TRUE);
   info->out_color_space = JCS_RGB;
-  jpeg_calc_output_dimensions(info.get());
+  jpeg.jpeg_calc_output_dimensions(info.get());
   if (!SizeAccepted(info->output_width, info->output_height)) {
-    jpeg_destroy_decompress(info.get());
+    jpeg.jpeg_destroy_decompress(info.get());
     return std::nullopt;
   }
-  jpeg_start_decompress(info.get());
+  jpeg.jpeg_start_decompress(info.get());
   *bitmap = RgbBitmap(static_cast<int>(info->output_width), static_cast<int>(info->output_height));
   while (info->output_scanline < info->output_height) {
     JSAMPROW row = &bitmap->Pixels[bitmap->At(0, static_cast<int>(info->output_scanline))];
-    jpeg_read_scanlines(info.get(), &row, 1);
+    jpeg.jpeg_read_scanlines(info.get(), &row, 1);
   }
-  jpeg_finish_decompress(info.get());
-  jpeg_destroy_decompress(info.get());
+  jpeg.jpeg_finish_decompress(info.get());
+  jpeg.jpeg_destroy_decompress(info.get());
   // libjpeg gives red, green, blue; the bitmap holds blue first.
   for (std::size_t i = 0; i + 2 < bitmap->Pixels.size(); i += 3)
     std::swap(bitmap->Pixels[i], bitmap->Pixels[i + 2]);
