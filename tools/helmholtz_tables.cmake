@@ -337,9 +337,11 @@ foreach(file real_fluids.csv ${further_csv})
 endforeach()
 
 string(APPEND out "\n}  // namespace\n\n")
-string(APPEND out "const ResidualEquation kResidualEquations[] = {\n${equations}};\n")
+# constinit: left to itself the compiler fills these tables with code run at
+# every start, even a start that uses no real fluid.
+string(APPEND out "constinit const ResidualEquation kResidualEquations[] = {\n${equations}};\n")
 string(APPEND out "const std::size_t kResidualEquationCount = std::size(kResidualEquations);\n\n")
-string(APPEND out "const FluidCoefficientRow kFluidCoefficientRows[] = {\n${rows}};\n")
+string(APPEND out "constinit const FluidCoefficientRow kFluidCoefficientRows[] = {\n${rows}};\n")
 string(APPEND out
        "const std::size_t kFluidCoefficientRowCount = std::size(kFluidCoefficientRows);\n\n")
 string(APPEND out "}  // namespace zol\n")
