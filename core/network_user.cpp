@@ -22,7 +22,23 @@ std::string GetNetworkUserName() {
   return found->pw_name;
 }
 
-static void ResetNetworkUserName() { NetworkUserName.clear(); }
+bool NetworkUserNamePending = false;
+
+const std::string& CurrentNetworkUserName() {
+  if (NetworkUserNamePending)
+    SetNetworkUserName(GetNetworkUserName().substr(0, MaxNetworkUserNameLength));
+  return NetworkUserName;
+}
+
+void SetNetworkUserName(const std::string& name) {
+  NetworkUserName = name;
+  NetworkUserNamePending = false;
+}
+
+static void ResetNetworkUserName() {
+  NetworkUserName.clear();
+  NetworkUserNamePending = false;
+}
 ZOL_RESET_HOOK(ResetNetworkUserName)
 
 }  // namespace zol

@@ -129,7 +129,7 @@ void ReadStartupSettings(const std::string& fileName, void*) {
     }
   }
 
-  NetworkUserName = GetNetworkUserName().substr(0, MaxNetworkUserNameLength);
+  NetworkUserNamePending = true;
   if (ApplyStoredSettings) {
     ClearEquationFonts();
     CreateEquationFonts();

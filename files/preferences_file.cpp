@@ -115,7 +115,7 @@ void ApplyPreferences(PreferencesRead& p) {
   if (PreferenceFolders.size() < 3) PreferenceFolders.emplace_back();
   RecentFiles = p.recentFiles;
   if (p.hasTail) {
-    if (p.hasUserName) NetworkUserName = p.userName;
+    if (p.hasUserName) SetNetworkUserName(p.userName);
     HiliteColorIndex = p.hiliteColorIndex >= 1 && p.hiliteColorIndex <= 8 ? p.hiliteColorIndex : 1;
   }
   ApplyIntegralPreferences();
@@ -174,7 +174,7 @@ bool WritePreferencesFile(const std::string& fileName) {
   for (const std::string& name : RecentFiles) recent += name + "\r\n";
   out.PutInt32(static_cast<std::int32_t>(recent.size()));
   out.PutBytes(recent.data(), recent.size());
-  const std::string userName = NetworkUserName.substr(0, UserNameCapacity);
+  const std::string userName = CurrentNetworkUserName().substr(0, UserNameCapacity);
   out.PutInt32(static_cast<std::int32_t>(userName.size()));
   if (!userName.empty()) out.PutShortString(userName, UserNameCapacity);
   out.PutInt32(HiliteColorIndex);

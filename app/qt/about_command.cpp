@@ -49,7 +49,7 @@ AboutFacts CurrentAboutFacts() {
   AboutFacts facts;
   facts.versionText = VersionText;
   facts.buildDateText = BuildDateText;
-  facts.userName = NetworkUserName.empty() ? GetNetworkUserName() : NetworkUserName;
+  facts.userName = CurrentNetworkUserName().empty() ? GetNetworkUserName() : NetworkUserName;
   facts.osName = FromQString(QSysInfo::prettyProductName());
   facts.osKernel = FromQString(QSysInfo::kernelVersion());
   facts.qtVersion = qVersion();

@@ -137,7 +137,9 @@ TEST_F(StartupSettings, SetsWhatFollowsFromTheSettings) {
   ApplyStoredSettings = true;
   ReadStartupSettings("", nullptr);
   EXPECT_EQ(ImaginaryUnitChar, 'i');
-  EXPECT_EQ(NetworkUserName, GetNetworkUserName());
+  // The name is looked up when first read.
+  EXPECT_TRUE(NetworkUserNamePending);
+  EXPECT_EQ(CurrentNetworkUserName(), GetNetworkUserName());
   EXPECT_FALSE(NetworkUserName.empty());
   EXPECT_TRUE(EquationFonts[1].Created);
   EXPECT_TRUE(DefaultsWritable);

@@ -105,7 +105,7 @@ PreferencesForm::PreferencesForm(PreferencesPage page)
       backupDefaultUnitsChanged_(DefaultUnitsChanged),
       backupRecentFiles_(RecentFiles),
       backupHiliteColorIndex_(HiliteColorIndex),
-      backupNetworkUserName_(NetworkUserName) {
+      backupNetworkUserName_(CurrentNetworkUserName()) {
   DotsPerInch = ScreenPPI;
   FudgeH = WindowOf<PlotWindow>().FudgeH();
   FudgeV = WindowOf<PlotWindow>().FudgeV();
@@ -542,7 +542,7 @@ void PreferencesForm::CancelBtnClick() {
   DefaultUnitsChanged = backupDefaultUnitsChanged_;
   RecentFiles = backupRecentFiles_;
   HiliteColorIndex = backupHiliteColorIndex_;
-  NetworkUserName = backupNetworkUserName_;
+  SetNetworkUserName(backupNetworkUserName_);
 }
 
 bool PreferencesForm::StoreClick(const std::string& fileName) {
