@@ -1,13 +1,13 @@
 #include "diagram/glyph_picture_files.h"
 
-#include <dlfcn.h>
-
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <utility>
 
 #include <jpeglib.h>
+
+#include "platform/shared_library.h"
 
 namespace zol {
 
@@ -22,31 +22,7 @@ namespace {
   X(jpeg_read_scanlines) X(jpeg_finish_decompress)
 // clang-format on
 
-struct JpegLibrary {
-#define ZOL_JPEG_POINTER(name) decltype(&::name) name = nullptr;
-  ZOL_JPEG_FUNCTIONS(ZOL_JPEG_POINTER)
-#undef ZOL_JPEG_POINTER
-  bool loaded = false;
-};
-
-JpegLibrary LoadJpegLibrary() {
-  JpegLibrary library;
-  void* handle = dlopen(ZOL_LIBJPEG_SONAME, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return library;
-  bool complete = true;
-#define ZOL_JPEG_BIND(name)                                                 \
-  library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
-  complete = complete && library.name != nullptr;
-  ZOL_JPEG_FUNCTIONS(ZOL_JPEG_BIND)
-#undef ZOL_JPEG_BIND
-  library.loaded = complete;
-  return library;
-}
-
-const JpegLibrary& Jpeg() {
-  static const JpegLibrary library = LoadJpegLibrary();
-  return library;
-}
+ZOL_SYSTEM_LIBRARY(JpegLibrary, Jpeg, ZOL_LIBJPEG_SONAME, ZOL_JPEG_FUNCTIONS)
 
 // libjpeg reports a fatal error through error_exit, which must not return:
 // it jumps back to the reader, which then refuses the file.

@@ -29,4 +29,8 @@ void* SharedLibrary::Symbol(const std::string& name) const {
   return handle_ ? dlsym(handle_, name.c_str()) : nullptr;
 }
 
+void* OpenSystemLibrary(const char* soname) { return dlopen(soname, RTLD_NOW | RTLD_LOCAL); }
+
+void* SystemLibrarySymbol(void* library, const char* name) { return dlsym(library, name); }
+
 }  // namespace zol

@@ -1,5 +1,6 @@
 // A dynamic library loaded for a while: opened when made, closed when
 // destroyed or closed.  The one place that speaks to the system's loader.
+// Also the libraries of the system the program opens on first use.
 #pragma once
 
 #include <string>
@@ -32,4 +33,37 @@ class SharedLibrary {
   void* handle_ = nullptr;
 };
 
+// A library of the system, opened by its shared-object name (the loader's
+// search path finds it) and kept for the rest of the run; null when it is
+// missing.
+void* OpenSystemLibrary(const char* soname);
+// The address of a name a library from OpenSystemLibrary exports, or null.
+void* SystemLibrarySymbol(void* library, const char* name);
+
 }  // namespace zol
+
+// Declares TYPE, a pointer for each function that LIST(X) names and a flag
+// `loaded`, and `const TYPE& GETTER()`, which opens the library SONAME on its
+// first call, so that a run that never needs the library does not load it
+// and what it pulls in.  `loaded` is false when the library or one of the
+// functions is missing.
+#define ZOL_SYSTEM_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
+#define ZOL_SYSTEM_LIBRARY_BIND(name)                                \
+  library.name = reinterpret_cast<decltype(&::name)>(                \
+      handle ? ::zol::SystemLibrarySymbol(handle, #name) : nullptr); \
+  library.loaded = library.loaded && library.name != nullptr;
+#define ZOL_SYSTEM_LIBRARY(TYPE, GETTER, SONAME, LIST) \
+  struct TYPE {                                        \
+    LIST(ZOL_SYSTEM_LIBRARY_POINTER)                   \
+    bool loaded = false;                               \
+  };                                                   \
+  const TYPE& GETTER() {                               \
+    static const TYPE loadedLibrary = [] {             \
+      TYPE library;                                    \
+      void* handle = ::zol::OpenSystemLibrary(SONAME); \
+      library.loaded = handle != nullptr;              \
+      LIST(ZOL_SYSTEM_LIBRARY_BIND)                    \
+      return library;                                  \
+    }();                                               \
+    return loadedLibrary;                              \
+  }

@@ -1,11 +1,12 @@
 #include "platform/zip_archive.h"
 
-#include <dlfcn.h>
 #include <zip.h>
 
 #include <array>
 #include <cstdio>
 #include <memory>
+
+#include "platform/shared_library.h"
 
 namespace zol {
 
@@ -23,31 +24,7 @@ namespace {
   X(zip_source_stat) X(zip_stat_index) X(zip_stat_init)
 // clang-format on
 
-struct ZipLibrary {
-#define ZOL_ZIP_POINTER(name) decltype(&::name) name = nullptr;
-  ZOL_ZIP_FUNCTIONS(ZOL_ZIP_POINTER)
-#undef ZOL_ZIP_POINTER
-  bool loaded = false;
-};
-
-ZipLibrary LoadZipLibrary() {
-  ZipLibrary library;
-  void* handle = dlopen(ZOL_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return library;
-  bool complete = true;
-#define ZOL_ZIP_BIND(name)                                                  \
-  library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
-  complete = complete && library.name != nullptr;
-  ZOL_ZIP_FUNCTIONS(ZOL_ZIP_BIND)
-#undef ZOL_ZIP_BIND
-  library.loaded = complete;
-  return library;
-}
-
-const ZipLibrary& Zip() {
-  static const ZipLibrary library = LoadZipLibrary();
-  return library;
-}
+ZOL_SYSTEM_LIBRARY(ZipLibrary, Zip, ZOL_LIBZIP_SONAME, ZOL_ZIP_FUNCTIONS)
 
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { Zip().zip_discard(archive); }
