@@ -52,7 +52,7 @@ constexpr std::size_t FirstChunkElements = 64;
 constexpr std::size_t LargestChunkElements = 4096;
 }  // namespace
 
-SparseMatrixRecordType* SparseElementPool::Take() {
+SparseMatrixRecordType* SparseElementPool::TakeOtherwise() {
   SparseMatrixRecordType* element = given_;
   if (element) {
     given_ = element->RowNext;

@@ -52,18 +52,21 @@ struct VariableRec {
   // 0 not referenced, >0 reference number, -1 known, -2 table, -3 Min/Max,
   // InUseSetByMacro, InUseSetByImport
   SmallInt InUse = 0;
-  DecForm DisplayF;
-  std::string Units;
+  // Beside DidJCCalc and InUse: the blocking reads and writes these of every
+  // variable, and a model's records lie far apart, one cache line each.
   SmallInt GuessVarNo = 0;
   SmallInt LowerVarNo = 0;
   SmallInt UpperVarNo = 0;
+  SmallInt DebugUse = 0;
+  SmallInt DebugBlock = 0;
+  SmallInt Extra = 0;  // InUse at the end of the first set-up pass
+  DecForm DisplayF;
+  std::string Units;
   SmallInt KeyVarNo = 0;
   SmallInt ArrayNo = NoArrayNo;
   SmallInt ColNo = 0;
   SmallInt Show = 1;
   std::string UCName;  // key of the name hash
-  SmallInt DebugUse = 0;
-  SmallInt DebugBlock = 0;
   bool isStringVar = false;
   bool AutoSetUnits = false;
   SmallInt CommonVarNo = 0;
@@ -77,7 +80,6 @@ struct VariableRec {
   SmallInt PVarNo = 0;
   Extended HoldValue = UnsetValue;
   SmallInt IntegralColWidth = 0;
-  SmallInt Extra = 0;  // InUse at the end of the first set-up pass
   bool inStatus = false;
 };
 
@@ -149,9 +151,19 @@ struct VariableNumberSlot {
 
 // One compiled equation or statement.
 struct EquationRec {
-  std::string PEqn;  // the text as compiled; a leading "~" forbids reuse
+  // First, on one cache line: what a walk over a block's equations reads of
+  // each (the blocking builds its rows from these), as the records lie far
+  // apart.
+  EquationRec* NextEqn = nullptr;
+  std::vector<std::int32_t> PolArray;  // the postfix code
+  std::int32_t NPols = 0;
+  std::int32_t Block = 0;
+  OwnedChain<FunctionRefRec> FirstFuncRefHndl;
+  bool Skip = false;
   std::int32_t NCons = 0;
+  std::string PEqn;               // the text as compiled; a leading "~" forbids reuse
   std::int32_t ConArraySize = 0;  // bytes reserved for ConArray
+  std::int32_t PolArraySize = 0;
   std::vector<Extended> ConArray;
   std::int32_t ConUnitsArraySize = 0;
   std::vector<std::int32_t> ConUnitsArray;  // StringValues id of each constant's units
@@ -160,9 +172,6 @@ struct EquationRec {
   std::int32_t NStrs = 0;
   std::int32_t StrArraySize = 0;
   std::vector<std::int32_t> StrArray;  // StringValues ids of string constants
-  std::int32_t NPols = 0;
-  std::int32_t PolArraySize = 0;
-  std::vector<std::int32_t> PolArray;  // the postfix code
   // Constants that hold an encoded variable number, recorded by the compiler
   // that wrote them, so that a copy into another block can translate them.
   std::vector<VariableNumberSlot> VariableNumberSlots;
@@ -171,18 +180,14 @@ struct EquationRec {
   std::vector<std::string> VariableSpellings;
   // The objects of its property calls, inner call first (the evaluator's order).
   OwnedChain<PropertyObject, &PropertyObject::Next> FirstPropFunc;
-  OwnedChain<FunctionRefRec> FirstFuncRefHndl;
   OwnedChain<FunctionRefRec> FirstNArgFuncRefHndl;
   IntegralTerm* FirstIntegral = nullptr;
   Extended Res = UnsetValue;
   Extended LHS = 0;
   Extended RelRes = UnsetValue;
-  EquationRec* NextEqn = nullptr;
-  bool Skip = false;
   std::int32_t SelBeg = 0;
   std::int32_t SelEnd = 0;
   std::int32_t LineNo = 0;
-  std::int32_t Block = 0;
   SmallInt ExtraER = 0;
   SmallInt UnitsOK = 0;
   bool DoCheckUnits = false;
@@ -265,12 +270,23 @@ class SparseElementPool {
   SparseElementPool(const SparseElementPool&) = delete;
   SparseElementPool& operator=(const SparseElementPool&) = delete;
 
-  SparseMatrixRecordType* Take();
+  // Inline while the chunk being carved has room: the blocking takes every
+  // element of a block in one run.
+  SparseMatrixRecordType* Take() {
+    if (given_ == nullptr && chunk_ < chunks_.size() && used_ < chunkSizes_[chunk_]) {
+      SparseMatrixRecordType* element = &chunks_[chunk_][used_++];
+      *element = SparseMatrixRecordType{};
+      return element;
+    }
+    return TakeOtherwise();
+  }
   void Give(SparseMatrixRecordType* element);
   // Every element made so far is free again (the chunks stay).
   void GiveAll();
 
  private:
+  SparseMatrixRecordType* TakeOtherwise();
+
   std::vector<std::unique_ptr<SparseMatrixRecordType[]>> chunks_;
   std::vector<std::size_t> chunkSizes_;
   std::size_t chunk_ = 0;                    // the chunk being carved
