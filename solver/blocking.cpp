@@ -77,6 +77,15 @@ struct RowIncidence {
   std::vector<EquationRec*> equation;  // by row
 };
 
+// A node on the components' search path, below the one being searched: the
+// path keeps where its search goes on, so that coming back to it reads the
+// top of a stack instead of an array by node.
+struct SearchLevel {
+  int node = 0;
+  int at = 0;   // its next entry
+  int end = 0;  // the end of its entries
+};
+
 // Work arrays of the blocking, kept between solves: a model solved again and
 // again, as a macro or a table does, then allocates nothing here.
 struct BlockingWork {
@@ -98,9 +107,9 @@ struct BlockingWork {
   std::vector<int> rowAt;       // its result: the row at each position
   std::vector<Element*> heads;  // the row lists before they move
   // The components.
-  std::vector<std::int32_t> stack, path, representatives;
-  std::vector<std::int32_t> place;
-  std::vector<int> cursor;
+  std::vector<std::int32_t> stack, representatives;
+  std::vector<SearchLevel> path;
+  std::vector<SmallIndex> place;
   // The elements in their final places.
   std::vector<std::int32_t> newColumn;
   RowIncidence finalRows;  // the rows as the elements will hold them, by position
@@ -142,8 +151,10 @@ class IncidenceBuilder {
   int AddRows() {
     int row = 0;
     Lookahead ahead(block_.FirstEqnHndl, uses_.data(), block_.NVars);
+    int walked = 0;
     for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
-      PollUserInterrupt();
+      // A row takes some nanoseconds: every 64th asks for the interrupt.
+      if (walked++ % 64 == 0) PollUserInterrupt();
       if (ErrorState > 0) return -1;
       ahead.Step();
       if (eqn->Skip) continue;
@@ -180,7 +191,9 @@ class IncidenceBuilder {
 
     void Step() {
       if (record_) {
+        // The fields a row reads begin the record, on one or two lines.
         __builtin_prefetch(record_);
+        __builtin_prefetch(&record_->Skip);
         record_ = record_->NextEqn;
       }
       if (code_) {
@@ -572,48 +585,43 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   constexpr int Done = -1;
   BlockingWork& work = Work();
   std::vector<std::int32_t>& stack = work.stack;
-  std::vector<std::int32_t>& path = work.path;
+  std::vector<SearchLevel>& path = work.path;
   std::vector<std::int32_t>& representatives = work.representatives;
-  std::vector<std::int32_t>& place = work.place;  // Unvisited, Done, or 1 + the node's index in S
-  std::vector<int>& cursor = work.cursor;         // the node's next entry
+  // Unvisited, Done, or 1 + the node's index in S.  16 bits: every entry
+  // tests a node's place, and half the bytes stay in nearer caches.
+  std::vector<SmallIndex>& place = work.place;
   const RowIncidence& in = work.placed;
-  if (!AllocateWorkArray(place, n + 1) || !AllocateWorkArray(cursor, n + 1)) return false;
+  if (!AllocateWorkArray(place, n + 1)) return false;
   stack.clear();
   path.clear();
   representatives.clear();
   stack.reserve(n);
   path.reserve(n);
   representatives.reserve(n);
-  // Inlined at its two places: it runs once for every node.
-  auto push = [&](int node) __attribute__((always_inline)) {
-    stack.push_back(node);
-    path.push_back(node);
-    representatives.push_back(node);
-    place[node] = static_cast<std::int32_t>(stack.size());
-    cursor[node] = in.start[node];
-  };
   block.Blocks = 0;
   int out = 0;
   int lowestUnvisited = 1;
-  // The node being searched, and its next entry and end, kept at hand: its
-  // cursor is stored only when the search leaves it to come back later.
-  int a = 1;
+  // The node being searched, and its next entry and end, kept at hand: they
+  // go on the path only when the search leaves the node to come back later.
+  int a = 0;
   int at = 0;
   int end = 0;
-  auto enter = [&](int node) {
+  // Inlined at its two places: it runs once for every node.
+  auto enter = [&](int node) __attribute__((always_inline)) {
+    stack.push_back(node);
+    representatives.push_back(node);
+    place[node] = static_cast<SmallIndex>(stack.size());
     a = node;
-    at = cursor[node];
+    at = in.start[node];
     end = in.start[node + 1];
   };
-  push(a);
-  enter(a);
+  enter(1);
   while (out < n) {
     while (at < end && in.column[at] == a) ++at;
     if (at < end) {
       const int c = in.column[at++];
       if (place[c] == Unvisited) {
-        cursor[a] = at;
-        push(c);
+        path.push_back({a, at, end});
         enter(c);
       } else if (place[c] != Done) {
         while (!representatives.empty() && place[representatives.back()] > place[c]) {
@@ -639,15 +647,17 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
       stack.pop_back();
       block.StartElem[block.Blocks] = static_cast<SmallInt>(out);
     }
-    if (path.empty()) {
+    if (!path.empty()) {
+      const SearchLevel& below = path.back();
+      a = below.node;
+      at = below.at;
+      end = below.end;
+      path.pop_back();
+    } else if (!stack.empty()) {
       ReportAtOnce(ErrInconsistentEquationSet);
       return false;
-    }
-    path.pop_back();
-    if (!path.empty()) enter(path.back());
-    if (stack.empty() && out < n) {
+    } else if (out < n) {
       while (place[lowestUnvisited] != Unvisited) ++lowestUnvisited;
-      push(lowestUnvisited);
       enter(lowestUnvisited);
     }
   }
