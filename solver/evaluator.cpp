@@ -125,6 +125,89 @@ class CodeWalk {
 
   // Runs the code; false when an error ended the evaluation at once.
   bool Run() {
+    if (f_.Complex) return RunElements();
+    // The read position and the stack top live in registers here: the
+    // frame's copies would be stored and read back at every element.  The
+    // common real operands and operators are done in place; anything else,
+    // and any case that ends in an error, goes through the element handlers
+    // with the frame brought up to date.
+    int pos = f_.PolPos;
+    int top = f_.Top;
+    Extended* const values = f_.Values;
+    const Extended* const constants = eq_.ConArray.data();
+    const int nConstants = static_cast<int>(eq_.ConArray.size());
+    while (pos < length_ && ErrorState <= 0) {
+      const std::int32_t element = code_[pos];
+      switch (element) {
+        case PushConstant:
+          if (f_.ConPos < nConstants && top < ValueStackLimit) {
+            values[++top] = constants[f_.ConPos++];
+            ++pos;
+            continue;
+          }
+          break;
+        case PushVariable:
+          if (pos + 1 < length_ && top < ValueStackLimit) {
+            if (const VariableRec* v = KnownBlockVariable(code_[pos + 1])) {
+              values[++top] = v->Value;
+              pos += 2;
+              continue;
+            }
+          }
+          break;
+        case Plus:
+        case Minus:
+          if (top >= 2) {
+            const Extended x = values[top];
+            const Extended y = values[--top];
+            values[top] = element == Plus ? y + x : y - x;
+            if (top == 1 && firstTerm_ == 0) firstTerm_ = y;
+            ++pos;
+            continue;
+          }
+          break;
+        case Times:
+          if (top >= 2) {
+            const Extended x = values[top];
+            --top;
+            values[top] = values[top] * x;
+            ++pos;
+            continue;
+          }
+          break;
+        case Divide:
+          if (top >= 2 && values[top] != 0) {
+            const Extended x = values[top];
+            --top;
+            ++pos;
+            if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence && pos == length_ - 1) {
+              divisorScale_ = true;
+              divisor_ = x;
+            }
+            values[top] = values[top] / x;
+            continue;
+          }
+          break;
+        case Negate:
+          if (top >= 1) values[top] = -values[top];
+          ++pos;
+          continue;
+        default: break;
+      }
+      f_.PolPos = pos + 1;
+      f_.Top = top;
+      const Step step = element <= 0 ? DoOperand(element) : DoOperator(element);
+      if (step == Step::EndAtOnce) return false;
+      pos = f_.PolPos;
+      top = f_.Top;
+    }
+    f_.PolPos = pos;
+    f_.Top = top;
+    return true;
+  }
+
+ private:
+  bool RunElements() {
     while (f_.PolPos < length_ && ErrorState <= 0) {
       const std::int32_t element = code_[f_.PolPos++];
       const Step step = element <= 0 ? DoOperand(element) : DoOperator(element);
@@ -133,7 +216,6 @@ class CodeWalk {
     return true;
   }
 
- private:
   static std::int32_t CodeLength(const EquationRec& eq) {
     const auto stored = static_cast<std::int32_t>(eq.PolArray.size());
     return eq.NPols < stored ? eq.NPols : stored;
@@ -175,11 +257,15 @@ class CodeWalk {
   // Variable n of the current block, or nullptr (with ErrorState 9) when the
   // code names none.
   VariableRec* BlockVariable(std::int32_t n) {
-    if (CurrentBlock && n >= 1 && n < static_cast<std::int32_t>(CurrentBlock->Variable.size()) &&
-        CurrentBlock->Variable[n]) {
+    VariableRec* v = KnownBlockVariable(n);
+    if (!v) ErrorState = ErrSyntaxOrUnknownFunction;
+    return v;
+  }
+
+  static VariableRec* KnownBlockVariable(std::int32_t n) {
+    if (CurrentBlock && n >= 1 && n < static_cast<std::int32_t>(CurrentBlock->Variable.size())) {
       return CurrentBlock->Variable[n];
     }
-    ErrorState = ErrSyntaxOrUnknownFunction;
     return nullptr;
   }
 
