@@ -251,6 +251,29 @@ TEST_F(EvaluatorTest, CallsGoToTheDispatcher) {
   EXPECT_EQ(-999, Run("2 #231 1 +").result);
 }
 
+// A call sees the stack as the operators before it left it, and the
+// operators after it go on from the stack it leaves, deeper or shallower.
+TEST_F(EvaluatorTest, CallsAndOperatorsShareTheStack) {
+  code_.Set("x", 4);
+  test::RouteCallsTo([](EvaluationFrame& frame, int code) {
+    if (code == 225) {  // two arguments: their difference, times 10
+      frame.Values[frame.Top - 1] = (frame.Values[frame.Top - 1] - frame.Values[frame.Top]) * 10;
+      --frame.Top;
+    } else {  // pushes 7
+      frame.Values[++frame.Top] = 7;
+    }
+  });
+  ExpectCases(
+      {
+          {"1 x 2 * 3 #225 +", 51, 0, 0},
+          {"x #226 * 2 - x =", 22, 0, 0},
+          {"x #226 #226 #225 + x /", 1, 0, 0},
+          {"2 x #226 / =", 10, 0, 0},  // the quotient compared by "=" scales the residual
+          {"9 x 1 + #225 x 2 ^ - 3 =", 21, 0, 0},
+      },
+      [&](const std::string& c) { return Run(c); });
+}
+
 TEST_F(EvaluatorTest, EntryAndExitBookkeeping) {
   EquationRec& eq = code_.Equation("x 1 =");
   eq.Block = 4;
