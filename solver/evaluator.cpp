@@ -180,10 +180,7 @@ class CodeWalk {
             const Extended x = values[top];
             --top;
             ++pos;
-            if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence && pos == length_ - 1) {
-              divisorScale_ = true;
-              divisor_ = x;
-            }
+            NoteDivisor(x, pos);
             values[top] = values[top] / x;
             continue;
           }
@@ -383,12 +380,7 @@ class CodeWalk {
           ErrorHelpContext = 388;
           return Step::EndAtOnce;
         }
-        // The quotient compared by the final "=": its residual is scaled by
-        // the divisor, which behaves better near a zero divisor.
-        if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence && f_.PolPos == length_ - 1) {
-          divisorScale_ = true;
-          divisor_ = x;
-        }
+        NoteDivisor(x, f_.PolPos);
         result = y / x;
         return Step::Next;
       case Equals: {
@@ -411,6 +403,16 @@ class CodeWalk {
       }
       case Raise: return RaiseReal(y, x, result);
       default: return Step::Next;
+    }
+  }
+
+  // A quotient compared by the final "=" (the division read, the code goes
+  // on at posAfter): its residual is scaled by the divisor, which behaves
+  // better near a zero divisor.
+  void NoteDivisor(Extended divisor, int posAfter) {
+    if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence && posAfter == length_ - 1) {
+      divisorScale_ = true;
+      divisor_ = divisor;
     }
   }
 
