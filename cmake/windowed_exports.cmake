@@ -17,4 +17,8 @@ foreach(line ${lines})
   endif()
 endforeach()
 string(APPEND list "};\n")
-file(WRITE ${OUTPUT} "${list}")
+# Replaced only when the names change: zol links with the list, and a module
+# rebuilt with the same names must not relink it.
+file(WRITE ${OUTPUT}.new "${list}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)
