@@ -49,7 +49,8 @@ AboutFacts CurrentAboutFacts() {
   AboutFacts facts;
   facts.versionText = VersionText;
   facts.buildDateText = BuildDateText;
-  facts.userName = CurrentNetworkUserName().empty() ? GetNetworkUserName() : NetworkUserName;
+  const std::string& userName = CurrentNetworkUserName();
+  facts.userName = userName.empty() ? GetNetworkUserName() : userName;
   facts.osName = FromQString(QSysInfo::prettyProductName());
   facts.osKernel = FromQString(QSysInfo::kernelVersion());
   facts.qtVersion = qVersion();
