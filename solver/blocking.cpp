@@ -47,21 +47,35 @@ struct VariableUse {
 using SmallIndex = SmallInt;
 static_assert(MaxVariables <= std::numeric_limits<SmallIndex>::max());
 
-// One row of the output assignment: its position, and where the rows of the
-// column at that position lie, so that a visit through the row finds them at
-// once.
-struct RowPlace {
-  int first = 0;  // the column's rows are columnRows[first..first+count)
-  SmallIndex count = 0;
+// A column of the output assignment in a fixed number of slots, so that a
+// visit goes from a row's position straight to the column's rows: how many
+// of its rows the scans have passed, how many it has, where in its list the
+// row standing at its position is (-1 for an unassigned row), then the rows,
+// or for a longer column the offset of its rows in a separate array.  A
+// visit then waits for one distant read instead of two.
+constexpr int ColumnSlots = 16;
+constexpr int ColumnHeader = 3;
+constexpr int InlineRows = ColumnSlots - ColumnHeader;
+constexpr int Scanned = 0;
+constexpr int Count = 1;
+constexpr int Standing = 2;
+
+// Where a row stands, and the last search that visited it.
+struct RowState {
   SmallIndex position = 0;
+  SmallIndex visitedBy = 0;
 };
 
-// One level of the output assignment's path search: the row it came through
-// and the place of its column, whose rows still to try begin at cursor.
+// One level of the output assignment's path search: the column at the
+// position of the row it came through, whose rows still to try begin at
+// cursor.
 struct Frame {
-  RowPlace place;
+  const SmallIndex* rows = nullptr;
+  int count = 0;
+  int position = 0;
   int row = 0;
   int cursor = 0;
+  int standing = 0;  // where the row is in the column's list, or -1
 };
 
 // The incidence in compact arrays, which every step reads: row r's entries
@@ -98,10 +112,9 @@ struct BlockingWork {
   std::vector<SmallInt> firstBlock;
   std::vector<SmallInt> rowBlock;
   // The output assignment.
-  std::vector<int> columnAt;
-  std::vector<SmallIndex> columnRows;
-  std::vector<RowPlace> rowPlaces;
-  std::vector<SmallIndex> visitedBy;
+  std::vector<SmallIndex> columns;   // ColumnSlots by position
+  std::vector<SmallIndex> longRows;  // the rows of the longer columns
+  std::vector<RowState> rowStates;
   std::vector<char> assigned;
   std::vector<Frame> frames;
   std::vector<int> rowAt;       // its result: the row at each position
@@ -339,14 +352,12 @@ class IncidenceBuilder {
 // column i, by augmenting paths.  The search keeps its own stack, so a long
 // chain of dependencies cannot exhaust the call stack; it visits columns and
 // swaps rows exactly as the recursive search would.  It reads each column's
-// list once, into an array of row numbers in list order, so that the search
-// walks contiguous memory: column k is a header at columnRows[columnAt[k]],
-// how many of its rows the scans have passed, followed by its rows.  Rows
-// stay in place while one search runs (they move only when it succeeds), so
-// a visited column is marked on the row at its position.  A row is
-// unassigned while it stands at the target or beyond, or at a position whose
-// search failed; it is assigned for good when a search brings it in, and the
-// search tests that mark instead of the row's position.
+// list once, into its slots (ColumnSlots), as row numbers in list order.
+// Rows stay in place while one search runs (they move only when it
+// succeeds), so a visited column is marked on the row at its position.  A
+// row is unassigned while it stands at the target or beyond, or at a
+// position whose search failed; it is assigned for good when a search brings
+// it in, and the search tests that mark instead of the row's position.
 class OutputAssignment {
  public:
   // Without an incidence the columns are read from their lists, and the row
@@ -362,9 +373,9 @@ class OutputAssignment {
       ReportAtOnce(ErrTooManyEquations);
       return;
     }
-    if (!AllocateWorkArray(columnAt_, rows + 2) || !AllocateWorkArray(rowPlaces_, rows + 1) ||
-        !AllocateWorkArray(visitedBy_, rows + 1) || !AllocateWorkArray(assigned_, rows + 1) ||
-        !AllocateWorkArray(frames_, n_ + 1) || !AllocateWorkArray(rowAt_, rows + 1)) {
+    if (!AllocateWorkArray(rowStates_, rows + 1) || !AllocateWorkArray(assigned_, rows + 1) ||
+        !AllocateWorkArray(frames_, n_ + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
+        !AllocateWorkArray(columns_, static_cast<std::size_t>(rows + 1) * ColumnSlots)) {
       return;
     }
     try {
@@ -377,7 +388,7 @@ class OutputAssignment {
       ReportOutOfMemory();
       return;
     }
-    for (int r = 1; r <= rows; ++r) Place(r, r);
+    for (int r = 1; r <= rows; ++r) Settle(r, r, -1);
     for (int i = 1; i <= n_; ++i) {
       if (!AugmentPath(i)) failed_[i] = 1;
     }
@@ -385,16 +396,42 @@ class OutputAssignment {
   }
 
  private:
-  // Each column starts with a header: how many of its rows the scans have
-  // passed.
+  SmallIndex* SlotsOf(int k) {
+    return columns_.data() + static_cast<std::ptrdiff_t>(k) * ColumnSlots;
+  }
+
+  // The rows of a column, once every column has its count.
+  SmallIndex* RowsIn(SmallIndex* slots) {
+    if (slots[Count] <= InlineRows) return slots + ColumnHeader;
+    return longRows_.data() + (static_cast<std::uint16_t>(slots[ColumnHeader]) |
+                               static_cast<int>(slots[ColumnHeader + 1]) << 16);
+  }
+
+  // Gives each longer column its share of longRows, once every column has
+  // its count.
+  void ShareOutLongRows(int rows) {
+    int at = 0;
+    for (int k = 1; k <= rows; ++k) {
+      SmallIndex* const slots = SlotsOf(k);
+      if (slots[Count] <= InlineRows) continue;
+      slots[ColumnHeader] = static_cast<SmallIndex>(at & 0xFFFF);
+      slots[ColumnHeader + 1] = static_cast<SmallIndex>(at >> 16);
+      at += slots[Count];
+    }
+    longRows_.assign(at, 0);
+  }
+
   void ReadColumnLists(int rows) {
-    columnRows_.clear();
-    for (int k = 1; k <= rows + 1; ++k) {
-      columnAt_[k] = static_cast<int>(columnRows_.size());
-      columnRows_.push_back(0);
-      if (k > n_) continue;
+    for (int k = 1; k <= n_; ++k) {
+      int count = 0;
+      for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) ++count;
+      SlotsOf(k)[Count] = static_cast<SmallIndex>(count);
+    }
+    ShareOutLongRows(rows);
+    for (int k = 1; k <= n_; ++k) {
+      SmallIndex* list = RowsIn(SlotsOf(k));
       for (const Element* e = block_.ColHead[k]; e; e = e->ColNext)
-        columnRows_.push_back(static_cast<SmallIndex>(e->Row));
+        *list++ = static_cast<SmallIndex>(e->Row);
     }
   }
 
@@ -404,49 +441,37 @@ class OutputAssignment {
   void ReadColumnsFromRows(int rows) {
     // The builder gives only columns 1..n (the unknowns' InUse numbers).
     const RowIncidence& in = *incidence_;
-    for (const int k : in.column) ++columnAt_[k];  // counts its rows first
-    int at = 0;
-    for (int k = 1; k <= rows + 1; ++k) {
-      const int size = 1 + columnAt_[k];
-      columnAt_[k] = at;
-      at += size;
-    }
-    // While the rows are placed, each header counts its column's rows.
-    columnRows_.assign(at, 0);
+    for (const int k : in.column) ++SlotsOf(k)[Count];
+    ShareOutLongRows(rows);
+    // While the rows are placed, the first slot counts them.
     for (int r = rows; r >= 1; --r) {
       for (int e = in.start[r]; e < in.start[r + 1]; ++e) {
-        const int k = in.column[e];
-        SmallIndex& placed = columnRows_[columnAt_[k]];
-        columnRows_[columnAt_[k] + 1 + placed++] = static_cast<SmallIndex>(r);
+        SmallIndex* const slots = SlotsOf(in.column[e]);
+        RowsIn(slots)[slots[Scanned]++] = static_cast<SmallIndex>(r);
       }
     }
-    for (int k = 1; k <= rows + 1; ++k) columnRows_[columnAt_[k]] = 0;
+    for (int k = 1; k <= rows; ++k) SlotsOf(k)[Scanned] = 0;
   }
 
-  void Place(int row, int position) {
-    Settle(row, {columnAt_[position] + 1,
-                 static_cast<SmallIndex>(columnAt_[position + 1] - columnAt_[position] - 1),
-                 static_cast<SmallIndex>(position)});
-  }
-
-  void Settle(int row, const RowPlace& place) {
-    rowAt_[place.position] = row;
-    rowPlaces_[row] = place;
+  // Row comes to position, standing at that place in the column's list.
+  void Settle(int row, int position, int standing) {
+    rowAt_[position] = row;
+    rowStates_[row].position = static_cast<SmallIndex>(position);
+    SlotsOf(position)[Standing] = static_cast<SmallIndex>(standing);
   }
 
   // What swapping the target's row with the found row, and then with the row
   // at each level's position from the deepest level up, leaves: the found row
   // at the position of the column it was found in, the row of each level at
   // the position of the level above it, and the target's row where the found
-  // row stood.  The levels keep the places, so each row is placed once and
-  // nothing is looked up but the found row's position.
-  void MoveAlongPath(int found, const RowPlace& foundIn, int last, int target) {
-    Place(rowAt_[target], rowPlaces_[found].position);
-    Settle(found, foundIn);
+  // row stood, unassigned.
+  void MoveAlongPath(int found, int foundIn, int foundAt, int last, int target) {
+    Settle(rowAt_[target], rowStates_[found].position, -1);
+    Settle(found, foundIn, foundAt);
     int row = last;
     for (; depth_ > 0; --depth_) {
       const Frame& level = frames_[depth_ - 1];
-      Settle(row, level.place);
+      Settle(row, level.position, level.cursor - 1);
       row = level.row;
     }
   }
@@ -472,46 +497,47 @@ class OutputAssignment {
   // The arrays are read through local pointers: the stores of marks would
   // otherwise make the compiler fetch every array's address again.
   bool AugmentPath(int target) {
-    SmallIndex* const columnRows = columnRows_.data();
-    const RowPlace* const rowPlaces = rowPlaces_.data();
-    SmallIndex* const visitedBy = visitedBy_.data();
+    SmallIndex* const columns = columns_.data();
+    RowState* const states = rowStates_.data();
     char* const assigned = assigned_.data();
     Frame* const frames = frames_.data();
     const auto mark = static_cast<SmallIndex>(target);
     int depth = 0;
-    for (int row = rowAt_[target]; row != 0;
-         row = NextRow(frames, depth, columnRows, visitedBy, mark)) {
-      visitedBy[row] = mark;
-      const RowPlace place = rowPlaces[row];
-      const int end = place.first + place.count;
-      SmallIndex& scanned = columnRows[place.first - 1];
-      for (int at = place.first + scanned; at < end; ++at) {
-        const int found = columnRows[at];
+    for (int row = rowAt_[target]; row != 0; row = NextRow(frames, depth, states, mark)) {
+      states[row].visitedBy = mark;
+      const int position = states[row].position;
+      SmallIndex* const slots = columns + static_cast<std::ptrdiff_t>(position) * ColumnSlots;
+      const int count = slots[Count];
+      const SmallIndex* const list = RowsIn(slots);
+      for (int at = slots[Scanned]; at < count; ++at) {
+        const int found = list[at];
         if (assigned[found]) continue;
-        scanned = static_cast<SmallIndex>(at - place.first);
+        slots[Scanned] = static_cast<SmallIndex>(at);
         assigned[found] = 1;
         depth_ = depth;
-        MoveAlongPath(found, place, row, target);
+        MoveAlongPath(found, position, at, row, target);
         return true;
       }
-      scanned = place.count;
-      frames[depth++] = {place, row, place.first};
+      slots[Scanned] = static_cast<SmallIndex>(count);
+      frames[depth++] = {list, count, position, row, 0, slots[Standing]};
     }
     return false;
   }
 
   // The first row not yet visited in the deepest frame that has one, with
-  // depth the frames left in use; 0 when no frame has one.
-  static int NextRow(Frame* frames, int& depth, const SmallIndex* columnRows,
-                     const SmallIndex* visitedBy, SmallIndex mark) {
+  // depth the frames left in use; 0 when no frame has one.  The row standing
+  // at a frame's position is the one visited through it: it is passed over
+  // without a look, which spares a guess at where it lies in the list.
+  static int NextRow(Frame* frames, int& depth, const RowState* states, SmallIndex mark) {
     for (; depth > 0; --depth) {
       Frame& frame = frames[depth - 1];
-      const int end = frame.place.first + frame.place.count;
-      int cursor = frame.cursor;
-      while (cursor < end && visitedBy[columnRows[cursor]] == mark) ++cursor;
-      if (cursor < end) {
-        frame.cursor = cursor + 1;
-        return columnRows[cursor];
+      for (int cursor = frame.cursor;; ++cursor) {
+        cursor += cursor == frame.standing;
+        if (cursor >= frame.count) break;
+        if (states[frame.rows[cursor]].visitedBy != mark) {
+          frame.cursor = cursor + 1;
+          return frame.rows[cursor];
+        }
       }
     }
     return 0;
@@ -522,11 +548,10 @@ class OutputAssignment {
   std::vector<char>& failed_;
   const RowIncidence* incidence_;
   BlockingWork& work_ = Work();
-  std::vector<int>& columnAt_ = work_.columnAt;  // by position
-  std::vector<SmallIndex>& columnRows_ = work_.columnRows;
-  std::vector<RowPlace>& rowPlaces_ = work_.rowPlaces;
-  std::vector<SmallIndex>& visitedBy_ = work_.visitedBy;  // by row
-  std::vector<char>& assigned_ = work_.assigned;          // by row
+  std::vector<SmallIndex>& columns_ = work_.columns;
+  std::vector<SmallIndex>& longRows_ = work_.longRows;
+  std::vector<RowState>& rowStates_ = work_.rowStates;  // by row
+  std::vector<char>& assigned_ = work_.assigned;        // by row
   std::vector<Frame>& frames_ = work_.frames;  // a search path visits each column at most once
   int depth_ = 0;                              // the frames in use
   std::vector<int>& rowAt_ = work_.rowAt;      // by position

@@ -317,10 +317,14 @@ TEST(Blocking, AssignmentEqualsTheRecursiveSearch) {
     const int n = 5 + static_cast<int>(rng() % 120);
     std::map<std::pair<int, int>, Extended> cells;
     // Sparse rows, some structurally singular, with a bias towards long paths.
+    // Every third trial has a column in most rows, longer than a column's
+    // own slots hold.
+    const int dense = trial % 3 == 0 ? 1 + static_cast<int>(rng() % n) : 0;
     for (int r = 1; r <= n; ++r) {
       const int count = 1 + static_cast<int>(rng() % 3);
       for (int k = 0; k < count; ++k) cells[{r, 1 + static_cast<int>(rng() % n)}] = 1;
       if (r > 1 && rng() % 2) cells[{r, r - 1}] = 1;
+      if (dense && rng() % 4 != 0) cells[{r, dense}] = 1;
     }
     std::vector<test::MatrixEntry> entries;
     for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
@@ -467,11 +471,17 @@ TEST(Blocking, OutputsEqualTheSearchOverTheColumnLists) {
     std::vector<std::vector<int>> uses(n + 1);
     AddUnknowns(n);
     std::vector<EquationRec*> eqns(n + 1);
+    // The first trials have a variable in most equations: a long column.
+    const int dense = trial < 4 ? 1 + static_cast<int>(rng() % n) : 0;
     for (int k = 1; k <= n; ++k) {
       if (!singular) uses[k].push_back(own[k]);
       for (int j = 0; j < 3; ++j) {
         const int v = 1 + static_cast<int>(rng() % n);
         if (std::find(uses[k].begin(), uses[k].end(), v) == uses[k].end()) uses[k].push_back(v);
+      }
+      if (dense && rng() % 4 != 0 &&
+          std::find(uses[k].begin(), uses[k].end(), dense) == uses[k].end()) {
+        uses[k].push_back(dense);
       }
       eqns[k] = AddEquation(uses[k]);
     }
