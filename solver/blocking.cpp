@@ -388,10 +388,14 @@ class OutputAssignment {
       ReportOutOfMemory();
       return;
     }
-    for (int r = 1; r <= rows; ++r) Settle(r, r, -1);
+    for (int r = 1; r <= rows; ++r) {
+      rowAt_[r] = r;
+      Settle(r, r, -1);
+    }
     for (int i = 1; i <= n_; ++i) {
       if (!AugmentPath(i)) failed_[i] = 1;
     }
+    for (int r = 1; r <= rows; ++r) rowAt_[rowStates_[r].position] = r;
     if (!incidence_) MoveRows(rows);
   }
 
@@ -455,7 +459,6 @@ class OutputAssignment {
 
   // Row comes to position, standing at that place in the column's list.
   void Settle(int row, int position, int standing) {
-    rowAt_[position] = row;
     rowStates_[row].position = static_cast<SmallIndex>(position);
     SlotsOf(position)[Standing] = static_cast<SmallIndex>(standing);
   }
@@ -465,8 +468,13 @@ class OutputAssignment {
   // at the position of the column it was found in, the row of each level at
   // the position of the level above it, and the target's row where the found
   // row stood, unassigned.
+  // The searches read rowAt only at their targets, which are still ahead: it
+  // follows the target's row, and the others' positions are gathered at the
+  // end.
   void MoveAlongPath(int found, int foundIn, int foundAt, int last, int target) {
-    Settle(rowAt_[target], rowStates_[found].position, -1);
+    const int stood = rowStates_[found].position;
+    rowAt_[stood] = rowAt_[target];
+    Settle(rowAt_[target], stood, -1);
     Settle(found, foundIn, foundAt);
     int row = last;
     for (; depth_ > 0; --depth_) {
