@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -310,6 +311,40 @@ struct RecursiveAssignment {
   }
 };
 
+// The output assignment of the loaded matrix, rows 1..n, equals the
+// recursive search's: the same failed positions and every element in the
+// same row.
+void ExpectAssignmentOfTheRecursiveSearch(int n, const std::string& what) {
+  RecursiveAssignment reference;
+  std::map<const SparseMatrixRecordType*, int> id;
+  reference.colElems.resize(n + 1);
+  reference.rowElems.resize(n + 1);
+  for (int c = 1; c <= n; ++c) {
+    for (auto* e = MainBlock->ColHead[c]; e; e = e->ColNext) {
+      const int next = static_cast<int>(id.size());
+      id[e] = next;
+      reference.elemRow.push_back(e->Row);
+      reference.colElems[c].push_back(next);
+    }
+  }
+  for (int r = 1; r <= n; ++r) {
+    for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) reference.rowElems[r].push_back(id[e]);
+  }
+  reference.failed.assign(n + 1, 0);
+  for (int i = 1; i <= n; ++i) {
+    reference.visited.assign(n + 1, 0);
+    reference.target = i;
+    if (!reference.Augment(i)) reference.failed[i] = 1;
+  }
+
+  std::vector<char> failed(n + 1, 0);
+  AssignOutputs(n, failed);
+  EXPECT_EQ(failed, reference.failed) << what;
+  for (const auto& [element, k] : id) {
+    ASSERT_EQ(element->Row, reference.elemRow[k]) << what;
+  }
+}
+
 TEST(Blocking, AssignmentEqualsTheRecursiveSearch) {
   std::mt19937 rng(99);
   for (int trial = 0; trial < 40; ++trial) {
@@ -330,37 +365,24 @@ TEST(Blocking, AssignmentEqualsTheRecursiveSearch) {
     for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
     std::shuffle(entries.begin(), entries.end(), rng);
     test::LoadMatrix(n, entries);
-
-    RecursiveAssignment reference;
-    std::map<const SparseMatrixRecordType*, int> id;
-    reference.colElems.resize(n + 1);
-    reference.rowElems.resize(n + 1);
-    for (int c = 1; c <= n; ++c) {
-      for (auto* e = MainBlock->ColHead[c]; e; e = e->ColNext) {
-        const int next = static_cast<int>(id.size());
-        id[e] = next;
-        reference.elemRow.push_back(e->Row);
-        reference.colElems[c].push_back(next);
-      }
-    }
-    for (int r = 1; r <= n; ++r) {
-      for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext)
-        reference.rowElems[r].push_back(id[e]);
-    }
-    reference.failed.assign(n + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-      reference.visited.assign(n + 1, 0);
-      reference.target = i;
-      if (!reference.Augment(i)) reference.failed[i] = 1;
-    }
-
-    std::vector<char> failed(n + 1, 0);
-    AssignOutputs(n, failed);
-    EXPECT_EQ(failed, reference.failed) << "trial " << trial;
-    for (const auto& [element, k] : id) {
-      ASSERT_EQ(element->Row, reference.elemRow[k]) << "trial " << trial;
-    }
+    ExpectAssignmentOfTheRecursiveSearch(n, "trial " + std::to_string(trial));
   }
+}
+
+// Columns whose rows together number more than 16 bits count: the search
+// keeps them apart from the short columns, at offsets beyond 65,535.
+TEST(Blocking, AssignmentOfManyLongColumnsEqualsTheRecursiveSearch) {
+  std::mt19937 rng(7);
+  const int n = 6000;
+  std::map<std::pair<int, int>, Extended> cells;
+  for (int c = 1; c <= n; ++c) {
+    for (int k = 0; k < 16; ++k) cells[{1 + static_cast<int>(rng() % n), c}] = 1;
+  }
+  std::vector<test::MatrixEntry> entries;
+  for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
+  std::shuffle(entries.begin(), entries.end(), rng);
+  test::LoadMatrix(n, entries);
+  ExpectAssignmentOfTheRecursiveSearch(n, "6,000 long columns");
 }
 
 // Tarjan's components as sets of equations, for comparison.
