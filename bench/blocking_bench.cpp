@@ -4,6 +4,10 @@
 // Growth from 1,000 to 12,000 should stay near linear.
 // Goals: 12,000 equations blocked in at most 5 ms, banded and random, and the
 // random 12,000 within 3 times 12 times the random 1,000.
+// Blocking one structure again and again lets the processor learn it: a
+// 1,000-equation blocking fits in the first-level cache, and its branches
+// repeat exactly, which a 12,000 one cannot match.  For comparison, the
+// random systems are also blocked eight different ones in turn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include "bench/ratio_reporter.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/model.h"
 #include "solver/blocking.h"
 #include "tests/solver/equation_system_fixture.h"
 
@@ -20,14 +25,12 @@ namespace {
 
 enum Shape { Banded, RandomSparse };
 
-void Blocking(benchmark::State& state, Shape shape) {
-  zol::ResetAllGlobalState();
-  const int n = static_cast<int>(state.range(0));
-  std::mt19937 rng(11);
+void AddSystem(zol::BlockRec* block, int n, Shape shape, unsigned seed) {
+  std::mt19937 rng(seed);
   std::vector<int> perm(n + 1);
   for (int i = 0; i <= n; ++i) perm[i] = i;
   std::shuffle(perm.begin() + 1, perm.end(), rng);
-  zol::test::AddUnknowns(n);
+  zol::test::AddUnknowns(n, block);
   for (int k = 1; k <= n; ++k) {
     std::vector<int> vars;
     if (shape == Banded) {
@@ -36,14 +39,39 @@ void Blocking(benchmark::State& state, Shape shape) {
       vars.push_back(perm[k]);
       for (int j = 0; j < 4; ++j) vars.push_back(1 + static_cast<int>(rng() % n));
     }
-    zol::test::AddEquation(vars);
+    zol::test::AddEquation(vars, block);
   }
+}
+
+void Blocking(benchmark::State& state, Shape shape) {
+  zol::ResetAllGlobalState();
+  AddSystem(zol::MainBlock, static_cast<int>(state.range(0)), shape, 11);
   for (auto _ : state) {
     zol::BlockEquations(nullptr);
     benchmark::DoNotOptimize(zol::MainBlock->Blocks);
   }
   if (zol::ErrorState != 0) state.SkipWithError("blocking failed");
   state.counters["blocks"] = zol::MainBlock->Blocks;
+}
+
+// Eight random systems of the size, each in a block of its own (the main
+// block and seven more), blocked in turn.
+void BlockingInTurn(benchmark::State& state) {
+  zol::ResetAllGlobalState();
+  std::vector<zol::BlockRec*> blocks{zol::MainBlock};
+  while (blocks.size() < 8) {
+    zol::BlockRec* block = zol::NewBlock();
+    zol::AllocateSparseArrays(block);
+    blocks.push_back(block);
+  }
+  for (std::size_t k = 0; k < blocks.size(); ++k)
+    AddSystem(blocks[k], static_cast<int>(state.range(0)), RandomSparse, 11 + k);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    zol::BlockEquations(blocks[next]);
+    next = (next + 1) % blocks.size();
+  }
+  if (zol::ErrorState != 0) state.SkipWithError("blocking failed");
 }
 
 }  // namespace
@@ -58,6 +86,7 @@ BENCHMARK_CAPTURE(Blocking, RandomSparse, RandomSparse)
     ->Arg(4000)
     ->Arg(12000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BlockingInTurn)->Arg(1000)->Arg(12000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   RatioReporter reporter([](const RatioReporter& run) {
@@ -71,6 +100,14 @@ int main(int argc, char** argv) {
     }
     run.PrintRatio("random t(12,000)/t(1,000)", "Blocking/RandomSparse/12000",
                    "Blocking/RandomSparse/1000", 36);
+    const double inTurn = run.NsPerCall("BlockingInTurn/1000");
+    if (inTurn > 0) {
+      std::printf(
+          "for comparison, eight random systems in turn, t(12,000)/t(1,000): %.2f from the "
+          "medians, %.2f from the minima\n",
+          run.NsPerCall("BlockingInTurn/12000") / inTurn,
+          run.LeastNsPerCall("BlockingInTurn/12000") / run.LeastNsPerCall("BlockingInTurn/1000"));
+    }
   });
   return RunBenchmarks(argc, argv, reporter);
 }
