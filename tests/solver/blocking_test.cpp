@@ -311,10 +311,16 @@ struct RecursiveAssignment {
   }
 };
 
-// The output assignment of the loaded matrix, rows 1..n, equals the
-// recursive search's: the same failed positions and every element in the
-// same row.
-void ExpectAssignmentOfTheRecursiveSearch(int n, const std::string& what) {
+// The output assignment of the cells, loaded in shuffled order, rows 1..n,
+// equals the recursive search's: the same failed positions and every element
+// in the same row.
+void ExpectAssignmentOfTheRecursiveSearch(int n,
+                                          const std::map<std::pair<int, int>, Extended>& cells,
+                                          std::mt19937& rng, const std::string& what) {
+  std::vector<test::MatrixEntry> entries;
+  for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
+  std::shuffle(entries.begin(), entries.end(), rng);
+  test::LoadMatrix(n, entries);
   RecursiveAssignment reference;
   std::map<const SparseMatrixRecordType*, int> id;
   reference.colElems.resize(n + 1);
@@ -361,11 +367,7 @@ TEST(Blocking, AssignmentEqualsTheRecursiveSearch) {
       if (r > 1 && rng() % 2) cells[{r, r - 1}] = 1;
       if (dense && rng() % 4 != 0) cells[{r, dense}] = 1;
     }
-    std::vector<test::MatrixEntry> entries;
-    for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
-    std::shuffle(entries.begin(), entries.end(), rng);
-    test::LoadMatrix(n, entries);
-    ExpectAssignmentOfTheRecursiveSearch(n, "trial " + std::to_string(trial));
+    ExpectAssignmentOfTheRecursiveSearch(n, cells, rng, "trial " + std::to_string(trial));
   }
 }
 
@@ -378,11 +380,7 @@ TEST(Blocking, AssignmentOfManyLongColumnsEqualsTheRecursiveSearch) {
   for (int c = 1; c <= n; ++c) {
     for (int k = 0; k < 16; ++k) cells[{1 + static_cast<int>(rng() % n), c}] = 1;
   }
-  std::vector<test::MatrixEntry> entries;
-  for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
-  std::shuffle(entries.begin(), entries.end(), rng);
-  test::LoadMatrix(n, entries);
-  ExpectAssignmentOfTheRecursiveSearch(n, "6,000 long columns");
+  ExpectAssignmentOfTheRecursiveSearch(n, cells, rng, "6,000 long columns");
 }
 
 // Tarjan's components as sets of equations, for comparison.
