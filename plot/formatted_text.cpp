@@ -610,6 +610,10 @@ void MeasureFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& it
   LayoutFormattedText(canvas, item, rememberFont, false);
   r = {left, top, static_cast<SmallInt>(r.Right - r.Left + left),
        static_cast<SmallInt>(r.Bottom - r.Top + top)};
+  // A turned text drawn at another scale takes its length from here, as it
+  // would after the window's next paint.
+  if (item.Orientation == OrientationType::Vertical)
+    item.HoldWidth = static_cast<SmallInt>(r.Bottom - r.Top);
 }
 
 void DrawFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& item) {
