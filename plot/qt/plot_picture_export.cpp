@@ -176,8 +176,7 @@ int QtPlotPictureRenderer::TextWidth(int fontNo, int size, int style, const std:
   return width;
 }
 
-void QtPlotPictureRenderer::MeasureOnScreenCanvas(
-    const std::function<void(PlotCanvas&)>& measure) {
+void QtPlotPictureRenderer::MeasureOnScreenCanvas(const std::function<void(PlotCanvas&)>& measure) {
   EnsurePictureApplication();
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);

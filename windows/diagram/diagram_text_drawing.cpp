@@ -720,8 +720,8 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   if (!Printing && !CopyingPicture) {
     SetMinMaxRect(window, r);
     if (entryBox)
-      SetMinMaxRect(window, {entryBox->Left, entryBox->Top, entryBox->Right + 1,
-                             entryBox->Bottom + 1});
+      SetMinMaxRect(window,
+                    {entryBox->Left, entryBox->Top, entryBox->Right + 1, entryBox->Bottom + 1});
   }
   // In design mode the rectangle is already the drawn one.
   if (!design) {

@@ -1080,9 +1080,9 @@ void PlotSetupForm::OKBtnClick() {
   }
   // "Auto" goes round the box's colours, none of which is the white of the
   // plot's background.
-  p.ColorNo = static_cast<SmallInt>(ColorBox.ItemIndex >= PlotColors
-                                        ? (StartPlotNo - 1) % PlotColors
-                                        : std::max(ColorBox.ItemIndex, 0));
+  p.ColorNo =
+      static_cast<SmallInt>(ColorBox.ItemIndex >= PlotColors ? (StartPlotNo - 1) % PlotColors
+                                                             : std::max(ColorBox.ItemIndex, 0));
   p.SymbolSize = isBarPlot ? 12 : 6;
   p.SymbolShowEvery = 1;
   isFirstSelected = true;

@@ -132,8 +132,8 @@ void ContourSetupForm::MinMax(int axis) {
   MajorTicksMacro = ticks;
   const CurveValues* y = aPlotInfo.XYData[2] ? &*aPlotInfo.XYData[2] : nullptr;
   const Extended interval = isUpdate && y && y->size() >= 6 ? (*y)[5]
-                            : ticks > 0 ? (tMaxV[a] - tMinV[a]) / ticks
-                                        : (tMaxV[a] - tMinV[a]) / ZDivisions;
+                            : ticks > 0                     ? (tMaxV[a] - tMinV[a]) / ticks
+                                                            : (tMaxV[a] - tMinV[a]) / ZDivisions;
   intervalField.Text = ValueToTextPlain(shown, interval);
 }
 
