@@ -335,8 +335,9 @@ int RunModel(RunKind kind) {
   // As the Report window's activation after a solve.
   WindowOf<ReportWindow>().RefreshLiveFields();
   if (kind == RunKind::PrintToPdf) return PrintModelToPdf(*PdfPrint);
-  if (kind != RunKind::Solve && kind != RunKind::SaveDiagram)
-    return WriteReport(kind == RunKind::ReportAndPdf);
+  // The picture is the run's only output: no Solution lines.
+  if (kind == RunKind::SaveDiagram) return SaveDiagramPicture(DiagramPictureFile);
+  if (kind != RunKind::Solve) return WriteReport(kind == RunKind::ReportAndPdf);
   // Without a display no Arrays window shows the array elements: they stay
   // among the solution lines.
   SolutionTextFilter filter = CurrentSolutionTextFilter();
@@ -348,12 +349,11 @@ int RunModel(RunKind kind) {
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
-  if (kind == RunKind::SaveDiagram) return SaveDiagramPicture(DiagramPictureFile);
   return 0;
 }
 
 // "/SAVEDIAGRAM": the main Diagram window, showing the solved values,
-// written as a picture; its failure is printed on standard error.
+// written as a picture; only a failure is printed, on standard error.
 int SaveDiagramPicture(const std::string& file) {
   std::fflush(stdout);
   HeadlessUserInterface ui;
@@ -661,6 +661,10 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
     return MakeDistributableProgram(*mdi);
   if (DistributableMode) return RunDistributableCommandLine(commandLine);
   PdfPrint = TakePdfPrintRequest(args);
+  if (PdfPrint && !PrintWordsComplete(*PdfPrint)) {
+    std::fprintf(stderr, "%s\n", PdfPrintUsage);
+    return 2;
+  }
   if (PdfPrint && !CheckPdfPrintFile(*PdfPrint)) return 1;
   std::optional<SavePlotRequest> savePlot = TakeSavePlotRequest(args);
   if (savePlot && !savePlot->Complete) {
@@ -734,6 +738,12 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
   if (savePlot) return SavePlotPicture(*savePlot);
   if (formatted) return SaveFormattedPicture(*formatted);
   if (saveDiagram) return RunModel(RunKind::SaveDiagram);
+  // The table's runs, then the printout of what they left.
+  if (solveTable && !solve && !check && PdfPrint) {
+    const int tableExit = RunTable(false);
+    const int printExit = PrintModelToPdf(*PdfPrint);
+    return tableExit != 0 ? tableExit : printExit;
+  }
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable(true);
   // The table's runs, then the report of what they left.
   if (solveTable && !solve && !check) {

@@ -110,11 +110,21 @@ bool PrintWordsNeedSolve(const PdfPrintRequest& request) {
       case PrintWordKind::Look:
       case PrintWordKind::Arr:
       case PrintWordKind::Int:
+      case PrintWordKind::Plot:
       case PrintWordKind::Other: break;
       default: return true;
     }
   }
   return false;
+}
+
+bool PrintWordsComplete(const PdfPrintRequest& request) {
+  for (const PrintWord& word : ParsePrintWords(request.Words)) {
+    const bool numbered = word.Kind == PrintWordKind::Par || word.Kind == PrintWordKind::Look ||
+                          word.Kind == PrintWordKind::Plot;
+    if (numbered && word.Number.empty()) return false;
+  }
+  return true;
 }
 
 bool CheckPdfPrintFile(const PdfPrintRequest& request) {

@@ -72,23 +72,23 @@ AxisTick LogTick(const PlotInfoRec& curve, int c, int i, Extended x) {
   return tick;
 }
 
-AxisTick LinearTick(PlotInfoRec& curve, int c, int i, Extended x) {
+AxisTick LinearTick(PlotInfoRec& curve, int c, int i) {
   AxisTick tick;
   Extended& interval = curve.Interval[c];
   if (interval == 0) interval = (curve.MaxV[c] - curve.MinV[c]) / 5;
-  if (i == 1) {
-    if (interval == 0) {
-      Beep();
-      tick.Last = true;
-      return tick;
-    }
-    const Extended q = std::fabs((curve.MaxV[c] - curve.MinV[c]) / interval);
-    tick.Value = std::fabs(q - std::nearbyint(q)) < 1E-4L
-                     ? curve.MinV[c]
-                     : std::nearbyint(curve.MinV[c] / interval) * interval;
-  } else {
-    tick.Value = x + interval;
+  if (i == 1 && interval == 0) {
+    Beep();
+    tick.Last = true;
+    return tick;
   }
+  const Extended q = std::fabs((curve.MaxV[c] - curve.MinV[c]) / interval);
+  const Extended first = std::fabs(q - std::nearbyint(q)) < 1E-4L
+                             ? curve.MinV[c]
+                             : std::nearbyint(curve.MinV[c] / interval) * interval;
+  // Each tick from the first, not from the one before, so that rounding
+  // does not build up; what is left of it at zero is zero.
+  tick.Value = first + (i - 1) * interval;
+  if (std::fabs(tick.Value) < 1E-9L * std::fabs(interval)) tick.Value = 0;
   tick.Exists = true;
   // A value that is not a number ends the axis too.
   const bool beyond = !(tick.Value - curve.MaxV[c] <= 0.001L * interval);
@@ -129,7 +129,7 @@ std::string TickText(const PlotInfoRec& curve, int c, Extended v) {
 }
 
 AxisTick NextTick(PlotInfoRec& curve, int c, int i, Extended x) {
-  AxisTick tick = curve.LogLinear[c] == 1 ? LogTick(curve, c, i, x) : LinearTick(curve, c, i, x);
+  AxisTick tick = curve.LogLinear[c] == 1 ? LogTick(curve, c, i, x) : LinearTick(curve, c, i);
   if (!tick.Exists) return tick;
   if (!NumbersShown(curve, c)) tick.doScale = false;
   tick.Pixel = ValueToPixel(curve, c, tick.Value);

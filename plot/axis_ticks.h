@@ -26,8 +26,10 @@ struct AxisTick {
 };
 
 // Tick i (from 1) of coordinate c (1 X, 2 Y) of the curve after the tick of
-// value x.  A zero interval of a linear axis becomes a fifth of its range
-// and is stored in the curve; an axis of zero range beeps at tick 1.
+// value x.  Tick i of a linear axis is its first tick plus i - 1 intervals,
+// and a tick within 1E-9 of an interval from zero is zero.  A zero interval
+// of a linear axis becomes a fifth of its range and is stored in the curve;
+// an axis of zero range beeps at tick 1.
 AxisTick NextTick(PlotInfoRec& curve, int c, int i, Extended x);
 
 // The text of an axis number of value v on coordinate c, as NextTick writes

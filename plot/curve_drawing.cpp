@@ -304,8 +304,8 @@ void DrawCurveSymbols(PlotCanvas& canvas, const PlotInfoRec& curve) {
   if (curve.SymbolShowEvery <= 0) return;
   PlotRectangleClip clip(canvas);
   const TRect plot = WorkingPlot.PlotRect();
-  const int inset = ToClip ? 1 : -1;
-  const TRect test{plot.Left + inset, plot.Top - 1, plot.Right - inset, plot.Bottom + 1};
+  // A point on the frame keeps its symbol, in a picture as in the window.
+  const TRect test{plot.Left - 1, plot.Top - 1, plot.Right + 1, plot.Bottom + 1};
   const int barBase = ValueToPixel(curve, 2, 0);
   const int n = PointCount(curve);
   const PointMapping mapping(curve);

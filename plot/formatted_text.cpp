@@ -597,6 +597,25 @@ void OutTextxyP(PlotCanvas& canvas, int x, int y, const std::string& S, bool isO
   canvas.Text(x, y, S, {1, 1}, isOpaque);
 }
 
+bool IsUnmeasured(const PlotTextRec& item) {
+  return item.theRect.Bottom == Unmeasured || item.theRect.Right == Unmeasured;
+}
+
+void MeasureFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& item) {
+  if (!IsUnmeasured(item)) return;
+  SmallRect& r = item.theRect;
+  UpdateVariableText(item);
+  const SmallInt left = r.Left;
+  const SmallInt top = r.Top;
+  LayoutFormattedText(canvas, item, rememberFont, false);
+  r = {left, top, static_cast<SmallInt>(r.Right - r.Left + left),
+       static_cast<SmallInt>(r.Bottom - r.Top + top)};
+  // A turned text drawn at another scale takes its length from here, as it
+  // would after the window's next paint.
+  if (item.Orientation == OrientationType::Vertical)
+    item.HoldWidth = static_cast<SmallInt>(r.Bottom - r.Top);
+}
+
 void DrawFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& item) {
   const int s = Printing || CopyingPicture || DrawingBitmap ? Rounded(DrawScale) : 1;
   if (doingAnimation && item.MarkIt < 0) return;
@@ -607,13 +626,7 @@ void DrawFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& item)
     if (item.Orientation != OrientationType::Inclined) FillWhite(canvas, Widened(r, r.Left, 2, 1));
     LayoutFormattedText(canvas, item, rememberFont, true);
   } else {
-    if (r.Bottom == Unmeasured || r.Right == Unmeasured) {
-      const SmallInt left = r.Left;
-      const SmallInt top = r.Top;
-      LayoutFormattedText(canvas, item, rememberFont, false);
-      r = {left, top, static_cast<SmallInt>(r.Right - r.Left + left),
-           static_cast<SmallInt>(r.Bottom - r.Top + top)};
-    }
+    MeasureFormattedText(canvas, rememberFont, item);
     LayoutFormattedText(canvas, item, rememberFont, true);
   }
   int legendLength = 0;

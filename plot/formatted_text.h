@@ -52,6 +52,11 @@ int TextHeightP(PlotCanvas& canvas, const std::string& text);
 // variable item, its text.  rememberFont: every font selected goes to
 // RememberedFont.
 void DrawFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& item);
+// The item has not been measured yet: its Right or Bottom is 999.
+bool IsUnmeasured(const PlotTextRec& item);
+// Measures an item not yet measured as drawing it would, keeping its Left
+// and Top; a measured item stays as it is.
+void MeasureFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& item);
 // Draws every text item of the working copy's plot; hidden ones (negative
 // MarkIt) still widen PlotMinMax.
 void DrawText(PlotCanvas& canvas);

@@ -34,11 +34,7 @@ std::string ProposedPictureName(const std::string& caption) {
 }
 
 PictureKind SavedPictureKind(const std::string& fileName) {
-  const std::string extension = SavedPictureExtension(fileName);
-  if (extension == ".jpg") return PictureKind::Jpeg;
-  if (extension == ".bmp") return PictureKind::Bitmap;
-  if (extension == ".tif") return PictureKind::Tiff;
-  return PictureKind::Metafile;
+  return PictureKindOfFileName(fileName).value_or(PictureKind::Metafile);
 }
 
 }  // namespace zol

@@ -17,9 +17,9 @@ std::string SavedPictureExtension(const std::string& fileName);
 // removed, cut before its extension: 'a:b/c"d.png' proposes "a bcd".
 std::string ProposedPictureName(const std::string& caption);
 
-// The picture written for a chosen name, in any letter case: ".jpg" a JPEG,
-// ".bmp" a bitmap, ".tif" a TIFF, every other extension (".emf", ".wmf") an
-// enhanced metafile.
+// The picture written for a chosen name, in any letter case: the kind of a
+// known picture extension (".png", ".svg", ".pdf", ".jpg", ".bmp", ".tif",
+// ".emf"), an enhanced metafile for any other (".wmf").
 PictureKind SavedPictureKind(const std::string& fileName);
 // The JPEG quality of a plot saved from its tab dialog.
 inline constexpr int TabSaveJpegQuality = 90;

@@ -33,6 +33,18 @@ bool NoCurveUsesY2() {
   return true;
 }
 
+// The curve whose scale the right axis shows: the first on the right scale
+// that shows its numbers, else the first on the right scale.
+const PlotInfoRec* RightAxisCurve() {
+  const PlotInfoRec* first = nullptr;
+  for (const PlotInfoRec* c = Settings().FirstPlotInfo; c; c = c->next) {
+    if (c->YScale != 2) continue;
+    if (c->Style[2] != NoShow) return c;
+    if (first == nullptr) first = c;
+  }
+  return first;
+}
+
 // The positions of the minor ticks between the major ticks a and b.  More
 // ticks than pixels share positions, and each position is drawn once.
 template <class Draw>
@@ -65,13 +77,13 @@ void XMinorTicks(PlotCanvas& canvas, const PlotInfoRec& curve, int a, int b, boo
 }
 
 void YMinorTicks(PlotCanvas& canvas, const PlotInfoRec& curve, int a, int b, bool onlyY,
-                 bool firstCurve) {
+                 bool firstCurve, bool rightAxis) {
   const PlotWorkingCopy& w = WorkingPlot;
   SetPlotPen(canvas, 1, Settings().BorderColorNo);
   const int minorTicks = curve.MinorTicks[2];
   if (curve.LogLinear[2] == 1 || minorTicks == 0) return;
   const bool right = curve.YScale == 2;
-  if ((!right && !firstCurve) || (right && (ProcessedY2Scale || HasYGridLines))) return;
+  if ((!right && !firstCurve) || (right && (!rightAxis || HasYGridLines))) return;
   const int m = Rounded(Settings().MinorTickSize * DrawScale);
   ForMinorPositions(a, b, minorTicks, [&](int y) {
     if (!(w.VMax < y && y < w.V0)) return;
@@ -155,12 +167,15 @@ void DrawYAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
     a -= std::abs(Rounded(s.MajorTickSize * G));
     b += std::abs(Rounded(s.MajorTickSize * G));
   }
+  // Of the curves on the right scale one draws the right axis: a property
+  // plot's lines, which show no numbers, leave it to a curve that does.
+  const bool rightAxis = right && &curve == RightAxisCurve();
   if (firstCurve) DrawScaleExponent(canvas, curve, 2);
-  if (right && !ProcessedY2Scale) DrawScaleExponent(canvas, curve, 3);
+  if (rightAxis) DrawScaleExponent(canvas, curve, 3);
   LastScaleNumber.Row = -1000;
   const int L = Rounded(s.MajorTickSize * G);
   const bool leftNumbers = !right && firstCurve;
-  const bool rightNumbers = right && !ProcessedY2Scale;
+  const bool rightNumbers = rightAxis;
   SetPlotPen(canvas, 1, s.BorderColorNo);
   int previous = w.V0;
   Extended y = 0;
@@ -184,7 +199,7 @@ void DrawYAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
         canvas.Line(w.HMax, r, w.HMax - L, r);
       if ((firstCurve || rightNumbers) && curve.GridLines[2] && onAxis)
         HorizontalGridLine(canvas, r);
-      YMinorTicks(canvas, curve, previous, r, onlyY, firstCurve);
+      YMinorTicks(canvas, curve, previous, r, onlyY, firstCurve, rightAxis);
     }
     previous = r;
     y = tick.Value;

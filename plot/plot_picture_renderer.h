@@ -71,6 +71,10 @@ class PlotPictureRenderer {
   // the screen draws it.  Without fonts to measure, the equation font's
   // average character width grown to the size.
   virtual int TextWidth(int fontNo, int size, int style, const std::string& text);
+  // Lends measure a canvas that measures text as the screen does, so that a
+  // picture of a plot no window has drawn has the window's text sizes.
+  // Without fonts to measure nothing is lent.
+  virtual void MeasureOnScreenCanvas(const std::function<void(PlotCanvas&)>& /*measure*/) {}
   // The enhanced metafile of one bitmap record holding a plain image; nothing
   // for bytes that are no image.
   virtual std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& /*image*/) {

@@ -168,12 +168,20 @@ EncodedBitmap QtPlotPictureRenderer::Bitmap(PictureKind kind, int width, int hei
 }
 
 int QtPlotPictureRenderer::TextWidth(int fontNo, int size, int style, const std::string& text) {
+  int width = 0;
+  MeasureOnScreenCanvas([&](PlotCanvas& canvas) {
+    canvas.SelectFont(fontNo, 1, size, 0, 0, 0, style);
+    width = TextWidthP(canvas, text);
+  });
+  return width;
+}
+
+void QtPlotPictureRenderer::MeasureOnScreenCanvas(const std::function<void(PlotCanvas&)>& measure) {
   EnsurePictureApplication();
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   PainterCanvas canvas(painter);
-  canvas.SelectFont(fontNo, 1, size, 0, 0, 0, style);
-  return TextWidthP(canvas, text);
+  measure(canvas);
 }
 
 std::string QtPlotPictureRenderer::Drawing(PictureKind kind, int width, int height,

@@ -48,6 +48,7 @@ class QtPlotPictureRenderer : public PlotPictureRenderer {
                       const std::string& title, const std::string& comment) override;
   std::string DateTimeText() override;
   int TextWidth(int fontNo, int size, int style, const std::string& text) override;
+  void MeasureOnScreenCanvas(const std::function<void(PlotCanvas&)>& measure) override;
   std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& image) override;
   std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& metafile) override;
   RgbBitmap FigureBitmap(int width, int height, CanvasPen pen, BrushStyle brush, TColor brushColor,

@@ -79,6 +79,26 @@ TEST_F(AxisTicksTest, TicksPixelsAndNumbers) {
   EXPECT_EQ(test::FakeUI().sounds.size(), 1u) << "the axis of no range beeps";
 }
 
+// An axis from -0.01 to 0.05 whose interval is a sixth of the range: added
+// to the first tick, the interval leaves 8.5E-22 where zero belongs.
+TEST_F(AxisTicksTest, TheZeroTickIsZeroInEveryStyle) {
+  for (const int style : {Auto, FloatDecimal, FixedDecimal}) {
+    SCOPED_TRACE(style);
+    PlotInfoRec& curve = AddCurve();
+    curve.MinV[1] = -0.01L;
+    curve.MaxV[1] = 0.05L;
+    curve.Interval[1] = (curve.MaxV[1] - curve.MinV[1]) / 6;
+    curve.Style[1] = static_cast<std::uint8_t>(style);
+    curve.PlotDigits[1] = 2;
+    const AxisTick zero = NextTick(curve, 1, 2, -0.01L);
+    EXPECT_EQ(zero.Value, 0);
+    EXPECT_EQ(zero.Text, TickText(curve, 1, 0));
+    const AxisTick last = NextTick(curve, 1, 7, 0.04L);
+    EXPECT_EQ(last.Value, curve.MinV[1] + 6 * curve.Interval[1]) << "counted from the first tick";
+    EXPECT_TRUE(last.doScale);
+  }
+}
+
 TEST_F(AxisTicksTest, NumberTexts) {
   struct Case {
     const char* name;

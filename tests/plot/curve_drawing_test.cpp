@@ -180,6 +180,23 @@ TEST_F(CurveDrawingTest, SymbolsAtEveryNthPointInside) {
   EXPECT_TRUE(canvas.Lines.empty());
 }
 
+// Points on the frame, left, right, top and bottom, keep their symbols in a
+// copied picture as in the window.
+TEST_F(CurveDrawingTest, SymbolsOnTheFrameInWindowAndPicture) {
+  PlotInfoRec& curve = AddCurve({0, 10, 5, 5}, {50, 50, 0, 100});
+  curve.SymbolNo = 2;
+  curve.SymbolSize = 6;
+  curve.SymbolShowEvery = 1;
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "picture" : "window");
+    ToClip = copy;
+    RecordingCanvas canvas;
+    DrawCurveSymbols(canvas, curve);
+    EXPECT_EQ(Drawn(canvas, "polygon").size(), 4u);
+  }
+  ToClip = false;
+}
+
 // A bar between the pixels high and low across the point (300, 250), with
 // caps 3 pixels either side.
 Lines Bar(int c, int high, int low) {

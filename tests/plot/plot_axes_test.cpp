@@ -78,6 +78,27 @@ TEST_F(PlotAxesTest, NumbersStandAtTheirTicks) {
   }
 }
 
+// Curves on the right scale that show no numbers (a property plot's lines)
+// leave the right axis to a later curve on it that shows them.
+TEST_F(PlotAxesTest, TheRightAxisIsDrawnForTheCurveThatShowsIt) {
+  AddCurve();
+  PlotInfoRec& hidden = AddCurve();
+  hidden.YScale = 2;
+  hidden.Style[2] = NoShow;
+  PlotInfoRec& shown = AddCurve();
+  shown.YScale = 2;
+  shown.MaxV[2] = 50;
+  shown.Interval[2] = 10;
+  RecordingCanvas canvas;
+  DrawYAxis(canvas, hidden, false);
+  EXPECT_TRUE(Drawn(canvas, "text").empty());
+  EXPECT_TRUE(Drawn(canvas, "line").empty()) << "no ticks of its own on the right";
+  DrawYAxis(canvas, shown, false);
+  const Lines texts = Drawn(canvas, "text");
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts.back().substr(texts.back().rfind(' ') + 1), "'50'");
+}
+
 TEST_F(PlotAxesTest, MajorTicksInsideOrOutside) {
   PlotInfoRec& curve = AddCurve();
   RecordingCanvas canvas;

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# "zol MODEL /SAVEDIAGRAM FILE" without a display: the model is solved and
-# its Solution printed as /SOLVE prints it, then the main Diagram window,
-# showing the solved values, is drawn into the picture the extension asks
-# for.  Another extension, and a diagram with nothing in it, write nothing
+# "zol MODEL /SAVEDIAGRAM FILE" without a display: the model is solved, and
+# the main Diagram window, showing the solved values, is drawn into the
+# picture the extension asks for; nothing is printed but errors.  Another extension, and a diagram with nothing in it, write nothing
 # and exit 1.  "/LATEX" writes the diagram's picture beside the report.
 set -u
 src=$1
@@ -15,9 +14,8 @@ cp "$src/tests/models/diagram-lambert.zol" "$work/$model"
 
 for ext in png svg pdf emf jpg bmp tif; do
   run "$ext" "$model" /SAVEDIAGRAM "out.$ext"
-  expect "$work/$ext.out" "x=2 "
-  expect "$work/$ext.out" "y=0.8526 "
-  expect "$work/$ext.out" "exit 0"
+  [ "$(cat "$work/$ext.out")" = "exit 0" ] || { fail "$ext printed more than its exit"; cat "$work/$ext.out"; }
+  [ -s "$work/$ext.err" ] && fail "$ext printed on standard error"
   [ -s "$work/out.$ext" ] || fail "out.$ext was not written"
 done
 [ "$(head -c 4 "$work/out.png" | tail -c 3)" = "PNG" ] || fail "out.png is no PNG"
@@ -48,6 +46,32 @@ if command -v pdftotext > /dev/null; then
     grep -q '^Pages: *1$' "$work/printed.info" || fail "printed.pdf is not one page"
   fi
 fi
+
+# The box of a drop-down's chosen entry ("Copper" of diagram_tank.zol) lies
+# wholly inside the picture.
+cp "$src/tests/models/diagram_tank.zol" "$work/"
+run tank diagram_tank.zol /SAVEDIAGRAM tank.svg
+expect "$work/tank.out" "exit 0"
+python3 - "$work/tank.svg" <<'PY' || fail "tank.svg cuts a box"
+import re, sys
+import xml.etree.ElementTree as ET
+ns = '{http://www.w3.org/2000/svg}'
+root = ET.parse(sys.argv[1]).getroot()
+width, height = (float(v) for v in root.get('viewBox').split()[2:])
+rects = 0
+for group in root.iter(ns + 'g'):
+    m = re.match(r'matrix\(([^)]*)\)', group.get('transform', 'matrix(1,0,0,1,0,0)'))
+    a, b, c, d, e, f = (float(v) for v in m.group(1).split(','))
+    for child in group:
+        if child.tag != ns + 'rect':
+            continue
+        rects += 1
+        x, y = float(child.get('x')), float(child.get('y'))
+        w, h = float(child.get('width')), float(child.get('height'))
+        if a * (x + w) + e > width or d * (y + h) + f > height:
+            sys.exit(1)
+sys.exit(0 if rects else 1)
+PY
 
 run xyz "$model" /SAVEDIAGRAM out.xyz
 expect "$work/xyz.out" "exit 1"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # zol MODEL /PRINT FILE.pdf [WORDS] without a display: the PDF holds the
-# Equations and the Solution, or the Parametric table as the document holds
-# it, or the Report with its fields solved (REPORT); a model that fails
-# writes no PDF; a file that is
+# Equations and the Solution, or the Parametric table or a plot as the
+# document holds it (also after /SOLVETABLE), or the Report with its fields
+# solved (REPORT); a model that fails writes no PDF; a table or plot word
+# without its number gives the usage line; a file that is
 # no PDF, or one in a folder that does not exist, is refused and nothing is
 # left behind.  Skipped (77) without pdftotext (poppler-utils).
 set -u
@@ -64,6 +65,30 @@ rc=$?
 text=$(pdftotext -layout "$work/report.pdf" - 2> /dev/null)
 grep -q 'P = 101.3 \[kPa\]' <<< "$text" || fail "report.pdf lacks the solved field"
 grep -q '##' <<< "$text" && fail "report.pdf holds a field mark"
+
+# A model that needs its table to solve: its plot and its table print as the
+# document holds them, without a solve, and after a table run.
+printf 'y = x^2\r\n' > "$work/under.txt"
+printf '%s\r\n' "OPEN under.txt" "NEWTABLE 'Table 1' 3 x y" "ALTERVAL 'Table 1' x FIRST 1 LAST 3" \
+  "SOLVETABLE 'Table 1'" "NEWPLOT NAME 'Square' TABLE PAR1 X x Y y" "SAVE under.zol" > "$work/under.emf"
+run under.emf
+[ -s "$work/under.zol" ] || fail "under.emf did not save under.zol"
+run under.zol /PRINT plot.pdf PLOT1
+rc=$?
+[ "$rc" -eq 0 ] || fail "PLOT1 of under.zol exited $rc"
+[ -s "$work/plot.pdf" ] || fail "plot.pdf was not written"
+run under.zol /SOLVETABLE /PRINT table.pdf PAR1
+rc=$?
+[ "$rc" -eq 0 ] || fail "/SOLVETABLE /PRINT exited $rc"
+text=$(pdftotext -layout "$work/table.pdf" - 2> /dev/null)
+grep -Eq "Run 3 +3 +9( |\$)" <<< "$text" || fail "table.pdf lacks run 3 with y = 9"
+
+# A table or plot word without its number: the usage line, exit 2.
+run names.txt /PRINT bare.pdf PAR
+rc=$?
+[ "$rc" -eq 2 ] || fail "PAR without a number exited $rc"
+grep -q '^usage: zol MODEL /PRINT FILE.pdf' "$work/err" || fail "PAR without a number gave no usage"
+[ -e "$work/bare.pdf" ] && fail "PAR without a number wrote bare.pdf"
 
 run syntax_error.txt /PRINT bad.pdf
 rc=$?

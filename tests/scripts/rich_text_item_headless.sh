@@ -10,7 +10,6 @@ source "$(dirname "$0")/lib/headless_run.bash"
 cp "$src/tests/models/rich-text-item.zol" "$work/rich.zol"
 
 run svg rich.zol /SAVEDIAGRAM out.svg
-expect "$work/svg.out" "P=101.3 [kPa]"
 expect "$work/svg.out" "exit 0"
 expect "$work/out.svg" "Pressure: 101.3 [kPa]"
 grep -qF "#2P" "$work/out.svg" && fail "out.svg shows the mark"

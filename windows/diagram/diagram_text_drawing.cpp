@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/display_names.h"
@@ -455,17 +456,28 @@ void PlaceDropDown(const DiagramWindowState& window, DiagramTextRec& item, const
   if (!window.DesignMode()) list.TextColor = color;
 }
 
+std::string ChosenEntryText(const DiagramDropDown& list) {
+  std::string entry = list.ChosenText();
+  if (list.OwnerDrawn) entry = entry.substr(0, entry.find("//"));
+  return entry;
+}
+
+// The box around a drop-down's chosen entry right of the label that ends at
+// labelEnd, as a printout or a picture shows it.
+TRect ChosenEntryBox(TextMeter& meter, const std::string& entry, int labelEnd, int top) {
+  const int left = labelEnd + Scaled(6);
+  return myInflateRect({left, top, left + meter.Width(entry) + Scaled(6), top + meter.Height("g")},
+                       Scaled(6), Scaled(3));
+}
+
 // A printed or pictured drop-down shows its chosen entry in a box right of
 // the label that ends at labelEnd.
 void DrawChosenEntry(const DiagramWindowState& window, PlotCanvas& canvas, TextMeter& meter,
                      const DiagramTextRec& item, int labelEnd, int top, TColor color) {
   const DiagramDropDown& list = *item.DropDown;
-  std::string entry = list.ChosenText();
-  if (list.OwnerDrawn) entry = entry.substr(0, entry.find("//"));
+  const std::string entry = ChosenEntryText(list);
   const int left = labelEnd + Scaled(6);
-  TRect box =
-      myInflateRect({left, top, left + meter.Width(entry) + Scaled(6), top + meter.Height("g")},
-                    Scaled(6), Scaled(3));
+  TRect box = ChosenEntryBox(meter, entry, labelEnd, top);
   canvas.SetBrush(BrushStyle::None, 0);
   if (item.Justification < 1) {
     canvas.Text(left, top, entry, TextAlignment{}, false);
@@ -643,6 +655,8 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   const bool sliderLabel = item.Slider && item.TextType == DiagTextType::inputvar &&
                            ValidMainVarNo(item.VarNo) && !window.SizingPrint;
 
+  // The box of a drop-down's chosen entry, which reaches below its text.
+  std::optional<TRect> entryBox;
   if (!window.SizingPrint) {
     if (ShowSubscripts()) {
       const std::size_t bracket = s.find('[');
@@ -676,6 +690,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
       r.Right += listWidth;
       if (Printing || window.toClip || window.doJPG)
         DrawChosenEntry(window, canvas, meter, item, labelEnd, r.Top, color);
+      entryBox = ChosenEntryBox(meter, ChosenEntryText(*item.DropDown), labelEnd, r.Top);
     }
     if (sliderLabel) {
       const int drawnWidth = r.Right - r.Left;
@@ -700,8 +715,14 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
     BoxText(canvas, item);
   }
-  // A print or a copied picture leaves the window's extent alone.
-  if (!Printing && !CopyingPicture) SetMinMaxRect(window, r);
+  // A print or a copied picture leaves the window's extent alone.  The
+  // extent holds a drop-down's box whole, its lines included.
+  if (!Printing && !CopyingPicture) {
+    SetMinMaxRect(window, r);
+    if (entryBox)
+      SetMinMaxRect(window,
+                    {entryBox->Left, entryBox->Top, entryBox->Right + 1, entryBox->Bottom + 1});
+  }
   // In design mode the rectangle is already the drawn one.
   if (!design) {
     item.theRect.Right = static_cast<SmallInt>(item.theRect.Left + (r.Right - r.Left));

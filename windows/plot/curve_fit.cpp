@@ -430,7 +430,7 @@ void LevMarFit(CurveFitState& fit) {
   LevMarIteration iteration(fit);
   iteration.LevMarStep(false);
   int count = 0, score = 0;
-  bool done = false;
+  bool done = false, stalled = false;
   do {
     ++count;
     const Extended old = iteration.chisq;
@@ -439,9 +439,12 @@ void LevMarFit(CurveFitState& fit) {
       if (score >= 2) done = true;
       if (score < 0) score = 0;
       ++score;
+    } else if (iteration.chisq < old) {
+      // A large improvement: the fit is still on its way.
+      score = 0;
     } else {
       --score;
-      done = score < -2 * fit.NPars;
+      done = stalled = score < -2 * fit.NPars;
     }
     PollUserInterrupt();
     CheckStopRequest();
@@ -458,7 +461,9 @@ void LevMarFit(CurveFitState& fit) {
   if (ended != 0) ErrorState = ended;
   if (ErrorState != 0) {
     ReportError(ErrorState, -1, -1, -1);
-  } else if (count > CurveFitInfo.MaxIt) {
+  } else if (count > CurveFitInfo.MaxIt || stalled) {
+    // Steps that fail one after another end the fit as the iteration limit
+    // does: the parameters reached may not be the best ones.
     ShowFitMessage(ErrIterationLimit, AlertInformation);
   }
 }

@@ -22,6 +22,13 @@
 namespace zol {
 
 namespace {
+// A legend item's text starts this far right of the plot's left edge, room
+// for the 45-pixel sample of its curve; items stand a row apart.
+constexpr int LegendInset = 50;
+constexpr int LegendRowHeight = 18;
+}  // namespace
+
+namespace {
 
 constexpr int ArialFontNo = 1;
 constexpr int BlueColorNo = 1, RedColorNo = 2;
@@ -459,14 +466,12 @@ void CurveFitForm::MakePlot() {
 
   CurveFitInfo.doLegend = LegendChecked;
   if (LegendChecked) {
-    const int x = WorkingPlot.H0 + 30;
+    // Below the plot's legend items, with the curve's sample drawn left of
+    // the text inside the frame.
+    const int x = WorkingPlot.H0 + LegendInset;
     int y = WorkingPlot.VMax + 12;
-    const auto taken = [&](int top) {
-      return std::any_of(
-          WorkingPlot.PlotTextList->begin(), WorkingPlot.PlotTextList->end(),
-          [&](const auto& t) { return t->theRect.Left == x && t->theRect.Top == top; });
-    };
-    while (taken(y)) y += 12;
+    for (const auto& t : *WorkingPlot.PlotTextList)
+      if (t->LegendPlotNo > 0) y = std::max(y, t->theRect.Top + LegendRowHeight);
     PlotTextRec* legend =
         NewText(0, PreviewText, OrientationType::Horizontal, 0, FormatInfo.AxisFontNo[2],
                 static_cast<SmallInt>(FormatInfo.AxisSizeNo[2] - 1), 0, 0, true);

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/global_reset.h"
+#include "plot/formatted_text.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_renderer.h"
 #include "windows/plot/plot_items.h"
 
 namespace zol {
@@ -48,10 +50,24 @@ PlotTypeInd FirstPlotType() {
   return first ? first->PlotType : PlotTypeInd::Both;
 }
 
+// Text items no window has drawn yet keep the edges that mark them
+// unmeasured; they are measured as the screen would, so that the picture of
+// a plot is the same whether or not a window drew it.
+void MeasureUnmeasuredTexts() {
+  PlotWorkingCopy& w = WorkingPlot;
+  const bool unmeasured = std::any_of(w.PlotTextList->begin(), w.PlotTextList->end(),
+                                      [](const auto& text) { return IsUnmeasured(*text); });
+  if (!unmeasured) return;
+  PlotPictureRenderers().Get().MeasureOnScreenCanvas([&](PlotCanvas& canvas) {
+    for (auto& text : *w.PlotTextList) MeasureFormattedText(canvas, false, *text);
+  });
+}
+
 }  // namespace
 
 void PrepareCopy() {
   PlotWorkingCopy& w = WorkingPlot;
+  MeasureUnmeasuredTexts();
   const SmallRect clip = w.PlotWInfo.PlotClipRect;
   PlotMinMax = {1000, 1000, 0, 0};
   w.H0 = clip.Left;

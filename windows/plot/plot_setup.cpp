@@ -278,7 +278,9 @@ void PlotSetupForm::ScanExistingCurves() {
         c->LogLinear[1] = upperX->LogLinear[1];
       }
     }
-    if (c->YScale == 2) {
+    // Curves on the right scale whose numbers are not shown (the lines of a
+    // property plot) draw no right axis: the plot has none to offer.
+    if (c->YScale == 2 && c->Style[2] != NoShow) {
       if (!rightY) {
         rightY = c;
         HasY2Scale = true;
@@ -1076,8 +1078,11 @@ void PlotSetupForm::OKBtnClick() {
   } else {
     p.SymbolNo = static_cast<SmallInt>(std::max(SymbolBox.ItemIndex, 0));
   }
-  p.ColorNo = static_cast<SmallInt>(
-      ColorBox.ItemIndex >= PlotColors ? StartPlotNo - 1 : std::max(ColorBox.ItemIndex, 0));
+  // "Auto" goes round the box's colours, none of which is the white of the
+  // plot's background.
+  p.ColorNo =
+      static_cast<SmallInt>(ColorBox.ItemIndex >= PlotColors ? (StartPlotNo - 1) % PlotColors
+                                                             : std::max(ColorBox.ItemIndex, 0));
   p.SymbolSize = isBarPlot ? 12 : 6;
   p.SymbolShowEvery = 1;
   isFirstSelected = true;

@@ -111,6 +111,10 @@ UnitSet CurrentPlotUnits() {
   return set;
 }
 
+bool DrawsSaturationDome(const PropertyPlotChoice& choice) {
+  return choice.kind != PropertyPlotType::Psy && !IsIdealGas(choice);
+}
+
 std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice& choice,
                                DroppedRows* dropped) {
   const PropertyPlotType kind = choice.kind;
@@ -131,7 +135,7 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
   std::int32_t n = 0;
   if ((kind != PropertyPlotType::PH || !idealGas) && !line.Ask(PlotItem::BasicValues, n, scratch))
     return 0;
-  if (!idealGas) {
+  if (DrawsSaturationDome(choice)) {
     const bool pressureAxis = kind == PropertyPlotType::PV || kind == PropertyPlotType::PH;
     LineValues& satValues = pressureAxis ? scratch : info;
     const std::uint8_t spline =

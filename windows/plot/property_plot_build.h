@@ -43,6 +43,10 @@ UnitSet CurrentPlotUnits();
 // the dialog unticks them.
 using DroppedRows = std::array<bool, 6>;
 
+// The plot draws the substance's saturation lines whatever isolines are
+// chosen: a real fluid's plot other than the psychrometric chart.
+bool DrawsSaturationDome(const PropertyPlotChoice& choice);
+
 // Builds the plot as a new tab and shows it; answers its number, or 0 when
 // no line gave points (then nothing is made).  A stop by the user makes
 // nothing either and leaves ErrorState 58.

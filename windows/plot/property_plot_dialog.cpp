@@ -308,7 +308,7 @@ PropertyPlotDialogModel::OkResult PropertyPlotDialogModel::OKBtnClick(bool macro
                                     [](const auto& v) { return v.has_value(); }) ||
                         std::any_of(choice.secondFamily.begin(), choice.secondFamily.end(),
                                     [](const auto& v) { return v.has_value(); }) ||
-                        choice.qualityLines;
+                        choice.qualityLines || DrawsSaturationDome(choice);
   if (!anything) return result;
   DroppedRows dropped{};
   result.plot = BuildPropertyPlot(choice, &dropped);

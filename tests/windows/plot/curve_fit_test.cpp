@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/variables.h"
@@ -229,6 +230,48 @@ TEST_F(CurveFitTest, UserEquationConvergesToTheLeastSquaresMinimum) {
               static_cast<double>(fit.A[0] * std::exp(2 * fit.A[1])), 1E-15);
 }
 
+// A saturating curve fitted from guesses near the answer and far from it:
+// a large improvement does not count against the fit, so both reach the
+// minimum (Gauss-Newton with the analytic Jacobian, in python: a0 =
+// 5.0115021131, a1 = 0.4532459005, RMS 0.0378344237).
+TEST_F(CurveFitTest, UserFitFromFarGuessesGoesOnWhileItImproves) {
+  const std::vector<Extended> xs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const std::vector<Extended> ys{0.06857347286435116L, 1.7942363735960538L, 2.9756225223521855L,
+                                 3.746153111967268L,   4.206545204978418L,  4.525965471499453L,
+                                 4.672632327122845L,   4.784758697996074L,  4.879205314727518L,
+                                 4.8631023572932035L,  5.005164385757999L};
+  ASSERT_TRUE(UserEquation("Y=a0*(1-exp(-a1*X))"));
+  CurveFitInfo.MaxIt = 100;
+  CurveFitInfo.Tol = 0.0001L;
+  for (const auto& [a0, a1] : {std::pair{1.0L, 1.0L}, std::pair{5.0L, 0.5L}}) {
+    SCOPED_TRACE(static_cast<double>(a0));
+    ui.alerts.clear();
+    Parameter(0).Guess = a0;
+    Parameter(1).Guess = a1;
+    Fit(5, 0, xs, ys);
+    EXPECT_EQ(ErrorState, 0);
+    EXPECT_TRUE(ui.alerts.empty());
+    ExpectRelative(fit.A[0], 5.0115021131L, 1E-4L, "a0");
+    ExpectRelative(fit.A[1], 0.4532459005L, 1E-4L, "a1");
+    ExpectRelative(fit.RMS, 0.0378344237L, 1E-4L, "rms");
+  }
+}
+
+// Steps that no longer lower the sum of squares end the fit, and the fit
+// says so: from the exact answer no step can lower it.
+TEST_F(CurveFitTest, UserFitEndingOnStepsThatFailSaysSo) {
+  ASSERT_TRUE(UserEquation("Y=a0*X"));
+  Parameter(0).Guess = 2;
+  CurveFitInfo.MaxIt = 100;
+  CurveFitInfo.Tol = 0.0001L;
+  Fit(5, 0, {1, 2, 3, 4}, {2, 4, 6, 8});
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_LT(CurveFitInfo.Iters, 10) << "ended by the steps that failed";
+  ASSERT_EQ(ui.alerts.size(), 1u);
+  EXPECT_EQ(ui.alerts[0].text, "Maximum number of iterations exceeded.");
+  EXPECT_EQ(fit.A[0], 2);
+}
+
 TEST_F(CurveFitTest, UserFitEndsAtItsLimits) {
   ASSERT_TRUE(UserEquation("Y=a0*exp(a1*X)"));
   Parameter(0).Guess = 1;
@@ -248,9 +291,12 @@ TEST_F(CurveFitTest, UserFitEndsAtItsLimits) {
   Parameter(1).Upper = 0.5L;
   Fit(5, 0, kExpX, kExpY);
   EXPECT_EQ(fit.A[1], 0.5L);
-  ASSERT_EQ(ui.alerts.size(), 1u);
+  // Held by its limit, the fit creeps on while each step still lowers the
+  // sum of squares, up to the iteration limit, and says both.
+  ASSERT_EQ(ui.alerts.size(), 2u);
   EXPECT_EQ(ui.alerts[0].text, "The value of a1 (0.5) is constrained by the lower or upper bound.");
   EXPECT_EQ(ui.alerts[0].icon, AlertIcon::Warning);
+  EXPECT_EQ(ui.alerts[1].text, "Maximum number of iterations exceeded.");
   EXPECT_EQ(ErrorState, 0);
 
   // A stop request ends the fit with 58 through the error reporter; the

@@ -608,6 +608,39 @@ TEST_F(PlotSetupTest, AnOverlayProposesTheNextStyleAndKeepsTheScale) {
   EXPECT_EQ(CurrentPlotNo, 1);
 }
 
+// An overlay on a plot of 16 curves whose curves after the first lie on a
+// right scale that shows no numbers, as a property plot's do: "Auto" gives a
+// colour that can be seen on the white plot, and the overlay goes on the
+// left scale, the only one the plot shows.
+TEST_F(PlotSetupTest, AnOverlayOnSixteenCurvesWithoutARightAxis) {
+  Parametric();
+  PlotSetupForm form;
+  Open(form);
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK);
+  PlotInfoRec* last = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  for (int n = 2; n <= 16; ++n) {
+    last->next = new PlotInfoRec(*WorkingPlot.PlotWInfo.FirstPlotInfo);
+    last = last->next;
+    last->next = nullptr;
+    last->PlotNo = static_cast<SmallInt>(n);
+    last->YScale = 2;
+    last->Style[2] = NoShow;
+  }
+  PlotSetupForm overlay;
+  overlay.IsOverlay = true;
+  Open(overlay, 0, {1});
+  EXPECT_FALSE(overlay.HasY2Scale);
+  EXPECT_EQ(overlay.YScaleBox.ItemIndex, 0);
+  EXPECT_EQ(overlay.ColorBox.Items[static_cast<std::size_t>(overlay.ColorBox.ItemIndex)], "Auto");
+  overlay.OKBtnClick();
+  ASSERT_EQ(overlay.ModalResult, PlotSetupForm::Result::OK);
+  ASSERT_NE(last->next, nullptr);
+  EXPECT_EQ(last->next->YScale, 1);
+  EXPECT_NE(last->next->ColorNo, 16) << "not white";
+  EXPECT_EQ(last->next->ColorNo, 0);
+}
+
 TEST_F(PlotSetupTest, PolarAndBarPlots) {
   Parametric();
   PlotSetupForm polar;

@@ -168,11 +168,24 @@ TEST_F(PropertyPlotDialog, RefusedValues) {
   EXPECT_EQ(dialog.OKBtnClick(true).rejectedRow, 0);
   EXPECT_TRUE(PlotList.empty());
 
+  // Nothing ticked: an ideal gas has no line to draw, a real fluid its
+  // saturation dome.
+  Choose("N2");
   for (auto& r : dialog.first) r.checked = false;
   for (auto& r : dialog.second) r.checked = false;
   dialog.qualityChecked = false;
   EXPECT_EQ(dialog.OKBtnClick().plot, 0);
   EXPECT_EQ(LastPropPlotIndex, -1);
+  Choose("Water");
+  for (auto& r : dialog.first) r.checked = false;
+  for (auto& r : dialog.second) r.checked = false;
+  dialog.qualityChecked = false;
+  ASSERT_EQ(dialog.OKBtnClick().plot, 1);
+  const PlotInfoRec* liquid = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  ASSERT_NE(liquid, nullptr);
+  ASSERT_NE(liquid->next, nullptr);
+  EXPECT_EQ(liquid->next->next, nullptr) << "the two saturation lines only";
+  EXPECT_GT(liquid->NPts, 10);
 
   Choose("AirH2O");
   dialog.tHigh = "0";

@@ -7,13 +7,13 @@
 
 namespace zol {
 
-std::int32_t PlotSaveFilterIndex = 4;
+std::int32_t PlotSaveFilterIndex = 1;
 std::int32_t PlotSaveResolution = 0;
 
 namespace {
 
 void ResetPlotSaveChoices() {
-  PlotSaveFilterIndex = 4;
+  PlotSaveFilterIndex = 1;
   PlotSaveResolution = 0;
 }
 ZOL_RESET_HOOK(ResetPlotSaveChoices)
@@ -25,7 +25,7 @@ TPlotSaveDialog::TPlotSaveDialog(bool animate, const std::string& tabCaption) {
   request_.filter = PlotSaveFilter;
   request_.filterIndex = PlotSaveFilterIndex;
   request_.initialName = ProposedPictureName(tabCaption);
-  request_.defaultExtension = "bmp";
+  request_.defaultExtension = "png";
   request_.confirmOverwrite = true;
   // A name without a folder starts in the first folder of the preferences.
   if (!PreferenceFolders.empty() && request_.initialName.find('/') == std::string::npos)

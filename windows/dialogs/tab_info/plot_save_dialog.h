@@ -14,6 +14,7 @@ namespace zol {
 extern std::int32_t PlotSaveFilterIndex;
 extern std::int32_t PlotSaveResolution;
 inline constexpr const char* PlotSaveFilter =
+    "PNG (*.png)|*.png|SVG (*.svg)|*.svg|PDF (*.pdf)|*.pdf|"
     "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|TIFF (*.tif)|*.tif|"
     "Picture (enhanced metafile) (*.emf)|*.emf|Picture (*.wmf)|*.wmf";
 

@@ -132,11 +132,12 @@ TEST_F(PlotTabSide, ThePictureSaveDialog) {
   const FileDialogRequest& request = test::FakeUI().saveRequests.back();
   EXPECT_EQ(request.title, "Save Plot as");
   EXPECT_EQ(request.filter,
+            "PNG (*.png)|*.png|SVG (*.svg)|*.svg|PDF (*.pdf)|*.pdf|"
             "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|TIFF (*.tif)|*.tif|"
             "Picture (enhanced metafile) (*.emf)|*.emf|Picture (*.wmf)|*.wmf");
-  EXPECT_EQ(request.filterIndex, 4);
+  EXPECT_EQ(request.filterIndex, 1);
   EXPECT_EQ(request.initialName, "a bcd");
-  EXPECT_EQ(request.defaultExtension, "bmp");
+  EXPECT_EQ(request.defaultExtension, "png");
   ASSERT_EQ(request.checkBoxes.size(), 1U);
   EXPECT_EQ(request.checkBoxes[0].text, "Save Plot in Color");
   EXPECT_TRUE(request.checkBoxes[0].checked);
@@ -242,6 +243,11 @@ TEST(PictureSaveNames, TheExtensionDecidesInAnyCase) {
   EXPECT_EQ(SavedPictureKind("p.Tif"), PictureKind::Tiff);
   EXPECT_EQ(SavedPictureKind("p.emf"), PictureKind::Metafile);
   EXPECT_EQ(SavedPictureKind("p.WMF"), PictureKind::Metafile);
+  EXPECT_EQ(SavedPictureKind("contour.png"), PictureKind::Png);
+  EXPECT_EQ(SavedPictureKind("p.SVG"), PictureKind::Svg);
+  EXPECT_EQ(SavedPictureKind("p.pdf"), PictureKind::Pdf);
+  EXPECT_EQ(SavedPictureKind("p.jpeg"), PictureKind::Jpeg);
+  EXPECT_EQ(SavedPictureKind("p.tiff"), PictureKind::Tiff);
   EXPECT_EQ(ProposedPictureName("Plot 1"), "Plot 1");
   EXPECT_EQ(ProposedPictureName("Run.BMP data"), "Run");
 }

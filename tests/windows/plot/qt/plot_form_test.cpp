@@ -368,7 +368,7 @@ TEST_F(PlotFormTest, TheTabDialogsPlotSideAndThePictureSave) {
   EXPECT_EQ(saveTitle, "Save Plot as");
   EXPECT_EQ(colorBox, QStringLiteral("Save Plot in Color"));
   EXPECT_EQ(resolutions, (QStringList{"Default", "100 dpi", "300 dpi", "600 dpi", "1200 dpi"}));
-  EXPECT_EQ(PlotSaveFilterIndex, 4) << "the cancelled dialog kept its type";
+  EXPECT_EQ(PlotSaveFilterIndex, 1) << "the cancelled dialog kept its type";
 }
 
 }  // namespace
