@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "plot/qt/painter_canvas.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_shell.h"
 #include "windows/diagram/qt/control_dialogs.h"
@@ -53,6 +55,7 @@ class DiagramControlsViewTest : public ::testing::Test {
     DiagramShells().Set(nullptr);
     Diagram.CheckButtonList.clear();
     Diagram.RadioGroupList.clear();
+    Diagram.ButtonList.clear();
     form.Controls().Sync();
     area.removeSubWindow(&form);
   }
@@ -116,6 +119,33 @@ class DiagramControlsViewTest : public ::testing::Test {
   DiagramModel& model = form.Model();
   RecordingShell shell;
 };
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A paint places the controls; placing a control where it already stands
+// must not paint again, or an idle window keeps the processor busy.
+TEST_F(DiagramControlsViewTest, IdleWindowPaintsNoMore) {
+  BuildControls();
+  test::AddButtonItem(TButtonType::CalcBButton, 320, 30, 80, 25).Visible = true;
+  PaintCounter counter(*form.Canvas());
+  for (const bool design : {true, false}) {
+    if (!design) model.HideorShowToolBar(form.State());
+    Settle();
+    counter.paints = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_LE(counter.paints, 3) << (design ? "design mode" : "use mode");
+  }
+}
 
 TEST_F(DiagramControlsViewTest, UseModeClicksUpdateTheModel) {
   BuildControls();
@@ -260,6 +290,36 @@ TEST_F(DiagramControlsViewTest, NewCheckBoxIsMeasuredInThePlainStyle) {
   ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
   EXPECT_EQ(Diagram.CheckButtonList[0]->FontStyle, ControlBold);
   EXPECT_EQ(Diagram.CheckButtonList[0]->Width, plain + 2 * 12 + 25);
+}
+
+// A new check box, bold, is measured in the plain style on the Diagram's
+// canvas; on screen it still shows its whole caption and box, also after
+// the window was zoomed to 150 %.
+TEST_F(DiagramControlsViewTest, CheckBoxShowsItsWholeCaptionAtEveryZoom) {
+  struct : DiagramControlDialogs {
+    int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
+      dialog.myCaption = "Include fittings (K=2.5)";
+      return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
+    }
+  } dialogs;
+  DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
+  DiagramControlDialogRunners().Set(&dialogs);
+  AddCheckBoxClick(model, form.State());
+  DiagramControlDialogRunners().Set(&windowDialogs);
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  Settle();
+  for (const int zoom : {100, 150}) {
+    if (zoom != 100) {
+      model.Zoom(form.State(), zoom);
+      Follow();
+    }
+    const TmyCheckBox& box = BoxView();
+    const QSize whole = box.sizeHint();
+    EXPECT_GE(box.width(), whole.width()) << zoom;
+    EXPECT_GE(box.height(), whole.height()) << zoom;
+    EXPECT_TRUE(test::SaveScreenshot(form, zoom == 100 ? "diagram-check-box"
+                                                       : "diagram-check-box-150"));
+  }
 }
 
 // Red pixels of a row or a column of the image (a dotted line is red at
