@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/number_text.h"
+#include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
@@ -22,6 +23,7 @@
 #include "plot/plot_canvas.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
+#include "units/model_unit_check.h"
 #include "windows/diagram/diagram_output_mapping.h"
 #include "windows/diagram/diagram_text_frames.h"
 #include "windows/diagram/diagram_window_state.h"
@@ -528,6 +530,19 @@ std::string FormatUnitsForDisplay(const std::string& units) {
   MarkUnitExponents(text);
   ReplaceAllText("^", "\\u", text);
   return text;
+}
+
+void CheckUnitsOfShownOutputs(const DiagramWindowState& window) {
+  if (!FormatInfo.AutoCheckUnits || CalcInProgress || !ModelCompiled || window.DesignMode()) return;
+  const bool missing =
+      std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(), [&](const auto& item) {
+        return item->TextType == DiagTextType::outputvar && item->WithUnits &&
+               window.Holds(item->WindowNo) && ValidMainVarNo(item->VarNo) &&
+               MainBlock->Variable[item->VarNo]->Units.empty();
+      });
+  if (!missing) return;
+  ClearUnitsCheck();
+  CheckModelUnits();
 }
 
 void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item) {
