@@ -94,6 +94,16 @@ class DiagramButtonsRoad : public test::WindowedQtUI<> {
     QApplication::processEvents();
     return form;
   }
+  // The model with its Diagram written as a document and opened again.
+  bool SavedAndOpened(const char* name) {
+    const std::string path = root.Write(name, "");
+    const std::vector<std::uint8_t> document = WriteDocument(false);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    const bool opened = OpenModelFile(false, path);
+    QApplication::processEvents();
+    return opened;
+  }
   // A click on the button's view.
   void Click(TDiagramForm& form, const DiagramButtonRec& button) {
     TPlotButton* view = form.Controls().ButtonOf(button);
@@ -133,13 +143,7 @@ TEST_F(DiagramButtonsRoad, CalculateSaveLoadAndTheLinkToAChildWindow) {
   DiagramButtonRec& link = AddButton(TButtonType::LinkBButton, "Pump", 150);
   link.LinkButtonNo = 4;
   link.LinkButtonFileName = "1";
-  const std::string path = root.Write("road.zol", "");
-  const std::vector<std::uint8_t> document = WriteDocument(false);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
-
-  ASSERT_TRUE(OpenModelFile(false, path));
-  QApplication::processEvents();
+  ASSERT_TRUE(SavedAndOpened("road.zol"));
   ASSERT_EQ(Diagram.TextList.size(), 2u);
   ASSERT_EQ(Diagram.ButtonList.size(), 4u);
   TDiagramForm& form = ShowDiagramInUseMode();
@@ -231,12 +235,7 @@ TEST_F(DiagramButtonsRoad, CalculateAndARadioButtonShowEveryOutputWithItsUnits) 
   fluid.HoldTop = 80;
   fluid.Width = 120;
   fluid.Height = 70;
-  const std::string path = root.Write("pipe.zol", "");
-  const std::vector<std::uint8_t> document = WriteDocument(false);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
-  ASSERT_TRUE(OpenModelFile(false, path));
-  QApplication::processEvents();
+  ASSERT_TRUE(SavedAndOpened("pipe.zol"));
   TDiagramForm& form = ShowDiagramInUseMode();
 
   Click(form, *Diagram.ButtonList[0]);

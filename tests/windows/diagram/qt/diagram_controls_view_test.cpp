@@ -96,6 +96,21 @@ class DiagramControlsViewTest : public ::testing::Test {
     form.Canvas()->repaint();
     QApplication::processEvents();
   }
+  // A new check box made with the tool, its dialog given the caption.
+  void AddCheckBoxCaptioned(const char* caption) {
+    struct Dialogs : DiagramControlDialogs {
+      explicit Dialogs(const char* caption) : caption_(caption) {}
+      int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
+        dialog.myCaption = caption_;
+        return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
+      }
+      const char* caption_;
+    } dialogs(caption);
+    DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
+    DiagramControlDialogRunners().Set(&dialogs);
+    AddCheckBoxClick(model, form.State());
+    DiagramControlDialogRunners().Set(&windowDialogs);
+  }
   TmyCheckBox& BoxView() { return *form.Controls().CheckBoxOf(*Diagram.CheckButtonList[0]); }
   TmyRadioGroup& GroupView() { return *form.Controls().RadioGroupOf(*Diagram.RadioGroupList[0]); }
   QAbstractButton& RadioButton(int i) { return *GroupView().Buttons()->button(i); }
@@ -277,16 +292,7 @@ TEST_F(DiagramControlsViewTest, NewCheckBoxIsMeasuredInThePlainStyle) {
   };
   const int plain = width(0);
   ASSERT_NE(plain, width(ControlBold)) << "bold must measure otherwise for the test to tell";
-  struct : DiagramControlDialogs {
-    int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
-      dialog.myCaption = "Insulated Wall";
-      return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
-    }
-  } dialogs;
-  DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
-  DiagramControlDialogRunners().Set(&dialogs);
-  AddCheckBoxClick(model, form.State());
-  DiagramControlDialogRunners().Set(&windowDialogs);
+  AddCheckBoxCaptioned("Insulated Wall");
   ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
   EXPECT_EQ(Diagram.CheckButtonList[0]->FontStyle, ControlBold);
   EXPECT_EQ(Diagram.CheckButtonList[0]->Width, plain + 2 * 12 + 25);
@@ -296,16 +302,7 @@ TEST_F(DiagramControlsViewTest, NewCheckBoxIsMeasuredInThePlainStyle) {
 // canvas; on screen it still shows its whole caption and box, also after
 // the window was zoomed to 150 %.
 TEST_F(DiagramControlsViewTest, CheckBoxShowsItsWholeCaptionAtEveryZoom) {
-  struct : DiagramControlDialogs {
-    int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
-      dialog.myCaption = "Include fittings (K=2.5)";
-      return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
-    }
-  } dialogs;
-  DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
-  DiagramControlDialogRunners().Set(&dialogs);
-  AddCheckBoxClick(model, form.State());
-  DiagramControlDialogRunners().Set(&windowDialogs);
+  AddCheckBoxCaptioned("Include fittings (K=2.5)");
   ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
   Settle();
   for (const int zoom : {100, 150}) {
