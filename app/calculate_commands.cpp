@@ -27,6 +27,7 @@
 #include "core/windows/formatted_equations_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/warnings_window.h"
+#include "solver/single_unknown.h"
 #include "tables/table_events.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
@@ -262,8 +263,15 @@ bool UpdateDiagramValues() {
   ModelCompiled = false;
   UseDiagramInput = true;
   const Held<bool> updateOnly(DiagramUpdateOnly, true);
-  // The compile with evaluation solves the single-unknown equations too.
   CompileIfChanged(true);
+  // The set-up pass marks the model compiled, so the compile leaves the
+  // equations that the controls' new values made solvable: every value
+  // that follows from them alone is found here.
+  if (ErrorState <= 0) {
+    ErrorState = 0;
+    CurrentBlock = MainBlock;
+    SolveSingleUnknownEquations(true);
+  }
   if (ErrorState > 0) ModelCompiled = false;
   ErrorState = 0;
   return true;

@@ -102,6 +102,19 @@ bool RefusedTarget(const fs::path& target, const DistributableRec& record) {
                      });
 }
 
+}  // namespace
+
+bool RecordPacksOpenDocument(const DistributableRec& record) {
+  if (DocumentFileName.empty()) return false;
+  const fs::path open = Resolved(DocumentFileName);
+  return std::any_of(record.FileNames.begin(), record.FileNames.end(),
+                     [&](const std::string& name) {
+                       return SlotHoldsModel(name) && SameFile(open, Resolved(name));
+                     });
+}
+
+namespace {
+
 // What the writer reads is never its target, whatever the name's form.
 fs::path TargetPath(const std::string& programName) {
   return fs::absolute(ExactFilePath(ForwardSlashes(programName))).lexically_normal();

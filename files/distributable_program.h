@@ -93,6 +93,10 @@ void ComplementEquationsText(std::vector<std::uint8_t>& document);
 // The model file of a slot holds a document to append: neither empty nor "-".
 bool SlotHoldsModel(const std::string& fileName);
 
+// Whether a slot of the record packs the file the open document was read
+// from or saved to.
+bool RecordPacksOpenDocument(const DistributableRec& record);
+
 // Whether programName may be written from the record: not zol itself, a
 // model the record includes or a folder (2507), and without an extension
 // or with ".EXE" (2506).  A refusal is shown.

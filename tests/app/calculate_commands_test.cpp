@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "compiler/model_reset.h"
+#include "compiler/solve_command.h"
 #include "core/equations_text.h"
+#include "core/variable_lookup.h"
+#include "diagram/diagram_items.h"
+#include "tests/windows/diagram/diagram_fixture.h"
+#include "windows/diagram/diagram_model.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_status.h"
@@ -51,6 +57,49 @@ TEST(CalculateCommands, SolveHidesTheResultsAndBringsThemBack) {
   EXPECT_EQ(windows.steps,
             (std::vector<std::string>{"hide 2", "close Residuals",
                                       "caption " + GetMessageText(MsgLastIterationValues)}));
+}
+
+// A radio group that solves again when clicked: water, then oil.  The
+// area follows from the diameter input alone and the mass flow from the
+// area, so the Diagram refresh finds both with the new density; the values
+// are Python's float results of the same formulas (m_dot = rho*V*pi*D^2/4).
+TEST(CalculateCommands, DiagramRefreshSolvesWhatTheControlsMadeSolvable) {
+  DiagramModel diagram;
+  SetWindow<DiagramWindow>(&diagram);
+  BlockList.clear();
+  CreateMainBlock();
+  EquationsText = "D = 0.05\r\nV = 3\r\nrho = 1000\r\nmu = 0.001\r\n";
+  const std::string pipe = "A = pi*D^2/4\r\nm_dot = rho*V*A\r\nRe = rho*V*D/mu\r\n";
+  EquationsText += pipe;
+  ASSERT_TRUE(SolveCommand());
+  const auto value = [](const char* name) {
+    CurrentBlock = MainBlock;
+    return MainBlock->Var(FindVariable(name))->Value;
+  };
+  EquationsText = pipe;
+  for (const char* name : {"D", "V"})
+    test::AddTextItem(DiagTextType::inputvar, name[0] == 'D' ? "0.05" : "3",
+                      static_cast<SmallInt>(FindVariable(name)));
+  auto& fluid = *Diagram.RadioGroupList.emplace_back(std::make_unique<DiagramRadioGroupRec>());
+  fluid.Items = {"Water", "Oil"};
+  fluid.DowhenChecked = {{"rho=1000", "mu=0.001"}, {"rho=870", "mu=0.01"}};
+  fluid.ExecuteonChange = true;
+  diagram.MainWindow().Visible = true;
+  UseDiagramInput = true;
+  const struct {
+    int chosen;
+    Extended massFlow, reynolds;
+  } choices[] = {{1, 5.124723016168351L, 13050}, {0, 5.8904862254808625L, 150000}};
+  for (const auto& choice : choices) {
+    SCOPED_TRACE(choice.chosen);
+    fluid.ItemIndex = choice.chosen;
+    ASSERT_TRUE(UpdateDiagramValues());
+    EXPECT_NEAR(0.001963495408493621L, value("A"), 1e-15L);
+    EXPECT_NEAR(choice.massFlow, value("m_dot"), 1e-12L);
+    EXPECT_NEAR(choice.reynolds, value("Re"), 1e-9L);
+  }
+  ResetModel();
+  SetWindow<DiagramWindow>(nullptr);
 }
 
 TEST(CalculateCommands, CheckFormatRedrawsTheEquationsBeforeTheCheck) {

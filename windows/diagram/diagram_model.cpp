@@ -194,6 +194,7 @@ void DiagramModel::ClearForNewModel() {
   AnimationBarVisible = false;
   AnimationBarPlace = {10, 10};
   storedShown_ = false;
+  doPrint_ = false;
   PictureExtentX = PictureExtentY = 0;
   // The undo copy belongs to the model that was open.
   DisposeBackup();

@@ -270,6 +270,15 @@ class DiagramModel : public DiagramWindow {
   // diagram too tall for the rest of the page unless it is printed alone.
   void Print() override { Print(main_, false); }
   void PrintArea(std::int32_t area, bool wholePage) override;
+  // What the Print dialog and the LaTeX report offer: anything drawn in
+  // any window, the main window's print flag and the hot areas' flags.
+  bool HasContent() override;
+  bool DoPrint() override { return doPrint_; }
+  void SetDoPrint(bool on) override { doPrint_ = on; }
+  std::int32_t HotAreaCount() override;
+  std::string HotAreaName(std::int32_t n) override;
+  bool HotAreaPrintSelected(std::int32_t n) override;
+  void SetHotAreaPrintSelected(std::int32_t n, bool on) override;
   void Print(DiagramWindowState& window, bool JustPrintingDiagram);
 
   // The window's paint pass into a picture of scale times the extent of
@@ -674,6 +683,8 @@ class DiagramModel : public DiagramWindow {
   std::map<const DiagramWindowRec*, std::unique_ptr<DiagramWindowState>> children_;
   DiagramView* view_ = nullptr;
   bool storedShown_ = false;
+  // The main window's print flag of the Print dialog.
+  bool doPrint_ = false;
   bool updatingInputs_ = false;
   // The refresh of UpdateInputs, of the output items too or not.
   void RefreshItems(bool outputs);

@@ -133,6 +133,7 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
     ShowByHideVariable(*group, design);
   }
 
+  CheckUnitsOfShownOutputs(window);
   for (auto& item : Diagram.TextList) {
     if (!window.Holds(item->WindowNo)) continue;
     DrawTextItem(window, canvas, *item);

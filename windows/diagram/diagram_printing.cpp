@@ -60,6 +60,42 @@ bool DiagramModel::HoldsDrawing(const DiagramWindowState& window) const {
          holds(Diagram.CheckButtonList) || holds(Diagram.RadioGroupList);
 }
 
+// A text item still called "new text" is one the text dialog has just
+// made: it draws nothing.
+bool DiagramModel::HasContent() {
+  const bool texts = std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(),
+                                 [](const auto& item) { return item->theText != "new text"; });
+  return texts || !DiagramObjects.ObjectList.empty() || !Diagram.CheckButtonList.empty() ||
+         !Diagram.RadioGroupList.empty();
+}
+
+std::int32_t DiagramModel::HotAreaCount() {
+  return static_cast<std::int32_t>(Diagram.HotAreaList.size());
+}
+
+namespace {
+
+HotAreaRec* HotAreaNo(std::int32_t n) {
+  if (n < 1 || n > static_cast<std::int32_t>(Diagram.HotAreaList.size())) return nullptr;
+  return Diagram.HotAreaList[static_cast<std::size_t>(n - 1)].get();
+}
+
+}  // namespace
+
+std::string DiagramModel::HotAreaName(std::int32_t n) {
+  const HotAreaRec* area = HotAreaNo(n);
+  return area ? area->Name : std::string();
+}
+
+bool DiagramModel::HotAreaPrintSelected(std::int32_t n) {
+  const HotAreaRec* area = HotAreaNo(n);
+  return area && area->doPrint;
+}
+
+void DiagramModel::SetHotAreaPrintSelected(std::int32_t n, bool on) {
+  if (HotAreaRec* area = HotAreaNo(n)) area->doPrint = on;
+}
+
 TRect DiagramModel::MeasureExtent(DiagramWindowState& window) {
   return MeasureExtent(window, Metrics(window));
 }

@@ -12,6 +12,7 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/number_text.h"
+#include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
@@ -23,6 +24,7 @@
 #include "plot/plot_canvas.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
+#include "units/model_unit_check.h"
 #include "windows/diagram/diagram_output_mapping.h"
 #include "windows/diagram/diagram_text_frames.h"
 #include "windows/diagram/diagram_window_state.h"
@@ -146,13 +148,20 @@ class ItemWriter {
     const std::string blanks = name.substr(named);
     name.erase(named);
     if (!GreekDisplayName(name, MaxItemText)) return;
-    if (const std::size_t at = name.find("_@"); at != std::string::npos) name.erase(at);
-    name += blanks;
+    // What follows the letter on the baseline (the P of DELTAP) stays with
+    // the text, before the blanks.
+    std::string baseline;
+    if (const std::size_t at = name.find("_@"); at != std::string::npos) {
+      baseline = name.substr(at + 2) + blanks;
+      name.erase(at);
+    } else {
+      name += blanks;
+    }
     font_.Select(GreekFontNo, item_.SizeNo, false, item_.StyleNo);
     OutText(r_.Left, vertical_ ? r_.Bottom : r_.Top, name);
     GreekWidth = meter_.Width(name);
     font_.Normal(false);
-    s = end == std::string::npos ? std::string() : s.substr(end);
+    s = baseline + (end == std::string::npos ? std::string() : s.substr(end));
   }
 
   void Plain(const std::string& s) {
@@ -184,7 +193,6 @@ class ItemWriter {
     for (std::size_t i = 0; i < s.size(); ++i) {
       const char c = s[i];
       const char next = i + 1 < s.size() ? s[i + 1] : '\0';
-      ++handled_;
       switch (c) {
         case GreyMark:
           Flush();
@@ -221,9 +229,14 @@ class ItemWriter {
           break;
         case '-':
         case MiddleDot:
-          if (mode_ == Raised::EscapeSub || (mode_ == Raised::Super && handled_ > 2)) {
-            const bool keep = i >= 2 && (s[i - 1] == 'u' || s[i - 1] == '(');
-            if (!keep) {
+          // A minus where a raised or lowered part starts is its sign;
+          // anywhere else it ends the part, as in kg/m^2-s^2.
+          if (mode_ == Raised::EscapeSub || mode_ == Raised::Super) {
+            const char before = i >= 1 ? s[i - 1] : '\0';
+            const bool sign = c == '-' && (before == '^' || before == '|' || before == '(' ||
+                                           ((before == 'u' || before == 'd') && i >= 2 &&
+                                            s[i - 2] == '\\'));
+            if (!sign) {
               Flush();
               EndRaised(false);
             }
@@ -285,7 +298,6 @@ class ItemWriter {
   int superStart_ = 0;
   int shift_ = 0;
   int lineHeight_ = 0;
-  std::size_t handled_ = 0;
   std::string run_;
 
   // The pen moves right, or up for vertical text.
@@ -387,7 +399,6 @@ class ItemWriter {
       } else {
         SubscriptFont(Raised::EscapeSub);
       }
-      handled_ = 0;
       return 1;
     }
     Add('\\');
@@ -531,6 +542,19 @@ std::string FormatUnitsForDisplay(const std::string& units) {
   MarkUnitExponents(text);
   ReplaceAllText("^", "\\u", text);
   return text;
+}
+
+void CheckUnitsOfShownOutputs(const DiagramWindowState& window) {
+  if (!FormatInfo.AutoCheckUnits || CalcInProgress || !ModelCompiled || window.DesignMode()) return;
+  const bool missing =
+      std::any_of(Diagram.TextList.begin(), Diagram.TextList.end(), [&](const auto& item) {
+        return item->TextType == DiagTextType::outputvar && item->WithUnits &&
+               window.Holds(item->WindowNo) && ValidMainVarNo(item->VarNo) &&
+               MainBlock->Variable[item->VarNo]->Units.empty();
+      });
+  if (!missing) return;
+  ClearUnitsCheck();
+  CheckModelUnits();
 }
 
 void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item) {

@@ -27,4 +27,10 @@ bool TextItemShown(const DiagramWindowState& window, const DiagramTextRec& item)
 // and exponents are raised ("m2" gives "m\u2").
 std::string FormatUnitsForDisplay(const std::string& units);
 
+// The units the automatic unit check proposes come with the check, which
+// the Solution window runs when it draws.  The Diagram shows the results in
+// its place: while an output item of the window that includes units finds
+// none in a compiled model, the window runs the check itself.
+void CheckUnitsOfShownOutputs(const DiagramWindowState& window);
+
 }  // namespace zol

@@ -5,7 +5,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QAbstractButton>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +94,16 @@ class DiagramButtonsRoad : public test::WindowedQtUI<> {
     QApplication::processEvents();
     return form;
   }
+  // The model with its Diagram written as a document and opened again.
+  bool SavedAndOpened(const char* name) {
+    const std::string path = root.Write(name, "");
+    const std::vector<std::uint8_t> document = WriteDocument(false);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    const bool opened = OpenModelFile(false, path);
+    QApplication::processEvents();
+    return opened;
+  }
   // A click on the button's view.
   void Click(TDiagramForm& form, const DiagramButtonRec& button) {
     TPlotButton* view = form.Controls().ButtonOf(button);
@@ -130,13 +143,7 @@ TEST_F(DiagramButtonsRoad, CalculateSaveLoadAndTheLinkToAChildWindow) {
   DiagramButtonRec& link = AddButton(TButtonType::LinkBButton, "Pump", 150);
   link.LinkButtonNo = 4;
   link.LinkButtonFileName = "1";
-  const std::string path = root.Write("road.zol", "");
-  const std::vector<std::uint8_t> document = WriteDocument(false);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
-
-  ASSERT_TRUE(OpenModelFile(false, path));
-  QApplication::processEvents();
+  ASSERT_TRUE(SavedAndOpened("road.zol"));
   ASSERT_EQ(Diagram.TextList.size(), 2u);
   ASSERT_EQ(Diagram.ButtonList.size(), 4u);
   TDiagramForm& form = ShowDiagramInUseMode();
@@ -173,6 +180,87 @@ TEST_F(DiagramButtonsRoad, CalculateSaveLoadAndTheLinkToAChildWindow) {
   ASSERT_NE(model.Window(1), nullptr);
   EXPECT_EQ(model.FrontWindow, model.Window(1));
   EXPECT_NE(dynamic_cast<THotAreaForm*>(main->ClientArea().activeSubWindow()), nullptr);
+}
+
+// The texts drawn on the row of an item at top, left to right, joined: a
+// typeset name or unit is drawn in pieces.
+std::string PaintedRow(SmallInt top) {
+  std::vector<std::pair<int, std::string>> pieces;
+  for (const std::string& line : PaintedTexts()) {
+    int x = 0, y = 0;
+    if (std::sscanf(line.c_str(), "text %d %d", &x, &y) != 2 || std::abs(y - top) > 5) continue;
+    const std::size_t open = line.find('\'');
+    pieces.emplace_back(x, line.substr(open + 1, line.size() - open - 2));
+  }
+  std::sort(pieces.begin(), pieces.end());
+  std::string row;
+  for (const auto& [x, text] : pieces) row += text;
+  return row;
+}
+
+// Flow of water or oil through a pipe: the pipe's diameter and the velocity
+// are inputs, the fluid a radio group that solves again when clicked, and a
+// Calculate button.  The units of A are the unit check's proposal (it
+// proposes none for Re).  Checked against Python's float arithmetic: water
+// (rho 1000, mu 0.001) gives A = 0.001963, m_dot = 5.890, Re = 150000; oil
+// (rho 870, mu 0.01) m_dot = 5.125, Re = 13050.
+TEST_F(DiagramButtonsRoad, CalculateAndARadioButtonShowEveryOutputWithItsUnits) {
+  const char* const pipe =
+      "A = pi*D^2/4\nm_dot = rho*V*A\nRe = rho*V*D/mu\n";
+  SetText(std::string("D = 0.05\nV = 3\nrho = 1000\nmu = 0.001\n") + pipe);
+  QTest::keyClick(main.get(), Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_TRUE(SolveSucceeded);
+  const struct {
+    const char* name;
+    const char* units;
+  } units[] = {{"D", "m"},        {"V", "m/s"},      {"rho", "kg/m^3"},
+               {"mu", "kg/m-s"},  {"m_dot", "kg/s"}};
+  for (const auto& [name, unit] : units) MainBlock->Var(VariableNo(name))->Units = unit;
+  SetText(pipe);
+  AddItem(DiagTextType::inputvar, VariableNo("D"), 40, "0.05");
+  AddItem(DiagTextType::inputvar, VariableNo("V"), 70, "3");
+  const SmallInt rows[] = {100, 130, 160};
+  const char* const outputs[] = {"A", "m_dot", "Re"};
+  for (int n = 0; n < 3; ++n) AddItem(DiagTextType::outputvar, VariableNo(outputs[n]), rows[n], "");
+  DiagramButtonRec& calculate = AddButton(TButtonType::CalcBButton, "Calculate", 30);
+  calculate.SkipCalcButtonConfirms = true;
+  auto& fluid = *Diagram.RadioGroupList.emplace_back(std::make_unique<DiagramRadioGroupRec>());
+  fluid.Caption = "Fluid";
+  fluid.Items = {"Water", "Oil"};
+  fluid.DowhenChecked = {{"rho=1000", "mu=0.001"}, {"rho=870", "mu=0.01"}};
+  fluid.ItemIndex = fluid.LastButtonChecked = 0;
+  fluid.ExecuteonChange = true;
+  fluid.HoldLeft = 220;
+  fluid.HoldTop = 80;
+  fluid.Width = 120;
+  fluid.Height = 70;
+  ASSERT_TRUE(SavedAndOpened("pipe.zol"));
+  TDiagramForm& form = ShowDiagramInUseMode();
+
+  Click(form, *Diagram.ButtonList[0]);
+  ASSERT_TRUE(SolveSucceeded);
+  EXPECT_EQ("A = 0.001963 [m2]", PaintedRow(100));
+  EXPECT_EQ("m = 5.89 [kg/s]", PaintedRow(130));
+  EXPECT_EQ("Re = 150000", PaintedRow(160));
+
+  // The document read made the items anew.
+  ASSERT_EQ(1u, Diagram.RadioGroupList.size());
+  const DiagramRadioGroupRec& read = *Diagram.RadioGroupList[0];
+  TmyRadioGroup* group = form.Controls().RadioGroupOf(read);
+  ASSERT_NE(nullptr, group);
+  QAbstractButton* oil = group->Buttons()->button(1);
+  QTest::mouseClick(oil, Qt::LeftButton, {}, QPoint(7, oil->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(1, read.ItemIndex);
+  EXPECT_EQ("A = 0.001963 [m2]", PaintedRow(100));
+  EXPECT_EQ("m = 5.125 [kg/s]", PaintedRow(130));
+  EXPECT_EQ("Re = 13050", PaintedRow(160));
+  for (const char* name : {"A", "m_dot"})
+    EXPECT_NE(-9999, MainBlock->Var(VariableNo(name))->Value) << name;
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(form, "diagram-pipe-oil"));
 }
 
 // The plots document: a plot button of child window 1 showing plot 2 opens

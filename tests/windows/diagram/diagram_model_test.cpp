@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "core/distributable_switches.h"
 #include "core/drawing_state.h"
@@ -462,6 +463,48 @@ TEST_F(DiagramModelTest, ResetModelFreesEveryItem) {
   EXPECT_EQ(10, model.AnimationBarPlace.Y);
   EXPECT_FALSE(CalcsDone);
   EXPECT_FALSE(model.IsVisible());
+}
+
+// What the Print dialog and the LaTeX report ask through the window's
+// interface: a diagram with items has something to print, and the flags of
+// the main window and of each hot area are kept until a new model.
+TEST_F(DiagramModelTest, PrintChoicesOfTheWindowAndItsHotAreas) {
+  DiagramWindow& window = WindowOf<DiagramWindow>();
+  EXPECT_FALSE(window.HasContent());
+  AddText(DiagTextType::justtext, "new text");
+  EXPECT_FALSE(window.HasContent()) << "the text dialog's item not yet named";
+  const struct {
+    const char* kind;
+    std::function<void()> add;
+  } kinds[] = {
+      {"text", [this] { AddText(DiagTextType::justtext, "Pump station"); }},
+      {"object", [] { AddObjectItem(PlotObjecttype::PBox, {0, 0, 10, 10}); }},
+      {"check box", [] { Diagram.CheckButtonList.push_back(std::make_unique<DiagramCheckBoxRec>()); }},
+      {"radio group",
+       [] { Diagram.RadioGroupList.push_back(std::make_unique<DiagramRadioGroupRec>()); }},
+  };
+  for (const auto& kind : kinds) {
+    ResetModel();
+    kind.add();
+    EXPECT_TRUE(window.HasContent()) << kind.kind;
+  }
+
+  AddHotArea("Pump", {0, 0, 10, 10}, 0);
+  AddHotArea("Valve", {20, 0, 30, 10}, 0);
+  EXPECT_EQ(2, window.HotAreaCount());
+  EXPECT_EQ("Valve", window.HotAreaName(2));
+  EXPECT_EQ("", window.HotAreaName(3));
+  window.SetHotAreaPrintSelected(2, true);
+  window.SetHotAreaPrintSelected(3, true);
+  EXPECT_FALSE(window.HotAreaPrintSelected(1));
+  EXPECT_TRUE(window.HotAreaPrintSelected(2));
+  EXPECT_FALSE(window.DoPrint());
+  window.SetDoPrint(true);
+  EXPECT_TRUE(window.DoPrint());
+
+  ResetModel();
+  EXPECT_FALSE(window.DoPrint());
+  EXPECT_EQ(0, window.HotAreaCount());
 }
 
 TEST_F(DiagramModelTest, PlotButtons) {

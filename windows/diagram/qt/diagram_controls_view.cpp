@@ -34,9 +34,12 @@ QFont ControlFont(int size, std::uint8_t style) {
   return font;
 }
 
-void PlaceWidget(QWidget& widget, const DiagramControlRec& record) {
-  widget.setGeometry(record.Left, record.Top, std::max(1, record.Width),
-                     std::max(1, record.Height));
+// The control where the paint pass put it, at least as large as least:
+// the stored size is measured on the Diagram's own canvas, and this style
+// may need more room round the same caption.
+void PlaceWidget(QWidget& widget, const DiagramControlRec& record, QSize least = {}) {
+  widget.setGeometry(record.Left, record.Top, std::max({1, record.Width, least.width()}),
+                     std::max({1, record.Height, least.height()}));
   widget.setVisible(record.Visible);
 }
 
@@ -52,6 +55,12 @@ void FrameSelected(QWidget& widget) {
   // A rectangle's outline covers its width plus one: this one ends on
   // (Width - 2, Height - 2).
   painter.drawRect(2, 2, widget.width() - 4, widget.height() - 4);
+}
+
+void FollowSelection(QWidget& widget, bool selected, bool& framed) {
+  if (selected == framed) return;
+  framed = selected;
+  widget.update();
 }
 
 void DesignMouseMove(TDiagramForm& form, const DiagramControlRec& control, bool dragged,
@@ -156,8 +165,8 @@ void TmyCheckBox::FollowRecord() {
   setPalette(colors);
   const QSignalBlocker quiet(this);
   setChecked(box_.Checked);
-  PlaceWidget(*this, box_);
-  update();
+  PlaceWidget(*this, box_, sizeHint());
+  FollowSelection(*this, box_.Selected, framed_);
 }
 
 bool TmyCheckBox::Gone() const { return gone_ || !StillListed(CheckBoxesOf(form_.State()), box_); }
@@ -238,7 +247,7 @@ void TmyRadioGroup::FollowRecord() {
   SetLook(group_.FontSize, group_.FontStyle, group_.FontColor, group_.Color);
   SetButtons(group_.Items, group_.Columns, group_.ItemIndex);
   PlaceWidget(*this, group_);
-  update();
+  FollowSelection(*this, group_.Selected, framed_);
 }
 
 bool TmyRadioGroup::Gone() const {

@@ -29,6 +29,11 @@ ControlPress PressOf(const QMouseEvent& event);
 // The red dotted frame of a selected control.
 void FrameSelected(QWidget& widget);
 
+// Repaints a control whose selection changed since its last paint: framed
+// keeps what was shown.  A control that follows a record it already shows
+// paints nothing, for every paint of the window follows every record.
+void FollowSelection(QWidget& widget, bool selected, bool& framed);
+
 // A design-mode move over a control's view: while the control is dragged,
 // drag takes the step to the pointer's screen position and every window
 // repaints; then the status bar shows the pointer (panel 0) and status
@@ -83,6 +88,7 @@ class TmyCheckBox : public QCheckBox {
   TDiagramForm& form_;
   DiagramCheckBoxRec& box_;
   bool gone_ = false;
+  bool framed_ = false;
 };
 
 class TmyRadioGroup : public RadioButtonsBox {
@@ -106,6 +112,7 @@ class TmyRadioGroup : public RadioButtonsBox {
   TDiagramForm& form_;
   DiagramRadioGroupRec& group_;
   bool gone_ = false;
+  bool framed_ = false;
 };
 
 // The controls of one window: made for new records, dropped with gone

@@ -389,7 +389,7 @@ void TDiagramForm::Build() {
   const int column = 6;
   toolBar_->installEventFilter(this);
   // The tools of the check boxes and radio groups, in the top row left of
-  // the close image, so that the bar keeps its width.
+  // the close image, which has a column of its own.
   int controlColumn = 0;
   const auto controlTool = [&](const char* letters, const char* hint, auto click) {
     auto* tool = new QToolButton;
@@ -455,7 +455,7 @@ void TDiagramForm::Build() {
   closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closeToolBar_->setFixedSize(14, 14);
   closeToolBar_->setAutoRaise(true);
-  tools->addWidget(closeToolBar_, 0, column - 1, Qt::AlignRight);
+  tools->addWidget(closeToolBar_, 0, column, Qt::AlignRight | Qt::AlignTop);
   connect(closeToolBar_, &QToolButton::clicked, this,
           [this] { model_.CloseToolBarClick(*state_); });
   toolBar_->adjustSize();

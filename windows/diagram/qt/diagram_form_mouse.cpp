@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -19,6 +21,26 @@ namespace {
 MouseKeys KeysOf(Qt::KeyboardModifiers held) {
   return {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
           held.testFlag(Qt::AltModifier)};
+}
+
+// The picture of a drawing tool (1 line, 2 rectangle, 3 ellipse, 4 open
+// poly-line, 5 polygon): letters alone would repeat those of other tools.
+QIcon DrawingToolIcon(int n) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 1.5));
+  const QPointF zigzag[] = {{2, 13}, {6, 3}, {10, 11}, {14, 4}};
+  const QPointF pentagon[] = {{8, 2}, {14, 7}, {12, 14}, {4, 14}, {2, 7}};
+  switch (n) {
+    case 1: painter.drawLine(QPointF(2, 14), QPointF(14, 2)); break;
+    case 2: painter.drawRect(QRectF(2, 4, 12, 9)); break;
+    case 3: painter.drawEllipse(QRectF(2, 4, 12, 9)); break;
+    case 4: painter.drawPolyline(zigzag, 4); break;
+    default: painter.drawPolygon(pentagon, 5); break;
+  }
+  return QIcon(picture);
 }
 
 MouseButton ButtonOf(Qt::MouseButton button) {
@@ -125,7 +147,11 @@ void TDiagramForm::BuildToolButtons(QGridLayout* tools) {
   const char* const names[] = {"Text", "Line", "Rectangle", "Ellipse", "Polyline", "Polygon"};
   for (int n = 0; n < 6; ++n) {
     auto* tool = new QToolButton;
-    tool->setText(QString::fromLatin1(names[n]).left(1));
+    if (n == 0) {
+      tool->setText(QStringLiteral("T"));
+    } else {
+      tool->setIcon(DrawingToolIcon(n));
+    }
     tool->setToolTip(QString::fromLatin1(names[n]));
     tool->setFixedSize(22, 22);
     tool->setCheckable(true);

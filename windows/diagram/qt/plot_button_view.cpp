@@ -31,14 +31,21 @@ void TPlotButton::FollowRecord() {
   setText(ToQString(button_.Caption));
   // A picture file's glyph has the button's size and covers its face,
   // centred; a built-in picture stands beside the caption.
-  if (button_.Glyph) {
-    setIcon(QPixmap::fromImage(BitmapImage(*button_.Glyph, false)));
-    setIconSize(QSize(button_.Glyph->Width, button_.Glyph->Height));
-  } else if (const std::optional<StandardPicture> picture = StandardPictureOf(button_)) {
-    setIcon(StandardPictureImage(*picture, StandardPictureSide));
-    setIconSize(QSize(StandardPictureSide, StandardPictureSide));
-  } else {
-    setIcon(QIcon());
+  const std::optional<StandardPicture> picture =
+      button_.Glyph ? std::nullopt : StandardPictureOf(button_);
+  if (!pictureSet_ || shownGlyph_ != button_.Glyph || shownPicture_ != picture) {
+    if (button_.Glyph) {
+      setIcon(QPixmap::fromImage(BitmapImage(*button_.Glyph, false)));
+      setIconSize(QSize(button_.Glyph->Width, button_.Glyph->Height));
+    } else if (picture) {
+      setIcon(StandardPictureImage(*picture, StandardPictureSide));
+      setIconSize(QSize(StandardPictureSide, StandardPictureSide));
+    } else {
+      setIcon(QIcon());
+    }
+    shownGlyph_ = button_.Glyph;
+    shownPicture_ = picture;
+    pictureSet_ = true;
   }
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
@@ -49,7 +56,7 @@ void TPlotButton::FollowRecord() {
   // takes clicks in use mode.
   const bool transparent = button_.GlyphInd == TransparentGlyph && !form_.State().DesignMode();
   setVisible(button_.Visible && !transparent);
-  update();
+  FollowSelection(*this, button_.Selected, framed_);
 }
 
 bool TPlotButton::Gone() const { return gone_ || !StillListed(ButtonsOf(form_.State()), button_); }

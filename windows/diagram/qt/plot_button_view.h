@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QPushButton>
+#include <memory>
+#include <optional>
 
+#include "diagram/button_glyph.h"
 #include "windows/diagram/plot_button.h"
 
 namespace zol {
@@ -35,6 +38,12 @@ class TPlotButton : public QPushButton {
   TDiagramForm& form_;
   DiagramButtonRec& button_;
   bool gone_ = false;
+  bool framed_ = false;
+  // The picture shown, so that following the record sets it only when it
+  // changed (setting a picture repaints the button).
+  std::shared_ptr<const RgbBitmap> shownGlyph_;
+  std::optional<StandardPicture> shownPicture_;
+  bool pictureSet_ = false;
 };
 
 }  // namespace zol

@@ -9,9 +9,11 @@
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/program_flags.h"
 #include "core/sounds.h"
 #include "core/types.h"
 #include "core/user_interface.h"
+#include "files/document_writer.h"
 #include "files/mdi_file.h"
 
 namespace zol {
@@ -304,6 +306,24 @@ bool DistributableSetup::OpenMDI() {
   return true;
 }
 
+namespace {
+
+// The program packs each slot's file as it is on disk: changes of the open
+// document not yet saved would be left out without a word.
+bool SavedBeforePacking(const DistributableRec& record) {
+  if (DocumentSaved || !RecordPacksOpenDocument(record)) return true;
+  SetErrorArg(1, DocumentFileName);
+  const int answer =
+      UI().ShowTitledMessageBox(GetMessageText(MsgFileChanged),
+                                GetMessageText(MsgNamedFileChanged), AlertIcon::Question,
+                                ButtonYes | ButtonCancel);
+  if (answer != mrYes) return false;
+  SaveDocument(DocumentFileName);
+  return DocumentSaved;
+}
+
+}  // namespace
+
 bool DistributableSetup::Ok(const std::function<bool(const std::string&)>& notice,
                             const std::vector<std::string>& companionFiles) {
   if (Tab != SetupTab::Startup) {
@@ -318,6 +338,7 @@ bool DistributableSetup::Ok(const std::function<bool(const std::string&)>& notic
     return false;
   }
   if (!DistributableTargetAccepted(record, ExeName)) return false;
+  if (!SavedBeforePacking(record)) return false;
   if (!notice(ExeName)) return false;
   std::string written;
   return WriteDistributableProgram(record, ExeName, companionFiles, written);

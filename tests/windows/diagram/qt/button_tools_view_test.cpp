@@ -109,6 +109,23 @@ TEST_F(ButtonToolsViewTest, SelectTypeAnswersMakeAButtonShowTheBarOrNothing) {
   EXPECT_TRUE(model.AnimationBarVisible);
 }
 
+// A second Calculate button stands 10 pixels right of and below the first,
+// so that both are seen.
+TEST_F(ButtonToolsViewTest, SecondCalculateButtonStandsBesideTheFirst) {
+  for (int n = 0; n < 2; ++n) {
+    Answer<TCalcStartBtnDlg>([](TCalcStartBtnDlg& dialog) { dialog.CalcButtonB->click(); });
+    form.CalcTool()->click();
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(2u, Diagram.ButtonList.size());
+  const DiagramButtonRec& second = *Diagram.ButtonList[1];
+  EXPECT_EQ(QRect(35, 35, second.Width, 25), View(second).geometry());
+  EXPECT_EQ(QRect(25, 25, second.Width, 25), View(*Diagram.ButtonList[0]).geometry());
+  form.Canvas()->repaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(form, "diagram-two-calculate-buttons"));
+}
+
 TEST_F(ButtonToolsViewTest, RightClickOpensTheCalculateDialog) {
   Answer<TCalcStartBtnDlg>([](TCalcStartBtnDlg& dialog) { dialog.CalcButtonB->click(); });
   form.CalcTool()->click();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "plot/qt/painter_canvas.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_controls.h"
 #include "windows/diagram/diagram_shell.h"
 #include "windows/diagram/qt/control_dialogs.h"
@@ -53,6 +55,7 @@ class DiagramControlsViewTest : public ::testing::Test {
     DiagramShells().Set(nullptr);
     Diagram.CheckButtonList.clear();
     Diagram.RadioGroupList.clear();
+    Diagram.ButtonList.clear();
     form.Controls().Sync();
     area.removeSubWindow(&form);
   }
@@ -93,6 +96,21 @@ class DiagramControlsViewTest : public ::testing::Test {
     form.Canvas()->repaint();
     QApplication::processEvents();
   }
+  // A new check box made with the tool, its dialog given the caption.
+  void AddCheckBoxCaptioned(const char* caption) {
+    struct Dialogs : DiagramControlDialogs {
+      explicit Dialogs(const char* caption) : caption_(caption) {}
+      int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
+        dialog.myCaption = caption_;
+        return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
+      }
+      const char* caption_;
+    } dialogs(caption);
+    DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
+    DiagramControlDialogRunners().Set(&dialogs);
+    AddCheckBoxClick(model, form.State());
+    DiagramControlDialogRunners().Set(&windowDialogs);
+  }
   TmyCheckBox& BoxView() { return *form.Controls().CheckBoxOf(*Diagram.CheckButtonList[0]); }
   TmyRadioGroup& GroupView() { return *form.Controls().RadioGroupOf(*Diagram.RadioGroupList[0]); }
   QAbstractButton& RadioButton(int i) { return *GroupView().Buttons()->button(i); }
@@ -116,6 +134,33 @@ class DiagramControlsViewTest : public ::testing::Test {
   DiagramModel& model = form.Model();
   RecordingShell shell;
 };
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A paint places the controls; placing a control where it already stands
+// must not paint again, or an idle window keeps the processor busy.
+TEST_F(DiagramControlsViewTest, IdleWindowPaintsNoMore) {
+  BuildControls();
+  test::AddButtonItem(TButtonType::CalcBButton, 320, 30, 80, 25).Visible = true;
+  PaintCounter counter(*form.Canvas());
+  for (const bool design : {true, false}) {
+    if (!design) model.HideorShowToolBar(form.State());
+    Settle();
+    counter.paints = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_LE(counter.paints, 3) << (design ? "design mode" : "use mode");
+  }
+}
 
 TEST_F(DiagramControlsViewTest, UseModeClicksUpdateTheModel) {
   BuildControls();
@@ -247,19 +292,31 @@ TEST_F(DiagramControlsViewTest, NewCheckBoxIsMeasuredInThePlainStyle) {
   };
   const int plain = width(0);
   ASSERT_NE(plain, width(ControlBold)) << "bold must measure otherwise for the test to tell";
-  struct : DiagramControlDialogs {
-    int ShowCheckBoxDialog(TCheckBoxDlg& dialog) override {
-      dialog.myCaption = "Insulated Wall";
-      return dialog.OKBtnClick() ? ControlDialogOK : ControlDialogCancel;
-    }
-  } dialogs;
-  DiagramControlDialogs& windowDialogs = DiagramControlDialogRunners().Get();
-  DiagramControlDialogRunners().Set(&dialogs);
-  AddCheckBoxClick(model, form.State());
-  DiagramControlDialogRunners().Set(&windowDialogs);
+  AddCheckBoxCaptioned("Insulated Wall");
   ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
   EXPECT_EQ(Diagram.CheckButtonList[0]->FontStyle, ControlBold);
   EXPECT_EQ(Diagram.CheckButtonList[0]->Width, plain + 2 * 12 + 25);
+}
+
+// A new check box, bold, is measured in the plain style on the Diagram's
+// canvas; on screen it still shows its whole caption and box, also after
+// the window was zoomed to 150 %.
+TEST_F(DiagramControlsViewTest, CheckBoxShowsItsWholeCaptionAtEveryZoom) {
+  AddCheckBoxCaptioned("Include fittings (K=2.5)");
+  ASSERT_EQ(Diagram.CheckButtonList.size(), 1u);
+  Settle();
+  for (const int zoom : {100, 150}) {
+    if (zoom != 100) {
+      model.Zoom(form.State(), zoom);
+      Follow();
+    }
+    const TmyCheckBox& box = BoxView();
+    const QSize whole = box.sizeHint();
+    EXPECT_GE(box.width(), whole.width()) << zoom;
+    EXPECT_GE(box.height(), whole.height()) << zoom;
+    EXPECT_TRUE(test::SaveScreenshot(form, zoom == 100 ? "diagram-check-box"
+                                                       : "diagram-check-box-150"));
+  }
 }
 
 // Red pixels of a row or a column of the image (a dotted line is red at

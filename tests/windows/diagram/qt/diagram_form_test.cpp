@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <set>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QWidget>
@@ -130,6 +133,36 @@ TEST_F(DiagramFormTest, DesignUseAndChildWindow) {
   QApplication::processEvents();
   EXPECT_FALSE(model.IsVisible());
   EXPECT_FALSE(form.IsVisible);
+}
+
+// Every tool of the design tool bar stands in a cell of its own and shows
+// a letter or a picture no other tool shows: the close image shares no cell
+// with a tool, so that a click meant for a tool never hides the bar.
+TEST_F(DiagramFormTest, EveryToolHasItsOwnCellAndFace) {
+  auto* grid = static_cast<QGridLayout*>(form.ToolBar()->layout());
+  std::set<std::pair<int, int>> cells;
+  std::vector<QString> letters;
+  std::vector<QImage> pictures;
+  for (int i = 0; i < grid->count(); ++i) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(i, &row, &column, &rows, &columns);
+    auto* tool = qobject_cast<QToolButton*>(grid->itemAt(i)->widget());
+    ASSERT_NE(nullptr, tool);
+    EXPECT_TRUE(cells.insert({row, column}).second)
+        << tool->toolTip().toStdString() << " shares cell " << row << "," << column;
+    if (!tool->text().isEmpty()) {
+      EXPECT_EQ(letters.end(), std::find(letters.begin(), letters.end(), tool->text()))
+          << tool->toolTip().toStdString() << " repeats " << tool->text().toStdString();
+      letters.push_back(tool->text());
+    } else {
+      const QImage picture = tool->icon().pixmap(16, 16).toImage();
+      EXPECT_FALSE(picture.isNull()) << tool->toolTip().toStdString();
+      EXPECT_EQ(pictures.end(), std::find(pictures.begin(), pictures.end(), picture))
+          << tool->toolTip().toStdString();
+      pictures.push_back(picture);
+    }
+  }
+  EXPECT_GE(grid->count(), 20);
 }
 
 // A new user's first input: click the value, select it, type, solve.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
+
 #include "core/charsets.h"
 #include "core/equations_text.h"
 #include "core/folders.h"
@@ -14,6 +17,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "files/distributable_model.h"
+#include "files/document_writer.h"
 #include "files/mdi_file.h"
 #include "files/model_document.h"
 #include "tests/support/fixture.h"
@@ -232,6 +236,48 @@ TEST_F(SetupDialog, OkRefusesAndStaysOpen) {
     }
   }
   ProgramFileOverride.clear();
+}
+
+// The program packs each document as it is on disk: the open document with
+// changes not yet saved is saved first, or the dialog stays open.
+TEST_F(SetupDialog, OkSavesTheChangedOpenDocumentFirst) {
+  EquationsText = "x = 1";
+  ASSERT_TRUE(SaveDocument(pump));
+  const auto size = [&] { return std::filesystem::file_size(pump); };
+  const auto before = size();
+  EquationsText = "x = 1\r\ny = 2*x + 3";
+  DocumentFileName = pump;
+  int noticed = 0;
+  const auto notice = [&](const std::string&) {
+    ++noticed;
+    return false;
+  };
+  struct Case {
+    bool saved;
+    std::deque<int> answers;
+    int questions, notices;
+    bool written;
+  };
+  for (const Case& c : {Case{false, {mrCancel}, 1, 0, false}, Case{true, {}, 0, 1, false},
+                        Case{false, {mrYes}, 1, 1, true}}) {
+    SCOPED_TRACE(c.questions + 10 * c.notices);
+    DocumentSaved = c.saved;
+    test::FakeUI().alerts.clear();
+    test::FakeUI().answers = c.answers;
+    noticed = 0;
+    DistributableSetup setup;
+    setup.Open(pump);
+    EXPECT_FALSE(setup.Ok(notice, {}));
+    EXPECT_EQ(c.questions, static_cast<int>(test::FakeUI().alerts.size()));
+    if (c.questions > 0) {
+      EXPECT_EQ("File " + pump + " has changed.  Save?", test::FakeUI().alerts[0].text);
+    }
+    EXPECT_EQ(c.notices, noticed);
+    EXPECT_EQ(c.written, size() != before);
+    EXPECT_EQ(c.written || c.saved, DocumentSaved);
+  }
+  DocumentFileName.clear();
+  EquationsText.clear();
 }
 
 TEST_F(SetupDialog, OkOnAnotherTabShowsTheFirstOne) {
