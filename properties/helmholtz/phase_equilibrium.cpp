@@ -127,6 +127,14 @@ constexpr Extended NarrowestInflection = 1E-13L;
 // The spinodals by bisection down to this relative width, at most so many.
 constexpr Extended SpinodalWidth = 1E-15L;
 constexpr int Bisections = 200;
+// The stable branches are checked at so many densities, the vapour's from
+// this part of its spinodal, the liquid's up to this multiple of its own.
+constexpr int StableChecks = 16;
+constexpr Extended StableChecksFrom = 1E-3L;
+constexpr Extended StableChecksTo = 1.5L;
+// The loop is sought only above this part of Tcrit: further down the
+// ancillaries start Newton's method close enough.
+constexpr Extended LoopSearchFrom = 0.9L;
 // The one-dimensional searches: their steps and the relative step at which
 // they stop.
 constexpr int BracketedSteps = 200;
@@ -186,7 +194,19 @@ IsothermLoop FindLoop(HelmholtzFluid& fluid, Extended tau) {
   };
   loop.vaporSpinodal = spinodal(low, best);
   loop.liquidSpinodal = spinodal(high, best);
-  loop.found = loop.vaporSpinodal > 0 && loop.liquidSpinodal > loop.vaporSpinodal;
+  // Only a single loop brackets the phases: far below the critical point
+  // some equations wave more than once inside the dome.
+  auto rising = [&](Extended from, Extended to) {
+    for (int i = 1; i < StableChecks; ++i) {
+      if (!(SlopeAt(fluid, tau, from * std::pow(to / from, Extended(i) / StableChecks)) > 0)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  loop.found = loop.vaporSpinodal > 0 && loop.liquidSpinodal > loop.vaporSpinodal &&
+               rising(StableChecksFrom * loop.vaporSpinodal, loop.vaporSpinodal) &&
+               rising(loop.liquidSpinodal, StableChecksTo * loop.liquidSpinodal);
   return loop;
 }
 
@@ -361,7 +381,7 @@ PhaseEquilibrium EquilibriumFrom(HelmholtzFluid& fluid, Extended T, const PhaseE
     const HelmholtzFluid::AncillaryDensities start = fluid.SatDensitiesAnc(T, refined);
     e = SolveEquilibrium(fluid, T, start.liquid, start.vapor);
   }
-  if (!e.solved) {
+  if (!e.solved && T > LoopSearchFrom * fluid.Tcrit) {
     const PhaseEquilibrium bracketed = SolveInsideIsothermLoop(fluid, T);
     if (bracketed.solved || AboveEquationCritical(bracketed)) e = bracketed;
   }
