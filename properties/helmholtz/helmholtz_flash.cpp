@@ -13,6 +13,7 @@
 #include "core/variable_services.h"
 #include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_range.h"
+#include "properties/helmholtz/phase_equilibrium.h"
 
 namespace zol {
 
@@ -183,7 +184,13 @@ void FlashTX(HelmholtzFluid& fluid, FlashState& state) {
   const Extended x = QualityInRange(state.inputSI[1]);
   if (ErrorState > 0) return;
   SaturatedPair pair = SaturatedStates(fluid, T);
-  if (ErrorState == 0 && std::fabs(pair.liquid.h - pair.vapour.h) < CoincidentEnthalpies) {
+  // Above the critical temperature of the fluid's equation, which lies below
+  // the fluid's Tcrit for a few substitute equations, there is no line: the
+  // critical point carried on stands for both sides, with a warning.
+  const bool aboveCritical = !fluid.IsPseudoPure && AboveEquationCritical(EquilibriumAt(fluid, T));
+  if (aboveCritical) AddFluidWarning(fluid, ErrSupercriticalTwoPhase, "", "", "");
+  if (ErrorState == 0 && !aboveCritical &&
+      std::fabs(pair.liquid.h - pair.vapour.h) < CoincidentEnthalpies) {
     const Extended shifted = std::min(VaporSideShift * T, fluid.Tcrit);
     PropertiesFromTauDelta(fluid, fluid.Tcrit / T,
                            fluid.SaturatedVaporDensity(shifted) * fluid.vcrit, pair.vapour);

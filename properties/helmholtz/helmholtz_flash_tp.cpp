@@ -7,10 +7,14 @@
 // (helmholtz_newton.h) with the secant searches (helmholtz_secant.h) behind
 // them; the other solvers are secant searches.
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/property_units.h"
 #include "core/root_step.h"
 #include "core/settings.h"
 #include "core/sounds.h"
@@ -52,6 +56,7 @@ constexpr Extended VapourStartT = 1.1L;
 constexpr Extended SaturationOffset = 0.001L;  // K, second start of P-h
 constexpr Extended LowEntropyAccepted = 1E-3L;
 constexpr Extended AlwaysHotEnough = 300;  // K, second start of a failed P-s
+constexpr int FloatingFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // The temperature of a pressure and a volume.
 constexpr Extended VolumeStartT = 0.9L;              // times Tcrit
@@ -497,6 +502,39 @@ bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Ext
   return SubcriticalByNewton(fluid, kind, P, Y, {true, liquid, T, T}, saturated, state);
 }
 
+// The caloric value (SI, per kg) of the liquid at P at the equation's lowest
+// temperature, the lowest of the fluid's range at P; not a number where
+// that liquid is not found.
+Extended LowestLiquidValue(HelmholtzFluid& fluid, Caloric kind, Extended P) {
+  const std::int32_t pending = ErrorState;
+  ErrorState = 0;
+  const Extended tau = fluid.Tcrit / fluid.Tmin;
+  const Extended start = fluid.SatDensitiesAnc(fluid.Tmin, false).liquid * fluid.vcrit;
+  Extended delta = 0;
+  const bool found = ErrorState <= 0 && DensityByNewton(fluid, tau, P, start, delta) > 0;
+  const Extended lowest = found ? CaloricAt(fluid, kind, tau, delta) : NAN;
+  ErrorState = pending;
+  return lowest;
+}
+
+// 115 for a target below the lowest value of the fluid's range at P, with
+// that value and the pressure, in the user's units.
+void RefuseBelowRange(const HelmholtzFluid& fluid, Caloric kind, Extended P, Extended lowest,
+                      const FlashState& state) {
+  const std::int32_t code = state.code[1];
+  const Extended perUnit = UnitSettings.Specific == Molar ? lowest * fluid.Mmolar : lowest;
+  const char* name = kind == Caloric::H ? "enthalpy" : kind == Caloric::U ? "internal energy"
+                                                                           : "entropy";
+  if (fluid.InfoNo > 0) ErrorHelpContext = fluid.InfoNo;
+  SetError(ErrPropertyInputOutOfRange, name,
+           ValueToText(MessageDecForm, state.input[1]) + " " + PropertyUnitsText(code) +
+               " (below " + FlashValueText(code, perUnit) + ", the lowest at " +
+               FlashValueText(IndicatorP, P) + ")");
+}
+
+void SolveLiquidOrVapour(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y, bool liquid,
+                         Extended YL, Extended YV, BoilingPair& b, FlashState& state);
+
 void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
   const Extended P = state.inputSI[0];
   const Extended Y = PerMass(fluid, state.inputSI[1]);
@@ -530,6 +568,26 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
                           liquid ? b.pair.liquid : b.pair.vapour, state)) {
     return;
   }
+  // A liquid target the searches below cannot reach may lie below the
+  // fluid's range, where their trial temperatures overflow: the flags they
+  // raise are then dropped for the range message.
+  std::fexcept_t flags;
+  std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+  const int pendingFaults = std::fetestexcept(FloatingFaults);
+  SolveLiquidOrVapour(fluid, kind, P, Y, liquid, YL, YV, b, state);
+  const bool failed =
+      ErrorState > 0 || (std::fetestexcept(FloatingFaults) & ~pendingFaults) != 0;
+  if (liquid && failed && ErrorState != ErrUserCancelled) {
+    const Extended lowest = LowestLiquidValue(fluid, kind, P);
+    if (lowest > Y) {
+      std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+      RefuseBelowRange(fluid, kind, P, lowest, state);
+    }
+  }
+}
+
+void SolveLiquidOrVapour(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y, bool liquid,
+                         Extended YL, Extended YV, BoilingPair& b, FlashState& state) {
   const Extended T0 =
       liquid ? LiquidStartT * b.Tb : VapourStartT * (kind == Caloric::S ? b.Td : b.Tb);
   SolveTemperatureForCaloric(fluid, kind, P, Y, T0, state);

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int MaxNewtonSteps = 40;
 constexpr double PressureTolerance = 1E-7;  // kPa
+// The density of a temperature and pressure stops only below this part of
+// the pressure too: a dilute gas's residue is below the absolute tolerance
+// from its first step.
+constexpr double RelativePressureTolerance = 1E-13;
 constexpr double CaloricTolerance = 1E-9;   // kJ/kg or kJ/kg-K, inside the searches' 1E-7
 // A step this much smaller than its variable only stirs the last bits:
 // converged as far as double resolves.
@@ -175,7 +179,7 @@ int DensityByNewton(HelmholtzFluid& fluid, Extended tauIn, Extended P, Extended 
     const double slope = RTv * (1 + 2 * delta * ard + delta * delta * ardd);
     if (!Finite(r, slope) || !(slope > 0)) break;
     double change = -r / slope;
-    if (std::fabs(r) < PressureTolerance) change = 0;
+    if (std::fabs(r) < std::min(PressureTolerance, RelativePressureTolerance * p)) change = 0;
     change = std::clamp(change, -LargestDeltaStep * delta, LargestDeltaStep * delta);
     delta += change;
     if (std::fabs(change) < ResolvedStep * delta) {

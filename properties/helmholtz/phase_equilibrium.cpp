@@ -99,8 +99,167 @@ bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Ex
   const Branch l = BranchAt(fluid, tau, dL);
   const Branch v = BranchAt(fluid, tau, dV);
   vaporJ = v.J;
+  // Next to the critical point the iteration may settle on two nearly equal
+  // densities inside the isotherm's loop, where the residues vanish too: a
+  // pair counts only when the pressure rises with density in both phases.
   return std::fabs(v.K - l.K) < AcceptedResidue && std::fabs(v.J / l.J - 1) < AcceptedResidue &&
-         dL - dV > DistinctPhases * dL;
+         dL - dV > DistinctPhases * dL && l.dJ > 0 && v.dJ > 0;
+}
+
+// The loop of the isotherm at tau, where the reduced pressure J falls with
+// density between the vapour's spinodal (its highest J) and the liquid's
+// (its lowest).  Reduced densities.
+struct IsothermLoop {
+  bool found = false;
+  Extended inside = 0;  // a density inside the loop; without one, the inflection
+  Extended leastSlope = 0;  // dJ there
+  Extended vaporSpinodal = 0, liquidSpinodal = 0;
+};
+
+// Where the loop is sought: reduced densities scanned (in ratios) from the
+// lowest to the highest, then narrowed to the least slope dJ by golden
+// sections down to a relative width.
+constexpr Extended ScanLowest = 0.25L;
+constexpr Extended ScanHighest = 4;
+constexpr int ScanPoints = 48;
+constexpr int GoldenSections = 200;
+constexpr Extended NarrowestInflection = 1E-13L;
+// The spinodals by bisection down to this relative width, at most so many.
+constexpr Extended SpinodalWidth = 1E-15L;
+constexpr int Bisections = 200;
+// The stable branches are checked at so many densities, the vapour's from
+// this part of its spinodal, the liquid's up to this multiple of its own.
+constexpr int StableChecks = 16;
+constexpr Extended StableChecksFrom = 1E-3L;
+constexpr Extended StableChecksTo = 1.5L;
+// The loop is sought only above this part of Tcrit: further down the
+// ancillaries start Newton's method close enough.
+constexpr Extended LoopSearchFrom = 0.9L;
+// The one-dimensional searches: their steps and the relative step at which
+// they stop.
+constexpr int BracketedSteps = 200;
+constexpr Extended BracketedStep = 1E-15L;
+
+Extended SlopeAt(HelmholtzFluid& fluid, Extended tau, Extended delta) {
+  return BranchAt(fluid, tau, delta).dJ;
+}
+
+// The density of least dJ near the best of the scan by golden sections; it
+// stops at the first one inside the loop.
+IsothermLoop FindLoop(HelmholtzFluid& fluid, Extended tau) {
+  IsothermLoop loop;
+  const Extended ratio = std::pow(ScanHighest / ScanLowest, Extended{1} / ScanPoints);
+  Extended best = ScanLowest, bestSlope = SlopeAt(fluid, tau, best);
+  for (int i = 1; i <= ScanPoints; ++i) {
+    const Extended d = ScanLowest * std::pow(ratio, Extended(i));
+    const Extended slope = SlopeAt(fluid, tau, d);
+    if (slope < bestSlope) {
+      best = d;
+      bestSlope = slope;
+    }
+  }
+  const Extended golden = (std::sqrt(Extended{5}) - 1) / 2;
+  Extended a = best / ratio, b = best * ratio;
+  Extended c = b - golden * (b - a), e = a + golden * (b - a);
+  Extended fc = SlopeAt(fluid, tau, c), fe = SlopeAt(fluid, tau, e);
+  for (int k = 0; k < GoldenSections && bestSlope >= 0 && b - a > NarrowestInflection * best; ++k) {
+    if (fc < fe) {
+      b = e, e = c, fe = fc;
+      c = b - golden * (b - a);
+      fc = SlopeAt(fluid, tau, c);
+    } else {
+      a = c, c = e, fc = fe;
+      e = a + golden * (b - a);
+      fe = SlopeAt(fluid, tau, e);
+    }
+    const bool atC = fc < fe;
+    if ((atC ? fc : fe) < bestSlope) {
+      best = atC ? c : e;
+      bestSlope = atC ? fc : fe;
+    }
+  }
+  loop.inside = best;
+  loop.leastSlope = bestSlope;
+  if (!(bestSlope < 0)) return loop;
+  // A stable density on each side, then each spinodal by bisection.
+  Extended low = best, high = best;
+  for (int k = 0; k < Bisections && SlopeAt(fluid, tau, low) <= 0; ++k) low /= 2;
+  for (int k = 0; k < Bisections && SlopeAt(fluid, tau, high) <= 0; ++k) high *= 1.25L;
+  auto spinodal = [&](Extended stable, Extended unstable) {
+    for (int k = 0; k < Bisections && std::fabs(stable - unstable) > SpinodalWidth * stable; ++k) {
+      const Extended mid = (stable + unstable) / 2;
+      (SlopeAt(fluid, tau, mid) > 0 ? stable : unstable) = mid;
+    }
+    return stable;
+  };
+  loop.vaporSpinodal = spinodal(low, best);
+  loop.liquidSpinodal = spinodal(high, best);
+  // Only a single loop brackets the phases: far below the critical point
+  // some equations wave more than once inside the dome.
+  auto rising = [&](Extended from, Extended to) {
+    for (int i = 1; i < StableChecks; ++i) {
+      if (!(SlopeAt(fluid, tau, from * std::pow(to / from, Extended(i) / StableChecks)) > 0)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  loop.found = loop.vaporSpinodal > 0 && loop.liquidSpinodal > loop.vaporSpinodal &&
+               rising(StableChecksFrom * loop.vaporSpinodal, loop.vaporSpinodal) &&
+               rising(loop.liquidSpinodal, StableChecksTo * loop.liquidSpinodal);
+  return loop;
+}
+
+// The density between low and high, where J rises with density, at which J
+// equals target; from delta, by Newton's method kept inside the bracket.
+Extended DensityOfPressure(HelmholtzFluid& fluid, Extended tau, Extended target, Extended low,
+                           Extended high, Extended delta) {
+  for (int k = 0; k < BracketedSteps; ++k) {
+    const Branch b = BranchAt(fluid, tau, delta);
+    const Extended miss = b.J - target;
+    if (miss == 0) return delta;
+    (miss > 0 ? high : low) = delta;
+    Extended next = delta - miss / b.dJ;
+    if (!(next > low && next < high)) next = (low + high) / 2;
+    const bool done = std::fabs(next - delta) < BracketedStep * delta;
+    delta = next;
+    if (done) break;
+  }
+  return delta;
+}
+
+// The equilibrium inside a loop of the isotherm: for a reduced pressure J
+// between the spinodals' each phase has one density on its stable branch,
+// and the difference of their K rises with J (its slope 1/dV - 1/dL), so
+// the J at which it vanishes is bracketed.  The phases can neither meet nor
+// cross.  True when both residues are met.
+bool SolveInsideLoop(HelmholtzFluid& fluid, Extended tau, const IsothermLoop& loop, Extended& dL,
+                     Extended& dV, Extended& vaporJ) {
+  Extended lowJ = std::max(BranchAt(fluid, tau, loop.liquidSpinodal).J, Extended{0});
+  Extended highJ = BranchAt(fluid, tau, loop.vaporSpinodal).J;
+  // The liquid's densities reach past any J of the bracket above this.
+  Extended top = loop.liquidSpinodal;
+  for (int k = 0; k < Bisections && BranchAt(fluid, tau, top).J <= highJ; ++k) top *= 1.25L;
+  Extended J = (lowJ + highJ) / 2;
+  dV = loop.vaporSpinodal / 2;
+  dL = (loop.liquidSpinodal + top) / 2;
+  for (int k = 0; k < BracketedSteps; ++k) {
+    dV = DensityOfPressure(fluid, tau, J, 0, loop.vaporSpinodal, dV);
+    dL = DensityOfPressure(fluid, tau, J, loop.liquidSpinodal, top, dL);
+    const Extended miss = BranchAt(fluid, tau, dV).K - BranchAt(fluid, tau, dL).K;
+    if (miss == 0) break;
+    (miss > 0 ? highJ : lowJ) = J;
+    Extended next = J - miss / (1 / dV - 1 / dL);
+    if (!(next > lowJ && next < highJ)) next = (lowJ + highJ) / 2;
+    const bool done = std::fabs(next - J) < BracketedStep * J;
+    J = next;
+    if (done) break;
+  }
+  const Branch l = BranchAt(fluid, tau, dL);
+  const Branch v = BranchAt(fluid, tau, dV);
+  vaporJ = v.J;
+  return std::fabs(v.K - l.K) < AcceptedResidue && std::fabs(v.J / l.J - 1) < AcceptedResidue &&
+         dL > dV;
 }
 
 // The ancillaries' saturated states at T, not solved.
@@ -134,6 +293,33 @@ PhaseEquilibrium SolveEquilibrium(HelmholtzFluid& fluid, Extended T, Extended rh
   }
   std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
   return AncillaryEquilibrium(fluid, T);
+}
+
+// The equilibrium at T inside the loop of the isotherm; where the isotherm
+// has none, the critical point carried on: both phases at its inflection.
+// Unsolved when the search fails.
+PhaseEquilibrium SolveInsideIsothermLoop(HelmholtzFluid& fluid, Extended T) {
+  std::fexcept_t flags;
+  std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+  PhaseEquilibrium e;
+  e.T = T;
+  const Extended tau = fluid.Tcrit / T;
+  const IsothermLoop loop = FindLoop(fluid, tau);
+  const Extended RT = fluid.GasConstant() * T;
+  Extended dL = 0, dV = 0, vaporJ = 0;
+  if (loop.found) {
+    e.solved = SolveInsideLoop(fluid, tau, loop, dL, dV, vaporJ);
+  } else if (loop.leastSlope >= 0) {
+    dL = dV = loop.inside;
+    vaporJ = BranchAt(fluid, tau, loop.inside).J;
+  }
+  if (e.solved || (dL > 0 && dL == dV)) {
+    e.rhoL = dL / fluid.vcrit;
+    e.rhoV = dV / fluid.vcrit;
+    e.P = vaporJ / fluid.vcrit * RT;
+  }
+  std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+  return e;
 }
 
 // Next to the critical point the ancillaries may start Newton's method too
@@ -195,7 +381,11 @@ PhaseEquilibrium EquilibriumFrom(HelmholtzFluid& fluid, Extended T, const PhaseE
     const HelmholtzFluid::AncillaryDensities start = fluid.SatDensitiesAnc(T, refined);
     e = SolveEquilibrium(fluid, T, start.liquid, start.vapor);
   }
-  if (!e.solved) {
+  if (!e.solved && T > LoopSearchFrom * fluid.Tcrit) {
+    const PhaseEquilibrium bracketed = SolveInsideIsothermLoop(fluid, T);
+    if (bracketed.solved || AboveEquationCritical(bracketed)) e = bracketed;
+  }
+  if (!e.solved && !AboveEquationCritical(e)) {
     const PhaseEquilibrium continued = SolveByContinuation(fluid, T);
     if (continued.solved) e = continued;
   }
@@ -207,6 +397,10 @@ PhaseEquilibrium EquilibriumFrom(HelmholtzFluid& fluid, Extended T, const PhaseE
 
 PhaseEquilibrium EquilibriumAt(HelmholtzFluid& fluid, Extended T) {
   return EquilibriumFrom(fluid, T, nullptr);
+}
+
+bool AboveEquationCritical(const PhaseEquilibrium& e) {
+  return !e.solved && e.rhoL > 0 && e.rhoL == e.rhoV;
 }
 
 EquilibriumResidues EquilibriumResiduesAt(HelmholtzFluid& fluid, Extended T, Extended rhoL,

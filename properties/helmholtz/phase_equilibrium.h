@@ -16,6 +16,13 @@ namespace zol {
 // temperatures.  Reports nothing; a pending error stays as it is.
 PhaseEquilibrium EquilibriumAt(HelmholtzFluid& fluid, Extended T);
 
+// Whether e, unsolved, is the critical point carried on: where the
+// equation's isotherm has no loop at T (above the equation's own critical
+// temperature, which for a few substitute equations lies below the fluid's
+// Tcrit) both densities are that of its inflection and P its pressure.
+// Elsewhere an unsolved equilibrium holds the ancillary values.
+bool AboveEquationCritical(const PhaseEquilibrium& e);
+
 // The residues of equilibrium at T for the densities rhoL and rhoV: the
 // difference of the Gibbs energies per R T, and the vapour's pressure over
 // the liquid's minus 1, both from the fluid's residual part.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "properties/equation_math.h"
+#include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/residual_evaluator.h"
 #include "properties/helmholtz/shared_transport.h"
@@ -262,7 +263,7 @@ HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted
     // asks for all three; a fluid that takes them numerically asks only for
     // values, at points of its own.
     lastWanted_ = (NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau) |
-                  (wanted & WantDeltaDelta);
+                  (wanted & (WantDeltaDelta | WantTauTau | WantDeltaTau));
     const Extended equationTau = tau * TauScale;
     last_ =
         Scaled(SumResidualTermsExtended(Equation->terms, equationTau, delta * DeltaScale,
@@ -316,6 +317,14 @@ HelmholtzTerms RealFluid::ResidualAlongDelta(Extended tau, Extended delta) {
     return HelmholtzFluid::ResidualAlongDelta(tau, delta);
   }
   return Residual(tau, delta, WantValue | WantDelta | WantDeltaDelta);
+}
+
+HelmholtzTerms RealFluid::DerivedPropertyTerms(Extended tau, Extended delta) {
+  if (Equation == nullptr) return HelmholtzFluid::DerivedPropertyTerms(tau, delta);
+  HelmholtzTerms t = Residual(tau, delta, WantDelta | WantDeltaDelta | WantDeltaTau | WantTauTau);
+  t.tauTau += NumDeriv0TauTau(*this, tau, delta);
+  t.value = t.tau = 0;
+  return t;
 }
 
 HelmholtzTerms RealFluid::ResidualAlongDeltaInDouble(Extended tau, Extended delta) {

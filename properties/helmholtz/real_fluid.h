@@ -57,6 +57,11 @@ class RealFluid : public HelmholtzFluid {
   // numerical.
   HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta) override;
   HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta) override;
+  // The residual part's derivatives from the evaluator (80-bit), also where
+  // the slots are difference quotients: next to the critical point those
+  // lose digits of cv and the sound speed.  A fluid whose residual part is
+  // not the evaluator's sum at its own tau and delta takes the family's.
+  HelmholtzTerms DerivedPropertyTerms(Extended tau, Extended delta) override;
   // From the evaluator in double in one pass, unless the slots are
   // numerical.
   FlashTerms FlashTermsAt(Extended tau, Extended delta, bool withAlpha0) override;

@@ -132,6 +132,10 @@ class R1234zeFluid : public FormFluid {
     const Extended delta0 = delta / vcrit * f.density * ReferenceDensityScale;
     return SumResidualTermsExtended(Equation->terms, ReferenceTc / T0, delta0, WantValue).value;
   }
+  // The mapped residual part has no derivatives of the evaluator's.
+  HelmholtzTerms DerivedPropertyTerms(Extended tau, Extended delta) override {
+    return HelmholtzFluid::DerivedPropertyTerms(tau, delta);
+  }
 
   struct MappingFactors {
     Extended temperature, density;

@@ -273,5 +273,84 @@ TEST_F(PhaseEquilibriumTest, EquilibriaNextToTheCriticalPoint) {
   }
 }
 
+// The critical temperature of the fluid's own equation, the highest at
+// which its isotherm has two phases, by bisection from 0.98 Tcrit.
+Extended EquationCriticalTemperature(HelmholtzFluid& f) {
+  Extended low = 0.98L * f.Tcrit, high = 1.02L * f.Tcrit;
+  for (int k = 0; k < 40; ++k) {
+    const Extended mid = (low + high) / 2;
+    (EquilibriumAt(f, mid).solved ? low : high) = mid;
+  }
+  return low;
+}
+
+// Next to the critical point, at T = Tcrit (1 - 0.02 x 0.93^(i-1)), i = 1..80
+// (0.98 to 0.99993 Tcrit): the (T, x) calls give two phases in equilibrium,
+// the liquid the denser, |g'' - g'| within 1E-9 of h'' - h', and rho' - rho''
+// within 30 % of the power law B (1 - T/Tc)^beta fitted to the fluid's own
+// points, Tc the equation's own critical temperature, so that no point
+// collapses onto the trivial solution rho' = rho'' (where the identities
+// hold too).  Points above Tc (the last 0.1 K, or more for the substitute
+// equations) give the critical point carried on, with a warning.  A vapour at
+// 0.99 and 0.998 of P_sat within 5 K of Tcrit is less dense than the
+// saturated vapour.
+TEST_F(PhaseEquilibriumTest, SaturationNextToTheCriticalPoint) {
+  const std::set<std::string> substitutes = {"Propylene", "R227ea", "HydrogenSulfide", "R1234ze"};
+  for (const NamedFluid& named : kFluids) {
+    auto f = Make(named);
+    const Extended Tc = EquationCriticalTemperature(*f);
+    // Only the substitute equations lose more than the last 0.1 K.
+    EXPECT_TRUE(substitutes.contains(named.name) || Tc > f->Tcrit - 0.1L)
+        << named.name << ": " << double(f->Tcrit - Tc) << " K below Tcrit";
+    std::vector<std::pair<Extended, Extended>> gaps;  // ln(1 - T/Tcrit), ln(rho' - rho'')
+    for (int i = 1; i <= 80; ++i) {
+      const Extended T = f->Tcrit * (1 - 0.02L * std::pow(0.93L, i - 1));
+      const std::string at = std::string(named.name) + " i=" + std::to_string(i);
+      const Side liquid = SideCall(*f, T, 0);
+      const Side vapour = SideCall(*f, T, 1);
+      ASSERT_EQ(ErrorState, 0) << at;
+      if (AboveEquationCritical(EquilibriumAt(*f, T))) {
+        EXPECT_GT(T, Tc) << at;
+        EXPECT_EQ(liquid.v, vapour.v) << at;
+        EXPECT_FALSE(warnings.lines.empty()) << at;
+        continue;
+      }
+      const Extended dg = (vapour.h - T * vapour.s) - (liquid.h - T * liquid.s);
+      EXPECT_LT(std::fabs(dg), 1E-9L * (vapour.h - liquid.h)) << at << ": " << double(dg);
+      ASSERT_GT(vapour.v, liquid.v) << at;
+      gaps.emplace_back(std::log(1 - T / Tc), std::log(1 / liquid.v - 1 / vapour.v));
+    }
+    // The least-squares line through the points.
+    const Extended n = gaps.size();
+    Extended sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [x, y] : gaps) {
+      sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    const Extended beta = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const Extended lnB = (sy - beta * sx) / n;
+    for (const auto& [x, y] : gaps) {
+      EXPECT_LT(std::fabs(std::exp(y - lnB - beta * x) - 1), 0.3L)
+          << named.name << " at 1 - T/Tc = " << double(std::exp(x)) << ", beta "
+          << double(beta);
+    }
+    // 5 K and closer; helium's 1 % of Tcrit and closer.
+    const Extended widest = std::min(5.0L, 0.01L * f->Tcrit);
+    for (const Extended part : {1.0L, 0.4L, 0.2L, 0.1L, 0.02L}) {
+      const Extended below = part * widest;
+      const Extended T = f->Tcrit - below;
+      if (AboveEquationCritical(EquilibriumAt(*f, T))) continue;
+      const Extended rhoV = 1 / SideCall(*f, T, 1).v;
+      const Extended Ps = PsatCall(*f, T);
+      for (const Extended ofPs : {0.99L, 0.998L}) {
+        test::Inputs(*f, IndicatorT, IndicatorP);
+        const Extended v = f->Volume({T - KelvinOffset, ofPs * Ps, 0});
+        EXPECT_LT(1 / v, rhoV) << named.name << " " << double(below) << " K below Tcrit, "
+                               << double(ofPs) << " P_sat";
+      }
+    }
+    ErrorState = 0;
+  }
+}
+
 }  // namespace
 }  // namespace zol
