@@ -217,8 +217,18 @@ bool WriteSettingsFile(const std::string& name, const char* fileName,
 }
 
 std::vector<std::uint8_t> ReadSettingsFile(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // In one read where the size is known: a distributable program reads its
+  // settings out of its own executable, megabytes long.
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  if (size < 0 || !file.seekg(0)) {
+    file.clear();
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  file.read(reinterpret_cast<char*>(bytes.data()), size);
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  return bytes;
 }
 
 }  // namespace zol

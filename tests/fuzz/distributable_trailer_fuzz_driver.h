@@ -8,8 +8,6 @@
 // see that), and a model that opens leaves its number among the program's.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +22,7 @@
 #include "core/startup_settings.h"
 #include "files/distributable_model.h"
 #include "info/constants_block.h"
+#include "tests/support/temp_folder.h"
 #include "units/unit_list.h"
 
 namespace zol::fuzz {
@@ -37,9 +36,9 @@ inline const std::string DistributablePrefix = std::string(
                                                std::string(60, 'p');
 
 inline void RunDistributableTrailerInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string file =
-      (std::filesystem::temp_directory_path() / ("zol_trailer_fuzz_" + std::to_string(::getpid())))
-          .string();
+  // One folder a process, removed when the process ends.
+  static const test::TempFolder scratch("zol_trailer_fuzz_");
+  static const std::string file = (scratch.Path() / "program").string();
   ResetAllGlobalState();
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       << DistributablePrefix << std::string(reinterpret_cast<const char*>(data), size);

@@ -9,8 +9,6 @@
 // Shared by the libFuzzer target and the plain test that replays its corpus.
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +34,7 @@
 #include "macros/print_commands.h"
 #include "tests/fuzz/contour_plot_fuzz_input.h"
 #include "tests/fuzz/plot_setup_fuzz_input.h"
+#include "tests/support/temp_folder.h"
 #include "macros/settings_commands.h"
 #include "macros/variable_commands.h"
 #include "windows/plot/plot_picture_writing.h"
@@ -76,13 +75,10 @@ inline void RunPlotManagementInput(const std::string& text) {
                   {"DELETEPLOT ", DeletePlotCommand}, {"ADDPLOTTEXT ", AddPlotTextCommand},
                   {"MODIFYPLOT ", ModifyPlotCommand}, {"MODIFYAXIS ", ModifyAxisCommand},
                   {"SAVEPLOT ", SavePlotCommand},     {"PROPPLOT ", PropPlotCommand}};
-  // Pictures are written into a folder of the run's own.
-  static const std::string scratch = [] {
-    char folder[] = "/tmp/zol_macro_fuzz_XXXXXX";
-    return std::string(mkdtemp(folder) ? folder : "");
-  }();
-  // The run cannot go on without a folder of its own to write into.
-  if (scratch.empty()) __builtin_trap();
+  // Pictures are written into a folder of the run's own, removed when the
+  // process ends.
+  static const test::TempFolder scratchFolder("zol_macro_fuzz_");
+  static const std::string scratch = scratchFolder.Text();
   CurrentFolder = scratch;
   if (SubstanceCount == 0) BuildSubstanceTable();
   static ScratchPictureRenderer renderer;

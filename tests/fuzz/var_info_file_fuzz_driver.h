@@ -9,8 +9,6 @@
 // sanitizers, the lengths and numbers the records keep are checked.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +26,7 @@
 #include "info/var_info_file.h"
 #include "tests/fuzz/flag_byte.h"
 #include "tests/support/hand_model.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol::fuzz {
 
@@ -52,9 +51,9 @@ inline void BuildVarInfoFuzzModel() {
 }
 
 inline void RunVarInfoFileInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string file = (std::filesystem::temp_directory_path() /
-                                   ("zol_var_fuzz_" + std::to_string(::getpid()) + ".var"))
-                                      .string();
+  // One folder a process, removed when the process ends.
+  static const test::TempFolder scratch("zol_var_fuzz_");
+  static const std::string file = (scratch.Path() / "model.var").string();
   static RecordingUserInterface* ui = [] {
     auto* recording = new RecordingUserInterface;
     recording->soundsPlay = false;

@@ -24,18 +24,26 @@
 # compilation time is masked in every case.
 # ZOL_UPDATE_MODELS=1 writes NAME.expected from the run instead of comparing;
 # check new values against an independent computation before committing them.
+#
+# A case runs about a thousand times a suite: the paths come from the shell's
+# own expansions, and each command it starts costs more than most models'
+# solve, so it starts as few as it can.
 set -u
-here=$(dirname "$(realpath "$0")")
-zol=$(realpath "$1")
-model=$(realpath "$2")
-dir=$(dirname "$model")
-file=$(basename "$model")
+absolute() { [[ $1 == /* ]] && path=$1 || path=$PWD/$1; }
+case $0 in */*) absolute "${0%/*}" ;; *) absolute . ;; esac
+here=$path
+absolute "$1"
+zol=$path
+absolute "$2"
+model=$path
+dir=${model%/*}
+file=${model##*/}
 name=${file%.*}
 macro=0
 [ "$file" != "${file%.emf}" ] && macro=1
 args=/SOLVE
 [ $macro = 1 ] && args=
-[ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
+[ -f "$dir/$name.args" ] && args=$(< "$dir/$name.args")
 isolated=$macro
 case " $args " in *" /LATEX "* | *" /PDF "* | *" /SAVEDIAGRAM "*) isolated=1 ;; esac
 work=$(mktemp -d)
@@ -52,13 +60,14 @@ if [ $isolated = 1 ]; then
 fi
 
 # Run from the corpus folder so that messages name the model as NAME.txt.
-# shellcheck disable=SC2086
-# An empty configuration folder: the factory defaults beside the program apply.
-mkdir "$work/config"
+# An empty configuration folder (the work folder, where zol makes its "zol"):
+# the factory defaults beside the program apply.
 full_digits=
 [ -f "$dir/$name.tol" ] && full_digits=1
-(cd "$rundir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= ZOL_FULL_DIGITS=$full_digits \
-  timeout 600 "$zol" "$file" $args > "$work/out" 2> "$work/err" < /dev/null)
+cd "$rundir" || exit 1
+# shellcheck disable=SC2086
+XDG_CONFIG_HOME="$work" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= ZOL_FULL_DIGITS=$full_digits \
+  timeout 600 "$zol" "$file" $args > "$work/out" 2> "$work/err" < /dev/null
 rc=$?
 masked() {
   if [ $isolated = 1 ]; then sed -e "s|$rundir|RUNDIR|g" "$1"; else cat "$1"; fi
@@ -77,15 +86,15 @@ masked() {
   if [ $isolated = 1 ]; then
     # Files the run wrote, each under its name.
     for written in "$rundir"/*; do
-      case $(basename "$written") in "$file" | ZOLMacro.log) continue ;; esac
+      case ${written##*/} in "$file" | ZOLMacro.log) continue ;; esac
       # A given file follows only when the run changed it.
-      given=$dir/$name.files/$(basename "$written")
+      given=$dir/$name.files/${written##*/}
       [ -d "$dir/$name.files" ] && [ -d "$given" ] && continue
       [ -d "$dir/$name.files" ] && [ -e "$given" ] && cmp -s "$given" "$written" && continue
-      echo "--- $(basename "$written")"
-      case $(basename "$written") in
-        *.[zZ][oO][lLzZ]) XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
-          timeout 600 "$(dirname "$zol")/zoldoc" plots "$written" 2>&1 < /dev/null ;;
+      echo "--- ${written##*/}"
+      case ${written##*/} in
+        *.[zZ][oO][lLzZ]) XDG_CONFIG_HOME="$work" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+          timeout 600 "${zol%/*}/zoldoc" plots "$written" 2>&1 < /dev/null ;;
         # A picture: its kind and size (tests/models/picture_line.py).
         *.[pP][nN][gG] | *.[jJ][pP][gG] | *.[jJ][pP][eE][gG] | *.[bB][mM][pP] | *.[tT][iI][fF] | \
           *.[tT][iI][fF][fF] | *.[sS][vV][gG] | *.[eE][mM][fF] | *.[pP][dD][fF])
@@ -94,8 +103,10 @@ masked() {
       esac
     done
   fi
-} | awk -v diverging="$([ -f "$dir/$name.mask" ] && echo 1 || echo 0)" \
-  -f "$here/mask_output.awk" > "$work/actual"
+} > "$work/shown"
+diverging=0
+[ -f "$dir/$name.mask" ] && diverging=1
+awk -v diverging=$diverging -f "$here/mask_output.awk" "$work/shown" > "$work/actual"
 
 if [ "${ZOL_UPDATE_MODELS:-0}" = 1 ]; then
   cp "$work/actual" "$dir/$name.expected"

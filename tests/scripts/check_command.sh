@@ -7,7 +7,7 @@ build_dir=$2
 models=$src/tests/fixtures/models
 fail() { echo "$1"; exit 1; }
 
-out=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/one_equation.txt" /CHECK 2>/dev/null)
+out=$(cd "${TMPDIR:-/tmp}" && LC_ALL=C "$build_dir/zol" "$models/one_equation.txt" /CHECK 2>/dev/null)
 rc=$?
 [ "$rc" -eq 0 ] || fail "one equation: rc=$rc"
 case "$out" in
@@ -15,13 +15,13 @@ case "$out" in
   *) fail "one equation: $out" ;;
 esac
 
-out=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/too_few_equations_comma.txt" /check 2>/dev/null)
+out=$(cd "${TMPDIR:-/tmp}" && LC_ALL=C "$build_dir/zol" "$models/too_few_equations_comma.txt" /check 2>/dev/null)
 rc=$?
 [ "$rc" -eq 0 ] || fail "underspecified: rc=$rc"
 # Check gives the counts of an underspecified model without a verdict.
 [ "$out" = "There are 3 equations and 5 variables.  " ] || fail "underspecified: $out"
 
-err=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/syntax_error.txt" /CHECK 2>&1 >/dev/null)
+err=$(cd "${TMPDIR:-/tmp}" && LC_ALL=C "$build_dir/zol" "$models/syntax_error.txt" /CHECK 2>&1 >/dev/null)
 rc=$?
 [ "$rc" -eq 1 ] || fail "syntax error: rc=$rc"
 case "$err" in
@@ -30,7 +30,7 @@ case "$err" in
 esac
 
 # An unclosed comment is reported at the line where it opens.
-err=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/unclosed_comment.txt" /CHECK 2>&1 >/dev/null)
+err=$(cd "${TMPDIR:-/tmp}" && LC_ALL=C "$build_dir/zol" "$models/unclosed_comment.txt" /CHECK 2>&1 >/dev/null)
 rc=$?
 [ "$rc" -eq 1 ] || fail "unclosed comment: rc=$rc"
 case "$err" in

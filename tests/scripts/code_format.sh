@@ -7,11 +7,11 @@ if ! command -v clang-format > /dev/null; then
   echo "clang-format is not installed; layout check skipped"
   exit 0
 fi
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
 mapfile -t files < <(git ls-files '*.cpp' '*.h' 2> /dev/null || find . -name '*.cpp' -o -name '*.h')
-if ! clang-format --dry-run --Werror "${files[@]}" 2> /tmp/zol_format.$$; then
-  grep -E '^[^ ].*: (error|warning)' /tmp/zol_format.$$ | cut -d: -f1 | sort -u | head -20
+if ! clang-format --dry-run --Werror "${files[@]}" 2> "$report"; then
+  grep -E '^[^ ].*: (error|warning)' "$report" | cut -d: -f1 | sort -u | head -20
   echo "these files differ from .clang-format: run clang-format -i on them"
-  rm -f /tmp/zol_format.$$
   exit 1
 fi
-rm -f /tmp/zol_format.$$

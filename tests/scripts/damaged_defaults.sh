@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config/zol"
 head -c 1000 "$build_dir/ZOL.DFT" > "$work/config/zol/ZOL.DFT"
 printf 'x = sin(pi/2)\r\n' > "$work/model.txt"
-out=$(cd /tmp && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+out=$(cd "${TMPDIR:-/tmp}" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
   "$build_dir/zol" "$work/model.txt" /SOLVE 2> "$work/err")
 rc=$?
 err=$(cat "$work/err")

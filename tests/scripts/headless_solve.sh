@@ -9,7 +9,7 @@ status=0
 
 run() {  # model text (lines separated by \n) -> $out, $err, $rc
   printf '%b' "$1" > "$work/model.txt"
-  out=$(cd /tmp && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" "$work/model.txt" /SOLVE 2> "$work/err")
+  out=$(cd "${TMPDIR:-/tmp}" && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" "$work/model.txt" /SOLVE 2> "$work/err")
   rc=$?
   err=$(cat "$work/err")
 }
@@ -23,7 +23,7 @@ run 'x^2+y^2=25\ny=x+1\n'
 expected=$(printf 'x=3 \ny=4 \n')
 [ "$rc" -eq 0 ] && [ "$out" == "$expected" ] && [ -z "$err" ] || fail "two equations"
 # One empty line after the last variable ($(...) above dropped it).
-last=$(cd /tmp && "$build_dir/zol" "$work/model.txt" /SOLVE 2>/dev/null | tail -c 3 | od -An -c | tr -d ' ')
+last=$(cd "${TMPDIR:-/tmp}" && "$build_dir/zol" "$work/model.txt" /SOLVE 2>/dev/null | tail -c 3 | od -An -c | tr -d ' ')
 [ "$last" == '\n\n' ] || fail "one empty line at the end ($last)"
 
 run 'x = 2*\n'

@@ -37,7 +37,7 @@ PY
 printf 'x = 1\n' > "$work/plain.txt"
 
 run() {  # file switch -> $out, $err, $rc
-  out=$(cd /tmp && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+  out=$(cd "${TMPDIR:-/tmp}" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
         "$build_dir/zol" "$work/$1" "$2" 2> "$work/err")
   rc=$?
   err=$(cat "$work/err")
@@ -51,7 +51,7 @@ fail() {
 run circle.xpt /SOLVETABLE
 expected=$(printf "'r','x','y','area'\n2\t0.8229\t1.823\t1.5\n3\t1.562\t2.562\t4\n4\t2.284\t3.284\t7.5\n5\t3\t4\t12\n6\t3.713\t4.713\t17.5")
 [ "$rc" -eq 0 ] && [ "$out" == "$expected" ] || fail "every run solves"
-[ "$(cd /tmp && XDG_CONFIG_HOME="$work/config" "$build_dir/zol" "$work/circle.xpt" /SOLVETABLE \
+[ "$(cd "${TMPDIR:-/tmp}" && XDG_CONFIG_HOME="$work/config" "$build_dir/zol" "$work/circle.xpt" /SOLVETABLE \
   2>/dev/null | wc -l)" -eq 6 ] ||
   fail "six lines"
 

@@ -3,7 +3,7 @@
 # initialisation runs, reports nothing, and the usage line follows.
 set -u
 build_dir=$2
-out=$(cd /tmp && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" 2>&1)
+out=$(cd "${TMPDIR:-/tmp}" && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" 2>&1)
 rc=$?
 if [ "$rc" -ne 2 ] || [ "$out" != "usage: zol MODEL /SOLVE | /CHECK | /LATEX | /PDF" ]; then
   echo "unexpected start: rc=$rc output: $out"

@@ -18,12 +18,18 @@ fresh_copy() {
   cp -r "$src/data/$name" "$work/data"
 }
 
-# The data as they are give tables that hold the given line.
+# The data as they are give tables that hold the given line.  They are
+# generated once, into fresh.cpp, for all the lines a script looks for.
+fresh_rc=
 expect_generated() {  # text the tables hold
-  fresh_copy
-  generate
-  if [ "$rc" -ne 0 ] || ! grep -qF "$1" "$work/tables.cpp"; then
-    echo "the data as they are: rc=$rc $log"
+  if [ -z "$fresh_rc" ]; then
+    fresh_copy
+    generate
+    fresh_rc=$rc fresh_log=$log
+    [ "$rc" -eq 0 ] && mv "$work/tables.cpp" "$work/fresh.cpp"
+  fi
+  if [ "$fresh_rc" -ne 0 ] || ! grep -qF "$1" "$work/fresh.cpp"; then
+    echo "the data as they are: rc=$fresh_rc $fresh_log"
     status=1
   fi
 }

@@ -19,6 +19,7 @@
 #include "windows/solution/format_variables_dialog.h"
 #include "tests/support/recording_print_page.h"
 #include "tests/support/solve_text.h"
+#include "tests/support/temp_folder.h"
 #include "tests/windows/solution/solution_pass_fixture.h"
 #include "windows/solution/solution_copy.h"
 #include "windows/solution/solution_selection.h"
@@ -263,7 +264,8 @@ TEST_F(KeyVariablesTest, CorpusDocumentKeepsKeysAndComments) {
 
 // A comment typed into the format dialog is the one the document saves.
 TEST_F(KeyVariablesTest, DialogCommentSurvivesSaveAndOpen) {
-  const std::string path = ::testing::TempDir() + "key_comment.zol";
+  const test::TempFolder folder;
+  const std::string path = folder.Text() + "/key_comment.zol";
   test::SolveText("L = 2\r\nW = 3\r\nA = L*W");
   FormatSolnForm form;
   CurrentBlock = MainBlock;
