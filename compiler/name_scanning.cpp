@@ -68,7 +68,7 @@ int FindArgumentEnd(const std::string& text, int& p, bool& found) {
 }
 
 void MatchNameCaseInEditor(const std::string& typed, const std::string& stored,
-                           std::int32_t position, int kind, std::int32_t /*statementEnd*/) {
+                           std::int32_t position, int kind, std::int32_t statementEnd) {
   if (LoadingLibrary) return;
   std::string target;
   switch (kind) {
@@ -79,15 +79,25 @@ void MatchNameCaseInEditor(const std::string& typed, const std::string& stored,
   }
   EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor();
   if (target.empty() || target == typed || !editor) return;
-  const int line = editor->LineFromChar(std::max(position - 4, 0));
+  // A function's position is that of its statement, a variable's may be its
+  // own: the typed spelling is looked for as a whole name from there (one
+  // character early) to the statement's end on that line.
+  const int line = editor->LineFromChar(std::max(position, 0));
   if (line < 0) return;
   std::string text = editor->Line(line);
-  const int column = position - editor->LineStart(line);
-  if (column < 0) return;
-  const size_t at = text.rfind(typed, static_cast<size_t>(column));
-  if (at == std::string::npos) return;
-  text.replace(at, typed.size(), target);
-  editor->SetLine(line, text);
+  const int lineStart = editor->LineStart(line);
+  const auto column = [&text, lineStart](std::int32_t p) {
+    return static_cast<size_t>(std::clamp(p - lineStart, 0, static_cast<int>(text.size())));
+  };
+  const size_t from = column(position - 1);
+  const size_t to = statementEnd > position ? column(statementEnd + 1) : text.size();
+  for (size_t at = from; at + typed.size() <= to; ++at) {
+    if (text.compare(at, typed.size(), typed) != 0 || !IsWholeNameAt(typed, text, at, NameDelimiters))
+      continue;
+    text.replace(at, typed.size(), target);
+    editor->SetLine(line, text);
+    return;
+  }
 }
 
 }  // namespace zol

@@ -188,6 +188,19 @@ bool SplitValueList(const std::string& text, size_t open, std::vector<std::strin
   return false;
 }
 
+// What follows the closing "]" of the value list at close, as the user
+// wrote it: the statement's end marker and the parentheses that enclosed
+// the list are not part of it.
+std::string TextAfterValueList(const std::string& text, size_t close, size_t opened) {
+  std::string after = text.substr(close + 1);
+  if (!after.empty() && after.back() == EndTokenChar) after.pop_back();
+  // The list's own closing parentheses come first, the statement's last.
+  for (; opened > 0 && !after.empty() && after.front() == ')'; --opened) after.erase(0, 1);
+  for (; opened > 0 && !after.empty() && after.back() == ')'; --opened) after.pop_back();
+  std::replace(after.begin(), after.end(), UnaryMinusChar, '-');
+  return TrimBlanks(after);
+}
+
 // The range statement's own equation gives way to the equations made from it.
 void RemoveCurrentEquation() {
   EquationRec* eqn = CurrentEquation;
@@ -249,14 +262,22 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
 
   std::vector<std::string> values;
   size_t listClose = 0;
+  size_t opened = 0;  // parentheses between the "=" and the list
   size_t v = text.find('=', close);
   if (v != std::string::npos) {
     ++v;
-    while (v < text.size() && (text[v] == '(' || text[v] == ' ')) ++v;
+    for (; v < text.size() && (text[v] == '(' || text[v] == ' '); ++v)
+      if (text[v] == '(') ++opened;
   }
   if (v == std::string::npos || v >= text.size() || text[v] != '[' ||
       !SplitValueList(text, v, values, listClose)) {
     ErrorState = ErrArrayBraces;
+    return ErrorState;
+  }
+  // X[1..3] = [1, 2, 3]*m would assign 1, 2 and 3 and drop the "*m".
+  const std::string after = TextAfterValueList(text, listClose, opened);
+  if (!after.empty()) {
+    SetError(ErrTextAfterArrayValues, after, arrayText);
     return ErrorState;
   }
 

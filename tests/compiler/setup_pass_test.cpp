@@ -21,7 +21,9 @@
 #include "core/bookmarks.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/messages.h"
 #include "core/model.h"
+#include "core/model_disposal.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
 #include "core/windows/equations_window.h"
@@ -309,6 +311,52 @@ TEST(SetUpPass, ColoursCommentsDirectivesAndSkippedText) {
   EXPECT_EQ(editor.coloured,
             (std::vector<ColouredRange>{
                 {1, 10, 0}, {12, 22, 8}, {24, 27, 9}, {29, 35, 8}, {42, 44, 1}, {52, 53, 0}}));
+}
+
+// The Equations editor's lines, edited in place.
+class LinesEditor : public EquationsEditorLines {
+ public:
+  explicit LinesEditor(std::vector<std::string> text) : lines(std::move(text)) {}
+  std::vector<std::string> lines;
+  int LineFromChar(int position) override {
+    int line = 0;
+    while (line + 1 < static_cast<int>(lines.size()) && LineStart(line + 1) <= position) ++line;
+    return line;
+  }
+  int LineStart(int line) override {
+    int start = 0;
+    for (int i = 0; i < line; ++i) start += static_cast<int>(lines[i].size()) + 2;  // CR LF
+    return start;
+  }
+  std::string Line(int line) override { return lines[line]; }
+  void SetLine(int line, const std::string& text) override { lines[line] = text; }
+};
+
+TEST(SetUpPass, FunctionNamesTakeTheCaseThePreferenceAsks) {
+  const std::vector<std::string> typed = {"sinx = 2", "x = sqrt(4) + sinx",
+                                          "  y = Sin(x) + cos(x); z = arcsin(0.5) {sin}"};
+  struct Case {
+    int preference;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {0, typed},
+      {1, {"sinx = 2", "x = sqrt(4) + sinx", "  y = sin(x) + cos(x); z = arcsin(0.5) {sin}"}},
+      {2, {"sinx = 2", "x = SQRT(4) + sinx", "  y = SIN(x) + COS(x); z = ARCSIN(0.5) {sin}"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.preference);
+    LinesEditor editor(typed);
+    test::RecordingEquationsWindow equations;
+    equations.editor = &editor;
+    SetWindow<EquationsWindow>(&equations);
+    FormatInfo.BoldFunctions = static_cast<std::uint8_t>(c.preference);
+    ClearCompiledModel(0);  // as the Preferences dialog does for a new spelling
+    Check(typed);
+    ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+    EXPECT_EQ(editor.lines, c.shown);
+    SetWindow<EquationsWindow>(nullptr);
+  }
+  FormatInfo.BoldFunctions = 0;
 }
 
 // What a failed compile left open must not reach the next one.

@@ -5,6 +5,7 @@
 #include "compiler/subscripts.h"
 #include "compiler/variables.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
@@ -190,6 +191,38 @@ TEST(ArrayRangeAssignment, CountsAndFormOfTheValues) {
             warnings.lines[0]);
 
   EXPECT_EQ(753, AssignRange("(X[1..3])=(1,2,3)\xC1"));
+}
+
+TEST(ArrayRangeAssignment, TextAfterTheValuesIsNamed) {
+  struct Case {
+    const char* statement;
+    const char* named;  // nullptr: the statement is accepted
+  } cases[] = {
+      {"(X[1..3])=([1,2,3]*m)\xC1", "*m"},
+      {"(X[1..3])=([1,2,3]+[4,5,6])\xC1", "+[4,5,6]"},
+      {"(X[1..3])=([1,2,3]\xC0" "1)\xC1", "-1"},
+      {"(X[1..3])=(([1,2,3])*2)\xC1", "*2"},
+      {"(X[1..3])=(([1,2,3]))\xC1", nullptr},
+      {"(X[1..3])=([1,2,3] )\xC1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    MainBlock->FirstEqnHndl.clear();
+    MainBlock->LastEqnHndl = nullptr;
+    MainBlock->NEqns = 0;
+    ErrorState = 0;
+    if (!c.named) {
+      EXPECT_EQ(ErrRangeCompiled, AssignRange(c.statement));
+      continue;
+    }
+    EXPECT_EQ(ErrTextAfterArrayValues, AssignRange(c.statement));
+    EXPECT_EQ(std::string("Syntax error: ") + c.named +
+                  " follows the values assigned to X[1..3].  Only a comment may follow the "
+                  "closing ] of the values, e.g., X[1..3] = [1, 2, 3].",
+              GetMessageText(ErrTextAfterArrayValues));
+    // Nothing was assigned: the statement keeps its own record.
+    EXPECT_EQ(1u, EquationTexts().size());
+  }
 }
 
 TEST(Limits, GroupFromLeftToRight) {

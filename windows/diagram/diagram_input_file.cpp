@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "compiler/compile_driver.h"
+#include "core/alerts.h"
+#include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/file_replace.h"
 #include "core/held_value.h"
 #include "core/folders.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/number_text.h"
@@ -123,8 +127,25 @@ std::vector<std::string> DiagramInputsFileLines() {
 }
 
 std::string DefaultDiagramInputsFile() {
-  const std::size_t at = ZolExtensionAt(DocumentFileName);
-  return at == std::string::npos ? DocumentFileName : DocumentFileName.substr(0, at) + ".VAR";
+  if (DocumentFileName.empty()) return {};
+  std::size_t end = ZolExtensionAt(DocumentFileName);
+  if (end == std::string::npos) {
+    // The model's own extension (".txt", ".var" ...) gives way: proposing
+    // the model file would replace the model by its inputs.
+    const std::size_t dot = DocumentFileName.rfind('.');
+    const std::size_t folder = DocumentFileName.find_last_of("/\\");
+    end = dot != std::string::npos && (folder == std::string::npos || dot > folder)
+              ? dot
+              : DocumentFileName.size();
+  }
+  return DocumentFileName.substr(0, end) + ".VAR";
+}
+
+bool IsOpenModelFile(const std::string& file) {
+  if (DocumentFileName.empty()) return false;
+  std::error_code error;
+  return std::filesystem::equivalent(ExactFilePath(file), ResolveFilePath(DocumentFileName),
+                                     error);
 }
 
 void WriteDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button) {
@@ -137,6 +158,11 @@ void WriteDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button) {
       button.LinkButtonFileName.empty() ? DefaultDiagramInputsFile() : button.LinkButtonFileName;
   if (const std::optional<FileDialogAnswer> answer = UI().SaveFileDialog(request);
       answer && !answer->files.empty()) {
+    if (IsOpenModelFile(answer->files.front())) {
+      SetErrorArg(1, DocumentFileName);
+      ShowAlert(GetMessageText(ErrInputsWouldReplaceModel), AlertError, true);
+      return;
+    }
     button.LinkButtonFileName = answer->files.front().substr(0, MaxItemText);
     RememberFolder(FolderOf(button.LinkButtonFileName));
     std::string text;

@@ -20,8 +20,13 @@ class DiagramModel;
 std::vector<std::string> DiagramInputsFileLines();
 
 // The file the save dialog proposes: the model's path up to its ".ZOL"
-// (any case) followed by ".VAR", the path itself otherwise.
+// (any case), or else with its extension, followed by ".VAR"; "" for a
+// model without a name.
 std::string DefaultDiagramInputsFile();
+
+// True when file is the open model's own file, which a save of inputs
+// never replaces.
+bool IsOpenModelFile(const std::string& file);
 
 // The save button: the current values become the guesses, the dialog
 // names the file, the file is written, and the button's variable (if any)

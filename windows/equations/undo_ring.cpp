@@ -35,6 +35,9 @@ bool UndoRing::Restore(UndoSnapshots& editor, bool undo) {
       if (!Save(editor)) return false;
       UndoDepth = 1;
     }
+    // Steps redone are steps the next undo need not go past.
+    UndoDepth -= RedoCount;
+    RedoCount = 0;
     if (UndoDepth == UndoCapacity) return true;
     ++UndoDepth;
     std::int32_t slot = UndoHead - UndoDepth;
@@ -56,7 +59,8 @@ bool UndoRing::CanRedo() {
     RedoCount = 0;
     return false;
   }
-  return UndoDepth != UndoHead && UndoHead != 0 && UndoDepth != 0;
+  // Steps undone and not redone yet.
+  return UndoDepth - 1 > RedoCount;
 }
 
 }  // namespace zol

@@ -729,9 +729,15 @@ void EquationWalk::Operator(std::int32_t element) {
       }
       return Push(LayoutBinary(L, std::move(left), std::move(right), element, openFunction_ > 0));
     }
-    case 10:
+    case 10: {
       if (!Need(1, ErrSyntax)) return;
-      return Push(LayoutNegate(L, Pop().Items));
+      // A negated number stays a number: a Lookup table's reference is one.
+      const WalkEntry operand = Pop();
+      Push(LayoutNegate(L, operand.Items));
+      stack_.back().IsConstant = operand.IsConstant;
+      stack_.back().Value = -operand.Value;
+      return;
+    }
     default: CallLayouts(*this).Call(element); return;
   }
 }

@@ -116,6 +116,7 @@ void InsertRunsForm::OKBtnClick() {
       break;
     }
     InsertTableRows(TN, count, after);
+    if (doInsert) LastInsertedRow = after + count;
     if (doInsert && TN == LookupKind)
       MacroMemoAdd("InsertLookupRows '" + table->Tabs[t] + "' " + std::to_string(after) + " " +
                    std::to_string(count));

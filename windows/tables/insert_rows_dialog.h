@@ -37,6 +37,8 @@ class InsertRunsForm {
   std::int32_t Row = 1;
   std::int32_t NRows = 1;
   TableChoice TableIDBox;
+  // The last row an OK inserted (0: none), for the window to scroll to.
+  std::int32_t LastInsertedRow = 0;
 
   int HelpContext() const;
   std::string Caption() const;

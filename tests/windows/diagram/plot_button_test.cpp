@@ -16,6 +16,7 @@
 #include "core/string_pool.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_print_page.h"
+#include "tests/support/temp_folder.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 #include "windows/diagram/diagram_input_file.h"
 #include "windows/diagram/macro_link.h"
@@ -439,6 +440,39 @@ TEST_F(PlotButtonTest, SavedInputsLoadBackExactlyAndRefreshTheItems) {
   EXPECT_FALSE(CalcsDone);
   EXPECT_FALSE(ReadingModel);
   EXPECT_EQ(file, save.LinkButtonFileName);  // the next save proposes it
+}
+
+TEST_F(PlotButtonTest, SavedInputsNeverReplaceTheModel) {
+  struct Case {
+    const char* model;
+    const char* proposed;
+  } cases[] = {
+      {"/tmp/t/Tank.zol", "/tmp/t/Tank.VAR"},    {"/tmp/t/cycle.txt", "/tmp/t/cycle.VAR"},
+      {"/tmp/t/cycle.var", "/tmp/t/cycle.VAR"},  {"/tmp/t.d/cycle", "/tmp/t.d/cycle.VAR"},
+      {"/tmp/t/Tank.ZOL.txt", "/tmp/t/Tank.VAR"}, {"", ""},
+  };
+  for (const Case& c : cases) {
+    DocumentFileName = c.model;
+    EXPECT_EQ(c.proposed, DefaultDiagramInputsFile()) << c.model;
+  }
+
+  // Chosen in the dialog all the same, the model file is left alone.
+  const std::string modelFile = (folder / "cycle.txt").string();
+  {
+    std::ofstream(modelFile) << "x = 1";
+  }
+  DocumentFileName = modelFile;
+  DiagramButtonRec& save = Button(TButtonType::SaveBButton);
+  FakeUI().alerts.clear();
+  FakeUI().chosenFiles = {modelFile};
+  WriteDiagramInputsFile(model, save);
+  EXPECT_EQ("x = 1", test::ReadFileBytes(modelFile));
+  EXPECT_EQ(std::vector<std::string>{"The inputs would replace the model " + modelFile +
+                                     " itself, so none were written: give the inputs file "
+                                     "another name."},
+            AlertTexts());
+  EXPECT_EQ("", save.LinkButtonFileName);
+  DocumentFileName.clear();
 }
 
 TEST_F(PlotButtonTest, ControlLinesApplyInTheirOrder) {

@@ -63,6 +63,33 @@ TEST(UndoRing, UndoRecordsThePresentThenRestoresAndRedoReturns) {
   EXPECT_FALSE(ring.CanRedo());
 }
 
+TEST(UndoRing, RedoIsOfferedUntilEveryUndoneStepCameBack) {
+  UndoRing ring;
+  Snapshots editor;
+  ring.Create(16);
+  for (const char* text : {"", "x=1"}) {
+    editor.text = text;
+    ring.Save(editor);
+  }
+  editor.text = "x=1\r\ny=2";
+  EXPECT_FALSE(ring.CanRedo());
+  ring.Restore(editor, true);
+  EXPECT_TRUE(ring.CanRedo());
+  ring.Restore(editor, true);
+  EXPECT_EQ(editor.text, "");
+  EXPECT_TRUE(ring.CanRedo());  // two steps undone, with the ring's head as deep as them
+  ring.Restore(editor, false);
+  EXPECT_EQ(editor.text, "x=1");
+  EXPECT_TRUE(ring.CanRedo());
+  ring.Restore(editor, true);  // one step back from where the redo left it
+  EXPECT_EQ(editor.text, "");
+  ring.Restore(editor, false);
+  EXPECT_EQ(editor.text, "x=1");
+  ring.Restore(editor, false);
+  EXPECT_EQ(editor.text, "x=1\r\ny=2");
+  EXPECT_FALSE(ring.CanRedo());
+}
+
 TEST(UndoRing, WrapsAndStopsAfterFifteenUndos) {
   UndoRing ring;
   Snapshots editor;

@@ -10,6 +10,7 @@
 #include "tests/support/formatted_metrics_fake.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/table_call_fixture.h"
+#include "tests/tables/table_fixture.h"
 #include "windows/formatted/formatted_walk.h"
 
 namespace zol {
@@ -115,6 +116,23 @@ TEST_F(FormattedTables, StatisticsShowTableColumnAndRows) {
   const ItemList routine = doFormatEqn(layout, pass, *UserFunctions[1]->FirstEqnHndl, 0, 1);
   EXPECT_EQ(0, ErrorState);
   EXPECT_EQ((Texts{"total", " := ", "SumLookup", "(", "'f.txt'", ", ", "c$", ")"}), texts(routine));
+}
+
+// A table of the Lookup table window: its reference is a negative number.
+TEST_F(FormattedTables, ALookupTabShowsItsNameAndColumnTitles) {
+  using Texts = std::vector<std::string>;
+  TableForm& tab = test::MakeLookupTable(3, 4, "props");
+  const char* titles[] = {"T", "k", "mu", "Pr"};
+  for (int c = 1; c <= 4; ++c) {
+    tab.theDataLink(c)->Title = titles[c - 1];
+    for (int row = 1; row <= 3; ++row) tab.theDataLink(c)->Data[row] = 100 * row + c;
+  }
+  tab.ShowTable(1);
+  EXPECT_EQ((Texts{"v", "  =  ", "Interpolate", "(", "'props'", ", ", "'T'", ", ", "'k'", ", ",
+                   "'T' = ", " ", "250", ")"}),
+            Shown("interpolate('props', 'T', 'k', T=250)"));
+  EXPECT_EQ((Texts{"v", "  =  ", "Lookup", "(", "'props'", ", ", "2", ", ", "'Pr'", ")"}),
+            Shown("lookup('props', 2, 4)"));
 }
 
 }  // namespace

@@ -495,7 +495,15 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
     WindowOf<ParametricTableWindow>().ShowSumRow(FormatInfo.ShowSum);
   }
   // Units set automatically go with the compiled model.
-  if (!FormatInfo.DoAutoSetUnits) ClearCompiledModel(1);
+  if (!FormatInfo.DoAutoSetUnits) {
+    ClearCompiledModel(1);
+  } else if (FormatInfo.BoldFunctions != backupFormatInfo_.BoldFunctions ||
+             FormatInfo.BoldKeywords != backupFormatInfo_.BoldKeywords ||
+             FormatInfo.SameCase != backupFormatInfo_.SameCase) {
+    // The compile spells names in the editor, but only for the equations it
+    // compiles afresh.
+    ClearCompiledModel(0);
+  }
   LastFuncInfoMode = 0;
 
   if (!DistributableMode && !(Directories == filledDirectories_)) {

@@ -457,7 +457,9 @@ bool TOwnerDrawMemo::event(QEvent* event) {
 void TOwnerDrawMemo::keyPressEvent(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   if (ctrl && (event->key() == Qt::Key_Z || event->key() == Qt::Key_Y)) {
-    if (event->key() == Qt::Key_Z) {
+    // Ctrl+Shift+Z and Ctrl+Y redo.
+    const bool redo = event->key() == Qt::Key_Y || (event->modifiers() & Qt::ShiftModifier);
+    if (!redo) {
       if (owner_.Undo) owner_.Undo();
     } else if (owner_.Redo) {
       owner_.Redo();

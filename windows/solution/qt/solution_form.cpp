@@ -209,11 +209,17 @@ void TSolutionForm::FormActivate() {
   Relayout();
 }
 
+bool TSolutionForm::ShowsMaximizedOrMinimized() const {
+  return windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
+}
+
 void TSolutionForm::TabControlChange() {
   ChkUnitsButton->hide();
   int w = 0;
   int h = 0;
-  if (View.SavedSize(View.TabIndex, w, h)) resize(w, h);
+  // A maximized (or minimized) window keeps filling its place: each tab's
+  // own size is for the window as the user sized it.
+  if (!ShowsMaximizedOrMinimized() && View.SavedSize(View.TabIndex, w, h)) resize(w, h);
   Relayout();
 }
 
@@ -519,7 +525,8 @@ void TSolutionForm::closeEvent(QCloseEvent* event) {
 void TSolutionForm::resizeEvent(QResizeEvent* event) {
   TGForm::resizeEvent(event);
   Panel1->setGeometry(0, 0, Scroller->viewport()->width(), PanelHeight);
-  View.SaveSize(View.TabIndex < 0 ? 0 : View.TabIndex, width(), height());
+  if (!ShowsMaximizedOrMinimized())
+    View.SaveSize(View.TabIndex < 0 ? 0 : View.TabIndex, width(), height());
   if (isVisible()) Relayout();
 }
 

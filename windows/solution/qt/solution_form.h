@@ -41,6 +41,8 @@ class TSolutionForm : public TGForm {
   // Every activation: unit marks cleared, caption, tabs rebuilt, repaint.
   void FormActivate();
   void TabControlChange();
+  // The window fills its place (or is an icon): tab sizes do not apply.
+  bool ShowsMaximizedOrMinimized() const;
   void ChkUnitsButtonClick();
   // Lays the selected tab out as the window shows it now (the paint does the
   // same); the cells can then be read back from View.

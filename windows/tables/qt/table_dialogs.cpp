@@ -62,10 +62,13 @@ bool OpenInsertDeleteRows(QWidget* parent, int kind) {
   return RunTableDialog(dialog);
 }
 
-bool OpenRowMenuDialog(TableForm& table, QWidget* parent, bool insert) {
+bool OpenRowMenuDialog(TableForm& table, QWidget* parent, bool insert,
+                       std::int32_t* lastInsertedRow) {
   InsertRunsForm form(table, insert);
   TInsertRunsDlg dialog(form, parent);
-  return RunTableDialog(dialog);
+  const bool accepted = RunTableDialog(dialog);
+  if (lastInsertedRow) *lastInsertedRow = form.LastInsertedRow;
+  return accepted;
 }
 
 bool OpenInsertDeleteLookupColumns(QWidget* parent) {

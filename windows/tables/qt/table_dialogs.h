@@ -27,7 +27,8 @@ bool OpenSolveTable(QWidget* parent, bool& showUnitWarnings);
 bool OpenInsertDeleteRows(QWidget* parent, int kind);
 // The table window's "Insert Row(s)" (insert) and "Delete Row(s)" items
 // over its selection.
-bool OpenRowMenuDialog(TableForm& table, QWidget* parent, bool insert);
+bool OpenRowMenuDialog(TableForm& table, QWidget* parent, bool insert,
+                       std::int32_t* lastInsertedRow = nullptr);
 // "Insert/Delete Lookup Cols".
 bool OpenInsertDeleteLookupColumns(QWidget* parent);
 // "Delete Parametric Table" (kind 1), "Delete Lookup Table" (kind 2).

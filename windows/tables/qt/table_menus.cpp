@@ -188,8 +188,12 @@ void TTableForm::AlterValues1Click(std::int32_t column) {
 }
 
 void TTableForm::InsertRowAbove1Click() {
-  if (table_) OpenRowMenuDialog(*table_, this, true);
-  if (table_) Repaint();
+  std::int32_t inserted = 0;
+  if (table_) OpenRowMenuDialog(*table_, this, true, &inserted);
+  if (!table_) return;
+  // The window keeps its size: the rows inserted are scrolled into view.
+  if (inserted > 0) Grid->ShowCell(inserted, -1);
+  Repaint();
 }
 
 void TTableForm::DeleteRows1Click() {

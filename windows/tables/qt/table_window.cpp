@@ -598,6 +598,7 @@ void TableGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left: MoveSelection(-1, 0); return;
     case Qt::Key_Right:
     case Qt::Key_Tab: MoveSelection(1, 0); return;
+    case Qt::Key_Backtab: MoveSelection(-1, 0); return;
     case Qt::Key_Up: MoveSelection(0, -1); return;
     case Qt::Key_Down: MoveSelection(0, 1); return;
     case Qt::Key_PageDown: MoveSelection(0, std::max(VisibleRows(), 1)); return;
@@ -665,6 +666,14 @@ bool TableGridView::event(QEvent* event) {
     event->accept();
     return true;
   }
+  // Tab moves between cells, not to the next control.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
   return QAbstractScrollArea::event(event);
 }
 
@@ -688,6 +697,15 @@ void TableGridView::focusOutEvent(QFocusEvent* event) {
 }
 
 bool TableGridView::eventFilter(QObject* watched, QEvent* event) {
+  // Tab and Shift+Tab in a cell take what was typed and move to the next
+  // cell or back, as in the grid itself, rather than to another control.
+  if (watched == Editor && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      MoveSelection(key == Qt::Key_Tab ? 1 : -1, 0);
+      return true;
+    }
+  }
   if (watched == Editor && event->type() == QEvent::FocusOut) {
     TableForm* table = form_.Table();
     QWidget* next = QApplication::focusWidget();

@@ -642,6 +642,24 @@ TEST_F(PreferencesFormTest, TurningOffAutomaticUnitsClearsTheModelWithItsUnits) 
   EXPECT_EQ(equations.hides, 1);  // the clearing that also hides the solution
 }
 
+TEST_F(PreferencesFormTest, ANewSpellingOfNamesCompilesEveryEquationAfresh) {
+  EquationsWindowHidingTheSolution equations;
+  ModelCompiled = true;
+  {
+    PreferencesForm form(PreferencesPage::Equations);
+    form.FormActivate();
+    EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  }
+  EXPECT_TRUE(ModelCompiled);
+  PreferencesForm form(PreferencesPage::Equations);
+  form.FormActivate();
+  form.Equations.FunctionCase = 2;  // in upper case
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(2, FormatInfo.BoldFunctions);
+  EXPECT_FALSE(ModelCompiled);
+  EXPECT_EQ(equations.hides, 0);  // the solution stays
+}
+
 // Each control of the Display and Printer pages writes its own field.
 TEST_F(PreferencesFormTest, DisplayAndPrinterPagesWriteTheirFields) {
   PreferencesForm form(PreferencesPage::Display);

@@ -260,6 +260,11 @@ TEST_F(EquationWindow, UndoAndRedoThroughTheKeysBringBackTextAndFormats) {
   EXPECT_EQ(EquationsText, "f(a");
   Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(EquationsText, typed);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(EquationsText, "f(a");
+  EXPECT_TRUE(editor->CanMRedo());  // the Edit menu's Redo
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(EquationsText, typed);
   EXPECT_EQ(FormatAt(0).foreground().color(), QColor(0, 128, 128));
   EXPECT_TRUE(FormatAt(1).fontWeight() == QFont::Bold);  // the open "(" again
 

@@ -158,6 +158,31 @@ TEST_F(SolutionWindow, ARoutineTabListsOnlyItsOwnVariables) {
   }
 }
 
+// Each tab keeps the size the user gave the window on it; a maximized window
+// stays maximized, filling the area, whichever tab shows.
+TEST_F(SolutionWindow, AMaximizedWindowKeepsFillingTheAreaOnEveryTab) {
+  TypeAndSolve({"Function f(x)", "f := 2*x", "End", "y = f(3)"});
+  ASSERT_TRUE(SolveSucceeded);
+  ASSERT_EQ(2, solution->TabControl->count());
+  solution->TabControl->setCurrentIndex(1);
+  solution->resize(520, 360);
+  solution->TabControl->setCurrentIndex(0);
+  solution->resize(435, 303);
+  QApplication::processEvents();
+  solution->showMaximized();
+  QApplication::processEvents();
+  const QSize filled = solution->size();
+  solution->TabControl->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(solution->isMaximized());
+  EXPECT_EQ(filled, solution->size());
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-maximized-second-tab"));
+  solution->showNormal();
+  QApplication::processEvents();
+  solution->TabControl->setCurrentIndex(0);
+  EXPECT_EQ(QSize(435, 303), solution->size());  // the maximized size was not kept as the tab's
+}
+
 TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
   TypeAndSolve({"x = 2 [m]", "t = 1 [s]", "y = x + t"});
   ASSERT_TRUE(SolveSucceeded);

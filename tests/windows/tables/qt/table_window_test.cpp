@@ -11,12 +11,14 @@
 #include "core/settings.h"
 #include "tables/integral_run_tabs.h"
 #include "tables/table_form.h"
+#include "tables/table_insert.h"
 #include "tables/table_store.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/windows/tables/qt/table_window_fixture.h"
 #include "tests/support/qt_application.h"
 #include "core/variable_lookup.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
+#include "windows/tables/qt/insert_rows_dialog.h"
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -117,6 +119,45 @@ TEST_F(TableWindow, ANewUserSolvesAndEditsTheParametricTable) {
   EXPECT_EQ(area.activeSubWindow(), below);
   EXPECT_EQ(activations, 1);
   EXPECT_NE(TableWindows[ParametricKind], nullptr);
+}
+
+TEST_F(TableWindow, TabMovesBetweenCellsAndAnInsertedRowComesIntoView) {
+  TTableForm* form = LookupTables({"L"});
+  ASSERT_NE(form, nullptr);
+  TableForm& table = *form->Table();
+  ShowAndSettle(*form);
+  Click(*form, CellCentre(*form, 1, 1));
+  QTest::keyClicks(form->Grid, "700");
+  QTest::keyClick(form->Grid->Editor, Qt::Key_Tab);
+  QTest::keyClicks(form->Grid, "0.0524");
+  QTest::keyClick(form->Grid->Editor, Qt::Key_Tab);
+  QTest::keyClicks(form->Grid, "0.504");
+  QTest::keyClick(form->Grid->Editor, Qt::Key_Return);
+  EXPECT_EQ(700, Cell(table, 1, 1));
+  EXPECT_NEAR(0.0524, static_cast<double>(Cell(table, 2, 1)), 1E-15);
+  EXPECT_NEAR(0.504, static_cast<double>(Cell(table, 3, 1)), 1E-15);
+  // Shift+Tab goes back, in a cell being typed into too.
+  Click(*form, CellCentre(*form, 2, 2));
+  QTest::keyClicks(form->Grid, "5");
+  QTest::keyClick(form->Grid->Editor, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(5, Cell(table, 2, 2));
+  EXPECT_EQ((TRect{1, 2, 1, 2}), table.Grid.Selection);
+
+  // A row inserted at the bottom of a table longer than the window shows.
+  for (int n = 0; n < 30; ++n) InsertTableRows(LookupKind, 1, TableNR[LookupKind]);
+  form->Repaint();
+  QTest::keyClick(form->Grid, Qt::Key_End, Qt::ControlModifier);
+  const std::int32_t topBefore = table.Grid.TopRow;
+  ASSERT_GT(topBefore, 1);
+  test::ModalAnswerer answer([](QWidget& modal) {
+    auto* dialog = dynamic_cast<TInsertRunsDlg*>(&modal);
+    if (!dialog) return;
+    QTest::mouseClick(dialog->Atbottom, Qt::LeftButton);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  form->InsertRowAbove1Click();
+  EXPECT_EQ(35, TableNR[LookupKind]);
+  EXPECT_EQ(topBefore + 1, table.Grid.TopRow);
 }
 
 TEST_F(TableWindow, AnInvalidEntryStaysUntilCorrected) {

@@ -125,7 +125,10 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
 QMenu* TVarInfoDlg::MakeMenu(const std::vector<std::pair<const char*, int>>& items,
                              ChoiceHandler choose, Handler popup, Handler copyDown) {
   auto* menu = new QMenu(this);
-  for (const auto& [text, tag] : items) {
+  for (const auto& item : items) {
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    const char* text = item.first;
+    const int tag = item.second;
     if (tag < 0) {
       menu->addSeparator();
       continue;

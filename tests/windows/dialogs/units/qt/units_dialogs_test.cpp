@@ -6,7 +6,9 @@
 #include <QInputDialog>
 #include <QTest>
 
+#include "core/folders.h"
 #include "core/recording_user_interface.h"
+#include "core/settings.h"
 #include "core/user_interface.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/qt_application.h"
@@ -71,6 +73,30 @@ TEST(UnitPicker, AddNewThenADoubleClickPastes) {
   });
   EXPECT_FALSE(PickUnits(nullptr, QPoint(100, 100)).has_value());
   EXPECT_EQ(4u, DefaultUnitsList.size());
+}
+
+// The lists the build puts into the data folder, as the start-up loads the
+// one of the unit system.
+TEST(UnitPicker, ListsTheShippedUnitsOfTheUnitSystem) {
+  test::EnsureQtApplication();
+  DataFolder = std::string(ZOL_BINARY_DIR) + "/data";
+  for (const UnitType system : {SI, Eng}) {
+    UnitSettings.Units = system;
+    LoadDefaultUnitsList();
+    const char* wanted = system == SI ? "kJ/kg-K" : "Btu/lbm-R";
+    test::ModalAnswerer answer([&](QWidget& modal) {
+      auto* picker = dynamic_cast<TSelUnitsDlg*>(&modal);
+      if (!picker) return;
+      EXPECT_GT(picker->ListBox1->count(), 40);
+      EXPECT_FALSE(picker->ListBox1->findItems(wanted, Qt::MatchExactly).isEmpty()) << wanted;
+      QApplication::processEvents();
+      EXPECT_TRUE(test::SaveScreenshot(
+          *picker, system == SI ? "unit-picker-si-list" : "unit-picker-english-list"));
+      QTest::mouseClick(picker->CancelBtn, Qt::LeftButton);
+    });
+    EXPECT_FALSE(PickUnits(nullptr, QPoint(100, 100)).has_value());
+  }
+  UnitSettings.Units = SI;
 }
 
 TEST(UnitConversionDialog, LengthFactorsAndCopy) {
