@@ -197,8 +197,7 @@ void ApplyWindowRecord(int i, const WindowRecord& record, double version, bool k
   if (exists && windowNo != DebugNo) {
     if (TableForm* table = TableWindowOf(windowNo))
       table->Place = {record.Bounds, record.Shown, record.Order};
-    else
-      PlaceStoredWindow(windowNo, record.Bounds, kindLetter);
+    PlaceStoredWindow(windowNo, record.Bounds, kindLetter);
   }
   if (record.Shown && version < 6.086) OpenedWindows.Order[windowNo] = 2;
   if (exists && windowNo == EquationsNo) places.HomeEquationsEditor();
@@ -278,9 +277,16 @@ void WriteWindowPositions(ByteWriter& out) {
   out.PutInt16(WindowRecordCount);
   for (int windowNo = 1; windowNo <= WindowRecordCount; ++windowNo) {
     WindowRecord record;
-    if (WindowNoToTableKind(windowNo) != 0)
+    if (WindowNoToTableKind(windowNo) != 0) {
       record = TableWindowRecord(windowNo);
-    else if (WindowPlacesInstalled() && WindowTable[windowNo - 1])
+      // A table window on screen is stored where it stands.
+      if (WindowPlacesInstalled() && WindowTable[windowNo - 1] && TableWindowOf(windowNo)) {
+        const WindowRecord screen = ScreenWindowRecord(windowNo);
+        record.Bounds = screen.Bounds;
+        record.Shown = screen.Shown;
+        record.Order = screen.Order;
+      }
+    } else if (WindowPlacesInstalled() && WindowTable[windowNo - 1])
       record = ScreenWindowRecord(windowNo);
     else
       record = KeptWindowRecords[windowNo].value_or(MissingWindowRecord());
