@@ -266,6 +266,7 @@ TEST_F(FileCommandsTest, SaveCompilesAsksAfterAnErrorAndNamesTheApplication) {
 
 TEST_F(FileCommandsTest, SaveOfATextModelAsksBeforeLeavingItsTablesAndPlotsOut) {
   test::SolveText("x=2\r\ny=x^2");
+  editor.SetContent("x=2\r\ny=x^2", {});
   const std::string text = folder.Text() + "/pump.txt";
   DocumentFileName = text;
   DocumentSaved = false;

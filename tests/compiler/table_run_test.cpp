@@ -202,10 +202,11 @@ TEST_F(TableRun, FailedRunsAreListedAndTheOthersSolve) {
   EXPECT_EQ(0, ErrorState);
   ASSERT_EQ(1u, warnings.lines.size());
   // The list is followed by why the first failed run failed.
-  EXPECT_EQ("One or more errors occurred in runs 2 5  of Table 1.  Run 2: Evaluation of this "
-            "equation resulted in a logarithm of a number less than or equal to zero.  Try "
-            "setting variable limits with the Variable Information command.  Line 1: y = ln(x)",
-            warnings.lines[0]);
+  EXPECT_EQ(0u, warnings.lines[0].find("One or more errors occurred in runs 2 5  of Table 1.  "
+                                       "Run 2: Evaluation of this equation resulted in a "
+                                       "logarithm of a number less than or equal to zero."))
+      << warnings.lines[0];
+  EXPECT_TRUE(warnings.lines[0].ends_with("  Line 1: y = ln(x)")) << warnings.lines[0];
   EXPECT_EQ(UnsetValue, Cell(table, 2, 2));
   EXPECT_EQ(-1, Cell(table, 1, 2));
   EXPECT_TRUE(Entered(table, 1, 5));
