@@ -214,7 +214,8 @@ TEST_F(SolveFlow, SolvingAnUnchangedTextModelAgainShowsTheSameAndLeavesItSaved) 
   for (int solve = 1; solve <= 2; ++solve) {
     SCOPED_TRACE(solve);
     ReturnInputToMainWindow();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : main.get(), Qt::Key_F2);
     ASSERT_TRUE(SolveSucceeded);
     solution->Relayout();
     // The text file holds the equations alone, which the solve left alone.
