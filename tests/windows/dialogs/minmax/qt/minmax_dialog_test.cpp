@@ -110,7 +110,7 @@ TEST(MinMaxDialogOnScreen, BoundsAreSetInTheVariableInformationDialog) {
   // gets the bounds 0 and 1.
   auto answerVarInfo = [&](QWidget& modal) {
     auto* info = dynamic_cast<TVarInfoDlg*>(&modal);
-    ASSERT_NE(info, nullptr) << modal.metaObject()->className();
+    if (info == nullptr) return;  // the Min/Max dialog again, as the other closes
     ++varInfoShown;
     EXPECT_NE(dynamic_cast<TMinMaxDlg*>(info->parentWidget()), nullptr);
     const auto& model = dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
