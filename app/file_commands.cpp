@@ -337,8 +337,8 @@ bool SaveAsProposing(const std::string& proposedName) {
   request.filterIndex = SaveAsFilterIndex(proposedName);
   request.initialName = FilePart(proposedName);
   request.startFolder = !proposedName.empty() ? FolderPart(proposedName)
-                        : FolderList.empty()      ? std::string()
-                                                  : FolderList.front();
+                        : FolderList.empty()  ? std::string()
+                                              : FolderList.front();
   request.defaultExtension = "ZOL";
   const std::optional<FileDialogAnswer> chosen = UI().SaveFileDialog(request);
   if (!chosen || chosen->files.empty()) return false;

@@ -101,7 +101,8 @@ bool FolderExistsAnyCase(const std::string& name) {
 bool IsTextFileName(const std::string& name) {
   const std::string file = FilePart(name);
   const std::size_t dot = file.rfind('.');
-  const std::string extension = dot == std::string::npos ? std::string() : UpperCase(file.substr(dot));
+  const std::string extension =
+      dot == std::string::npos ? std::string() : UpperCase(file.substr(dot));
   return extension != ".ZOL" && extension != ".ZOZ" && extension != ".LIB" && extension != ".XPT";
 }
 

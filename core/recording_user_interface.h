@@ -54,7 +54,8 @@ class RecordingUserInterface : public UserInterface {
   int ShowTitledMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
                            unsigned buttons) override;
   int ShowCaptionedMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
-                              unsigned buttons, const std::vector<ButtonCaption>& captions) override;
+                              unsigned buttons,
+                              const std::vector<ButtonCaption>& captions) override;
   void ProcessMessages() override {
     ++processMessagesCalls;
     if (onProcessMessages) onProcessMessages();

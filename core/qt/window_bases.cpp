@@ -69,8 +69,8 @@ void TGForm::ShowInFront() {
 
 void TGForm::Hide() {
   QMdiArea* area = mdiArea();
-  const bool filledArea = area && area->isVisible() && isMaximized() &&
-                          area->activeSubWindow() == this;
+  const bool filledArea =
+      area && area->isVisible() && isMaximized() && area->activeSubWindow() == this;
   hide();
   IsVisible = false;
   if (filledArea) FillAreaWithNextWindow(*area);

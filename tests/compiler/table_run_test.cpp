@@ -233,7 +233,8 @@ TEST_F(TableRun, FailedRunsAreListedAndTheOthersSolve) {
   };
   SolveParametricTable();
   ASSERT_EQ(1u, warnings.lines.size());
-  EXPECT_EQ(0u, warnings.lines[0].find("One or more errors occurred in runs 2  of Table 1.  Run 2: "))
+  EXPECT_EQ(0u,
+            warnings.lines[0].find("One or more errors occurred in runs 2  of Table 1.  Run 2: "))
       << warnings.lines[0];
   EXPECT_EQ(UnsetValue, Cell(table, 2, 4));
 }

@@ -242,8 +242,8 @@ TEST_F(SolveFlow, TheSolutionOpensAtASizeThatShowsItsContent) {
   solution->Relayout();
   const QRect area = main->ClientArea().viewport()->rect();
   EXPECT_GT(solution->width(), 435);
-  EXPECT_TRUE(area.contains(solution->geometry())) << solution->geometry().width() << " "
-                                                   << solution->geometry().height();
+  EXPECT_TRUE(area.contains(solution->geometry()))
+      << solution->geometry().width() << " " << solution->geometry().height();
   EXPECT_LE(solution->View.HScrollRange, solution->Scroller->viewport()->width());
   EXPECT_LE(solution->View.VScrollRange, solution->Scroller->viewport()->height());
   EXPECT_TRUE(test::SaveScreenshot(*main, "solution_opens_fitted"));

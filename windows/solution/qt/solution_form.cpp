@@ -216,8 +216,8 @@ void TSolutionForm::FitToContent() {
   QMdiArea* area = mdiArea();
   if (area == nullptr || size() != QSize(MadeWidth, MadeHeight)) return;
   // What the window adds around the drawing, scroll bars included.
-  const int extraWidth = width() - Scroller->viewport()->width() +
-                         Scroller->verticalScrollBar()->sizeHint().width();
+  const int extraWidth =
+      width() - Scroller->viewport()->width() + Scroller->verticalScrollBar()->sizeHint().width();
   const int extraHeight = height() - Scroller->viewport()->height() +
                           Scroller->horizontalScrollBar()->sizeHint().height();
   const QSize room(area->viewport()->width() - x(), area->viewport()->height() - y());
