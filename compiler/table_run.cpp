@@ -109,11 +109,12 @@ void LocationOf(const EquationRec* eq, std::int32_t& selBeg, std::int32_t& selEn
 void ReportRunList(const std::vector<std::string>& firstFailure) {
   const bool asError = SolveTableDialogOpen && (DialogStopOnError || SelectedTableCount < 2);
   // The alert gives each its line; the Warnings window has one a warning.
-  std::string text = GetMessageText(ErrorState);
+  std::string text = GetMessageText(WarnErrorsInRuns);
   for (std::size_t k = 0; k < firstFailure.size(); ++k)
     text += (asError ? (k == 0 ? "\r\n\r\n" : "\r\n") : "  ") + firstFailure[k];
   if (asError) {
-    SetPreparedError(text);
+    // A stop by the user says nothing more.
+    if (ErrorState == WarnErrorsInRuns) SetPreparedError(text);
     ReportError(ErrorState, 0, 0, -4);
   } else {
     WindowOf<WarningsWindow>().AddWarning(text);
