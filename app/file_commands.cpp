@@ -41,6 +41,7 @@
 #include "files/document_tables.h"
 #include "files/document_writer.h"
 #include "files/model_document.h"
+#include "files/text_file_losses.h"
 #include "macros/macro_window_seam.h"
 
 namespace zol {
@@ -127,6 +128,15 @@ void CompileOpened(bool keepSolved) {
   if (keepSolved) SolveSucceeded = solved;
   FileShell().BringBackFrontWindow();
   CompileOnlyMode = false;
+}
+
+// The name with its extension, if any, replaced.
+std::string WithExtension(const std::string& fileName, const std::string& extension) {
+  const std::string file = FilePart(fileName);
+  const std::size_t dot = file.rfind('.');
+  const std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+  const std::string folder = FolderPart(fileName);
+  return (folder.empty() ? std::string() : folder + "/") + stem + extension;
 }
 
 }  // namespace
@@ -288,6 +298,19 @@ void Save1Click() {
     SaveAs1Click();
     return;
   }
+  // A text file keeps the equations alone: losing more is the user's choice.
+  if (IsTextFileName(DocumentFileName)) {
+    const std::string lost = PartsATextFileCannotHold();
+    if (!lost.empty()) {
+      SetErrorArg(1, lost);
+      const int answer = UI().ShowCaptionedMessageBox(
+          "Save", GetMessageText(MsgSaveAsDocumentNotText), AlertIcon::Question,
+          ButtonYes | ButtonNo | ButtonCancel,
+          {{ButtonYes, "Save as ZOL &document..."}, {ButtonNo, "Save as &text"}});
+      if (answer == mrYes) SaveAsProposing(WithExtension(DocumentFileName, ".ZOL"));
+      if (answer != mrNo) return;
+    }
+  }
   if (!CompiledForSave()) return;
   EquationsWindow& equations = Equations();
   const std::int32_t start = equations.SelectionStart();
@@ -297,7 +320,9 @@ void Save1Click() {
   equations.SetSelection(start, length);
 }
 
-bool SaveAs1Click() {
+bool SaveAs1Click() { return SaveAsProposing(DocumentFileName); }
+
+bool SaveAsProposing(const std::string& proposedName) {
   if (CalculateStopRequested()) return false;
   bool purge = false;
   const int unused = UnusedMainVariables();
@@ -309,11 +334,11 @@ bool SaveAs1Click() {
   FileDialogRequest request;
   request.title = "Save As";
   request.filter = SaveAsFilter;
-  request.filterIndex = SaveAsFilterIndex(DocumentFileName);
-  request.initialName = FilePart(DocumentFileName);
-  request.startFolder = !DocumentFileName.empty() ? FolderPart(DocumentFileName)
-                        : FolderList.empty()      ? std::string()
-                                                  : FolderList.front();
+  request.filterIndex = SaveAsFilterIndex(proposedName);
+  request.initialName = FilePart(proposedName);
+  request.startFolder = !proposedName.empty() ? FolderPart(proposedName)
+                        : FolderList.empty()  ? std::string()
+                                              : FolderList.front();
   request.defaultExtension = "ZOL";
   const std::optional<FileDialogAnswer> chosen = UI().SaveFileDialog(request);
   if (!chosen || chosen->files.empty()) return false;

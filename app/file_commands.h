@@ -110,6 +110,8 @@ void OpenFileItem(int tag);
 void Save1Click();
 // True when the document was written under a chosen name.
 bool SaveAs1Click();
+// Save As with the dialog proposing this name and its folder.
+bool SaveAsProposing(const std::string& proposedName);
 void Merge1Click();
 void AutoSaveTimerTimer();
 

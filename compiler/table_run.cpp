@@ -71,6 +71,8 @@ namespace {
 // equations: each as its number and a blank.
 struct RunLists {
   std::string Errors, Warnings, Constrained;
+  // Why the first failed run failed: its message and the line it names.
+  std::vector<std::string> FirstFailure;
 };
 
 constexpr size_t RunListWidth = 255;
@@ -101,13 +103,21 @@ void LocationOf(const EquationRec* eq, std::int32_t& selBeg, std::int32_t& selEn
 
 // A list of runs goes to the user: as an error while the Solve Table dialog
 // asks to stop on errors (or runs one table), else to the Warnings window as
-// the list's text, also when the user stopped the runs.
-void ReportRunList() {
+// the list's text, also when the user stopped the runs.  The list of failed
+// runs is followed by why the first of them failed, as a Solve of that run
+// would say.
+void ReportRunList(const std::vector<std::string>& firstFailure) {
   const bool asError = SolveTableDialogOpen && (DialogStopOnError || SelectedTableCount < 2);
+  // The alert gives each its line; the Warnings window has one a warning.
+  std::string text = GetMessageText(WarnErrorsInRuns);
+  for (std::size_t k = 0; k < firstFailure.size(); ++k)
+    text += (asError ? (k == 0 ? "\r\n\r\n" : "\r\n") : "  ") + firstFailure[k];
   if (asError) {
+    // A stop by the user says nothing more.
+    if (ErrorState == WarnErrorsInRuns) SetPreparedError(text);
     ReportError(ErrorState, 0, 0, -4);
   } else {
-    WindowOf<WarningsWindow>().AddWarning(GetMessageText(WarnErrorsInRuns));
+    WindowOf<WarningsWindow>().AddWarning(text);
   }
 }
 
@@ -120,7 +130,7 @@ void ReportLists(const RunLists& lists) {
     SetErrorArg(2, errors ? "One or more errors" : "One or more warnings");
     SetErrorArg(3, ShownTableName());
     TableRunNumber = 0;
-    ReportRunList();
+    ReportRunList(errors ? lists.FirstFailure : std::vector<std::string>());
     ErrorState = 0;
     return;
   }
@@ -142,7 +152,8 @@ void ReportLists(const RunLists& lists) {
 
 // A failed run says why, where no Parametric window lists the failed runs:
 // its message, then the line it names, to the macro log or FailedRunLines.
-void TellWhyRunFailed() {
+// The lines, for the list of failed runs.
+std::vector<std::string> TellWhyRunFailed() {
   std::vector<std::string> lines{ErrorState == RunUnbalancedState ? ErrorMessageText
                                                                   : ErrorReportText(ErrorState)};
   if (const EquationRec* eq = CurrentBlock->LastEqnHndl) {
@@ -156,6 +167,7 @@ void TellWhyRunFailed() {
       FailedRunLines.push_back(line);
     }
   }
+  return lines;
 }
 
 // Step 6 of a run: the inputs are in; count what is left to solve.
@@ -389,7 +401,10 @@ void SolveTableRuns() {
         AdvanceRunIntegrals();
       } else {
         runFailed = true;
-        TellWhyRunFailed();
+        const std::vector<std::string> why = TellWhyRunFailed();
+        // A macro's log and a run without a display have every reason already.
+        const bool reasonsGiven = MacroRunning || MacroWindowRun || HiddenRun;
+        if (lists.Errors.empty() && !reasonsGiven) lists.FirstFailure = why;
         AppendRun(lists.Errors, run);
         if (table) table->ClearTableRun(run);
         if (ModelRaisedError) WriteRunToTable(run);

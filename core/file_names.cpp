@@ -98,4 +98,12 @@ bool FolderExistsAnyCase(const std::string& name) {
   return fs::is_directory(ResolveFilePath(name), ec);
 }
 
+bool IsTextFileName(const std::string& name) {
+  const std::string file = FilePart(name);
+  const std::size_t dot = file.rfind('.');
+  const std::string extension =
+      dot == std::string::npos ? std::string() : UpperCase(file.substr(dot));
+  return extension != ".ZOL" && extension != ".ZOZ" && extension != ".LIB" && extension != ".XPT";
+}
+
 }  // namespace zol

@@ -32,6 +32,11 @@ std::string ForwardSlashes(std::string name);
 std::string FolderPart(const std::string& name);
 std::string FilePart(const std::string& name);
 
+// The name ends in anything but the extensions of model documents
+// (".ZOL", ".ZOZ"), libraries (".LIB") and exports (".XPT"): a save writes
+// the Equations text alone.
+bool IsTextFileName(const std::string& name);
+
 // The program's text (code page 1252) of an on-disk path.
 std::string PathText(const std::filesystem::path& path);
 

@@ -24,6 +24,15 @@ int RecordingUserInterface::ShowTitledMessageBox(const std::string& title, const
   return NextAnswer(DefaultAnswer(buttons));
 }
 
+int RecordingUserInterface::ShowCaptionedMessageBox(const std::string& title,
+                                                    const std::string& text, AlertIcon icon,
+                                                    unsigned buttons,
+                                                    const std::vector<ButtonCaption>& captions) {
+  buttonCaptions.clear();
+  for (const ButtonCaption& caption : captions) buttonCaptions.push_back(caption.text);
+  return ShowTitledMessageBox(title, text, icon, buttons);
+}
+
 int RecordingUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings,
                                             bool showWarnings, int helpContext) {
   alerts.push_back(

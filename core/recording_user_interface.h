@@ -25,6 +25,8 @@ class RecordingUserInterface : public UserInterface {
   };
 
   std::vector<Alert> alerts;
+  // The buttons' own captions of the last box that had some.
+  std::vector<std::string> buttonCaptions;
   std::vector<std::string> sounds;  // file names played; "" for a bell
   // Texts copied, in order; the last one is what the clipboard holds (a
   // test may set it), none: no text.
@@ -51,6 +53,9 @@ class RecordingUserInterface : public UserInterface {
                       int helpContext) override;
   int ShowTitledMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
                            unsigned buttons) override;
+  int ShowCaptionedMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
+                              unsigned buttons,
+                              const std::vector<ButtonCaption>& captions) override;
   void ProcessMessages() override {
     ++processMessagesCalls;
     if (onProcessMessages) onProcessMessages();

@@ -138,6 +138,18 @@ class UserInterface {
     return ShowMessageBox(text, icon, buttons, 0);
   }
 
+  // A message box whose buttons show captions of their own (an "&" marks
+  // the key that presses a button); the answer is the button's as above.
+  struct ButtonCaption {
+    AlertButtons button;
+    std::string text;
+  };
+  virtual int ShowCaptionedMessageBox(const std::string& title, const std::string& text,
+                                      AlertIcon icon, unsigned buttons,
+                                      const std::vector<ButtonCaption>& /*captions*/) {
+    return ShowTitledMessageBox(title, text, icon, buttons);
+  }
+
   // The "Error" dialog with OK, Help and Traceback, shown while user routine
   // calls are nested; answers mrOk, or 6 for Traceback.  Lines of the text
   // are separated by "||".

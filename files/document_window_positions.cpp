@@ -72,6 +72,14 @@ SmallInt RunOptions() {
                                (UseDiagramInput ? 4 : 0));
 }
 
+// A table window with a place on screen (a run without windows keeps its
+// tables without one).
+bool TableWindowOnScreen(int windowNo) {
+  if (!WindowPlacesInstalled() || TableWindowOf(windowNo) == nullptr) return false;
+  const ScreenRect bounds = Places().Bounds(windowNo);
+  return bounds.Right > bounds.Left;
+}
+
 WindowRecord TableWindowRecord(int windowNo) {
   const TableForm* table = TableWindowOf(windowNo);
   if (!table) return MissingWindowRecord();
@@ -195,9 +203,9 @@ void ApplyWindowRecord(int i, const WindowRecord& record, double version, bool k
   }
   if (exists && windowNo == SolutionNo) ApplySolutionRecord(record);
   if (exists && windowNo != DebugNo) {
-    if (TableForm* table = TableWindowOf(windowNo))
-      table->Place = {record.Bounds, record.Shown, record.Order};
-    else
+    TableForm* table = TableWindowOf(windowNo);
+    if (table) table->Place = {record.Bounds, record.Shown, record.Order};
+    if (!table || TableWindowOnScreen(windowNo))
       PlaceStoredWindow(windowNo, record.Bounds, kindLetter);
   }
   if (record.Shown && version < 6.086) OpenedWindows.Order[windowNo] = 2;
@@ -278,9 +286,16 @@ void WriteWindowPositions(ByteWriter& out) {
   out.PutInt16(WindowRecordCount);
   for (int windowNo = 1; windowNo <= WindowRecordCount; ++windowNo) {
     WindowRecord record;
-    if (WindowNoToTableKind(windowNo) != 0)
+    if (WindowNoToTableKind(windowNo) != 0) {
       record = TableWindowRecord(windowNo);
-    else if (WindowPlacesInstalled() && WindowTable[windowNo - 1])
+      // A table window on screen is stored where it stands.
+      if (TableWindowOnScreen(windowNo)) {
+        const WindowRecord screen = ScreenWindowRecord(windowNo);
+        record.Bounds = screen.Bounds;
+        record.Shown = screen.Shown;
+        record.Order = screen.Order;
+      }
+    } else if (WindowPlacesInstalled() && WindowTable[windowNo - 1])
       record = ScreenWindowRecord(windowNo);
     else
       record = KeptWindowRecords[windowNo].value_or(MissingWindowRecord());

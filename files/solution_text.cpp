@@ -59,7 +59,7 @@ std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter
     const VariableRec& v = *block.Variable[block.AlphaVar[i]];
     if (!IsWritten(v, filter)) continue;
     const std::string value = filter.roundTripDigits ? RoundTripText(v.DisplayF, v.Value)
-                                                     : ValueToText(v.DisplayF, v.Value);
+                                                     : ValueToTextPlain(v.DisplayF, v.Value);
     // Written in place: a large block's lines would each be built twice.
     AppendWithVisibleControls(text, LocalNameDisplay(v.Name));
     text += '=';

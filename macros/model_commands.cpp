@@ -7,6 +7,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/macro_log.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
@@ -14,6 +15,7 @@
 #include "core/types.h"
 #include "core/user_interrupt.h"
 #include "files/model_document.h"
+#include "files/text_file_losses.h"
 #include "macros/macro_assignments.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_shell.h"
@@ -117,7 +119,11 @@ void SaveCommand(const std::string& command, bool& handled) {
     SetPreparedError(GetMessageText(ErrSaveNeedsFileName));
     return;
   }
-  SaveModelDocument(name);
+  const std::string lost = IsTextFileName(name) ? PartsATextFileCannotHold() : std::string();
+  if (!SaveModelDocument(name) || lost.empty()) return;
+  SetErrorArg(1, name);
+  SetErrorArg(2, lost);
+  WriteMacroLogLine(GetMessageText(WarnTextSaveLeftOut));
 }
 
 }  // namespace zol

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,6 +118,37 @@ void MessageBoxDialog::AddButton(AlertButtons which, const char* caption, int re
 }
 
 QPushButton* MessageBoxDialog::Button(AlertButtons which) const { return buttonOf_[SlotOf(which)]; }
+
+void MessageBoxDialog::SetCaption(AlertButtons which, const QString& caption) {
+  if (QPushButton* button = Button(which)) button->setText(caption);
+}
+
+namespace {
+
+// The letter that presses a button: the one its "&" marks, else its first.
+QChar KeyLetterOf(const QPushButton& button) {
+  const QString text = button.text();
+  const qsizetype mark = text.indexOf(u'&');
+  if (mark >= 0 && mark + 1 < text.size()) return text[mark + 1].toUpper();
+  return text.isEmpty() ? QChar() : text[0].toUpper();
+}
+
+}  // namespace
+
+void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const QString typed = event->text().toUpper();
+  if (held == Qt::NoModifier && typed.size() == 1 && typed[0].isLetter()) {
+    for (QPushButton* button : buttonOf_) {
+      if (button && button->isVisible() && KeyLetterOf(*button) == typed[0]) {
+        button->click();
+        return;
+      }
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
 
 int MessageBoxDialog::Ask() {
   int result = exec();

@@ -26,6 +26,12 @@ class MessageBoxDialog : public QDialog {
   // Runs the dialog modally; the ModalResult of the button pressed.
   int Ask();
   QPushButton* Button(AlertButtons which) const;
+  // Gives a button a caption of its own ("&" marks its key).
+  void SetCaption(AlertButtons which, const QString& caption);
+
+ protected:
+  // A letter alone presses the button that it marks, as Alt and the letter do.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void AddButton(AlertButtons which, const char* caption, int result);

@@ -125,6 +125,8 @@ void ProgressDialog::Render(const TProgressDlg& content) {
   // Each draw brings the window to the front.  A window that appears comes
   // in front; one that has stayed active since is left as it is.
   if (!isVisible()) {
+    inputWindow_ = QApplication::activeWindow();
+    inputFocus_ = QApplication::focusWidget();
     show();
     inFront_ = true;
   } else if (!inFront_) {
@@ -147,10 +149,18 @@ ProgressDialog& TheProgressDialog() {
 
 void DrawProgressDialog(const TProgressDlg& content) { TheProgressDialog().Render(content); }
 
-void HideProgressDialog() {
-  TheProgressDialog().timer.stop();
-  TheProgressDialog().hide();
+void ProgressDialog::HideGivingInputBack() {
+  timer.stop();
+  const bool hadInput = isActiveWindow() || QApplication::activeWindow() == nullptr;
+  hide();
+  QWidget* window = inputWindow_;
+  inputWindow_ = nullptr;
+  if (!hadInput || window == nullptr || window == this || !window->isVisible()) return;
+  window->activateWindow();
+  if (inputFocus_ && inputFocus_->window() == window) inputFocus_->setFocus();
 }
+
+void HideProgressDialog() { TheProgressDialog().HideGivingInputBack(); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -29,6 +30,9 @@ class ProgressDialog : public QDialog {
   QRect ButtonArea() const;
 
   QLabel* Label(const char* name) const;
+  // Hides the window; when it had the input, the window that had it before
+  // gets it back, with the same widget in focus.
+  void HideGivingInputBack();
   QPushButton* abortButton = nullptr;
   QPushButton* continueButton = nullptr;
   QTimer timer;
@@ -42,6 +46,9 @@ class ProgressDialog : public QDialog {
   void AddRow(QGridLayout* grid, int row, const char* name, const char* value = nullptr);
   std::vector<std::pair<const char*, QLabel*>> labels_;  // by object name
   bool inFront_ = false;  // shown or raised, and not deactivated since
+  // Where the input was as the window appeared.
+  QPointer<QWidget> inputWindow_;
+  QPointer<QWidget> inputFocus_;
 };
 
 // The one progress dialog of the program, made on first use.

@@ -47,6 +47,16 @@ int QtUserInterface::ShowTitledMessageBox(const std::string& title, const std::s
   return box.Ask();
 }
 
+int QtUserInterface::ShowCaptionedMessageBox(const std::string& title, const std::string& text,
+                                             AlertIcon icon, unsigned buttons,
+                                             const std::vector<ButtonCaption>& captions) {
+  MessageBoxDialog box(text, icon, buttons, 0, showHelp, QApplication::activeWindow());
+  box.setWindowTitle(ToQString(title));
+  for (const ButtonCaption& caption : captions)
+    box.SetCaption(caption.button, ToQString(caption.text));
+  return box.Ask();
+}
+
 int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                                      int helpContext) {
   TAlert2 dialog(text, hasWarnings, showWarnings, helpContext, showHelp);

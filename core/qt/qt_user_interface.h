@@ -20,6 +20,9 @@ class QtUserInterface : public QObject, public UserInterface {
                      int helpContext) override;
   int ShowTitledMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
                            unsigned buttons) override;
+  int ShowCaptionedMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
+                              unsigned buttons,
+                              const std::vector<ButtonCaption>& captions) override;
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
   void ProcessMessages() override;

@@ -26,6 +26,8 @@
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/recording_equations_editor.h"
 #include "tests/support/solve_text.h"
+#include "tests/tables/table_fixture.h"
+#include "plot/plot_list.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -260,6 +262,66 @@ TEST_F(FileCommandsTest, SaveCompilesAsksAfterAnErrorAndNamesTheApplication) {
   DocumentFileName.clear();
   Save1Click();
   ASSERT_EQ(test::FakeUI().saveRequests.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, SaveOfATextModelAsksBeforeLeavingItsTablesAndPlotsOut) {
+  test::SolveText("x=2\r\ny=x^2");
+  editor.SetContent("x=2\r\ny=x^2", {});
+  const std::string text = folder.Text() + "/pump.txt";
+  DocumentFileName = text;
+  DocumentSaved = false;
+  auto savedText = [&] { return fs::exists(text) ? test::ReadFileBytes(text) : std::string(); };
+
+  // Nothing but equations: saved as text without a question.
+  Save1Click();
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_NE(savedText().find("y=x^2"), std::string::npos);
+  EXPECT_TRUE(DocumentSaved);
+
+  test::MakeParametricTable(3, {1, 2}, "Table 1");
+  CreateMPRPtr();
+  CreateMPRPtr();
+  editor.SetContent("x=3\r\ny=x^2", {});
+  DocumentSaved = false;
+  struct Case {
+    const char* what;
+    int answer;
+    bool textWritten;
+    bool documentWritten;
+  };
+  const Case cases[] = {{"Cancel", mrCancel, false, false},
+                        {"Save as text", mrNo, true, false},
+                        {"Save as ZOL document", mrYes, false, true}};
+  const std::string document = folder.Text() + "/pump.ZOL";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.Write("pump.txt", "x=2");
+    fs::remove(document);
+    DocumentFileName = text;
+    DocumentSaved = false;
+    test::FakeUI().alerts.clear();
+    test::FakeUI().answers = {c.answer};
+    test::FakeUI().chosenFiles = {document};
+    Save1Click();
+    ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+    const auto& question = test::FakeUI().alerts.front();
+    EXPECT_EQ(question.text,
+              "This model has a Parametric table and 2 plots that a text file cannot hold.  "
+              "Save it as a ZOL document?");
+    EXPECT_EQ(test::FakeUI().buttonCaptions,
+              (std::vector<std::string>{"Save as ZOL &document...", "Save as &text"}));
+    EXPECT_EQ(question.buttons & (ButtonYes | ButtonNo | ButtonCancel),
+              ButtonYes | ButtonNo | ButtonCancel);
+    EXPECT_EQ(savedText().find("x=3") != std::string::npos, c.textWritten);
+    EXPECT_EQ(fs::exists(document), c.documentWritten);
+    EXPECT_EQ(DocumentSaved, c.textWritten || c.documentWritten);
+    EXPECT_EQ(DocumentFileName, c.documentWritten ? document : text);
+  }
+  // Save As proposed the document's name with the ZOL extension.
+  ASSERT_EQ(test::FakeUI().saveRequests.size(), 1u);
+  EXPECT_EQ(test::FakeUI().saveRequests.front().initialName, "pump.ZOL");
+  EXPECT_EQ(test::FakeUI().saveRequests.front().startFolder, folder.Text());
+  EXPECT_EQ(TableLists[ParametricKind].size(), 1u);
 }
 
 TEST_F(FileCommandsTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten) {

@@ -201,11 +201,29 @@ TEST_F(TableRun, FailedRunsAreListedAndTheOthersSolve) {
   SolveParametricTable();
   EXPECT_EQ(0, ErrorState);
   ASSERT_EQ(1u, warnings.lines.size());
-  EXPECT_EQ("One or more errors occurred in runs 2 5  of Table 1.", warnings.lines[0]);
+  // The list is followed by why the first failed run failed.
+  EXPECT_EQ(0u, warnings.lines[0].find("One or more errors occurred in runs 2 5  of Table 1.  "
+                                       "Run 2: Evaluation of this equation resulted in a "
+                                       "logarithm of a number less than or equal to zero."))
+      << warnings.lines[0];
+  EXPECT_TRUE(warnings.lines[0].ends_with("  Line 1: y = ln(x)")) << warnings.lines[0];
   EXPECT_EQ(UnsetValue, Cell(table, 2, 2));
   EXPECT_EQ(-1, Cell(table, 1, 2));
   EXPECT_TRUE(Entered(table, 1, 5));
   EXPECT_NEAR(std::log(3.0L), Cell(table, 2, 4), 1E-12);
+
+  // From the Solve Table dialog the list is an error, the reason on lines of
+  // its own below it.
+  SolveTableDialogOpen = true;
+  SelectedTableCount = 1;
+  SolveParametricTable();
+  EXPECT_NE(std::string::npos,
+            LastAlert().find("of Table 1.\r\n\r\nRun 2: Evaluation of this equation resulted in "
+                             "a logarithm"))
+      << LastAlert();
+  EXPECT_NE(std::string::npos, LastAlert().find("\r\nLine 1: y = ln(x)")) << LastAlert();
+  SolveTableDialogOpen = false;
+  warnings.lines.clear();
 
   // A user stop in run 4 still lists the failed run.
   warnings.lines.clear();
@@ -215,7 +233,9 @@ TEST_F(TableRun, FailedRunsAreListedAndTheOthersSolve) {
   };
   SolveParametricTable();
   ASSERT_EQ(1u, warnings.lines.size());
-  EXPECT_EQ("One or more errors occurred in runs 2  of Table 1.", warnings.lines[0]);
+  EXPECT_EQ(0u,
+            warnings.lines[0].find("One or more errors occurred in runs 2  of Table 1.  Run 2: "))
+      << warnings.lines[0];
   EXPECT_EQ(UnsetValue, Cell(table, 2, 4));
 }
 

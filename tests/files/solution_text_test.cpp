@@ -57,6 +57,16 @@ TEST(SolutionText, DisplayFormatsAndModuleNames) {
   EXPECT_EQ(pump->Name + "\\2: W=0.5 \r\nA=1234.6 \r\n\r\n", SolutionText(*MainBlock, {}));
 }
 
+TEST(SolutionText, NumbersHaveNoGroupSeparatorsWhateverTheDisplayPreference) {
+  // Scripts read these lines: the display's thousands separators stay out.
+  FormatInfo.DoThousandsSeparator = true;
+  AddVariable("Re", 100000);
+  AddVariable("rho", 1000, "kg/m^3").DisplayF = {FixedDecimal, 1};
+  SetAlphabetical({1, 2});
+  EXPECT_EQ("Re=100000 \r\nrho=1000.0 [kg/m^3]\r\n\r\n", SolutionText(*MainBlock, {}));
+  EXPECT_TRUE(FormatInfo.DoThousandsSeparator);
+}
+
 TEST(SolutionText, ControlCharactersShowEscapedOnTheirLine) {
   const std::string value = "a\nb\rc\td\x7F\x01\\x";
   const std::int32_t id = InternString(value);

@@ -257,6 +257,12 @@ TEST_F(EditAndSearch, ReplaceDialogReplacesAndNextRepeatsIt) {
       },
       [&] { main->Menu().replace->trigger(); });
   EXPECT_EQ(EquationsText, "x=1\r\ny=w+1\r\nz=w*2\r\n");
+  // One Undo takes the whole Replace All back, and Redo does it again.
+  EXPECT_TRUE(equations->Ring.CanUndo());
+  equations->EditCommandClick(EditCommand::Undo);
+  EXPECT_EQ(Editor().TextRange(0, 100), "x=1\r\ny=x+1\r\nz=x*2\r\n");
+  equations->EditCommandClick(EditCommand::Redo);
+  EXPECT_EQ(Editor().TextRange(0, 100), "x=1\r\ny=w+1\r\nz=w*2\r\n");
 }
 
 TEST_F(EditAndSearch, ResidualsWindowIsSearchedFromTheTop) {

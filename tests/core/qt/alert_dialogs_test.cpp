@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QSoundEffect>
@@ -82,6 +84,37 @@ TEST_F(QtAlerts, MessageBoxShowsTheKindsButtonsAndAnswersTheOnePressed) {
 
   WhenShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
   EXPECT_EQ(ShowAlert("Go on?", 2, false), mrCancel);  // Esc
+  SetUserInterface(&test::FakeUI());
+}
+
+// A letter alone presses the button it starts or marks, as in "File
+// Changed" (N is No); a box with captions of its own shows them.
+TEST_F(QtAlerts, ALetterPressesItsButtonAndCaptionsMayBeTheCallers) {
+  QtUserInterface ui;
+  SetUserInterface(&ui);
+  const struct {
+    char key;
+    int answer;
+  } keys[] = {{'n', mrNo}, {'Y', mrYes}, {'c', mrCancel}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
+    WhenShown([&](QWidget* dialog) { QTest::keyClick(dialog, k.key); });
+    EXPECT_EQ(UI().ShowTitledMessageBox("File Changed", "File x has changed.  Save?",
+                                        AlertIcon::Question, ButtonYes | ButtonNo | ButtonCancel),
+              k.answer);
+  }
+  QStringList captions;
+  WhenShown([&](QWidget* dialog) {
+    captions = Captions(dialog);
+    test::SaveScreenshot(*dialog, "save-as-document-question");
+    QTest::keyClick(dialog, 't');
+  });
+  EXPECT_EQ(UI().ShowCaptionedMessageBox(
+                "Save", "This model has a plot that a text file cannot hold.", AlertIcon::Question,
+                ButtonYes | ButtonNo | ButtonCancel,
+                {{ButtonYes, "Save as ZOL &document..."}, {ButtonNo, "Save as &text"}}),
+            mrNo);
+  EXPECT_EQ(captions, (QStringList{"Save as ZOL &document...", "Save as &text", "Cancel"}));
   SetUserInterface(&test::FakeUI());
 }
 

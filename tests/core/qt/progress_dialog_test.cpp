@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QStyle>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -142,6 +144,36 @@ TEST_F(ProgressDialogOpen, LabelsKeepApartAndTheDialogFitsThem) {
   EXPECT_TRUE(dialog.Label("Summary")->isVisible());
   EXPECT_TRUE(dialog.Label("VarChange")->isVisible());
   EXPECT_TRUE(test::SaveScreenshot(dialog, "calculations_completed_rows"));
+}
+
+// The window that had the keyboard as the progress window appeared gets it
+// back when the progress window goes.
+TEST(ProgressDialog, TheInputGoesBackWhereItWasWhenTheWindowCloses) {
+  test::EnsureQtApplication();
+  QWidget window;
+  auto* first = new QLineEdit(&window);
+  auto* typed = new QLineEdit(&window);
+  typed->move(0, 40);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+  typed->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), typed);
+  DialogUI ui;
+  SetUserInterface(&ui);
+  OpenProgressWindow();
+  ProgressDialog& dialog = TheProgressDialog();
+  ASSERT_TRUE(dialog.isVisible());
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
+  CloseProgressWindow();
+  SetUserInterface(test::CurrentFakeUI);
+  EXPECT_FALSE(dialog.isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+  EXPECT_EQ(QApplication::focusWidget(), typed);
+  QTest::keyClicks(QApplication::focusWidget(), "ok");
+  EXPECT_EQ(typed->text(), "ok");
+  EXPECT_TRUE(first->text().isEmpty());
 }
 
 TEST(ProgressDialog, EscOrAClickOnTheButtonAreaAsksToStop) {

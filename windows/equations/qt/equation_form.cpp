@@ -409,11 +409,16 @@ void TEquationForm::Replace(const std::string& findText, const std::string& repl
     const QString target = ToQString(findText);
     const QString replacement = ToQString(replaceText);
     QTextCursor cursor = Editor->textCursor();
-    if (cursor.hasSelection() && cursor.selectedText().compare(target, Qt::CaseInsensitive) == 0)
-      cursor.insertText(replacement);
     QTextDocument::FindFlags flags;
     if (wholeWord) flags |= QTextDocument::FindWholeWords;
     if (matchCase) flags |= QTextDocument::FindCaseSensitively;
+    const bool selectionMatches =
+        cursor.hasSelection() && cursor.selectedText().compare(target, Qt::CaseInsensitive) == 0;
+    // Replace All may rewrite every line: one Undo takes all of it back.
+    if (all && (selectionMatches ||
+                !Editor->document()->find(target, cursor.selectionStart(), flags).isNull()))
+      Ring.Save(*Editor);
+    if (selectionMatches) cursor.insertText(replacement);
     QTextCursor found = Editor->document()->find(target, cursor.selectionStart(), flags);
     while (all && !found.isNull()) {
       found.insertText(replacement);

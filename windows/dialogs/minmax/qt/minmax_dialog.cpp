@@ -6,6 +6,7 @@
 
 #include "core/qt/model_list_items.h"
 #include "platform/qt/qt_text.h"
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 namespace zol {
 
@@ -263,10 +264,13 @@ void TMinMaxDlg::OKBtnClick() {
 }
 
 bool ShowMinMaxDialog(bool tableMode, QWidget* parent) {
-  // "Bounds" stays disabled until the Variable Information dialog can be
-  // shown here as form.SetBounds.
   MinMaxForm form(tableMode);
+  TMinMaxDlg* shown = nullptr;
+  // "Bounds", and Yes to the question whether to set them, open the
+  // Variable Information dialog over this one.
+  form.SetBounds = [&shown] { return ShowVariableInformation(shown, {}); };
   TMinMaxDlg dialog(form, parent);
+  shown = &dialog;
   const bool chosen = dialog.exec() == QDialog::Accepted;
   if (!chosen) form.CancelBtnClick();
   return chosen;

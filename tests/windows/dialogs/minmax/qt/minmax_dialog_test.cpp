@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/program_flags.h"
+#include "info/var_info_file.h"
 #include "solver/minmax_driver.h"
 #include "solver/minmax_settings.h"
 #include "tables/table_form.h"
@@ -14,8 +15,11 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/app/qt/windowed_fixture.h"
 #include "tests/windows/dialogs/minmax/minmax_problem.h"
 #include "windows/dialogs/minmax/qt/minmax_dialog.h"
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
+#include "windows/dialogs/var_info/var_info_model.h"
 
 namespace zol {
 namespace {
@@ -91,6 +95,61 @@ TEST(MinMaxDialogOnScreen, TwoVariablesGenetic) {
   Click(*dialog.ListBox2, "y");
   EXPECT_TRUE(test::SaveScreenshot(dialog, "minmax-dialog-genetic"));
   dialog.reject();
+}
+
+// Bounds, and Yes to the question whether to set them, open the Variable
+// Information dialog over the Min/Max dialog on the independent variable
+// alone; after OK there the Min/Max dialog goes on.
+TEST(MinMaxDialogOnScreen, BoundsAreSetInTheVariableInformationDialog) {
+  SetUpProblem({"f = (x-0.3)^2 + 2"});
+  CurrentBlock = MainBlock;
+  VariableRec& x = *MainBlock->Variable[FindVariable("x")];
+  std::vector<std::string> listed;
+  int varInfoShown = 0;
+  // The Variable Information dialog: the first is cancelled, the second
+  // gets the bounds 0 and 1.
+  auto answerVarInfo = [&](QWidget& modal) {
+    auto* info = dynamic_cast<TVarInfoDlg*>(&modal);
+    if (info == nullptr) return;  // the Min/Max dialog again, as the other closes
+    ++varInfoShown;
+    EXPECT_NE(dynamic_cast<TMinMaxDlg*>(info->parentWidget()), nullptr);
+    const auto& model = dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+    const int row = model.RowOfVariable(FindVariable("x"));
+    EXPECT_EQ(row, 0);
+    if (varInfoShown == 1) {
+      EXPECT_TRUE(test::SaveScreenshot(*info, "minmax-bounds-variable-info"));
+      info->CancelBtn->click();
+      return;
+    }
+    for (const auto& [column, text] : {std::pair{int(LowerColumn), "0"}, {int(UpperColumn), "1"}}) {
+      ASSERT_TRUE(info->Grid->SetCurrent(row, column));
+      QTest::keyClick(info->Grid, text[0]);
+      QTest::keyClick(info->Grid->Editor(), Qt::Key_Return);
+    }
+    info->OKBtn->click();
+  };
+  bool minMaxSeen = false;
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TMinMaxDlg*>(&modal);
+    if (dialog == nullptr || minMaxSeen) return;
+    minMaxSeen = true;
+    EXPECT_TRUE(dialog->BoundsB->isEnabled());
+    Click(*dialog->ListBox2, "x");
+    test::ModalAnswerer inner(answerVarInfo);
+    QTest::mouseClick(dialog->BoundsB, Qt::LeftButton);
+    EXPECT_EQ(varInfoShown, 1);
+    // OK without bounds asks to set them: Yes.
+    test::FakeUI().answers = {mrYes};
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    EXPECT_EQ(varInfoShown, 2);
+    if (dialog->isVisible()) QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  EXPECT_TRUE(ShowMinMaxDialog(false, nullptr));
+  EXPECT_TRUE(minMaxSeen);
+  EXPECT_EQ(x.Lower, 0);
+  EXPECT_EQ(x.Upper, 1);
+  EXPECT_EQ(MinMaxSettings.NIndependent, 1);
 }
 
 TEST(MinMaxDialogOnScreen, TableMode) {
