@@ -307,11 +307,13 @@ int ReadPlotTemplate(std::istream& in, PlotTemplateWindow& window) {
   const auto extent = line(2);
   std::optional<SmallRect> rect;
   if (corner[0] && corner[1] && extent[0] && extent[1] && *extent[0] > 0 && *extent[1] > 0) {
-    const SmallInt left = Small(*corner[0]), top = Small(*corner[1]);
-    rect = SmallRect{left, top, Small(left + *extent[0]), Small(top + *extent[1])};
-    // Past the coordinates a plot holds the rectangle would be empty: the
-    // template is refused before anything changes.
-    if (rect->Right <= rect->Left || rect->Bottom <= rect->Top) return extentLine;
+    // Past the coordinates a plot holds the rectangle would be cut or empty:
+    // the template is refused before anything changes.
+    const long right = *corner[0] + *extent[0], bottom = *corner[1] + *extent[1];
+    if (Small(*corner[0]) != *corner[0] || Small(*corner[1]) != *corner[1] ||
+        Small(right) != right || Small(bottom) != bottom)
+      return extentLine;
+    rect = SmallRect{Small(*corner[0]), Small(*corner[1]), Small(right), Small(bottom)};
   }
   if (size[0] && size[1] && *size[0] > 0 && *size[1] > 0) {
     w.PlotWindowWidth = Small(*size[0]);

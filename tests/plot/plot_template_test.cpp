@@ -195,7 +195,7 @@ TEST(PlotTemplate, CurveCountsAndShortFiles) {
   EXPECT_EQ(Curve(2).LineNo, 1) << "no curve lines";
 }
 
-// A plot rectangle past the coordinates a plot holds would be empty: the
+// A plot rectangle past the coordinates a plot holds would be cut or empty: the
 // template is refused at that line and the plot keeps its window size and
 // rectangle.
 TEST(PlotTemplate, ARectangleBeyondTheCoordinatesIsRefused) {
@@ -205,7 +205,7 @@ TEST(PlotTemplate, ARectangleBeyondTheCoordinatesIsRefused) {
     int refusedAt;
   } cases[] = {{"32767 32767", "400 300", 4},
                {"100 32700", "400 300", 4},
-               {"30000 20", "2767 300", 4},
+               {"30000 20", "2768 300", 4},
                {"100 20", "400 300", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.corner + " / " + c.extent);
