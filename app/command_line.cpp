@@ -361,7 +361,8 @@ int SaveDiagramPicture(const std::string& file) {
   const int message = DiagramPictureWriters().Get().WriteDiagramPicture(Utf8ToCp1252(file));
   SetUserInterface(nullptr);
   if (message == 0) return 0;
-  PrintMessage(GetMessageText(message));
+  // A print job's failure has been shown already.
+  if (message != ErrUserCancelled) PrintMessage(GetMessageText(message));
   return 1;
 }
 

@@ -155,7 +155,8 @@ int PrintModelToPdf(const PdfPrintRequest& request) {
   bool printed = BeginPrintJob(DocumentPrintTitle(), 1);
   if (printed) {
     PrintWindowsOfRequest(request.Words);
-    EndPrintJob();
+    // A file that could not be written has been named with the cause.
+    printed = EndPrintJob();
   }
   PrintFileName.clear();
   SetUserInterface(nullptr);
@@ -167,7 +168,7 @@ int PrintModelToPdf(const PdfPrintRequest& request) {
     PrintMessage(ErrorReportText(ErrorState));
     printed = false;
   }
-  if (!printed || !std::filesystem::exists(file)) return 1;
+  if (!printed) return 1;
   std::printf("%s\n", file.string().c_str());
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/error_state.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
@@ -64,13 +66,20 @@ void SaveWindowGeometry(const WindowGeometry& window, bool maximized) {
   if (!DefaultsWritable || MacroRunning) return;
   const std::string path = ConfigGeometryFile();
   std::error_code ec;
-  std::filesystem::remove(path, ec);
-  if (maximized || HiddenRun) return;
+  if (maximized || HiddenRun) {
+    std::filesystem::remove(path, ec);
+    return;
+  }
   std::filesystem::create_directories(UserConfigFolder(), ec);
-  std::ofstream out(path);
+  std::ostringstream out;
   out << "1\n"
       << window.state << ' ' << window.left << ' ' << window.top << ' ' << window.width << ' '
       << window.height << '\n';
+  // Written whole: a failed write keeps the last geometry (nothing to tell
+  // at the program's end).
+  const int before = ErrorState;
+  WriteWholeFile(path, out.str());
+  ErrorState = before;
 }
 
 }  // namespace zol

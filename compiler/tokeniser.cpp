@@ -210,7 +210,7 @@ void ApplyHideShowShorthand(std::string& text) {
   if (SplitElement(text.substr(0, p), base, subscript)) {
     text = base + ".HIDE" + subscript + "=0";
   } else {
-    text = upper.substr(0, p) + ".Hide=0";
+    text = text.substr(0, p) + ".Hide=0";
   }
 }
 

@@ -5,6 +5,8 @@
 namespace zol {
 
 std::string GetMessageText(int n) {
+  // A prepared error (a write failure with its cause, ...) is its own text.
+  if (n == ErrPreparedText || n == ErrPreparedText900) return ErrorMessageText;
   std::string text = MessageTableText(n);
   // Each pass replaces the first placeholder and searches again from the start.
   for (size_t at = text.find("%%"); at != std::string::npos; at = text.find("%%")) {

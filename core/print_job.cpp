@@ -351,12 +351,18 @@ void PrintNewPage() {
   MoveLines(1);
 }
 
-void FinishPrinting() {
+bool FinishPrinting() {
+  bool failed = false;
   if (PrintingActive) {
     if (PreviewAction <= 1 && CheckTarget()) FinishPage();
-    const bool failed = !Target->End() || Target->Failed();
+    // A target that could not write its file says why in ErrorState.
+    const int before = ErrorState;
+    ErrorState = 0;
+    failed = !Target->End() || Target->Failed();
+    const int cause = ErrorState;
+    ErrorState = before;
     if (failed && PreviewAction < PreviewCancel)
-      ShowAlert(GetMessageText(ErrPrinter), AlertError, true);
+      ShowAlert(GetMessageText(cause > 0 ? cause : ErrPrinter), AlertError, true);
     if (!PreviewMode) PrintProgressWindow().Get().Hide();
     Target.reset();
     PrintingActive = false;
@@ -369,6 +375,7 @@ void FinishPrinting() {
   PdfPrinterFile.clear();
   PreviewMode = false;
   PreviewAtLastPage = false;
+  return !failed;
 }
 
 void PrintWaitForLines(int k) {
@@ -391,9 +398,10 @@ bool BeginPrintJob(const std::string& title, int copies) {
   return false;
 }
 
-void EndPrintJob() {
-  FinishPrinting();
+bool EndPrintJob() {
+  const bool finished = FinishPrinting();
   Printing = false;
+  return finished;
 }
 
 std::string DocumentPrintTitle() {

@@ -231,7 +231,9 @@ bool InitPrinter(const std::string& title, int copies);
 void PrintPageHeader();
 void PrintAdvanceLine(int n);
 void PrintNewPage();
-void FinishPrinting();
+// Ends the job; false (the failure shown) when the target could not
+// complete it.
+bool FinishPrinting();
 // Advances lines until k lines are free below CurrentLine, starting at most
 // one new page (a page with fewer lines never frees k).
 void PrintWaitForLines(int k);
@@ -246,9 +248,10 @@ inline int CurrentLineY() { return CurrentLine * PrintLineHeight; }
 
 // The calling protocol of every print command: PreviewAction 0, Printing
 // set, the job opened (false: Printing cleared again; while a job is open
-// nothing is touched); EndPrintJob finishes it and clears Printing.
+// nothing is touched); EndPrintJob finishes it and clears Printing, false
+// when the job could not be completed (said to the user).
 bool BeginPrintJob(const std::string& title, int copies);
-void EndPrintJob();
+bool EndPrintJob();
 
 // The title of a job: the document's file name, or "(Untitled)".
 std::string DocumentPrintTitle();

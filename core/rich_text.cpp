@@ -200,8 +200,11 @@ class TextView {
 std::string PlainText(const RichDocument& document) { return TextView(document).Content().Text; }
 
 RichTextContent ReadRichText(std::string_view stream) {
-  if (!IsRichText(stream)) return {std::string(stream), {}};
-  return TextView(ReadRichDocument(stream)).Content();
+  if (!IsRichText(stream)) return {std::string(stream), {}, std::nullopt};
+  const RichDocument document = ReadRichDocument(stream);
+  RichTextContent content = TextView(document).Content();
+  content.TooDeepAt = document.TooDeepAt;
+  return content;
 }
 
 }  // namespace zol

@@ -108,6 +108,9 @@ struct RichParagraph {
 
 struct RichDocument {
   std::vector<RichParagraph> Paragraphs;
+  // Where the first group nested deeper than the reader follows opens (its
+  // text is skipped); none for a document read whole.
+  std::optional<std::size_t> TooDeepAt;
   bool operator==(const RichDocument&) const = default;
 };
 
@@ -151,6 +154,7 @@ void AppendColorTable(std::string& out, const std::vector<RgbColor>& colors);
 struct RichTextContent {
   std::string Text;
   std::vector<HighlightRun> Highlights;
+  std::optional<std::size_t> TooDeepAt;  // as RichDocument's
 };
 
 // The text as rich text in the equation font of the preferences

@@ -172,6 +172,7 @@ class RichTextReader {
       groups_.emplace_back();
       return;
     }
+    if (groups_.size() >= MaxGroupDepth && !out_.TooDeepAt) out_.TooDeepAt = pos_ - 1;
     if (in_.substr(pos_, 2) == "\\*" || groups_.size() >= MaxGroupDepth) {
       skipDepth_ = 1;
       return;

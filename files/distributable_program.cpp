@@ -18,6 +18,7 @@
 #include "core/defaults_file.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/io_errors.h"
 #include "core/message_ids.h"
@@ -370,56 +371,86 @@ void AppendStartupPicture(ProgramTarget& target, DistributableRec& record) {
   target.Write(picture);
 }
 
+// A companion file that could not be placed: the file and the cause are
+// shown and the run fails.
+bool CopyFailed(const fs::path& file, int systemError) {
+  SetWriteFailure(file, systemError, false);
+  ShowAlert(GetMessageText(ErrorState), AlertError, true);
+  return false;
+}
+
 // Copies the file to target unless a file of the same size and time is
-// there already.
-void CopyUpdating(const fs::path& from, const fs::path& target) {
+// there already.  The copy is written whole under a temporary name and
+// renamed (WriteWholeFile), so a failed copy leaves the old file; it keeps
+// the source's execute bits.  False when it failed (said to the user).
+bool CopyUpdating(const fs::path& from, const fs::path& target) {
   std::error_code error;
   const auto time = fs::last_write_time(from, error);
   const auto size = fs::file_size(from, error);
   std::error_code there;
   if (fs::file_size(target, there) == size && !there &&
       fs::last_write_time(target, there) == time && !there)
-    return;
+    return true;
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWholeFile(from, bytes)) {
+    ReportIOError(IOErrorNumber(errno != 0 ? errno : EIO), from.string());
+    return false;
+  }
   fs::create_directories(target.parent_path(), error);
-  if (fs::copy_file(from, target, fs::copy_options::overwrite_existing, error))
-    fs::last_write_time(target, time, error);
+  if (!WriteWholeFile(target, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                               bytes.size()))) {
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
+    return false;
+  }
+  const fs::perms execute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const fs::perms bits = fs::status(from, error).permissions() & execute;
+  if (!error && bits != fs::perms::none)
+    fs::permissions(target, bits, fs::perm_options::add, error);
+  fs::last_write_time(target, time, error);
+  return true;
 }
 
-// Copies the folder's files below to, each as CopyUpdating does.
-void CopyFolderUpdating(const fs::path& from, const fs::path& to) {
+// Copies the folder's files below to, each as CopyUpdating does; stops at
+// the first that fails.
+bool CopyFolderUpdating(const fs::path& from, const fs::path& to) {
   std::error_code error;
   for (auto entry = fs::recursive_directory_iterator(from, error);
        !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     const fs::path target = to / fs::relative(entry->path(), from, error);
     if (entry->is_directory(error)) {
       fs::create_directories(target, error);
+      if (error) return CopyFailed(target, error.value());
     } else if (entry->is_regular_file(error)) {
-      CopyUpdating(entry->path(), target);
+      if (!CopyUpdating(entry->path(), target)) return false;
     }
   }
+  return true;
 }
 
 // "data" beside the program, so that it finds its property files, help
 // pages and the rest on a machine without ZOL.
-void CopyDataFolder(const fs::path& programFolder) {
+bool CopyDataFolder(const fs::path& programFolder) {
   std::error_code error;
   const fs::path data = programFolder / "data";
   if (DataFolder.empty() || !fs::is_directory(DataFolder, error) || SameFile(data, DataFolder))
-    return;
-  CopyFolderUpdating(DataFolder, data);
+    return true;
+  return CopyFolderUpdating(DataFolder, data);
 }
 
-// The slots' help files beside the program, each stored as "..\" and its name.
-void PlaceHelpFiles(DistributableRec& record, const fs::path& programFolder) {
+// The slots' help files beside the program, each stored as "..\" and its name;
+// false when one could not be copied (said to the user).
+bool PlaceHelpFiles(DistributableRec& record, const fs::path& programFolder) {
   for (std::string& help : record.HelpFiles) {
     if (help.empty()) continue;
     const fs::path source = Resolved(help);
     help = DistributableHelpPath(help);
     const fs::path beside = programFolder / FilePart(ForwardSlashes(source.string()));
     std::error_code error;
-    if (!fs::exists(beside, error) && fs::is_regular_file(source, error))
-      fs::copy_file(source, beside, error);
+    if (!fs::exists(beside, error) && fs::is_regular_file(source, error) &&
+        !CopyUpdating(source, beside))
+      return false;
   }
+  return true;
 }
 
 // The archive beside the program: the program, its "data" and "UserLib"
@@ -531,6 +562,11 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
     ReportIOError(IOErrorNumber(errno), program);
     return false;
   }
+  // A read-only program is refused like every other save, root included.
+  if (FileMarkedReadOnly(target)) {
+    ReportIOError(IOAccessDenied, target.string());
+    return false;
+  }
   std::error_code error;
   fs::create_directories(target.parent_path(), error);
   ProgramTarget out(target);
@@ -560,7 +596,7 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
   }
   record.SettingsOffset = out.Position();
   out.Write(DefaultsBlockBytes());
-  PlaceHelpFiles(record, target.parent_path());
+  if (!PlaceHelpFiles(record, target.parent_path())) return false;
   out.Write(EncodeDistributableRec(record));
   ByteWriter marker;
   marker.PutInt32(DistributableEndMarker);
@@ -569,9 +605,10 @@ bool WriteDistributableProgram(const DistributableRec& dialogRecord, const std::
     ReportIOError(IOErrorNumber(out.Error()), target.string());
     return false;
   }
-  CopyDataFolder(target.parent_path());
+  if (!CopyDataFolder(target.parent_path())) return false;
   for (const std::string& companion : companionFiles)
-    CopyUpdating(Resolved(companion), target.parent_path() / fs::path(companion).filename());
+    if (!CopyUpdating(Resolved(companion), target.parent_path() / fs::path(companion).filename()))
+      return false;
   programPath = PathText(target);
   // The program stands written; a missing archive still fails the request.
   return record.ZipFlag == 0 || WriteProgramArchive(target, companionFiles);

@@ -12,6 +12,7 @@
 #include "files/diagram_section_scan.h"
 #include "files/diagram_text_records.h"
 #include "files/document_diagram_controls.h"
+#include "files/document_save_limits.h"
 #include "files/kept_diagram_records.h"
 #include "files/polyline_warning.h"
 #include "core/rich_text.h"
@@ -102,7 +103,7 @@ void WriteDiagramObjects(ByteWriter& out, const ObjectItemList& objects,
     return IsType(*o, PlotObjecttype::TextSeparator);
   });
   if (separated) count += static_cast<std::int32_t>(textRecords.size());
-  out.PutInt16(static_cast<std::int16_t>(count));
+  PutStoredCount(out, count, "Diagram objects");
   for (const auto& object : objects) {
     const PlotObjectRec o = Renumbered(*object, numbers);
     WriteStoredObjectRecord(out, o);

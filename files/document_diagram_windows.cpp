@@ -25,6 +25,7 @@
 #include "files/diagram_text_records.h"
 #include "files/document_diagram_buttons.h"
 #include "files/document_header.h"
+#include "files/document_save_limits.h"
 #include "files/kept_diagram_records.h"
 #include "files/saved_input_guesses.h"
 #include "plot/diagram_objects.h"
@@ -186,7 +187,7 @@ void WriteDiagramItems(ByteWriter& out, const VariableRenumbering& numbers) {
                              CountDropDownStrings() +
                              3 * static_cast<std::int32_t>(Diagram.HotAreaList.size()) +
                              static_cast<std::int32_t>(Diagram.ButtonList.size());
-  out.PutInt16(static_cast<std::int16_t>(count));
+  PutStoredCount(out, count, "Diagram items");
   WriteDiagramTextRecord(out, MakeWindowHeaderRecord(Diagram.MainWindow, true));
   for (const auto& item : Diagram.TextList) WriteDiagramTextRecord(out, StoredItem(*item, numbers));
   for (const auto& area : Diagram.HotAreaList) WriteHotArea(out, *area, numbers);

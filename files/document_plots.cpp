@@ -18,6 +18,7 @@
 #include "core/six_byte_real.h"
 #include "core/substance_table.h"
 #include "core/warning_list.h"
+#include "files/document_save_limits.h"
 #include "files/polyline_warning.h"
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
@@ -176,7 +177,7 @@ void PutTexts(ByteWriter& out, MultiplePlotRec& plot) {
   int count = 1;
   for (const auto& t : plot.PlotTextList)
     if (TextIsStored(*t)) count += TextPieces(*t);
-  out.PutInt16(static_cast<std::int16_t>(count));
+  PutStoredCount(out, count, "texts in a plot");
   for (auto& t : plot.PlotTextList) {
     if (!TextIsStored(*t)) continue;
     const std::string text = t->theText.substr(0, TextCapacity);
@@ -192,7 +193,7 @@ void PutTexts(ByteWriter& out, MultiplePlotRec& plot) {
 }
 
 void PutObjects(ByteWriter& out, MultiplePlotRec& plot) {
-  out.PutInt16(static_cast<std::int16_t>(plot.PlotObjectList.size()));
+  PutStoredCount(out, static_cast<std::int64_t>(plot.PlotObjectList.size()), "objects in a plot");
   for (auto& o : plot.PlotObjectList) {
     WritePlotObjectRec(out, *o, RecordForm::Stored);
     if (o->ObjectType == PlotObjecttype::PPolyLine) {
@@ -251,7 +252,7 @@ void PutPlot(ByteWriter& out, MultiplePlotRec& plot) {
     for (int axis = 1; axis <= 2; ++axis)
       if (c->ErrorBarButtonNo[axis] == ErrorBarsOff) c->Uncertainty[axis].reset();
   const int records = CurveRecordCount(plot);
-  out.PutInt16(static_cast<std::int16_t>(records));
+  PutStoredCount(out, records, "curve records in a plot");
   if (records == 0) {
     SetErrorArg(1, plot.UserCaption);
     AddWarning(GetMessageText(WarnPlotWithoutPoints));
@@ -806,8 +807,9 @@ void PlotSectionRead::Plot() {
   ShareAxes(plot.PlotWInfo.FirstPlotInfo);
 }
 
-void ReportFailedPlot(int i, const std::string& fileName) {
-  SetError(ErrUnexpectedReading, "", "plot " + std::to_string(i) + " in " + fileName);
+// The error's place (" at byte N") or kind goes in the message's first slot.
+void ReportFailedPlot(int i, const std::string& fileName, const std::string& what) {
+  SetError(ErrUnexpectedReading, what, "plot " + std::to_string(i) + " in " + fileName);
   ShowAlert(GetMessageText(ErrUnexpectedReading), AlertWarning, true);
   ErrorState = ErrUnexpectedReading;
 }
@@ -874,7 +876,7 @@ void WriteDocumentPlots(ByteWriter& out, const VariableRenumbering& renumbering)
   // grow the whole buffer once more.
   const std::size_t bound = SectionSizeBound();
   out.Reserve(bound + bound / 16);
-  out.PutInt16(static_cast<std::int16_t>(PlotCount()));
+  PutStoredCount(out, PlotCount(), "plots");
   for (auto& plot : PlotList) {
     if (!renumbering.Active()) {
       PutPlot(out, *plot);
@@ -898,7 +900,11 @@ SectionResult ReadDocumentPlots(ByteReader& in, double version, bool kindLetter,
   std::int32_t plots = 1;
   if (version >= PlotCountVersion && kindLetter) {
     if (in.Remaining() < 2) return SectionDamaged("plots", in.Size());
+    const std::size_t countAt = in.Position();
     plots = in.GetInt16();
+    // Each plot takes at least its two-byte curve-record count.
+    if (plots < 0 || static_cast<std::size_t>(plots) * 2 > in.Remaining())
+      return SectionDamaged("plots", countAt);
   }
   PlotSectionRead read(in, version, kindLetter, std::max(plots, 1));
   for (int i = 1; i <= plots; ++i) {
@@ -911,12 +917,12 @@ SectionResult ReadDocumentPlots(ByteReader& in, double version, bool kindLetter,
       // The next plot cannot be found without this one: the section ends
       // here, also with Shift held.
       if (PlotList.size() > before) PlotList.pop_back();
-      ReportFailedPlot(i, fileName);
+      ReportFailedPlot(i, fileName, "at byte " + std::to_string(in.Position()));
     } catch (const std::bad_alloc&) {
       if (PlotList.size() > before) PlotList.pop_back();
       SetError(ErrOutOfMemoryOperation);
       ShowAlert(GetMessageText(ErrOutOfMemoryOperation), AlertError, true);
-      ReportFailedPlot(i, fileName);
+      ReportFailedPlot(i, fileName, "(not enough memory)");
     }
     break;
   }

@@ -94,6 +94,8 @@ void TakeSeparatorPrefix(std::string& text) {
 struct LoadedText {
   std::string Text;
   std::vector<HighlightRun> Highlights;
+  // Where groups nest deeper than the rich-text reader follows, in the stream.
+  std::optional<std::size_t> TooDeepAt;
 };
 
 LoadedText LoadEquationsText(std::string stream, bool currentHeader, bool plainFile) {
@@ -107,6 +109,7 @@ LoadedText LoadEquationsText(std::string stream, bool currentHeader, bool plainF
     RichTextContent content = ReadRichText(stream);
     loaded.Text = std::move(content.Text);
     loaded.Highlights = std::move(content.Highlights);
+    loaded.TooDeepAt = content.TooDeepAt;
   } else {
     std::string text = UpToZero(std::move(stream));
     // Other editors write UTF-8; 8-bit text passes unchanged.
@@ -389,6 +392,12 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
       return true;
     }
     LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document && !library);
+    // Text skipped without a word would be lost at the next save.
+    if (loaded.TooDeepAt) {
+      const std::size_t at = static_cast<std::size_t>(textStart - reinterpret_cast<const char*>(data));
+      return DocumentRead(fileName, in, version)
+          .Section(SectionDamaged("Equations text", at + *loaded.TooDeepAt));
+    }
     if (loaded.Text.size() > EquationsTextLimit) {
       ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
       return false;

@@ -1,5 +1,6 @@
 #include "files/document_writer.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/alerts.h"
@@ -9,10 +10,12 @@
 #include "core/error_state.h"
 #include "core/file_replace.h"
 #include "core/file_names.h"
+#include "core/global_reset.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_file_reading.h"
 #include "core/program_flags.h"
 #include "core/program_version.h"
 #include "core/report_error.h"
@@ -26,6 +29,7 @@
 #include "files/document_diagram_windows.h"
 #include "files/document_header.h"
 #include "files/document_plots.h"
+#include "files/document_save_limits.h"
 #include "files/document_settings.h"
 #include "files/document_tables.h"
 #include "files/document_uncertainty.h"
@@ -41,6 +45,15 @@ namespace zol {
 
 namespace {
 
+void RestoreSavedDocumentLimit() { SavedDocumentLimit = MaxModelTextBytes; }
+ZOL_RESET_HOOK(RestoreSavedDocumentLimit)
+
+// The first 16-bit count of the document being written that did not fit
+// ("40000 Diagram objects"); "" while every count fits.
+std::string CountTooLarge;
+void ClearCountTooLarge() { CountTooLarge.clear(); }
+ZOL_RESET_HOOK(ClearCountTooLarge)
+
 void PutBytes(ByteWriter& out, const std::string& bytes) {
   for (char c : bytes) out.PutByte(static_cast<std::uint8_t>(c));
 }
@@ -49,19 +62,40 @@ std::string UpperExtension(const std::string& fileName) {
   return UpperCase(std::filesystem::path(fileName).extension().string());
 }
 
-// The bytes of the form the extension chooses.
+// What is saved is what can be opened again: bytes that a read would refuse
+// as too large are refused here, before anything is written.
+bool OpensAgain(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
+  if (bytes.size() <= SavedDocumentLimit) return true;
+  SetError(ErrDocumentTooLargeToSave, fileName, std::to_string(bytes.size()),
+           std::to_string(SavedDocumentLimit >> 20));
+  return false;
+}
+
+// The bytes of the form the extension chooses; none (ErrorState set) when
+// they cannot be saved.
 std::vector<std::uint8_t> SavedFileBytes(const std::string& extension, const std::string& fileName,
                                          bool purge) {
-  if (extension == ".ZOL") return WriteDocument(purge);
   if (extension == ".LIB") return WriteLibraryFile();
-  if (extension == ".ZOZ") return CompressDocument(fileName, WriteDocument(purge));
-  return WriteTextFile();
+  std::vector<std::uint8_t> bytes =
+      extension == ".ZOL" || extension == ".ZOZ" ? WriteDocument(purge) : WriteTextFile();
+  if (bytes.empty() || !OpensAgain(bytes, fileName)) return {};
+  if (extension == ".ZOZ") return CompressDocument(fileName, bytes);
+  return bytes;
 }
 
 }  // namespace
 
+std::uintmax_t SavedDocumentLimit = MaxModelTextBytes;
+
+void PutStoredCount(ByteWriter& out, std::int64_t count, const char* what) {
+  constexpr std::int64_t Largest = 32767;
+  if (count > Largest && CountTooLarge.empty()) CountTooLarge = std::to_string(count) + " " + what;
+  out.PutInt16(static_cast<std::int16_t>(std::clamp<std::int64_t>(count, 0, Largest)));
+}
+
 std::vector<std::uint8_t> WriteDocument(bool purge) {
   if (!MainBlock) CreateMainBlock();
+  CountTooLarge.clear();
   ByteWriter out;
   WriteDocumentHeader(out, ProgramVersion);
   std::string shown;
@@ -100,6 +134,11 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteFunctionLocals(out);
   WriteVariableComments(out, renumbering);
   WriteVarInfoEquations(out);
+  // A count that a document stores in 16 bits would wrap: nothing is saved.
+  if (!CountTooLarge.empty()) {
+    SetError(ErrDocumentCountTooLarge, CountTooLarge);
+    return {};
+  }
   return out.TakeBytes();
 }
 
@@ -134,11 +173,12 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
       EquationsWindow& window = WindowOf<EquationsWindow>();
       const std::int32_t firstLine = window.FirstVisibleLine();
       if (document) window.FreezeDrawing();
+      ErrorState = 0;
       const std::vector<std::uint8_t> bytes = SavedFileBytes(extension, fileName, purge);
       if (document) window.ReleaseDrawing();
-      // Only packing an archive can fail here: nothing is written.
+      // A document that could not be made or packed: nothing is written.
       if (bytes.empty()) {
-        SetWriteFailure(path, 0, std::filesystem::exists(SaveTarget(path)));
+        if (ErrorState == 0) SetWriteFailure(path, 0, std::filesystem::exists(SaveTarget(path)));
         ReportError(ErrorState, 0, 0, 0);
       } else {
         saved = ReplaceFile(path, bytes);

@@ -1,5 +1,7 @@
 #include "macros/automation_requests.h"
 
+#include <filesystem>
+
 #include "compiler/solve_command.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
@@ -92,8 +94,13 @@ AutomationReply SolveRequest(AutomationServices& services) {
 }
 
 AutomationReply RunRequest(const std::string& file, AutomationServices& services) {
-  if (!services.LocateFile(file))
+  if (!services.LocateFile(file)) {
+    // A folder is there, but it is no model.
+    std::error_code error;
+    if (std::filesystem::is_directory(ResolveFilePath(file), error))
+      return MessageReply(ErrModelIsFolder, file.substr(0, MaxMessageNameLength));
     return MessageReply(ErrFileNotFound, file.substr(0, MaxMessageNameLength));
+  }
   // Messages name the file as given, folder and all.
   const std::string found = LocatedFileName(file);
   services.OpenModel(FolderPart(file).empty() ? found : PathText(ResolveFilePath(found)));

@@ -1,5 +1,6 @@
 #include "macros/lookup_table_commands.h"
 
+#include <new>
 #include <optional>
 
 #include "core/error_state.h"
@@ -20,6 +21,7 @@
 #include "macros/macro_run_state.h"
 #include "macros/macro_table_helpers.h"
 #include "tables/lookup_file_io.h"
+#include "tables/lookup_text_form.h"
 #include "tables/table_form.h"
 #include "tables/table_insert.h"
 #include "tables/table_store.h"
@@ -188,14 +190,22 @@ void NewLookCommand(const std::string& command, bool& handled) {
     else if (item.starts_with("COL"))
       columns = CountItem(NextMacroItem(rest));
   }
+  // A table larger than a Lookup table holds is refused before anything is
+  // allocated.
+  if (!LookupCellsAllowed(rows, columns)) return;
   // The table is made even after a bad count, as the recorder's lines expect.
   const int pending = ErrorState;
   ErrorState = 0;
   TableNR[LookupKind] = rows;
   TableNC[LookupKind] = columns;
-  TableForm& table = NewTable(LookupKind);
-  table.TableName = name;
-  table.MultipleTableRefresh();
+  try {
+    TableForm& table = NewTable(LookupKind);
+    table.TableName = name;
+    table.MultipleTableRefresh();
+  } catch (const std::bad_alloc&) {
+    SetError(ErrOutOfMemory);
+    return;
+  }
   DocumentSaved = false;
   if (pending > 0) ErrorState = pending;
   LogMacroLine("New Lookup Table '" + name + "' with " + std::to_string(rows) + " rows and " +

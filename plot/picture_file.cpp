@@ -10,8 +10,9 @@ int WritePictureFile(const std::string& fileName, std::string_view bytes) {
   const int before = ErrorState;
   ErrorState = 0;
   const bool written = WriteWholeFile(ExactFilePath(fileName), bytes);
+  const int cause = ErrorState;
   ErrorState = before;
-  return written ? 0 : ErrCannotWriteFile;
+  return written ? 0 : cause;
 }
 
 }  // namespace zol

@@ -201,7 +201,7 @@ class TemplateReader {
   std::optional<long> Next() {
     int c = in_.peek();
     while (c != EOF && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
-      in_.get();
+      Get();
       c = in_.peek();
     }
     if (c == EOF) return 0;
@@ -224,13 +224,22 @@ class TemplateReader {
   }
   // Skips the rest of the line.
   void EndLine() {
-    int c = in_.get();
-    while (c != EOF && c != '\n' && c != '\r') c = in_.get();
+    int c = Get();
+    while (c != EOF && c != '\n' && c != '\r') c = Get();
     if (c == '\r' && in_.peek() == '\n') in_.get();
   }
+  // The line being read, from 1.
+  int Line() const { return line_; }
 
  private:
+  // One character; a line break (LF, CR or CR LF) starts the next line.
+  int Get() {
+    const int c = in_.get();
+    if (c == '\n' || (c == '\r' && in_.peek() != '\n')) ++line_;
+    return c;
+  }
   std::istream& in_;
+  int line_ = 1;
 };
 
 bool Inside(const SmallRect& r, SmallInt x, SmallInt y) {
@@ -279,7 +288,7 @@ void CentreAxisTitles() {
 
 }  // namespace
 
-void ReadPlotTemplate(std::istream& in, PlotTemplateWindow& window) {
+int ReadPlotTemplate(std::istream& in, PlotTemplateWindow& window) {
   TemplateReader file(in);
   PlotWInfoRec& w = WorkingPlot.PlotWInfo;
   const auto line = [&file](int count) {
@@ -293,17 +302,25 @@ void ReadPlotTemplate(std::istream& in, PlotTemplateWindow& window) {
   };
   file.EndLine();  // the version line
   const auto size = line(2);
+  const auto corner = line(2);
+  const int extentLine = file.Line();
+  const auto extent = line(2);
+  std::optional<SmallRect> rect;
+  if (corner[0] && corner[1] && extent[0] && extent[1] && *extent[0] > 0 && *extent[1] > 0) {
+    // Past the coordinates a plot holds the rectangle would be cut or empty:
+    // the template is refused before anything changes.
+    const long right = *corner[0] + *extent[0], bottom = *corner[1] + *extent[1];
+    if (Small(*corner[0]) != *corner[0] || Small(*corner[1]) != *corner[1] ||
+        Small(right) != right || Small(bottom) != bottom)
+      return extentLine;
+    rect = SmallRect{Small(*corner[0]), Small(*corner[1]), Small(right), Small(bottom)};
+  }
   if (size[0] && size[1] && *size[0] > 0 && *size[1] > 0) {
     w.PlotWindowWidth = Small(*size[0]);
     w.PlotWindowHeight = Small(*size[1]);
     window.SetWindowSize(w.PlotWindowWidth, w.PlotWindowHeight);
   }
-  const auto corner = line(2);
-  const auto extent = line(2);
-  if (corner[0] && corner[1] && extent[0] && extent[1] && *extent[0] > 0 && *extent[1] > 0) {
-    const SmallInt left = Small(*corner[0]), top = Small(*corner[1]);
-    window.SetPlotRect({left, top, Small(left + *extent[0]), Small(top + *extent[1])});
-  }
+  if (rect) window.SetPlotRect(*rect);
   const auto scaling = line(4);
   for (int i = 0; i < 4; ++i)
     if (scaling[i] && (*scaling[i] == 0 || *scaling[i] == 1))
@@ -354,6 +371,7 @@ void ReadPlotTemplate(std::istream& in, PlotTemplateWindow& window) {
     if (v[2] && *v[2] >= 0) c->ColorNo = Small(*v[2]);
   }
   PlotView().Repaint();
+  return 0;
 }
 
 }  // namespace zol

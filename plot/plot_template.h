@@ -20,11 +20,17 @@ class PlotTemplateWindow {
   virtual void SetPlotRect(const SmallRect& rect);
 };
 
+// A template whose plot rectangle reaches past the coordinates a plot holds
+// (the line, the file).
+inline constexpr int ErrTemplatePlotRect = 2542;
+
 // Writes the working copy's plot as a template (lines end with CR LF).
 void WritePlotTemplate(std::ostream& out);
 // Reads a template and applies it to the working copy's plot.  A value that
 // is not an integer leaves its characteristic as it is; missing values at
-// the end read as 0; a size of zero or less is not applied.
-void ReadPlotTemplate(std::istream& in, PlotTemplateWindow& window);
+// the end read as 0; a size of zero or less is not applied.  A plot
+// rectangle reaching past the coordinates a plot holds refuses the whole
+// template, the plot left as it was: answers that line, else 0.
+int ReadPlotTemplate(std::istream& in, PlotTemplateWindow& window);
 
 }  // namespace zol

@@ -144,9 +144,11 @@ bool GrowIntegralTable(IntegralTableData& table) {
   }
   // Room first, so that a failure leaves every column as it was.
   try {
+    // The room doubles, so that a table of many rows is not copied at
+    // every growth.
     for (IntegralTableColumn& column : table.Columns) {
-      column.Data.reserve(entries);
-      column.Entered.reserve(entries);
+      column.Data.reserve(std::max(entries, 2 * column.Data.capacity()));
+      column.Entered.reserve(std::max(entries, 2 * column.Entered.capacity()));
     }
   } catch (const std::bad_alloc&) {
     ReportOutOfMemory();

@@ -118,9 +118,9 @@ LookupFieldReader::Outcome LookupFieldReader::Read() {
       StoreField(field, *link, row, ++col);
       if (ErrorState > 0 || outcome_ == Outcome::ReadAgain) return outcome_;
     }
-    if (splitter_.HasMoreFields(line)) {
-      FailLongLookupRow(row, layout_.columns, LookupFileShownName(fileName_));
-      return outcome_;
+    if (!warnedLongRow_ && splitter_.HasMoreFields(line)) {
+      WarnLongLookupRow(row, layout_.columns, LookupFileShownName(fileName_));
+      warnedLongRow_ = true;
     }
   }
   return outcome_;

@@ -44,6 +44,7 @@ class LookupFieldReader {
   bool dialogSaysStrings_ = false;
   LookupFieldSplitter splitter_;
   Outcome outcome_ = Outcome::Done;
+  bool warnedLongRow_ = false;  // a row longer than the columns was told of
 };
 
 }  // namespace zol

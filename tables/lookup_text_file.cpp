@@ -48,10 +48,6 @@ bool PlainNumber(const std::string& item, Extended& value, std::size_t& badPosit
 
 namespace {
 
-// A table this large cannot come from a file that names it (every value
-// takes 16 bytes in memory).
-constexpr std::int64_t MaxLookupCells = std::int64_t{1} << 24;
-
 // The I/O error of opening a file or reading its first line.
 bool FailOpening(int ioError, const std::string& name) {
   SetError(ErrFileReadIO, std::to_string(ioError), name);
@@ -162,6 +158,7 @@ bool StoreField(const std::string& field, bool quoted, std::int32_t row,
 bool ReadTextRows(const std::vector<std::string>& lines, const LookupTextLayout& layout,
                   const std::string& name, LookupFileRec& file) {
   LookupFieldSplitter splitter(layout.separator);
+  bool warned = false;
   for (std::int32_t r = 1; r <= file.NR; ++r) {
     const std::string& line = lines[layout.firstDataLine + static_cast<std::size_t>(r - 1)];
     splitter.StartLine();
@@ -169,9 +166,9 @@ bool ReadTextRows(const std::vector<std::string>& lines, const LookupTextLayout&
       const std::string field = splitter.NextField(line);
       if (!StoreField(field, splitter.Quoted(), r, column, name)) return false;
     }
-    if (splitter.HasMoreFields(line)) {
-      FailLongLookupRow(r, file.NC, name);
-      return false;
+    if (!warned && splitter.HasMoreFields(line)) {
+      WarnLongLookupRow(r, file.NC, name);
+      warned = true;
     }
   }
   return true;

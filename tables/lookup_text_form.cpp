@@ -11,6 +11,7 @@
 #include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
+#include "core/warning_list.h"
 
 namespace zol {
 
@@ -233,9 +234,17 @@ bool LookupFieldNumber(const std::string& field, Extended& value) {
   return TextToNumber(LocalizeDecimalPoint(text), value);
 }
 
-void FailLongLookupRow(std::int32_t row, std::int32_t columns, const std::string& fileName) {
-  FailLookupText("Row " + std::to_string(row) + " of " + fileName + " holds more than " +
-                 std::to_string(columns) + (columns == 1 ? " value." : " values."));
+bool LookupCellsAllowed(std::int64_t rows, std::int64_t columns) {
+  if (rows <= 0 || columns <= 0 || rows <= MaxLookupCells / columns) return true;
+  SetError(ErrLookupTooManyCells, std::to_string(rows), std::to_string(columns),
+           std::to_string(MaxLookupCells));
+  return false;
+}
+
+void WarnLongLookupRow(std::int32_t row, std::int32_t columns, const std::string& fileName) {
+  AddWarning("Row " + std::to_string(row) + " of " + fileName + " holds more than " +
+             std::to_string(columns) + (columns == 1 ? " value" : " values") +
+             ": the rest of its line is skipped, as in every such row.");
 }
 
 }  // namespace zol

@@ -87,7 +87,17 @@ class LookupFieldSplitter {
 // dropped, the decimal separator of the settings.
 bool LookupFieldNumber(const std::string& field, Extended& value);
 
-// Error 153 for a row with more fields than the table has columns.
-void FailLongLookupRow(std::int32_t row, std::int32_t columns, const std::string& fileName);
+// The most cells a Lookup table holds, from a file or made new (every value
+// takes 16 bytes in memory).
+inline constexpr std::int64_t MaxLookupCells = std::int64_t{1} << 24;
+// False, with error 2543 naming the counts, for a Lookup table of more
+// cells.
+inline constexpr int ErrLookupTooManyCells = 2543;
+bool LookupCellsAllowed(std::int64_t rows, std::int64_t columns);
+
+// The warning for the first row with more fields than the table has
+// columns: a row's values are read and the rest of its line skipped (files
+// written for the format keep trailing comments or an unread column there).
+void WarnLongLookupRow(std::int32_t row, std::int32_t columns, const std::string& fileName);
 
 }  // namespace zol

@@ -110,6 +110,7 @@ std::int32_t IntegralTableForm::VariableColumn(std::int32_t varNo) {
 
 void IntegralTableForm::StartRows(std::int32_t record) {
   rows_ = {};
+  rowsCopied_ = 0;
   rows_.Record = record;
   rows_.RowCount = std::max(TableNR[IntegralKind], 0);
   const auto cells = static_cast<std::size_t>(rows_.RowCount) + 1;
@@ -137,17 +138,35 @@ void IntegralTableForm::RowsFromGrid() {
 void IntegralTableForm::RowCountChanged() {
   const std::int32_t rows = rows_.RowCount;
   const auto cells = static_cast<std::size_t>(rows) + 2;
+  // While the table grows, the rows copied before stay (a copy of every row
+  // at every growth would make a long integration quadratic); the final cut
+  // copies the whole table.
+  const bool grows = FirstDataLink && cells > FirstDataLink->Data.size();
+  const std::size_t from = grows ? std::min(rowsCopied_, FirstDataLink->Data.size()) : 0;
   std::size_t c = 0;
   for (TDataLink* link = FirstDataLink; link && c < rows_.Columns.size(); link = link->Next) {
     const IntegralTableColumn& column = rows_.Columns[c++];
-    link->Data.assign(cells, UnsetValue);
-    link->TableConst.assign(cells, 0);
-    for (std::size_t r = 0; r < cells && r < column.Data.size(); ++r) {
-      link->Data[r] = column.Data[r];
-      link->TableConst[r] = r < column.Entered.size() && column.Entered[r];
+    link->Data.resize(cells, UnsetValue);
+    link->TableConst.resize(cells, 0);
+    for (std::size_t r = std::min(from, link->Data.size()); r < cells; ++r) {
+      const bool written = r < column.Data.size();
+      link->Data[r] = written ? column.Data[r] : UnsetValue;
+      link->TableConst[r] = written && r < column.Entered.size() && column.Entered[r];
     }
     link->SizeData = static_cast<std::int32_t>(cells) * 10;
     link->SizeTableConst = static_cast<std::int32_t>(cells);
+  }
+  // Rows before the last one written are settled (that one is copied again);
+  // the search goes back over the rows copied now only.
+  rowsCopied_ = from;
+  if (!rows_.Columns.empty()) {
+    const std::vector<bool>& entered = rows_.Columns.front().Entered;
+    for (std::size_t r = std::min(cells, entered.size()); r-- > from;) {
+      if (entered[r]) {
+        rowsCopied_ = r;
+        break;
+      }
+    }
   }
   TableNR[IntegralKind] = rows;
   Grid.RowCount = rows + 1;

@@ -108,6 +108,9 @@ class IntegralTableForm : public ScreenTableWindow<IntegralTableWindow> {
 
  private:
   IntegralTableData rows_;
+  // The leading rows of the grid's columns that hold the stepping's rows as
+  // written: while the table grows only the rest is copied again.
+  std::size_t rowsCopied_ = 0;
 };
 
 // The table font of the preferences changed: every open table window

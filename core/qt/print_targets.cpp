@@ -9,14 +9,16 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QSvgRenderer>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "core/alerts.h"
 #include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/messages.h"
 #include "core/printer_orientation.h"
 #include "core/qt/font_selection.h"
@@ -192,43 +194,13 @@ std::unique_ptr<PrinterPrintTarget> PrinterPrintTarget::ForPrinter(const std::st
   return target;
 }
 
-std::unique_ptr<PrinterPrintTarget> PrinterPrintTarget::ForPdf(const std::string& path) {
-  std::unique_ptr<PrinterPrintTarget> target(new PrinterPrintTarget);
-  QPrinter& printer = target->printer_;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(PdfResolution);
-  printer.setPageSize(QPageSize(QPageSize::Letter));
-  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  printer.setPageOrientation(CurrentPrinter().Landscape() ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
-  target->pdfPath_ = path;
-  return target;
-}
-
 PrinterPrintTarget::~PrinterPrintTarget() {
   if (painter_.isActive()) painter_.end();
-  if (!partPath_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(partPath_, ignored);
-  }
 }
 
 bool PrinterPrintTarget::Begin(const std::string& title, int copies) {
   printer_.setDocName(ToQString(title));
   printer_.setCopyCount(copies);
-  if (!pdfPath_.empty()) {
-    // A folder that cannot be written is said by name, not as a printer
-    // fault.
-    partPath_ = pdfPath_ + ".part";
-    if (!std::ofstream(partPath_, std::ios::binary)) {
-      partPath_.clear();
-      SetErrorArg(1, pdfPath_);
-      ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);
-      reported_ = true;
-      return false;
-    }
-    printer_.setOutputFileName(QString::fromStdString(partPath_));
-  }
   if (!painter_.begin(&printer_)) return false;
   page_.Attach(&painter_);
   return true;
@@ -258,15 +230,7 @@ bool PrinterPrintTarget::Failed() { return printer_.printerState() == QPrinter::
 
 bool PrinterPrintTarget::End() {
   const bool ended = painter_.isActive() ? painter_.end() : true;
-  const bool ok = ended && printer_.printerState() != QPrinter::Error;
-  if (!pdfPath_.empty() && !partPath_.empty()) {
-    std::error_code error;
-    if (ok) std::filesystem::rename(partPath_, pdfPath_, error);
-    if (!ok || error) std::filesystem::remove(partPath_, error);
-    partPath_.clear();
-    return ok && !error;
-  }
-  return ok;
+  return ended && printer_.printerState() != QPrinter::Error;
 }
 
 std::string PrinterPrintTarget::DateTimeText() { return PrintDateTimeText(); }
@@ -277,6 +241,73 @@ std::string PrintDateTimeText() {
   return FromQString(locale.toString(now.date(), QLocale::ShortFormat) + " " +
                      locale.toString(now.time(), QLocale::LongFormat));
 }
+
+PdfPrintTarget::PdfPrintTarget(std::string path) : path_(std::move(path)) {
+  writer_.setResolution(PdfResolution);
+  writer_.setPageSize(QPageSize(QPageSize::Letter));
+  writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer_.setPageOrientation(CurrentPrinter().Landscape() ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
+}
+
+PdfPrintTarget::~PdfPrintTarget() {
+  if (painter_.isActive()) painter_.end();
+}
+
+// A file the job could never put in place is refused before anything is
+// drawn: a folder of that name, a read-only file, a folder that is not there.
+bool PdfPrintTarget::RefusedAtOnce() {
+  const std::filesystem::path file = SaveTarget(ExactFilePath(path_));
+  std::error_code error;
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  int cause = 0;
+  if (std::filesystem::is_directory(file, error))
+    cause = EISDIR;
+  else if (FileMarkedReadOnly(file))
+    cause = EACCES;
+  else if (!std::filesystem::is_directory(folder, error))
+    cause = ENOENT;
+  if (cause == 0) return false;
+  const int before = ErrorState;
+  SetWriteFailure(ExactFilePath(path_), cause, cause == EACCES);
+  ShowAlert(GetMessageText(ErrorState), AlertError, true);
+  ErrorState = before;
+  reported_ = true;
+  return true;
+}
+
+bool PdfPrintTarget::Begin(const std::string& title, int /*copies*/) {
+  if (!path_.empty() && RefusedAtOnce()) return false;
+  writer_.setTitle(ToQString(title));
+  if (!buffer_.open(QIODevice::WriteOnly) || !painter_.begin(&writer_)) return false;
+  page_.Attach(&painter_);
+  return true;
+}
+
+PrintPageGeometry PdfPrintTarget::Geometry() {
+  const QRect pixels = writer_.pageLayout().fullRectPixels(PdfResolution);
+  const QRectF paper = writer_.pageLayout().fullRect(QPageLayout::Millimeter);
+  return {pixels.width(), pixels.height(), paper.width(), paper.height(),
+          writer_.pageLayout().orientation() == QPageLayout::Landscape};
+}
+
+PrintTextMetrics PdfPrintTarget::SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) {
+  return page_.SetFonts(fonts, &writer_);
+}
+
+void PdfPrintTarget::StartSheet() {
+  if (sheetStarted_) writer_.newPage();
+  sheetStarted_ = true;
+}
+
+bool PdfPrintTarget::End() {
+  if (painter_.isActive() && !painter_.end()) return false;
+  buffer_.close();
+  const QByteArray& bytes = buffer_.data();
+  return WriteWholeFile(ExactFilePath(path_), std::string_view(bytes.constData(), bytes.size()));
+}
+
+std::string PdfPrintTarget::DateTimeText() { return PrintDateTimeText(); }
 
 // --- the preview's page -----------------------------------------------------
 
@@ -348,9 +379,11 @@ void RecordedPrintPage::ClipEllipse(const TRect& rect) {
 
 ImagePrintTarget::ImagePrintTarget(const std::string& printerName) {
   // The page of the printer the job would go to, else of a PDF file.
-  std::unique_ptr<PrinterPrintTarget> printer = CurrentPrinter().PrinterInstalled()
-                                                    ? PrinterPrintTarget::ForPrinter(printerName)
-                                                    : PrinterPrintTarget::ForPdf("");
+  std::unique_ptr<PrintTarget> printer;
+  if (CurrentPrinter().PrinterInstalled())
+    printer = PrinterPrintTarget::ForPrinter(printerName);
+  else
+    printer = std::make_unique<PdfPrintTarget>("");
   geometry_ = printer->Geometry();
 }
 
@@ -417,7 +450,7 @@ std::unique_ptr<PrintTarget> QtPrintTargets::OpenPrinter(const std::string& name
 
 std::unique_ptr<PrintTarget> QtPrintTargets::OpenPdf(const std::string& path) {
   EnsureDrawingApplication();
-  return PrinterPrintTarget::ForPdf(path);
+  return std::make_unique<PdfPrintTarget>(path);
 }
 
 }  // namespace zol

@@ -1,11 +1,13 @@
 // The devices a print job draws on, through one QPainter road: a printer, a
-// PDF file (a QPrinter in PDF mode at 600 pixels per inch) and a page image
-// for the preview.
+// PDF file (made in memory at 600 pixels per inch) and a page image for the
+// preview.
 #pragma once
 
 #include <QFont>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <array>
 #include <functional>
@@ -47,14 +49,11 @@ class PainterPrintPage : public PrintPage {
   std::array<QFont, PrintFontCount> fonts_;
 };
 
-// A QPrinter job: on a printer, or in PDF mode into a file.
+// A QPrinter job on a printer.
 class PrinterPrintTarget : public PrintTarget {
  public:
   // name "" is the system's default printer.
   static std::unique_ptr<PrinterPrintTarget> ForPrinter(const std::string& name);
-  // Letter, portrait unless Print Setup chose landscape.  The file is
-  // written under a temporary name and takes its own only when complete.
-  static std::unique_ptr<PrinterPrintTarget> ForPdf(const std::string& path);
   ~PrinterPrintTarget() override;
 
   bool Begin(const std::string& title, int copies) override;
@@ -65,15 +64,41 @@ class PrinterPrintTarget : public PrintTarget {
   bool Failed() override;
   bool End() override;
   std::string DateTimeText() override;
-  bool FailureReported() override { return reported_; }
 
  private:
   PrinterPrintTarget() = default;
   QPrinter printer_{QPrinter::HighResolution};
   QPainter painter_;
   PainterPrintPage page_;
-  std::string pdfPath_;
-  std::string partPath_;
+  bool sheetStarted_ = false;
+};
+
+// A job into a PDF file: Letter, portrait unless Print Setup chose
+// landscape.  The document is made in memory and written whole when the job
+// ends (WriteWholeFile), so a failed write leaves the old file as it was;
+// End then sets ErrorState to the cause.
+class PdfPrintTarget : public PrintTarget {
+ public:
+  // path "" measures the page only.
+  explicit PdfPrintTarget(std::string path);
+  ~PdfPrintTarget() override;
+
+  bool Begin(const std::string& title, int copies) override;
+  PrintPageGeometry Geometry() override;
+  PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) override;
+  PrintPage& Page() override { return page_; }
+  void StartSheet() override;
+  bool End() override;
+  std::string DateTimeText() override;
+  bool FailureReported() override { return reported_; }
+
+ private:
+  bool RefusedAtOnce();
+  std::string path_;
+  QBuffer buffer_;
+  QPdfWriter writer_{&buffer_};
+  QPainter painter_;
+  PainterPrintPage page_;
   bool sheetStarted_ = false;
   bool reported_ = false;
 };

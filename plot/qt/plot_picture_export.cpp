@@ -14,6 +14,7 @@
 #include "platform/qt/qt_text.h"
 #include "plot/curve_drawing.h"
 #include "plot/formatted_text.h"
+#include "plot/picture_file.h"
 #include "plot/plot_display.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/qt/emf_writer.h"
@@ -77,6 +78,20 @@ QImage DrawPlotBitmap(QSize size, bool color) {
   DrawPlot(image);
   if (!color) return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
   return image.convertToFormat(QImage::Format_RGB888);
+}
+
+std::optional<std::string> EncodedImage(const QImage& image, const char* format, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setQuality(quality);
+  if (!writer.write(image)) return std::nullopt;
+  return bytes.toStdString();
+}
+
+int WritePictureBytes(const std::string& fileName, std::string_view bytes) {
+  return WritePictureFile(fileName, bytes);
 }
 
 QByteArray DrawPlotSvg(QSize size, double unitsPerPixel, const QString& title) {

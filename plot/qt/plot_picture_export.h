@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plot/picture_kinds.h"
@@ -22,6 +23,15 @@ namespace zol {
 // The bitmap as a TIFF writer's bitmap: 1 bit for a black-and-white one,
 // else 24 bits.
 TiffBitmap TiffOf(const QImage& bitmap);
+
+// The image encoded as format ("png", "jpeg", "bmp"; quality -1 the
+// encoder's own), in memory for a whole-file write; nullopt when the encoder
+// fails.
+std::optional<std::string> EncodedImage(const QImage& image, const char* format, int quality = -1);
+
+// A picture's bytes written whole (WritePictureFile) for the windows' views:
+// 0, or the message of the cause with the old file kept.
+int WritePictureBytes(const std::string& fileName, std::string_view bytes);
 
 // The plot on a white bitmap of that size: 24-bit colour, or black and
 // white (1 bit) without colour.

@@ -93,7 +93,8 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
       {"y = (a+3)[m]", "(y)=((a+3)[m])#"},
       {"X[3].HIDE", "(X.HIDE[3])=(1)#"},
       {"X.hide", "(X.hide)=(1)#"},
-      {"x.SHOW", "(X.Hide)=(0)#"},
+      {"x.SHOW", "(x.Hide)=(0)#"},  // the name as the user spelled it
+      {"Rate_b.show", "(Rate_b.Hide)=(0)#"},
       {"X[2].show", "(X.HIDE[2])=(0)#"},
       {"a((.SHOW))", nullptr, 1},  // what the shorthand keeps is unbalanced
       {"Z = 2<45", "(Z)=(PolarToRect(2,45))#", 0, true},

@@ -104,6 +104,10 @@ TEST(RichTextReader, ToleratesDamage) {
   const std::string shallow =
       "{\\rtf1 " + std::string(200, '{') + "b" + std::string(200, '}') + "}";
   EXPECT_EQ(ReadText(shallow), "b");
+  EXPECT_EQ(ReadRichText(shallow).TooDeepAt, std::nullopt);
+  // The reader tells where the first skipped group opens: the brace that
+  // would be group 256 below the document's own.
+  EXPECT_EQ(ReadRichText(deep).TooDeepAt, std::optional<std::size_t>(8 + 254));
 }
 
 TEST(RichTextReader, BackgroundFollowsGroupsAndPlain) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "compiler/model_reset.h"
 #include "core/error_state.h"
@@ -908,6 +909,32 @@ TEST_F(PlotDocument, PrefixesAndDamagedCopiesOpenWithoutACrash) {
     Open(Bytes(whole.begin(), whole.begin() + size));
   test::OpenDamagedCopies(whole, 10000, 68, Open);
   SUCCEED();
+}
+
+// A plot count that is negative, or more than the section's bytes can hold,
+// stops the read at the count, as every other section does: nothing after
+// it is taken for Min/Max, windows or colours.
+TEST(DocumentPlots, ANegativeOrImpossiblePlotCountIsDamage) {
+  std::ifstream in(test::FixturePath("documents/plots.zol"), std::ios::binary);
+  const std::vector<std::uint8_t> whole((std::istreambuf_iterator<char>(in)), {});
+  constexpr std::size_t CountAt = 6699;
+  ASSERT_EQ(whole.at(CountAt), 3) << "the fixture holds three plots";
+  for (const std::uint16_t count : {0xFFFF, 0x8000, 0x7FFF}) {
+    SCOPED_TRACE(count);
+    std::vector<std::uint8_t> bytes = whole;
+    bytes[CountAt] = static_cast<std::uint8_t>(count & 0xFF);
+    bytes[CountAt + 1] = static_cast<std::uint8_t>(count >> 8);
+    ResetModel();
+    test::FakeUI().alerts.clear();
+    OpenModelBytes(false, "plots.zol", bytes);
+    EXPECT_EQ(ErrorState, ErrDocumentDamaged);
+    ASSERT_FALSE(test::FakeUI().alerts.empty());
+    EXPECT_EQ(test::FakeUI().alerts.back().text,
+              "The file plots.zol is damaged at byte 6699 (plots).  The model holds what was read "
+              "before that point.");
+    EXPECT_TRUE(PlotList.empty());
+  }
+  ResetModel();
 }
 
 }  // namespace

@@ -17,10 +17,14 @@
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/model_file_reading.h"
 #include "core/program_flags.h"
 #include "files/document_reader.h"
+#include "files/document_save_limits.h"
 #include "files/document_writer.h"
 #include "files/model_document.h"
+#include "plot/diagram_objects.h"
+#include "plot/plot_records.h"
 #include "tests/support/failing_write.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
@@ -237,6 +241,53 @@ TEST_F(DocumentSave, SavedOnlyWhenWhole) {
   EXPECT_TRUE(OpenModelFile(false, At("cut.zol")));
   EXPECT_FALSE(DocumentSaved);
   EXPECT_EQ(ErrorState, ErrDocumentDamaged);
+}
+
+// What a save writes, an open reads: a document larger than a read takes is
+// refused before anything is written, naming its size and the limit.
+TEST_F(DocumentSave, ADocumentTooLargeToOpenIsNotWritten) {
+  folder.Write("A.ZOL", "the previous document");
+  SavedDocumentLimit = std::uintmax_t{1} << 20;
+  std::string text;
+  while (text.size() < (std::size_t{1} << 20)) text += "x = 3 + 4\r\n";
+  EquationsText = text;
+  EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  EXPECT_EQ(ErrorState, ErrDocumentTooLargeToSave);
+  EXPECT_EQ(Bytes("A.ZOL"), "the previous document");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  const std::string& alert = test::FakeUI().alerts.back().text;
+  EXPECT_TRUE(alert.starts_with(At("A.ZOL") + " was not saved: it would take ")) << alert;
+  EXPECT_TRUE(alert.ends_with(" bytes, more than the 1 MB that can be opened again.  Nothing was "
+                              "written."))
+      << alert;
+  SavedDocumentLimit = MaxModelTextBytes;
+}
+
+// A count the document stores in 16 bits is never written wrapped: past
+// 32,767 the save is refused and the old file kept; at the limit the
+// document reads back whole.
+TEST_F(DocumentSave, ACountThatWouldWrapRefusesTheSave) {
+  folder.Write("A.ZOL", "the previous document");
+  PlotObjectRec line;
+  line.ObjectType = PlotObjecttype::PLine;
+  line.theRect = {10, 10, 50, 30};
+  auto& objects = DiagramObjects.ObjectList;
+  while (objects.size() < 32767) objects.push_back(std::make_unique<PlotObjectRec>(line));
+  EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  EXPECT_EQ(Bytes("A.ZOL"), "the previous document");
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "The document was not saved: it holds 32768 Diagram objects, more than the 32767 a "
+            "document can store.  Nothing was written.");
+
+  objects.pop_back();
+  ASSERT_TRUE(SaveDocument(At("A.ZOL")));
+  ResetModel();
+  ASSERT_TRUE(OpenModelFile(false, At("A.ZOL")));
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(objects.size(), 32766u);
+  objects.clear();
 }
 
 }  // namespace

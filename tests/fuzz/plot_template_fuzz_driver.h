@@ -77,7 +77,15 @@ inline void RunPlotTemplateInput(const std::uint8_t* data, std::size_t size) {
   MakeTemplateFixturePlot();
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   PlotTemplateWindow window;
-  ReadPlotTemplate(in, window);
+  const SmallRect clip = WorkingPlot.PlotWInfo.PlotClipRect;
+  const SmallInt width = WorkingPlot.PlotWInfo.PlotWindowWidth;
+  // A refused template leaves the plot as it was.
+  if (ReadPlotTemplate(in, window) > 0) {
+    const SmallRect& now = WorkingPlot.PlotWInfo.PlotClipRect;
+    if (now.Left != clip.Left || now.Top != clip.Top || now.Right != clip.Right ||
+        now.Bottom != clip.Bottom || WorkingPlot.PlotWInfo.PlotWindowWidth != width)
+      std::abort();
+  }
   const PlotWInfoRec& w = WorkingPlot.PlotWInfo;
   for (int k = 0; k < 4; ++k)
     if (w.AxisStyleNo[k] < 0 || w.AxisStyleNo[k] > 7 || w.AxisColorNo[k] < 0 ||

@@ -49,6 +49,7 @@ TEST_F(AutomationRequests, RequestsAndTheirReplies) {
       {"PLAY nofile.emf", "Error\tnofile.emf was not found."},
       // A folder is named as one; a file that is no plain file by its whole path.
       {"PLAY " + folder.Text(), "Error\t" + folder.Text() + " is a folder, not a macro file."},
+      {"RUN " + folder.Text(), "Error\t" + folder.Text() + " is a folder, not a model file."},
       {"RUN /dev/zero",
        "Error\t/dev/zero is not a plain file (it is a device, a pipe or a socket), so it cannot "
        "be read as a model."},

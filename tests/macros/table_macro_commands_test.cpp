@@ -22,6 +22,7 @@
 #include "files/solution_text.h"
 #include "macros/window_commands.h"
 #include "solver/minmax_settings.h"
+#include "tables/lookup_text_form.h"
 #include "tables/table_insert.h"
 #include "windows/tables/table_change_dialog.h"
 #include "tests/macros/macro_test_support.h"
@@ -95,6 +96,25 @@ TEST_F(TableMacroCommands, NewTable) {
     EXPECT_EQ(ErrorState, c.error) << c.line;
   }
   EXPECT_EQ(GetMessageText(ErrNotDefined), "N has not been defined.");
+}
+
+// A Lookup table of more cells than a Lookup table holds is refused at once,
+// naming its counts, and nothing is allocated for it.
+TEST_F(TableMacroCommands, NewLookupBeyondTheCellCapIsRefused) {
+  for (const char* line :
+       {"NEWLOOK 'L' ROWS 20000 COLS 2000000000", "NEWLOOK 'L' ROWS 2000000000 COLS 2000000000",
+        "NEWLOOK 'L' ROWS 16777217 COLS 1"}) {
+    SCOPED_TRACE(line);
+    Run(line);
+    EXPECT_EQ(ErrorState, ErrLookupTooManyCells);
+    EXPECT_EQ(TableWindows[LookupKind], nullptr);
+  }
+  EXPECT_EQ(GetMessageText(ErrLookupTooManyCells),
+            "A Lookup table of 16777217 rows and 1 columns would hold more than the 16777216 "
+            "cells a Lookup table can hold.");
+  Run("NEWLOOK 'L' ROWS 1000 COLS 16");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(TableNR[LookupKind], 1000);
 }
 
 TEST_F(TableMacroCommands, AlterValues) {

@@ -31,9 +31,8 @@ std::string Written() {
   return out.str();
 }
 
-// The golden file with line n (from 1) replaced.
-std::string WithLine(int n, const std::string& text) {
-  std::string file = Golden();
+// The golden file (or another) with line n (from 1) replaced.
+std::string WithLine(int n, const std::string& text, std::string file = Golden()) {
   std::size_t start = 0;
   for (int i = 1; i < n; ++i) start = file.find("\r\n", start) + 2;
   const std::size_t end = file.find("\r\n", start);
@@ -194,6 +193,39 @@ TEST(PlotTemplate, CurveCountsAndShortFiles) {
   EXPECT_EQ(Text(0).SizeNo, 0) << "line 21 read as 0";
   EXPECT_EQ(Curve(1).LineNo, 0);
   EXPECT_EQ(Curve(2).LineNo, 1) << "no curve lines";
+}
+
+// A plot rectangle past the coordinates a plot holds would be cut or empty: the
+// template is refused at that line and the plot keeps its window size and
+// rectangle.
+TEST(PlotTemplate, ARectangleBeyondTheCoordinatesIsRefused) {
+  const struct {
+    std::string corner;
+    std::string extent;
+    int refusedAt;
+  } cases[] = {{"32767 32767", "400 300", 4},
+               {"100 32700", "400 300", 4},
+               {"30000 20", "2768 300", 4},
+               {"100 20", "400 300", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.corner + " / " + c.extent);
+    ResetAllGlobalState();
+    fuzz::MakeTemplateFixturePlot();
+    const PlotWInfoRec& w = WorkingPlot.PlotWInfo;
+    const SmallRect clip = w.PlotClipRect;
+    const SmallInt width = w.PlotWindowWidth;
+    std::istringstream in(WithLine(3, c.corner, WithLine(4, c.extent)));
+    PlotTemplateWindow window;
+    EXPECT_EQ(ReadPlotTemplate(in, window), c.refusedAt);
+    if (c.refusedAt > 0) {
+      EXPECT_EQ(w.PlotWindowWidth, width);
+      EXPECT_EQ(w.PlotClipRect.Left, clip.Left);
+      EXPECT_EQ(w.PlotClipRect.Bottom, clip.Bottom);
+    } else {
+      EXPECT_EQ(w.PlotClipRect.Left, 100);
+      EXPECT_EQ(w.PlotClipRect.Bottom, 320);
+    }
+  }
 }
 
 TEST(PlotTemplate, CentringRemovesEnclosingBoldCodes) {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/messages.h"
 
 namespace zol {
 namespace {
@@ -128,12 +130,18 @@ TEST(TiffWriterTest, OtherDepthsAndShortBitmapsWriteNothing) {
   EXPECT_EQ(BitmapToTiffStream(noPalette), "");
 }
 
-TEST(TiffWriterTest, AFolderOfThatNameGives105) {
+TEST(TiffWriterTest, AFileThatCannotBeWrittenIsNamedWithItsCause) {
   const std::string folder = testing::TempDir() + "/tiff_writer_folder.tif";
   std::filesystem::create_directories(folder);
-  EXPECT_EQ(BitmapToTiffFile(folder, Counting(2, 2, 24)), ErrCannotWriteFile);
-  EXPECT_EQ(BitmapToTiffFile(testing::TempDir() + "/no/such/folder/a.tif", Counting(2, 2, 24)),
-            ErrCannotWriteFile);
+  const std::string missing = testing::TempDir() + "/no/such/folder/a.tif";
+  const struct {
+    std::string file;
+    std::string cause;
+  } cases[] = {{folder, "It is a folder"}, {missing, "The folder does not exist"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(BitmapToTiffFile(c.file, Counting(2, 2, 24)), ErrPreparedText);
+    EXPECT_EQ(GetMessageText(ErrPreparedText), "Can not write to " + c.file + ": " + c.cause + ".");
+  }
   std::filesystem::remove_all(folder);
 }
 

@@ -65,4 +65,28 @@ expect "$work/broken.out" "exit 1"
 [ -s "$work/broken.err" ] || fail "the syntax error is not shown"
 [ -e "$work/broken.svg" ] && fail "broken.svg was written"
 
+# A picture or PDF that cannot be written whole leaves the old file byte for
+# byte, exits 1 and says why: past the size limit, over a read-only file,
+# over a folder.
+names="$src/tests/fixtures/latex/names.txt"
+for target in "kept.svg /FORMATTED" "kept.png /FORMATTED" "kept.emf /FORMATTED" \
+    "kept.pdf /FORMATTED" "printed.pdf /PRINT"; do
+  file=${target%% *}
+  printf 'OLD CONTENT\n' > "$work/$file"
+  (ulimit -f 1; run "limit-$file" "$names" ${target#* } "$file")
+  expect "$work/limit-$file.out" "exit 1"
+  expect "$work/limit-$file.err" "$file: The file would exceed the size limit.  The old file is unchanged."
+  [ "$(cat "$work/$file")" = "OLD CONTENT" ] || fail "$file was changed under the size limit"
+  chmod 444 "$work/$file"
+  run "readonly-$file" "$names" ${target#* } "$file"
+  expect "$work/readonly-$file.out" "exit 1"
+  expect "$work/readonly-$file.err" "File access denied."
+  [ "$(cat "$work/$file")" = "OLD CONTENT" ] || fail "the read-only $file was replaced"
+  [ "$(grep -c 'File access denied' "$work/readonly-$file.err")" = 1 ] || fail "$file: said twice"
+done
+mkdir "$work/folder.pdf"
+run folder "$names" /PRINT folder.pdf
+expect "$work/folder.out" "exit 1"
+expect "$work/folder.err" "Can not write to $work/folder.pdf: It is a folder."
+
 exit $((failures > 0))

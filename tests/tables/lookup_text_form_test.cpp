@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/warning_list.h"
 #include "tables/lookup_files.h"
 #include "tables/table_form.h"
 #include "tables/table_windows.h"
@@ -72,7 +73,8 @@ TEST(LookupTextForm, BothRoadsReadAlikeAndRefuseCountsTheFileCannotHold) {
       {"d.txt", "1\t2\t3\n4\t5\n7\t8\t9\n", "1 2 3|4 5 _|7 8 9"},
       {"trailing.txt", "2 2 \n1 2\n", "2 2|1 2"},
       {"counted.dat", "-1 -2\nF2 a\nE3 b\n1 2\n3 4\n", "1 2|3 4"},
-      {"long.txt", "2 2\n1 2\n3 4 5\n", refused + "Row 2 of long.txt holds more than 2 values."},
+      // Values past the last column are skipped with the rest of the line.
+      {"long.txt", "2 2\n1 2\n3 4 5 remark\n", "1 2|3 4"},
       {"lookup-count-overflow.dat", "2021474836470000000 1000",
        refused + "Line 1 of lookup-count-overflow.dat announces 2021474836470000000 rows, but no "
                  "lines follow it."},
@@ -107,6 +109,25 @@ TEST(LookupTextForm, BothRoadsReadAlikeAndRefuseCountsTheFileCannotHold) {
     ErrorState = 0;
     EXPECT_EQ(c.read, ReadByOpenLookup(path));
   }
+}
+
+// A row longer than the columns is read and the rest of its line skipped:
+// one warning names the file and the first such row, on both roads.
+TEST(LookupTextForm, ARowLongerThanTheColumnsIsToldOnce) {
+  test::TempFolder folder;
+  CurrentFolder = folder.Text();
+  const std::string path = folder.Write("remarks.txt", "3 2\n1 2\n3 4 5\n6 7 ! a comment\n");
+  const std::string warning =
+      "Row 2 of remarks.txt holds more than 2 values: the rest of its line is skipped, as in every "
+      "such row.";
+  for (const bool byEquation : {true, false}) {
+    SCOPED_TRACE(byEquation ? "LOOKUP" : "open");
+    SetupForWarnings();
+    ErrorState = 0;
+    EXPECT_EQ(byEquation ? ReadByEquation("remarks.txt") : ReadByOpenLookup(path), "1 2|3 4|6 7");
+    EXPECT_EQ(WarningLines, std::vector<std::string>{warning});
+  }
+  SetupForWarnings();
 }
 
 TEST(LookupTextForm, CsvFilesThatHoldNoRowsSayWhy) {

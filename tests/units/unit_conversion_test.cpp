@@ -91,10 +91,25 @@ TEST_F(UnitConversion, FailuresSayWhy) {
   EXPECT_EQ(-5, factor);
 }
 
+// The US liquid measures are defined from one another: 1 gal = 4 quart =
+// 8 pint = 128 fluid ounces, exactly.
+TEST_F(UnitConversion, UsLiquidVolumesAreExactMultiples) {
+  const struct {
+    const char* from;
+    const char* to;
+    long double factor;
+  } cases[] = {{"gal", "quart", 4},  {"gal", "pint", 8},  {"gal", "oz", 128},
+               {"gal", "ozv", 128},  {"quart", "pint", 2}, {"pint", "oz", 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    EXPECT_NEAR(static_cast<double>(Convert(c.from, c.to).first - c.factor), 0, 1E-12);
+  }
+}
+
 TEST_F(UnitConversion, TheSearchDirectionTellsNamesDefinedTwiceApart) {
   auto [factor, text] = Convert("oz", "ml");
   EXPECT_EQ(0, ErrorState);
-  EXPECT_EQ("29.572702", text);
+  EXPECT_EQ("29.5735296", text);
   EXPECT_TRUE(UnitSearchBackward);
 
   // Later readings take the fluid ounce; "g" stays the gram.

@@ -138,14 +138,14 @@ int WriteMetafileRoad(PictureKind kind, const std::string& name) {
                    UI().CopyFormatsToClipboard({{MetafileClipboardFormat, drawing}})
                ? 0
                : CannotWrite(ClipboardTarget);
-  return WritePictureFile(name, drawing) ? CannotWrite(name) : 0;
+  return WritePictureFile(name, drawing);
 }
 
 int WriteBitmapRoad(PictureKind kind, const std::string& name, int quality) {
   if (!Renderer().Available()) return 0;
   const std::optional<std::string> bytes = DrawBitmapRoad(kind, quality);
   if (!bytes) return 0;
-  return WritePictureFile(name, *bytes) ? CannotWrite(name) : 0;
+  return WritePictureFile(name, *bytes);
 }
 
 }  // namespace

@@ -730,6 +730,9 @@ void PlotSetupForm::SetYDigits(int digits) {
 
 // --- OK
 
+// The last row a curve's stored 16-bit row numbers can name.
+constexpr std::int32_t LastStoredRow = 32766;
+
 bool PlotSetupForm::ReadRuns() {
   const std::int32_t nr = TableNR[TN];
   Offset = TN == ArraysKind ? 1 - MinArrayNumber : 0;
@@ -738,7 +741,9 @@ bool PlotSetupForm::ReadRuns() {
     Refuse(&SpinFirst, false);
     return false;
   }
-  aPlotInfo.FirstRun = static_cast<SmallInt>(first);
+  // Rows are stored in 16 bits: past the curve's point limit they are cut
+  // to it, as the macro road does, never wrapped.
+  aPlotInfo.FirstRun = static_cast<SmallInt>(std::min(first, LastStoredRow));
   if (SpinLast.Value - SpinFirst.Value > MaxRowsACurve) {
     ShowAlert(GetMessageText(ErrTooManyPlotPoints), AlertError, true);
     Refuse(&SpinLast, false);
@@ -748,7 +753,8 @@ bool PlotSetupForm::ReadRuns() {
     Refuse(&SpinLast, false);
     return false;
   }
-  aPlotInfo.LastRun = static_cast<SmallInt>(std::min(SpinLast.Value, nr - Offset) + Offset);
+  aPlotInfo.LastRun =
+      static_cast<SmallInt>(std::min(std::min(SpinLast.Value, nr - Offset) + Offset, LastStoredRow));
   return true;
 }
 

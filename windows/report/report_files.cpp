@@ -1,12 +1,13 @@
 #include "windows/report/report_files.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "core/alerts.h"
 #include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/io_errors.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -21,9 +22,6 @@ bool EndsWithRtf(const std::string& fileName) {
   const std::string upper = UpperCase(fileName);
   return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".RTF") == 0;
 }
-
-// The input/output error of a failed write: access refused, or any other.
-int WriteErrorNumber() { return errno == EACCES || errno == EPERM ? 5 : 2; }
 
 void ImportAlert(int message, const std::string& fileName) {
   if (message == ErrUnexpectedReading) {
@@ -59,18 +57,9 @@ std::optional<RichDocument> ReadReportFile(const std::string& fileName) {
 
 bool ExportReport(const std::string& fileName, const RichDocument& document) {
   const RichDocument clean = WithoutFieldMarks(document);
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    ReportIOError(WriteErrorNumber(), fileName);
-    return false;
-  }
-  out << (EndsWithRtf(fileName) ? WriteRichDocument(clean) : PlainText(clean));
-  out.close();
-  if (!out) {
-    ReportIOError(WriteErrorNumber(), fileName);
-    return false;
-  }
-  return true;
+  // Written whole: a failed export keeps the old file and says why.
+  return ReplaceFile(ExactFilePath(fileName),
+                     EndsWithRtf(fileName) ? WriteRichDocument(clean) : PlainText(clean));
 }
 
 }  // namespace zol

@@ -1,11 +1,14 @@
 #include "windows/tables/new_lookup_dialog.h"
 
+#include <new>
+
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
+#include "tables/lookup_text_form.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/tables/table_editing.h"
@@ -38,15 +41,26 @@ bool NewLookupForm::OKBtnClick() {
     ShowAlert(GetMessageText(ErrIllegalTableName), AlertError, true);
     return false;
   }
+  if (!LookupCellsAllowed(RowsEdit, ColumnsEdit)) {
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
+    ErrorState = 0;
+    return false;
+  }
   if (table) table->MultipleTableRefresh();
   TableNR[LookupKind] = RowsEdit;
   TableNC[LookupKind] = ColumnsEdit;
-  TableForm& made = NewTable(LookupKind);
-  made.TableName = TitleEdit;
-  made.MultipleTableRefresh();
-  if (made.Screen) {
-    made.Screen->ShowFocus();
-    made.Screen->BringToFront();
+  TableForm* made = nullptr;
+  try {
+    made = &NewTable(LookupKind);
+    made->TableName = TitleEdit;
+    made->MultipleTableRefresh();
+  } catch (const std::bad_alloc&) {
+    ShowAlert(GetMessageText(ErrOutOfMemory), AlertError, true);
+    return false;
+  }
+  if (made->Screen) {
+    made->Screen->ShowFocus();
+    made->Screen->BringToFront();
   }
   DocumentSaved = false;
   return true;

@@ -1,10 +1,10 @@
 #include "windows/diagram/qt/diagram_picture_export.h"
 
-#include <QFile>
-#include <QImageWriter>
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "core/alerts.h"
 #include "core/drawing_state.h"
@@ -68,6 +68,12 @@ int WriteFailed(const std::string& fileName) {
   return ErrCannotWriteFile;
 }
 
+// Encoded bytes written whole (the old file kept on failure); 0 or the
+// message of the cause.
+int WriteEncoded(const std::string& fileName, const std::optional<std::string>& bytes) {
+  return bytes ? WritePictureBytes(fileName, *bytes) : WriteFailed(fileName);
+}
+
 }  // namespace
 
 QImage DiagramBitmap(DiagramModel& model, DiagramWindowState& window) {
@@ -89,14 +95,10 @@ int MakeJPG(DiagramModel& model, DiagramWindowState& window, const std::string& 
     ShowAlert(GetMessageText(WarnPlotCopiedAsPicture), AlertWarning, true);
     return WarnPlotCopiedAsPicture;
   }
-  const QString path = ToQString(fileName);
-  if (UpperExtension(fileName) == ".BMP")
-    return image.save(path, "BMP") ? 0 : WriteFailed(fileName);
-  QImageWriter writer(path, "jpeg");
-  writer.setQuality(quality);
+  if (UpperExtension(fileName) == ".BMP") return WriteEncoded(fileName, EncodedImage(image, "bmp"));
   const QImage encoded = image.convertToFormat(
       FormatInfo.CopyPlotInColor ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
-  return writer.write(encoded) ? 0 : WriteFailed(fileName);
+  return WriteEncoded(fileName, EncodedImage(encoded, "jpeg", quality));
 }
 
 int QtDiagramPictureWriter::MakeJPG(const std::string& fileName, int quality) {
@@ -122,9 +124,9 @@ void QtDiagramPictureWriter::SaveDiagramFrameAsMetafile(const std::string& fileN
   DiagramModel& model = TheDiagramModel();
   const std::vector<std::uint8_t> bytes = DiagramFrameMetafile(model, model.MainWindow());
   if (bytes.empty()) return;
-  std::ofstream(fileName, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  // A frame that cannot be written is left out; the old file stays whole.
+  WritePictureBytes(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                     bytes.size()));
 }
 
 int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
@@ -145,7 +147,6 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
   const TRect extent = MeasuredExtent(model, window);
   const QSize size(std::max(extent.Right - extent.Left, 1),
                    std::max(extent.Bottom - extent.Top, 1));
-  const QString path = ToQString(fileName);
   switch (*kind) {
     case PictureKind::Bitmap:
     case PictureKind::Jpeg: return zol::MakeJPG(model, window, fileName, SavedDiagramQuality);
@@ -157,42 +158,43 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
         return WarnPlotCopiedAsPicture;
       }
       if (*kind == PictureKind::Tiff) return BitmapToTiffFile(fileName, TiffOf(image));
-      return image.save(path, "PNG") ? 0 : WriteFailed(fileName);
+      return WriteEncoded(fileName, EncodedImage(image, "png"));
     }
     case PictureKind::Metafile: {
       EmfDevice metafile(size, PictureFudge, ScreenDpi(), "ZOL", "Diagram");
       PaintOn(metafile, model, window, 1);
       const std::vector<std::uint8_t> bytes = metafile.Finish();
-      std::ofstream out(fileName, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(bytes.data()),
-                static_cast<std::streamsize>(bytes.size()));
-      return out ? 0 : WriteFailed(fileName);
+      return WritePictureBytes(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                         bytes.size()));
     }
     case PictureKind::Svg: {
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
       QSvgGenerator svg;
-      svg.setFileName(path);
+      svg.setOutputDevice(&buffer);
       svg.setSize(size);
       svg.setViewBox(QRect(QPoint(0, 0), size));
       svg.setTitle(QStringLiteral("Diagram"));
       PaintOn(svg, model, window, 1);
-      break;
+      return WritePictureBytes(fileName, bytes.toStdString());
     }
     case PictureKind::Pdf: {
       // One page of the print job, the diagram printed alone.
       const std::string kept = PrintFileName;
       PrintFileName = fileName;
+      // The job shows why it could not start or finish.
       if (!BeginPrintJob(DocumentPrintTitle(), 1)) {
         PrintFileName = kept;
-        return WriteFailed(fileName);
+        return ErrUserCancelled;
       }
       model.Print(window, true);
-      EndPrintJob();
+      const bool written = EndPrintJob();
       PrintFileName = kept;
-      break;
+      return written ? 0 : ErrUserCancelled;
     }
     case PictureKind::Clipboard: break;
   }
-  return QFile::exists(path) ? 0 : WriteFailed(fileName);
+  return 0;
 }
 
 }  // namespace zol

@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/io_errors.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -26,7 +31,6 @@ namespace {
 
 // File errors as the alerts number them.
 constexpr int FileNotFoundError = 2;
-constexpr int FileNotWrittenError = 105;
 
 constexpr const char* TemplateFilter = "ZOL Plot Template (*.EPT)|*.EPT";
 constexpr const char* TimeSequenceOn = "[X] Time Sequence Display";
@@ -110,14 +114,10 @@ void PlotTabInfoForm::OKBtnClick() {
 }
 
 bool PlotTabInfoForm::SaveTemplate(const std::string& fileName) {
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (out) WritePlotTemplate(out);
-  out.close();
-  if (!out) {
-    ReportIOError(FileNotWrittenError);
-    return false;
-  }
-  return true;
+  std::ostringstream out(std::ios::binary);
+  WritePlotTemplate(out);
+  // Written whole: a failed save keeps the old template and says why.
+  return ReplaceFile(ExactFilePath(fileName), out.str());
 }
 
 bool PlotTabInfoForm::LoadTemplate(const std::string& fileName) {
@@ -127,7 +127,12 @@ bool PlotTabInfoForm::LoadTemplate(const std::string& fileName) {
     return false;
   }
   TemplateTarget target(plots_);
-  ReadPlotTemplate(in, target);
+  if (const int line = ReadPlotTemplate(in, target); line > 0) {
+    SetErrorArg(1, std::to_string(line));
+    SetErrorArg(2, fileName);
+    ShowAlert(GetMessageText(ErrTemplatePlotRect), AlertError, true);
+    return false;
+  }
   DocumentSaved = false;
   MPRFreshen(PlotTabIndex + 1);
   PlotView().Repaint();

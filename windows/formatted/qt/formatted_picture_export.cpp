@@ -1,19 +1,18 @@
 #include "windows/formatted/qt/formatted_picture_export.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <fstream>
+#include <string_view>
 
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/types.h"
-#include "platform/qt/qt_text.h"
 #include "plot/qt/emf_writer.h"
 #include "plot/qt/plot_picture_export.h"
 #include "windows/formatted/formatted_window.h"
@@ -47,13 +46,17 @@ int QtFormattedPictureWriter::WriteFormattedPicture(const std::string& fileName)
   const std::string upper = UpperCase(fileName);
   const size_t dot = upper.rfind('.');
   const std::string extension = dot == std::string::npos ? "" : upper.substr(dot + 1);
-  const QString path = ToQString(fileName);
   SetErrorArg(1, extension);
   SetErrorArg(2, fileName);
   const QSize size = ViewSize();
+  // Each kind is made in memory and written whole: a failed write keeps the
+  // old file and says why.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (extension == "SVG") {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Formatted Equations"));
@@ -62,17 +65,15 @@ int QtFormattedPictureWriter::WriteFormattedPicture(const std::string& fileName)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     DrawView(image);
-    if (!image.save(path, "PNG")) return ErrPictureTypeUnknown;
+    if (!image.save(&buffer, "PNG")) return ErrPictureTypeUnknown;
   } else if (extension == "EMF") {
     EmfDevice metafile(size, PictureFudge, ScreenDpi(), "ZOL", "Formatted Equations");
     DrawView(metafile);
-    const std::vector<std::uint8_t> bytes = metafile.Finish();
-    std::ofstream out(fileName, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) return ErrPictureTypeUnknown;
+    const std::vector<std::uint8_t> drawing = metafile.Finish();
+    bytes = QByteArray(reinterpret_cast<const char*>(drawing.data()),
+                       static_cast<qsizetype>(drawing.size()));
   } else if (extension == "PDF") {
-    QPdfWriter pdf(path);
+    QPdfWriter pdf(&buffer);
     pdf.setResolution(96);
     pdf.setPageSize(
         QPageSize(QSizeF(size.width() * 72.0 / 96, size.height() * 72.0 / 96), QPageSize::Point));
@@ -81,7 +82,8 @@ int QtFormattedPictureWriter::WriteFormattedPicture(const std::string& fileName)
   } else {
     return ErrPictureTypeUnknown;
   }
-  return QFile::exists(path) ? 0 : ErrPictureTypeUnknown;
+  buffer.close();
+  return WritePictureBytes(fileName, std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace zol

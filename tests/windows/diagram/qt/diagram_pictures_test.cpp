@@ -15,12 +15,17 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/drawing_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/print_job.h"
 #include "core/progress_window.h"
 #include "core/qt/print_targets.h"
@@ -32,6 +37,7 @@
 #include "plot/plot_picture_renderer.h"
 #include "plot/qt/painter_canvas.h"
 #include "plot/qt/plot_picture_export.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/golden_image.h"
 #include "tests/support/metafile_fixture.h"
 #include "tests/support/poppler.h"
@@ -482,6 +488,49 @@ TEST_F(DiagramPictures, MakeJPGWritesBitmapsAndJpegsAtItsScale) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
   ASSERT_EQ(ui.alerts.size(), 1u);
   EXPECT_NE(ui.alerts[0].text.find("not enough resource memory"), std::string::npos);
+}
+
+// Every kind /SAVEDIAGRAM writes is made in memory and put in place whole:
+// when the write fails the old file stays byte for byte and the message
+// names the file and the cause; a read-only file is never replaced.
+TEST_F(DiagramPictures, AFailedWriteKeepsTheOldFileOfEveryKind) {
+  QTemporaryDir folder;
+  test::AddObjectItem(PlotObjecttype::PBox, {10, 10, 50, 30});
+  QtPrintTargets targets;
+  PrintTargets().Set(&targets);
+  QtDiagramPictureWriter writer;
+  const std::string old = "OLD CONTENT\n";
+  for (const char* name : {"d.png", "d.bmp", "d.jpg", "d.tif", "d.svg", "d.emf", "d.pdf"}) {
+    SCOPED_TRACE(name);
+    const std::string path = folder.filePath(name).toStdString();
+    const auto content = [&] {
+      std::ifstream in(path, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    { std::ofstream(path, std::ios::binary) << old; }
+    ui.alerts.clear();
+    int message = 0;
+    {
+      const test::FileSizeLimit limit(64);
+      message = writer.WriteDiagramPicture(path);
+    }
+    EXPECT_EQ(content(), old);
+    // The PDF's print job shows its failure itself.
+    const std::string shown = message == ErrUserCancelled && !ui.alerts.empty()
+                                  ? ui.alerts.back().text
+                                  : GetMessageText(message);
+    EXPECT_EQ(shown, "Can not write to " + path +
+                         ": The file would exceed the size limit.  The old file is unchanged.");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    ui.alerts.clear();
+    message = writer.WriteDiagramPicture(path);
+    EXPECT_NE(message, 0);
+    EXPECT_EQ(content(), old);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(writer.WriteDiagramPicture(path), 0);
+    EXPECT_NE(content(), old);
+  }
+  PrintTargets().Set(nullptr);
 }
 
 }  // namespace

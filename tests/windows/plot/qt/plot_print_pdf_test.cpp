@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "core/drawing_state.h"
@@ -19,6 +21,7 @@
 #include "files/document_reader.h"
 #include "plot/plot_list.h"
 #include "plot/qt/plot_picture_export.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/fixture.h"
 #include "tests/support/metafile_fixture.h"
 #include "tests/support/poppler.h"
@@ -196,10 +199,48 @@ TEST_F(PlotPdf, AFolderThatCannotBeWritten) {
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   const std::string alert = test::FakeUI().alerts.back().text;
   EXPECT_NE(alert.find(pdf.toStdString()), std::string::npos) << alert;
-  SetErrorArg(1, pdf.toStdString());
-  EXPECT_EQ(alert, GetMessageText(ErrCannotWriteFile));
+  EXPECT_EQ(alert, "Can not write to " + pdf.toStdString() + ": The folder does not exist.");
   EXPECT_FALSE(Printing);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"plain"});
+}
+
+// The PDF is put in place whole: a write that fails, a read-only file and a
+// folder of that name leave the old file byte for byte, and the alert names
+// the file and the cause.
+TEST_F(PlotPdf, AFailedWriteKeepsTheOldFile) {
+  const std::string old = "OLD CONTENT\n";
+  const std::string pdf = folder.filePath("plot.pdf").toStdString();
+  const auto content = [&] {
+    std::ifstream in(pdf, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto lastAlert = [] {
+    return test::FakeUI().alerts.empty() ? std::string() : test::FakeUI().alerts.back().text;
+  };
+  { std::ofstream(pdf, std::ios::binary) << old; }
+
+  test::FakeUI().alerts.clear();
+  {
+    const test::FileSizeLimit limit(4096);
+    ASSERT_TRUE(BeginJob(QString::fromStdString(pdf)));
+    plots.Print(2);
+    EXPECT_FALSE(EndPrintJob());
+  }
+  EXPECT_EQ(content(), old);
+  EXPECT_EQ(lastAlert(), "Can not write to " + pdf +
+                             ": The file would exceed the size limit.  The old file is unchanged.");
+
+  std::filesystem::permissions(pdf, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(BeginJob(QString::fromStdString(pdf)));
+  EXPECT_EQ(lastAlert(), GetMessageText(ErrFileAccessDenied));
+  EXPECT_EQ(content(), old);
+  std::filesystem::permissions(pdf, std::filesystem::perms::owner_all);
+
+  const std::string named = folder.filePath("folder.pdf").toStdString();
+  std::filesystem::create_directory(named);
+  EXPECT_FALSE(BeginJob(QString::fromStdString(named)));
+  EXPECT_EQ(lastAlert(), "Can not write to " + named + ": It is a folder.");
+  EXPECT_FALSE(Printing);
 }
 
 }  // namespace
