@@ -3,15 +3,19 @@
 // QImage of the client's size through the QPainter canvas: the ratio shows
 // what the window adds (the clip, the selection marks, the overlay).  Goal:
 // within 1.5 times.  The same plot printed into a PDF file through the print
-// job's page, against the same QImage drawing.  Goal: within 3 times.
+// job's page, against DisplayPlot of it on a bare QPdfWriter page: a PDF page
+// costs far more than a QImage (Qt deflates every page stream), so the
+// baseline writes one too.  Goal: within 2 times.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "bench/plot_curves.h"
+#include "bench/qt/bare_pdf.h"
 #include "bench/ratio_reporter.h"
 #include "core/global_reset.h"
 #include "core/print_job.h"
@@ -99,9 +103,20 @@ void PlotPrintedToPdf(benchmark::State& state) {
   zol::PrintTargets().Set(nullptr);
 }
 
+void DisplayPlotOnBarePdf(benchmark::State& state) {
+  Form();
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    BarePdf pdf(folder.filePath("bare.pdf"), 75);
+    zol::PainterCanvas canvas(pdf.painter);
+    zol::DisplayPlot(canvas);
+  }
+}
+
 BENCHMARK(PlotWindowPaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(DisplayPlotOnImage)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(PlotPrintedToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(DisplayPlotOnBarePdf)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
@@ -112,8 +127,11 @@ int main(int count, char** args) {
   RatioReporter reporter([](const RatioReporter& report) {
     report.PrintRatio("Plot window paint / DisplayPlot on a QImage", "PlotWindowPaint",
                       "DisplayPlotOnImage", 1.5);
-    report.PrintRatio("Printed to PDF / DisplayPlot on a QImage", "PlotPrintedToPdf",
-                      "DisplayPlotOnImage", 3);
+    report.PrintRatio("Printed to PDF / DisplayPlot on a bare QPdfWriter", "PlotPrintedToPdf",
+                      "DisplayPlotOnBarePdf", 2);
+    if (report.NsPerCall("DisplayPlotOnImage") > 0 && report.NsPerCall("DisplayPlotOnBarePdf") > 0)
+      std::printf("for comparison, DisplayPlot on a bare QPdfWriter / on a QImage: %.2f\n",
+                  report.NsPerCall("DisplayPlotOnBarePdf") / report.NsPerCall("DisplayPlotOnImage"));
   });
   return RunBenchmarks(count, args, reporter);
 }

@@ -1,7 +1,10 @@
 // The windowed start-up, offscreen: from the application's construction to
 // the main window shown with its hidden document windows created and the
 // first model compiled, against a bare main window with an empty client
-// area.  Target: the full start under 0.5 s.
+// area.  Goals: the full start under 0.5 s and within 1.5 times the bare
+// window.  Closing, the shared objects the process maps after the starts
+// (goal: at most 100 in a windowed start; this process links the views
+// beside the benchmark library).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "app/qt/main_window.h"
 #include "app/qt/windowed_start.h"
@@ -36,6 +41,18 @@ std::string ModelFile() {
     return path;
   }();
   return file;
+}
+
+// The shared objects mapped into this process now.
+std::size_t MappedSharedObjects() {
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> objects;
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t path = line.find('/');
+    if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+      objects.insert(line.substr(path));
+  }
+  return objects.size();
 }
 
 void WaitUntilExposed(QWidget& window) {
@@ -81,6 +98,8 @@ int main(int argc, char** argv) {
     std::printf("full start %.1f ms, bare main window %.1f ms, ratio %.2f\n",
                 r.NsPerCall("BM_FullStart"), r.NsPerCall("BM_BareMainWindow"),
                 r.NsPerCall("BM_FullStart") / r.NsPerCall("BM_BareMainWindow"));
+    std::printf("goal: within 1.5 times; shared objects mapped: %zu (goal: at most 100)\n",
+                MappedSharedObjects());
   });
   const int status = RunBenchmarks(argc, argv, reporter);
   std::filesystem::remove_all(folder);

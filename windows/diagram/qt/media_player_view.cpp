@@ -80,10 +80,19 @@ void ChooseMediaBackend() {
   if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
-MediaPlayerView::MediaPlayerView() {
+MediaPlayerView::MediaPlayerView() = default;
+
+QMediaPlayer& MediaPlayerView::Player() {
+  MakePlayer();
+  return *player_;
+}
+
+void MediaPlayerView::MakePlayer() {
+  if (player_ != nullptr) return;
   ChooseMediaBackend();
   player_ = new QMediaPlayer(this);
   audio_ = new QAudioOutput(this);
+  audio_->setMuted(muted_);
   sink_ = new QVideoSink(this);
   player_->setAudioOutput(audio_);
   player_->setVideoSink(sink_);
@@ -114,13 +123,16 @@ MediaPlayerView::~MediaPlayerView() {
 
 void MediaPlayerView::Open(const std::string& path) {
   frame_ = QImage();
+  MakePlayer();
   player_->setSource(QUrl::fromLocalFile(ToQString(path)));
   open_ = true;
 }
 
 void MediaPlayerView::Close() {
-  player_->stop();
-  player_->setSource(QUrl());
+  if (player_ != nullptr) {
+    player_->stop();
+    player_->setSource(QUrl());
+  }
   open_ = false;
   frame_ = QImage();
   Repaint(shown_);
@@ -160,11 +172,12 @@ std::int64_t MediaPlayerView::FrameLength() const {
 }
 
 std::int64_t MediaPlayerView::Position() {
+  if (player_ == nullptr) return 0;
   if (player_->mediaStatus() == QMediaPlayer::EndOfMedia) return Length();
   return player_->position();
 }
 
-std::int64_t MediaPlayerView::Length() { return player_->duration(); }
+std::int64_t MediaPlayerView::Length() { return player_ ? player_->duration() : 0; }
 
 MediaMode MediaPlayerView::Mode() {
   if (!open_) return MediaMode::NotOpen;
@@ -176,9 +189,12 @@ MediaMode MediaPlayerView::Mode() {
   return MediaMode::Stopped;
 }
 
-void MediaPlayerView::SetMuted(bool muted) { audio_->setMuted(muted); }
+void MediaPlayerView::SetMuted(bool muted) {
+  muted_ = muted;
+  if (audio_ != nullptr) audio_->setMuted(muted);
+}
 
-bool MediaPlayerView::Muted() const { return audio_->isMuted(); }
+bool MediaPlayerView::Muted() const { return muted_; }
 
 void MediaPlayerView::DisplayInto(const DiagramButtonRec* button) {
   if (button == shown_) return;

@@ -3,6 +3,9 @@
 // face, its audio output, and the strip of control buttons (play, pause,
 // stop, step, back) placed under the playing button.  It answers the
 // model's MediaDevice (windows/diagram/media_player.h).
+// The QMediaPlayer is made when a file is first opened: the first media
+// object starts Qt's media backend, which loads some hundred libraries
+// (FFmpeg and its codecs) that a start without films does without.
 #pragma once
 
 #include <QFrame>
@@ -56,18 +59,24 @@ class MediaPlayerView : public QObject, public MediaDevice {
   // The strip and its buttons.
   QFrame& Strip();
   QToolButton* StripButton(PlayerButton which);
-  QMediaPlayer& Player() const { return *player_; }
+  // The QMediaPlayer, made now when it was not yet.
+  QMediaPlayer& Player();
+  // Whether the QMediaPlayer was made.
+  bool HasPlayer() const { return player_ != nullptr; }
   bool Muted() const;
 
  private:
+  void MakePlayer();
   void FrameArrived(const QVideoFrame& frame);
   void Repaint(const DiagramButtonRec* button);
   // Milliseconds of one frame: the file's frame rate, else 25 a second.
   std::int64_t FrameLength() const;
 
-  QMediaPlayer* player_;
-  QAudioOutput* audio_;
-  QVideoSink* sink_;
+  QMediaPlayer* player_ = nullptr;
+  QAudioOutput* audio_ = nullptr;
+  QVideoSink* sink_ = nullptr;
+  // The sound's state before the player is made.
+  bool muted_ = false;
   // The strip lives in the playing button's window and goes with it.
   QPointer<QFrame> strip_;
   std::array<QToolButton*, 5> stripButtons_{};

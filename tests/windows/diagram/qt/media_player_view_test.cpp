@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMediaPlayer>
@@ -208,6 +209,27 @@ TEST_F(MediaPlayerViewTest, UseModePressShowsOrHidesTheStripAndMutes) {
   player.StripButton(PlayerButton::Play)->click();
   EXPECT_FALSE(player.Muted());
   EXPECT_TRUE(player.Strip().isVisible());
+}
+
+// The media backend starts with the first film opened, not with the window:
+// until then the player answers from its own state.
+TEST_F(MediaPlayerViewTest, ThePlayerIsMadeWithTheFirstFilmOpened) {
+  Settle();
+  player.SetMuted(true);
+  player.Close();
+  EXPECT_EQ(MediaMode::NotOpen, player.Mode());
+  EXPECT_EQ(0, player.Position());
+  EXPECT_EQ(0, player.Length());
+  EXPECT_TRUE(player.Muted());
+  EXPECT_TRUE(player.findChildren<QMediaPlayer*>().isEmpty());
+
+  DiagramButtonRec& button = Movie(small, 40, 64, 48);
+  button.WithSound = false;
+  Settle();
+  StepMovie(button);
+  ASSERT_EQ(1, player.findChildren<QMediaPlayer*>().size());
+  EXPECT_NE(MediaMode::NotOpen, player.Mode());
+  EXPECT_TRUE(player.Player().audioOutput()->isMuted());
 }
 
 TEST_F(MediaPlayerViewTest, RealFilmShowsItsFirstFrameAndKeepsTheLast) {
