@@ -4,7 +4,9 @@
 // property objects, which knows the kind of each state input.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -18,6 +20,7 @@
 #include "units/dimension_vector.h"
 #include "units/unit_algebra.h"
 #include "units/unit_strings.h"
+#include "units/units_table.h"
 
 namespace zol {
 
@@ -156,6 +159,33 @@ std::string WithoutDegreeSign(std::string units) {
   return units;
 }
 
+// The unit texts of property inputs and results, parsed once: a model's
+// property calls name the same few texts line after line.  They hold while
+// the units table stays as it was; a text that does not parse is not kept,
+// so that it is read again with its message.
+struct ParsedUnits {
+  std::string Text;
+  DimensionVector Dims{};
+  Extended Factor = 1;
+};
+
+const ParsedUnits* ParsedPropertyUnits(const std::string& text) {
+  static std::vector<ParsedUnits> parsed;
+  static std::uint64_t tableChanges = 0;
+  static std::size_t tableSize = 0;
+  if (tableChanges != UnitsTableChanges || tableSize != UnitsTable.size()) {
+    parsed.clear();
+    tableChanges = UnitsTableChanges;
+    tableSize = UnitsTable.size();
+  }
+  for (const ParsedUnits& units : parsed)
+    if (units.Text == text) return &units;
+  ParsedUnits units{text};
+  units.Factor = ParseUnitString(text, units.Dims);
+  if (ErrorState > 0) return nullptr;
+  return &parsed.emplace_back(std::move(units));
+}
+
 // The object under the cursor when it is one of this code, else the first
 // of this code in the equation's list; nullptr when none.
 PropertyObject* MatchPropertyObject(const UnitCheckRun& run, std::int32_t code) {
@@ -193,8 +223,13 @@ void CheckPropertyArgumentUnits(UnitCheckRun& run, const std::string& function,
     const UnitStackEntry& input = run.Right();
     const std::string actual = WithoutDegreeSign(input.Units);
     DimensionVector expectedDims{};
-    const Extended expectedFactor = expected.empty() ? 1 : ParseUnitString(expected, expectedDims);
-    if (ErrorState > 0) return;
+    Extended expectedFactor = 1;
+    if (!expected.empty()) {
+      const ParsedUnits* parsed = ParsedPropertyUnits(expected);
+      if (parsed == nullptr || ErrorState > 0) return;
+      expectedDims = parsed->Dims;
+      expectedFactor = parsed->Factor;
+    }
     bool wrong;
     if (actual.empty()) {
       wrong = false;  // a number without units is taken in the expected units
@@ -233,7 +268,15 @@ UnitCheckStep CheckPropertyCallUnits(UnitCheckRun& run, std::int32_t code) {
   entry.Text = std::move(result.Text);
   entry.IsConstant = result.IsConstant;
   if (code != SubstanceConstantCode) entry.Value = 1;
-  if (!ReadEntryUnits(entry)) return UnitCheckStep::Next;
+  if (entry.Units.empty()) {
+    entry.Factor = 1;
+    entry.Dims = {};
+  } else if (const ParsedUnits* parsed = ParsedPropertyUnits(entry.Units)) {
+    entry.Factor = parsed->Factor;
+    entry.Dims = parsed->Dims;
+  } else {
+    return UnitCheckStep::Next;
+  }
   if ((code == TemperatureCode || code == FamilyOperationCode) && !entry.Units.empty()) {
     if (entry.Units == "C" || entry.Units == "F")
       run.RelativeTempLetter = entry.Units[0];

@@ -56,11 +56,12 @@ Real PowerSum(const std::array<Extended, 6>& coef, const std::array<Extended, 6>
 }
 
 // Its derivative by theta.
-Extended PowerSumSlope(const std::array<Extended, 6>& coef, const std::array<Extended, 6>& exps,
-                       Extended theta) {
-  Extended sum = 0;
+template <typename Real>
+Real PowerSumSlope(const std::array<Extended, 6>& coef, const std::array<Extended, 6>& exps,
+                   Real theta) {
+  Real sum = 0;
   for (std::size_t i = 0; i < coef.size(); ++i) {
-    sum += coef[i] * exps[i] * ThetaPower(exps[i] - 1, theta);
+    sum += static_cast<Real>(coef[i] * exps[i]) * ThetaPower(exps[i] - 1, theta);
   }
   return sum;
 }
@@ -77,6 +78,24 @@ constexpr Extended HighestStart = 0.9996L;
 constexpr Extended NewtonTolerance = 8E-6L;  // relative, in pressure
 constexpr Extended BelowCritical = 0.999999L;
 constexpr int NewtonEvaluations = 201;
+// Within this of the critical point (in 1 - phi) the iteration goes on in
+// 80 bits.
+constexpr double NearCritical = 1E-3;
+
+// One evaluation of the saturation temperature's Newton on
+// ln(P/Pcrit) = F(theta)/phi against 1/phi, in the arithmetic of Real:
+// true when phi meets the stop, else phi takes the next iterate.
+template <typename Real>
+bool SatTemperatureNewtonStep(Real& phi, Real p, Real lnP) {
+  const Real theta = 1 - phi;
+  const Real F = PowerSum(kPressureCoef, kPressureExp, theta);
+  const Real lnG = F / phi;
+  if (std::fabs((std::exp(lnG) - p) / p) < static_cast<Real>(NewtonTolerance)) return true;
+  // d ln g / d(1/phi) = F'(theta) phi + F
+  const Real slope = PowerSumSlope(kPressureCoef, kPressureExp, theta) * phi + F;
+  phi = 1 / (1 / phi + (lnP - lnG) / slope);
+  return false;
+}
 
 NewestObjectSlot NewestWater;
 void ForgetNewestWater() { NewestWater.Clear(); }
@@ -196,24 +215,26 @@ Extended SteamIapws95::SatPressureAnc(Extended T, Extended) {
   return Pcrit * std::exp(PowerSum(kPressureCoef, kPressureExp, 1 - phi) / phi);
 }
 
-// In 80-bit arithmetic: an iterate held just below the critical point
-// stands as 0.999999 Tcrit exactly.
+// In double, and within NearCritical of the critical point in 80 bits, where
+// theta = 1 - phi loses its digits: an iterate held just below the critical
+// point stands as 0.999999 Tcrit exactly.
 Extended SteamIapws95::SatTemperatureAnc(Extended P, Extended x) {
   const Extended p = P / Pcrit;
+  const double pD = static_cast<double>(p), lnPD = std::log(pD);
+  const double y = static_cast<double>(StartScale) * lnPD + static_cast<double>(StartShift);
+  double start = 0;
+  for (Extended c : kStartPolynomial) start = start * y + static_cast<double>(c);
+  double phiD = std::clamp(start, static_cast<double>(LowestStart),
+                           static_cast<double>(HighestStart));
+  int evaluation = 1;
+  for (; evaluation <= NewtonEvaluations && 1 - phiD >= NearCritical; ++evaluation) {
+    if (SatTemperatureNewtonStep(phiD, pD, lnPD)) return phiD * Tcrit;
+  }
+  // An iterate near the critical point goes on in 80 bits.
   const Extended lnP = std::log(p);
-  const Extended y = StartScale * lnP + StartShift;
-  Extended phi = 0;
-  for (Extended c : kStartPolynomial) phi = phi * y + c;
-  phi = std::clamp(phi, LowestStart, HighestStart);
-  // Newton on ln(P/Pcrit) = F(theta)/phi against 1/phi.
-  for (int evaluation = 1; evaluation <= NewtonEvaluations; ++evaluation) {
-    const Extended theta = 1 - phi;
-    const Extended F = PowerSum(kPressureCoef, kPressureExp, theta);
-    const Extended lnG = F / phi;
-    if (std::fabs((std::exp(lnG) - p) / p) < NewtonTolerance) return phi * Tcrit;
-    // d ln g / d(1/phi) = F'(theta) phi + F
-    const Extended slope = PowerSumSlope(kPressureCoef, kPressureExp, theta) * phi + F;
-    phi = 1 / (1 / phi + (lnP - lnG) / slope);
+  Extended phi = phiD >= 1 ? BelowCritical : phiD;
+  for (; evaluation <= NewtonEvaluations; ++evaluation) {
+    if (SatTemperatureNewtonStep(phi, p, lnP)) return phi * Tcrit;
     if (phi >= 1) phi = BelowCritical;
   }
   SetError(ErrPropertyNotConvergedWith, "P", ValueToText(PropertyMessageFormat, P) + " kPa", "x",
