@@ -226,7 +226,7 @@ class TemplateReader {
   void EndLine() {
     int c = Get();
     while (c != EOF && c != '\n' && c != '\r') c = Get();
-    if (c == '\r' && in_.peek() == '\n') in_.get();
+    if (c == '\r' && in_.peek() == '\n') Get();
   }
   // The line being read, from 1.
   int Line() const { return line_; }

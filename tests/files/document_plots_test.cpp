@@ -583,7 +583,7 @@ TEST(DocumentPlots, ADamagedPlotIsReportedAndEndsTheSection) {
     ByteReader in(row.section);
     EXPECT_TRUE(ReadDocumentPlots(in, 9.068, true, "/m/A.ZOL"));
     EXPECT_EQ(ErrorState, ErrUnexpectedReading);
-    EXPECT_EQ(ErrorArgs[1], "");
+    EXPECT_TRUE(ErrorArgs[1].starts_with("at byte ")) << ErrorArgs[1];  // where it failed
     EXPECT_EQ(ErrorArgs[2], "plot 1 in /m/A.ZOL");
     EXPECT_TRUE(PlotList.empty()) << "the plot's tab is gone";
     ASSERT_EQ(test::FakeUI().alerts.size(), 1u);

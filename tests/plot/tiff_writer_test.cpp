@@ -131,9 +131,10 @@ TEST(TiffWriterTest, OtherDepthsAndShortBitmapsWriteNothing) {
 }
 
 TEST(TiffWriterTest, AFileThatCannotBeWrittenIsNamedWithItsCause) {
-  const std::string folder = testing::TempDir() + "/tiff_writer_folder.tif";
+  const std::filesystem::path temp(testing::TempDir());
+  const std::string folder = (temp / "tiff_writer_folder.tif").string();
   std::filesystem::create_directories(folder);
-  const std::string missing = testing::TempDir() + "/no/such/folder/a.tif";
+  const std::string missing = (temp / "no/such/folder/a.tif").string();
   const struct {
     std::string file;
     std::string cause;
