@@ -72,14 +72,6 @@ SmallInt RunOptions() {
                                (UseDiagramInput ? 4 : 0));
 }
 
-// A table window with a place on screen (a run without windows keeps its
-// tables without one).
-bool TableWindowOnScreen(int windowNo) {
-  if (!WindowPlacesInstalled() || TableWindowOf(windowNo) == nullptr) return false;
-  const ScreenRect bounds = Places().Bounds(windowNo);
-  return bounds.Right > bounds.Left;
-}
-
 WindowRecord TableWindowRecord(int windowNo) {
   const TableForm* table = TableWindowOf(windowNo);
   if (!table) return MissingWindowRecord();
@@ -203,10 +195,9 @@ void ApplyWindowRecord(int i, const WindowRecord& record, double version, bool k
   }
   if (exists && windowNo == SolutionNo) ApplySolutionRecord(record);
   if (exists && windowNo != DebugNo) {
-    TableForm* table = TableWindowOf(windowNo);
-    if (table) table->Place = {record.Bounds, record.Shown, record.Order};
-    if (!table || TableWindowOnScreen(windowNo))
-      PlaceStoredWindow(windowNo, record.Bounds, kindLetter);
+    if (TableForm* table = TableWindowOf(windowNo))
+      table->Place = {record.Bounds, record.Shown, record.Order};
+    PlaceStoredWindow(windowNo, record.Bounds, kindLetter);
   }
   if (record.Shown && version < 6.086) OpenedWindows.Order[windowNo] = 2;
   if (exists && windowNo == EquationsNo) places.HomeEquationsEditor();
@@ -289,7 +280,7 @@ void WriteWindowPositions(ByteWriter& out) {
     if (WindowNoToTableKind(windowNo) != 0) {
       record = TableWindowRecord(windowNo);
       // A table window on screen is stored where it stands.
-      if (TableWindowOnScreen(windowNo)) {
+      if (WindowPlacesInstalled() && WindowTable[windowNo - 1] && TableWindowOf(windowNo)) {
         const WindowRecord screen = ScreenWindowRecord(windowNo);
         record.Bounds = screen.Bounds;
         record.Shown = screen.Shown;
