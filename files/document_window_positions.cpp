@@ -197,7 +197,8 @@ void ApplyWindowRecord(int i, const WindowRecord& record, double version, bool k
   if (exists && windowNo != DebugNo) {
     if (TableForm* table = TableWindowOf(windowNo))
       table->Place = {record.Bounds, record.Shown, record.Order};
-    PlaceStoredWindow(windowNo, record.Bounds, kindLetter);
+    else
+      PlaceStoredWindow(windowNo, record.Bounds, kindLetter);
   }
   if (record.Shown && version < 6.086) OpenedWindows.Order[windowNo] = 2;
   if (exists && windowNo == EquationsNo) places.HomeEquationsEditor();
@@ -277,16 +278,9 @@ void WriteWindowPositions(ByteWriter& out) {
   out.PutInt16(WindowRecordCount);
   for (int windowNo = 1; windowNo <= WindowRecordCount; ++windowNo) {
     WindowRecord record;
-    if (WindowNoToTableKind(windowNo) != 0) {
+    if (WindowNoToTableKind(windowNo) != 0)
       record = TableWindowRecord(windowNo);
-      // A table window on screen is stored where it stands.
-      if (WindowPlacesInstalled() && WindowTable[windowNo - 1] && TableWindowOf(windowNo)) {
-        const WindowRecord screen = ScreenWindowRecord(windowNo);
-        record.Bounds = screen.Bounds;
-        record.Shown = screen.Shown;
-        record.Order = screen.Order;
-      }
-    } else if (WindowPlacesInstalled() && WindowTable[windowNo - 1])
+    else if (WindowPlacesInstalled() && WindowTable[windowNo - 1])
       record = ScreenWindowRecord(windowNo);
     else
       record = KeptWindowRecords[windowNo].value_or(MissingWindowRecord());

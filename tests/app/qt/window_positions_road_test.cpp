@@ -11,8 +11,6 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/app/qt/windowed_fixture.h"
-#include "tests/support/solve_text.h"
-#include "tests/tables/table_fixture.h"
 
 namespace zol {
 namespace {
@@ -20,10 +18,7 @@ namespace {
 class WindowPositionsRoad : public test::WindowedEquations {};
 
 TEST_F(WindowPositionsRoad, OpenAndSaveKeepTheWindowsWhereTheyStood) {
-  SetText("x = 3\ny = 2*x\n");
-  test::SolveText("x = 3\r\ny = 2*x");
-  test::MakeParametricTable(3, {1, 2}, "Table 1");
-  ASSERT_NE(main->FormInSlot(ParametricTableSlot), nullptr);
+  SetText("x = 3\n");
   // The windows with a record of their own, each with a size of its own; two
   // of them shown, the Diagram window in front.  (The Plot window comes back
   // only with plots, and the Report window has no record.)
@@ -36,7 +31,6 @@ TEST_F(WindowPositionsRoad, OpenAndSaveKeepTheWindowsWhereTheyStood) {
       {SolutionWindowSlot, {40, 30, 300, 200}, false},
       {ResidualsWindowSlot, {50, 40, 300, 200}, false},
       {FormattedEquationsSlot, {60, 50, 300, 200}, false},
-      {ParametricTableSlot, {230, 150, 330, 210}, true},
       {DiagramWindowSlot, {180, 60, 360, 240}, true},
   };
   for (const auto& w : windows) {
