@@ -86,29 +86,6 @@ void Trim(RoundedAxis& axis, Extended dataMin, Extended dataMax) {
   axis.MajorTicks = n;
 }
 
-// Cuts an interval off an end while the gap between it and the data is
-// wider than an interval; below 5 intervals the count is doubled once first.
-void TrimWideGaps(RoundedAxis& axis, Extended dataMin, Extended dataMax) {
-  int n = axis.MajorTicks;
-  const auto trimEnd = [&](bool top) {
-    bool doubled = false;
-    for (int pass = 0; pass < MaxTrimPasses; ++pass) {
-      if (!doubled && n < 5) {
-        n *= 2;
-        doubled = true;
-      }
-      const Extended interval = (axis.Max - axis.Min) / n;
-      const Extended gap = top ? axis.Max - dataMax : std::fabs(axis.Min - dataMin);
-      if (n < 5 || !(gap > interval)) return;
-      (top ? axis.Max : axis.Min) += top ? -interval : interval;
-      --n;
-    }
-  };
-  trimEnd(true);
-  trimEnd(false);
-  axis.MajorTicks = n;
-}
-
 RoundedAxis LogarithmicLimits(Extended dataMin, Extended dataMax) {
   RoundedAxis axis;
   if (!(dataMax > 0)) {
@@ -158,7 +135,7 @@ RoundedAxis ExactAxisLimits(Extended min, Extended max) {
   return axis;
 }
 
-RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic, AxisTrim trim) {
+RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic) {
   if (logarithmic) return LogarithmicLimits(dataMin, dataMax);
   RoundedAxis axis{dataMin, dataMax};
   const Extended range = dataMax - dataMin;
@@ -176,11 +153,7 @@ RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic
   while (axis.Max < dataMax) axis.Max += step;
   axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
   axis.Digits = axis.TrimDigits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, e);
-  if (trim == AxisTrim::Wide) {
-    TrimWideGaps(axis, dataMin, dataMax);
-  } else {
-    Trim(axis, dataMin, dataMax);
-  }
+  Trim(axis, dataMin, dataMax);
   axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
   return axis;
 }

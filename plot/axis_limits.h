@@ -25,24 +25,12 @@ struct RoundedAxis {
   bool Usable = true;
 };
 
-// How whole intervals are cut off the ends of a rounded linear axis.
-enum class AxisTrim {
-  // Every interval the data do not clearly reach is cut; 5 intervals count
-  // as 10, and a count below 5 is doubled after each cut (curves that follow
-  // tables, property plots, X-Y-Z plots).
-  Close,
-  // Only an end whose gap to the data exceeds an interval is cut; a count
-  // below 5 is doubled once at each end (the New Plot set-up).
-  Wide,
-};
-
 // The limits of an axis over data from dataMin to dataMax.  A linear range
-// is rounded outward to whole steps, the tick count chosen, and intervals
-// beyond the data trimmed off at either end as trim says; a range that is
+// is rounded outward to whole steps, the tick count chosen, and an interval
+// lying wholly beyond the data trimmed off at either end; a range that is
 // not positive only gets its tick count (equal values are widened first).
 // A logarithmic axis goes to the decades around the data.
-RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic,
-                            AxisTrim trim = AxisTrim::Close);
+RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic);
 
 // The tick count and decimals of a linear axis kept exactly at min..max,
 // with the step the rounding would have taken.

@@ -54,28 +54,6 @@ TEST(AxisLimitsTest, RoundsEveryExampleOfThePlotSetUps) {
   }
 }
 
-// The New Plot set-up cuts an end only where the gap to the data exceeds an
-// interval: data 0 .. 0.85 keep 0 .. 1 in 5 intervals, where the close
-// trimming of the other plots gives 0 .. 0.9 in 9.
-TEST(AxisLimitsTest, TheSetUpTrimsOnlyWideGaps) {
-  const RoundingCase cases[] = {
-      {0.3L, 7.3L, false, 0, 8, 8, 1},   {0, 100, false, 0, 100, 5, 0},
-      {0, 0.15L, false, 0, 0.16L, 8, 2}, {-3.5L, 2, false, -4, 2, 6, -1},
-      {0, 0.85L, false, 0, 1, 5, -1},    {0.02L, 350, true, 0.01L, 1000, 5, 0},
-  };
-  for (const RoundingCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << (double)c.dataMin << " .. " << (double)c.dataMax);
-    const RoundedAxis axis = RoundAxisLimits(c.dataMin, c.dataMax, c.log, AxisTrim::Wide);
-    EXPECT_NEAR((double)axis.Min, (double)c.min, 1E-12);
-    EXPECT_NEAR((double)axis.Max, (double)c.max, 1E-12);
-    EXPECT_EQ(axis.MajorTicks, c.ticks);
-    if (c.digits >= 0) EXPECT_EQ(axis.Digits, c.digits);
-  }
-  const RoundedAxis close = RoundAxisLimits(0, 0.85L, false);
-  EXPECT_NEAR((double)close.Max, 0.9, 1E-12);
-  EXPECT_EQ(close.MajorTicks, 9);
-}
-
 // Negative data round as the mirror image of positive ones: a tie on a
 // negative tick is trimmed too, and equal negative values widen outward.
 TEST(AxisLimitsTest, NegativeRangesMirrorPositiveOnes) {

@@ -78,7 +78,7 @@ void PlotSetupForm::ScaleMinMax(int axis, int col, Extended& MinV, Extended& Max
   }
   const Extended range = MaxV - MinV;
   const bool logarithmic = axis == 1 ? LogX.Checked : LogY.Checked;
-  const RoundedAxis rounded = RoundAxisLimits(dataMin, dataMax, logarithmic, AxisTrim::Wide);
+  const RoundedAxis rounded = RoundAxisLimits(dataMin, dataMax, logarithmic);
   // One value, a range that no rounding can step over, and a log axis
   // without a positive value keep the data's limits.
   if (std::fabs(range) < 1E-6L || range == UnsetValue || range >= InfinityValue ||
