@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     const auto printTime = [&run](const char* what, const std::string& name) {
       const double median = run.NsPerCall(name), least = run.LeastNsPerCall(name);
       if (median > 0)
-        std::printf("%s 12,000: %.2f ms median, %.2f ms least (goal: at most 5 ms)\n", what,
-                    median, least);
+        std::printf("%s 12,000: %.2f ms median, %.2f ms least (goal: at most 5 ms)\n", what, median,
+                    least);
     };
     printTime("Banded", "Blocking/Banded/12000");
     printTime("Random, eight in turn,", "BlockingInTurn/12000");

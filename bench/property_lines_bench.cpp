@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
     times.PrintRatio("property lines / plain algebra, in process", "BM_PropertyLines",
                      "BM_AlgebraLines", 1.6);
     if (times.NsPerCall("BM_AlgebraLinesUnits") > 0)
-      std::printf("their unit checks, property lines / plain algebra: %.2f\n",
-                  times.NsPerCall("BM_PropertyLinesUnits") / times.NsPerCall("BM_AlgebraLinesUnits"));
+      std::printf(
+          "their unit checks, property lines / plain algebra: %.2f\n",
+          times.NsPerCall("BM_PropertyLinesUnits") / times.NsPerCall("BM_AlgebraLinesUnits"));
   });
   return RunBenchmarks(argc, argv, reporter);
 }

@@ -92,7 +92,8 @@ void MatchNameCaseInEditor(const std::string& typed, const std::string& stored,
   const size_t from = column(position - 1);
   const size_t to = statementEnd > position ? column(statementEnd + 1) : text.size();
   for (size_t at = from; at + typed.size() <= to; ++at) {
-    if (text.compare(at, typed.size(), typed) != 0 || !IsWholeNameAt(typed, text, at, NameDelimiters))
+    if (text.compare(at, typed.size(), typed) != 0 ||
+        !IsWholeNameAt(typed, text, at, NameDelimiters))
       continue;
     text.replace(at, typed.size(), target);
     editor->SetLine(line, text);

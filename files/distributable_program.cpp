@@ -397,8 +397,8 @@ bool CopyUpdating(const fs::path& from, const fs::path& target) {
     return false;
   }
   fs::create_directories(target.parent_path(), error);
-  if (!WriteWholeFile(target, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                               bytes.size()))) {
+  if (!WriteWholeFile(
+          target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
     ShowAlert(GetMessageText(ErrorState), AlertError, true);
     return false;
   }

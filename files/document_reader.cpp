@@ -394,7 +394,8 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
     LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document && !library);
     // Text skipped without a word would be lost at the next save.
     if (loaded.TooDeepAt) {
-      const std::size_t at = static_cast<std::size_t>(textStart - reinterpret_cast<const char*>(data));
+      const std::size_t at =
+          static_cast<std::size_t>(textStart - reinterpret_cast<const char*>(data));
       return DocumentRead(fileName, in, version)
           .Section(SectionDamaged("Equations text", at + *loaded.TooDeepAt));
     }

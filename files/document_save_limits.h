@@ -2,16 +2,13 @@
 // break a limit is refused before anything is written.
 #pragma once
 
+#include "core/message_ids.h"
+
 #include <cstdint>
 
 namespace zol {
 
 class ByteWriter;
-
-// The document would be larger than a read takes (the file, its size, the
-// limit in MB); a count it stores in 16 bits would wrap (what is counted).
-inline constexpr int ErrDocumentTooLargeToSave = 2540;
-inline constexpr int ErrDocumentCountTooLarge = 2541;
 
 // The largest document a save writes: what a read takes (MaxModelTextBytes);
 // tests lower it.

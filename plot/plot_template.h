@@ -3,6 +3,8 @@
 // written from and applied to the working copy of the shown plot.
 #pragma once
 
+#include "core/message_ids.h"
+
 #include <istream>
 #include <ostream>
 
@@ -19,10 +21,6 @@ class PlotTemplateWindow {
   // The plot gets a new plot rectangle; without a window only the record.
   virtual void SetPlotRect(const SmallRect& rect);
 };
-
-// A template whose plot rectangle reaches past the coordinates a plot holds
-// (the line, the file).
-inline constexpr int ErrTemplatePlotRect = 2542;
 
 // Writes the working copy's plot as a template (lines end with CR LF).
 void WritePlotTemplate(std::ostream& out);

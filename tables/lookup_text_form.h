@@ -4,6 +4,8 @@
 // nothing else, delimited text otherwise, one line a row.
 #pragma once
 
+#include "core/message_ids.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -90,9 +92,6 @@ bool LookupFieldNumber(const std::string& field, Extended& value);
 // The most cells a Lookup table holds, from a file or made new (every value
 // takes 16 bytes in memory).
 inline constexpr std::int64_t MaxLookupCells = std::int64_t{1} << 24;
-// False, with error 2543 naming the counts, for a Lookup table of more
-// cells.
-inline constexpr int ErrLookupTooManyCells = 2543;
 bool LookupCellsAllowed(std::int64_t rows, std::int64_t columns);
 
 // The warning for the first row with more fields than the table has

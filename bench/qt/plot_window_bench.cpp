@@ -130,8 +130,9 @@ int main(int count, char** args) {
     report.PrintRatio("Printed to PDF / DisplayPlot on a bare QPdfWriter", "PlotPrintedToPdf",
                       "DisplayPlotOnBarePdf", 2);
     if (report.NsPerCall("DisplayPlotOnImage") > 0 && report.NsPerCall("DisplayPlotOnBarePdf") > 0)
-      std::printf("for comparison, DisplayPlot on a bare QPdfWriter / on a QImage: %.2f\n",
-                  report.NsPerCall("DisplayPlotOnBarePdf") / report.NsPerCall("DisplayPlotOnImage"));
+      std::printf(
+          "for comparison, DisplayPlot on a bare QPdfWriter / on a QImage: %.2f\n",
+          report.NsPerCall("DisplayPlotOnBarePdf") / report.NsPerCall("DisplayPlotOnImage"));
   });
   return RunBenchmarks(count, args, reporter);
 }

@@ -523,8 +523,9 @@ void RefuseBelowRange(const HelmholtzFluid& fluid, Caloric kind, Extended P, Ext
                       const FlashState& state) {
   const std::int32_t code = state.code[1];
   const Extended perUnit = UnitSettings.Specific == Molar ? lowest * fluid.Mmolar : lowest;
-  const char* name = kind == Caloric::H ? "enthalpy" : kind == Caloric::U ? "internal energy"
-                                                                           : "entropy";
+  const char* name = kind == Caloric::H   ? "enthalpy"
+                     : kind == Caloric::U ? "internal energy"
+                                          : "entropy";
   if (fluid.InfoNo > 0) ErrorHelpContext = fluid.InfoNo;
   SetError(ErrPropertyInputOutOfRange, name,
            ValueToText(MessageDecForm, state.input[1]) + " " + PropertyUnitsText(code) +
@@ -575,8 +576,7 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
   std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
   const int pendingFaults = std::fetestexcept(FloatingFaults);
   SolveLiquidOrVapour(fluid, kind, P, Y, liquid, YL, YV, b, state);
-  const bool failed =
-      ErrorState > 0 || (std::fetestexcept(FloatingFaults) & ~pendingFaults) != 0;
+  const bool failed = ErrorState > 0 || (std::fetestexcept(FloatingFaults) & ~pendingFaults) != 0;
   if (liquid && failed && ErrorState != ErrUserCancelled) {
     const Extended lowest = LowestLiquidValue(fluid, kind, P);
     if (lowest > Y) {

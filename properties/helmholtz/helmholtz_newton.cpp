@@ -21,7 +21,7 @@ constexpr double PressureTolerance = 1E-7;  // kPa
 // the pressure too: a dilute gas's residue is below the absolute tolerance
 // from its first step.
 constexpr double RelativePressureTolerance = 1E-13;
-constexpr double CaloricTolerance = 1E-9;   // kJ/kg or kJ/kg-K, inside the searches' 1E-7
+constexpr double CaloricTolerance = 1E-9;  // kJ/kg or kJ/kg-K, inside the searches' 1E-7
 // A step this much smaller than its variable only stirs the last bits:
 // converged as far as double resolves.
 constexpr double ResolvedStep = 1E-13;  // relative

@@ -224,8 +224,8 @@ Extended SteamIapws95::SatTemperatureAnc(Extended P, Extended x) {
   const double y = static_cast<double>(StartScale) * lnPD + static_cast<double>(StartShift);
   double start = 0;
   for (Extended c : kStartPolynomial) start = start * y + static_cast<double>(c);
-  double phiD = std::clamp(start, static_cast<double>(LowestStart),
-                           static_cast<double>(HighestStart));
+  double phiD =
+      std::clamp(start, static_cast<double>(LowestStart), static_cast<double>(HighestStart));
   int evaluation = 1;
   for (; evaluation <= NewtonEvaluations && 1 - phiD >= NearCritical; ++evaluation) {
     if (SatTemperatureNewtonStep(phiD, pD, lnPD)) return phiD * Tcrit;

@@ -111,7 +111,7 @@ bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Ex
 // (its lowest).  Reduced densities.
 struct IsothermLoop {
   bool found = false;
-  Extended inside = 0;  // a density inside the loop; without one, the inflection
+  Extended inside = 0;      // a density inside the loop; without one, the inflection
   Extended leastSlope = 0;  // dJ there
   Extended vaporSpinodal = 0, liquidSpinodal = 0;
 };

@@ -258,8 +258,9 @@ TEST_F(DocumentSave, ADocumentTooLargeToOpenIsNotWritten) {
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   const std::string& alert = test::FakeUI().alerts.back().text;
   EXPECT_TRUE(alert.starts_with(At("A.ZOL") + " was not saved: it would take ")) << alert;
-  EXPECT_TRUE(alert.ends_with(" bytes, more than the 1 MB that can be opened again.  Nothing was "
-                              "written."))
+  EXPECT_TRUE(
+      alert.ends_with(" bytes, more than the 1 MB that can be opened again.  Nothing was "
+                      "written."))
       << alert;
   SavedDocumentLimit = MaxModelTextBytes;
 }

@@ -98,8 +98,8 @@ TEST_F(UnitConversion, UsLiquidVolumesAreExactMultiples) {
     const char* from;
     const char* to;
     long double factor;
-  } cases[] = {{"gal", "quart", 4},  {"gal", "pint", 8},  {"gal", "oz", 128},
-               {"gal", "ozv", 128},  {"quart", "pint", 2}, {"pint", "oz", 16}};
+  } cases[] = {{"gal", "quart", 4}, {"gal", "pint", 8},   {"gal", "oz", 128},
+               {"gal", "ozv", 128}, {"quart", "pint", 2}, {"pint", "oz", 16}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
     EXPECT_NEAR(static_cast<double>(Convert(c.from, c.to).first - c.factor), 0, 1E-12);

@@ -753,8 +753,8 @@ bool PlotSetupForm::ReadRuns() {
     Refuse(&SpinLast, false);
     return false;
   }
-  aPlotInfo.LastRun =
-      static_cast<SmallInt>(std::min(std::min(SpinLast.Value, nr - Offset) + Offset, LastStoredRow));
+  aPlotInfo.LastRun = static_cast<SmallInt>(
+      std::min(std::min(SpinLast.Value, nr - Offset) + Offset, LastStoredRow));
   return true;
 }
 

@@ -205,8 +205,7 @@ std::string PaintedRow(SmallInt top) {
 // (rho 1000, mu 0.001) gives A = 0.001963, m_dot = 5.890, Re = 150000; oil
 // (rho 870, mu 0.01) m_dot = 5.125, Re = 13050.
 TEST_F(DiagramButtonsRoad, CalculateAndARadioButtonShowEveryOutputWithItsUnits) {
-  const char* const pipe =
-      "A = pi*D^2/4\nm_dot = rho*V*A\nRe = rho*V*D/mu\n";
+  const char* const pipe = "A = pi*D^2/4\nm_dot = rho*V*A\nRe = rho*V*D/mu\n";
   SetText(std::string("D = 0.05\nV = 3\nrho = 1000\nmu = 0.001\n") + pipe);
   QTest::keyClick(main.get(), Qt::Key_F2);
   QApplication::processEvents();
@@ -214,8 +213,7 @@ TEST_F(DiagramButtonsRoad, CalculateAndARadioButtonShowEveryOutputWithItsUnits) 
   const struct {
     const char* name;
     const char* units;
-  } units[] = {{"D", "m"},        {"V", "m/s"},      {"rho", "kg/m^3"},
-               {"mu", "kg/m-s"},  {"m_dot", "kg/s"}};
+  } units[] = {{"D", "m"}, {"V", "m/s"}, {"rho", "kg/m^3"}, {"mu", "kg/m-s"}, {"m_dot", "kg/s"}};
   for (const auto& [name, unit] : units) MainBlock->Var(VariableNo(name))->Units = unit;
   SetText(pipe);
   AddItem(DiagTextType::inputvar, VariableNo("D"), 40, "0.05");

@@ -111,8 +111,7 @@ TEST_F(FlashEdgesTest, SecondDerivativesNextToTheCriticalPoint) {
     test::Inputs(*f, IndicatorT, IndicatorV);
     const PropertyInputs in{c.T, 1 / c.rho, 0};
     EXPECT_TRUE(test::Near(f->Cv(in), cv, 1E-8)) << c.name;
-    const Extended w =
-        std::sqrt(1000 * c.R * c.Tk * (c.dPdrho + c.dPdT * c.dPdT * c.R / cv));
+    const Extended w = std::sqrt(1000 * c.R * c.Tk * (c.dPdrho + c.dPdT * c.dPdT * c.R / cv));
     EXPECT_TRUE(test::Near(f->SoundSpeed(in), w, 1E-8)) << c.name;
     EXPECT_EQ(ErrorState, 0) << c.name;
   }

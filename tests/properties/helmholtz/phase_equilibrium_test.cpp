@@ -330,8 +330,7 @@ TEST_F(PhaseEquilibriumTest, SaturationNextToTheCriticalPoint) {
     const Extended lnB = (sy - beta * sx) / n;
     for (const auto& [x, y] : gaps) {
       EXPECT_LT(std::fabs(std::exp(y - lnB - beta * x) - 1), 0.3L)
-          << named.name << " at 1 - T/Tc = " << double(std::exp(x)) << ", beta "
-          << double(beta);
+          << named.name << " at 1 - T/Tc = " << double(std::exp(x)) << ", beta " << double(beta);
     }
     // 5 K and closer; helium's 1 % of Tcrit and closer.
     const Extended widest = std::min(5.0L, 0.01L * f->Tcrit);

@@ -478,8 +478,12 @@ TEST_F(DiagramModelTest, PrintChoicesOfTheWindowAndItsHotAreas) {
     std::function<void()> add;
   } kinds[] = {
       {"text", [this] { AddText(DiagTextType::justtext, "Pump station"); }},
-      {"object", [] { AddObjectItem(PlotObjecttype::PBox, {0, 0, 10, 10}); }},
-      {"check box", [] { Diagram.CheckButtonList.push_back(std::make_unique<DiagramCheckBoxRec>()); }},
+      {"object",
+       [] {
+         AddObjectItem(PlotObjecttype::PBox, {0, 0, 10, 10});
+       }},
+      {"check box",
+       [] { Diagram.CheckButtonList.push_back(std::make_unique<DiagramCheckBoxRec>()); }},
       {"radio group",
        [] { Diagram.RadioGroupList.push_back(std::make_unique<DiagramRadioGroupRec>()); }},
   };

@@ -92,11 +92,12 @@ TEST_F(DiagramTextDrawingTest, TypesetNames) {
       {"s\\u-1", {"text 25 50 1 1 's'", "text 31 47 1 1 '-1'"}},
       // A minus after an exponent's digits ends the exponent.
       {"kg/m\\u2-s\\u2",
-       {"text 25 50 1 1 'kg'", "text 37 50 1 1 '/m'", "text 49 47 1 1 '2'",
-        "text 55 50 1 1 '-s'", "text 67 47 1 1 '2'"}},
+       {"text 25 50 1 1 'kg'", "text 37 50 1 1 '/m'", "text 49 47 1 1 '2'", "text 55 50 1 1 '-s'",
+        "text 67 47 1 1 '2'"}},
       // The letter of DELTA, then the rest of the name on the baseline.
-      {"DELTAP = 5", {"text 25 50 1 1 'D'", "text 31 50 1 1 'P'", "text 37 50 1 1 ' '",
-                      "text 43 50 1 1 '='", "text 49 50 1 1 ' 5'"}},
+      {"DELTAP = 5",
+       {"text 25 50 1 1 'D'", "text 31 50 1 1 'P'", "text 37 50 1 1 ' '", "text 43 50 1 1 '='",
+        "text 49 50 1 1 ' 5'"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

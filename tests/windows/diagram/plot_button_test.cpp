@@ -447,8 +447,8 @@ TEST_F(PlotButtonTest, SavedInputsNeverReplaceTheModel) {
     const char* model;
     const char* proposed;
   } cases[] = {
-      {"/tmp/t/Tank.zol", "/tmp/t/Tank.VAR"},    {"/tmp/t/cycle.txt", "/tmp/t/cycle.VAR"},
-      {"/tmp/t/cycle.var", "/tmp/t/cycle.VAR"},  {"/tmp/t.d/cycle", "/tmp/t.d/cycle.VAR"},
+      {"/tmp/t/Tank.zol", "/tmp/t/Tank.VAR"},     {"/tmp/t/cycle.txt", "/tmp/t/cycle.VAR"},
+      {"/tmp/t/cycle.var", "/tmp/t/cycle.VAR"},   {"/tmp/t.d/cycle", "/tmp/t.d/cycle.VAR"},
       {"/tmp/t/Tank.ZOL.txt", "/tmp/t/Tank.VAR"}, {"", ""},
   };
   for (const Case& c : cases) {
@@ -458,9 +458,7 @@ TEST_F(PlotButtonTest, SavedInputsNeverReplaceTheModel) {
 
   // Chosen in the dialog all the same, the model file is left alone.
   const std::string modelFile = (folder / "cycle.txt").string();
-  {
-    std::ofstream(modelFile) << "x = 1";
-  }
+  { std::ofstream(modelFile) << "x = 1"; }
   DocumentFileName = modelFile;
   DiagramButtonRec& save = Button(TButtonType::SaveBButton);
   FakeUI().alerts.clear();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "diagram/button_glyph.h"
+#include "windows/diagram/standard_button_pictures.h"
 #include "windows/diagram/plot_button.h"
 
 namespace zol {

@@ -314,8 +314,8 @@ TEST_F(DiagramControlsViewTest, CheckBoxShowsItsWholeCaptionAtEveryZoom) {
     const QSize whole = box.sizeHint();
     EXPECT_GE(box.width(), whole.width()) << zoom;
     EXPECT_GE(box.height(), whole.height()) << zoom;
-    EXPECT_TRUE(test::SaveScreenshot(form, zoom == 100 ? "diagram-check-box"
-                                                       : "diagram-check-box-150"));
+    EXPECT_TRUE(
+        test::SaveScreenshot(form, zoom == 100 ? "diagram-check-box" : "diagram-check-box-150"));
   }
 }
 
