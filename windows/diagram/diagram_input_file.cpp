@@ -144,8 +144,7 @@ std::string DefaultDiagramInputsFile() {
 bool IsOpenModelFile(const std::string& file) {
   if (DocumentFileName.empty()) return false;
   std::error_code error;
-  return std::filesystem::equivalent(ExactFilePath(file), ResolveFilePath(DocumentFileName),
-                                     error);
+  return std::filesystem::equivalent(ExactFilePath(file), ResolveFilePath(DocumentFileName), error);
 }
 
 void WriteDiagramInputsFile(DiagramModel& model, DiagramButtonRec& button) {

@@ -233,9 +233,9 @@ class ItemWriter {
           // anywhere else it ends the part, as in kg/m^2-s^2.
           if (mode_ == Raised::EscapeSub || mode_ == Raised::Super) {
             const char before = i >= 1 ? s[i - 1] : '\0';
-            const bool sign = c == '-' && (before == '^' || before == '|' || before == '(' ||
-                                           ((before == 'u' || before == 'd') && i >= 2 &&
-                                            s[i - 2] == '\\'));
+            const bool sign =
+                c == '-' && (before == '^' || before == '|' || before == '(' ||
+                             ((before == 'u' || before == 'd') && i >= 2 && s[i - 2] == '\\'));
             if (!sign) {
               Flush();
               EndRaised(false);

@@ -125,8 +125,8 @@ void QtDiagramPictureWriter::SaveDiagramFrameAsMetafile(const std::string& fileN
   const std::vector<std::uint8_t> bytes = DiagramFrameMetafile(model, model.MainWindow());
   if (bytes.empty()) return;
   // A frame that cannot be written is left out; the old file stays whole.
-  WritePictureBytes(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                     bytes.size()));
+  WritePictureBytes(fileName,
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
@@ -164,8 +164,8 @@ int QtDiagramPictureWriter::WriteDiagramPicture(const std::string& fileName) {
       EmfDevice metafile(size, PictureFudge, ScreenDpi(), "ZOL", "Diagram");
       PaintOn(metafile, model, window, 1);
       const std::vector<std::uint8_t> bytes = metafile.Finish();
-      return WritePictureBytes(fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                         bytes.size()));
+      return WritePictureBytes(
+          fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     case PictureKind::Svg: {
       QByteArray bytes;

@@ -314,9 +314,8 @@ bool SavedBeforePacking(const DistributableRec& record) {
   if (DocumentSaved || !RecordPacksOpenDocument(record)) return true;
   SetErrorArg(1, DocumentFileName);
   const int answer =
-      UI().ShowTitledMessageBox(GetMessageText(MsgFileChanged),
-                                GetMessageText(MsgNamedFileChanged), AlertIcon::Question,
-                                ButtonYes | ButtonCancel);
+      UI().ShowTitledMessageBox(GetMessageText(MsgFileChanged), GetMessageText(MsgNamedFileChanged),
+                                AlertIcon::Question, ButtonYes | ButtonCancel);
   if (answer != mrYes) return false;
   SaveDocument(DocumentFileName);
   return DocumentSaved;

@@ -467,7 +467,8 @@ TEST_F(PlotPicturesTest, JpegQualityColourAndLimits) {
   // A folder of that name.
   const std::string folderName = folder.MakeFolder("dir.jpg");
   EXPECT_EQ(CopyToClip(PictureKind::Jpeg, folderName, 99), ErrPreparedText);
-  EXPECT_EQ(GetMessageText(ErrPreparedText), "Can not write to " + folderName + ": It is a folder.");
+  EXPECT_EQ(GetMessageText(ErrPreparedText),
+            "Can not write to " + folderName + ": It is a folder.");
 
   // Too wide for the format: a warning, nothing drawn or written.
   WorkingPlot.PlotWInfo.PlotClipRect = {50, 50, 5650, 350};
