@@ -118,7 +118,6 @@ TEST_F(MacroWindowRoad, WindowsThatOpenKeepAMaximizedDiagramMaximized) {
   ASSERT_TRUE(diagram.isMaximized());
   const QSize area = main->ClientArea().viewport()->size();
 
-  emit main->Menu().file->aboutToShow();
   main->Menu().makeMacro->trigger();
   TMacroWindow* macro = MacroForm();
   ASSERT_NE(macro, nullptr);
@@ -131,7 +130,6 @@ TEST_F(MacroWindowRoad, WindowsThatOpenKeepAMaximizedDiagramMaximized) {
   EXPECT_EQ(diagram.size(), area);
 
   // Ctrl+Shift+R: the Report window, then back to the Diagram.
-  emit main->Menu().windows->aboutToShow();
   main->Menu().reportWindow->trigger();
   TGForm& report = *main->FormInSlot(ReportWindowSlot);
   EXPECT_TRUE(report.isVisible());
