@@ -46,11 +46,10 @@ done
 run six_entries.txt /PRINT six.pdf SOL
 rc=$?
 [ "$rc" -eq 0 ] || fail "six_entries.txt exited $rc"
-cells=$(pdftotext -layout "$work/six.pdf" - 2> /dev/null | sed -E 's/^ +//; s/ {2,}/\n/g' |
-  grep -E '^[a-z]+ = ')
+cells=$(pdftotext -layout "$work/six.pdf" - 2> /dev/null | grep ' = ' | sed -E 's/^ +//; s/ {2,}/\n/g')
 names=$(sed -E 's/ = .*//' <<< "$cells" | tr '\n' ' ')
 [ "$names" = "a bb ccc dddd e f " ] || fail "six.pdf prints the cells as: $cells"
-grep -Eq '^dddd = 123457 \[kPa\] ?$' <<< "$cells" || fail "six.pdf lacks the cell of dddd: $cells"
+grep -q '^dddd = 123457 \[kPa\]$' <<< "$cells" || fail "six.pdf lacks the cell of dddd: $cells"
 mkdir -p "$build_dir/screenshots"
 pdftoppm -r 60 -png -singlefile "$work/six.pdf" "$build_dir/screenshots/printed_solution_columns" \
   2> /dev/null
