@@ -214,8 +214,7 @@ TEST_F(SolveFlow, SolvingAnUnchangedTextModelAgainShowsTheSameAndLeavesItSaved) 
   for (int solve = 1; solve <= 2; ++solve) {
     SCOPED_TRACE(solve);
     ReturnInputToMainWindow();
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : main.get(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(SolveSucceeded);
     solution->Relayout();
     // The text file holds the equations alone, which the solve left alone.
