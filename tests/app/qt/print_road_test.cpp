@@ -168,7 +168,6 @@ TEST_F(PrintRoad, PreviewPrintAndReport) {
 TEST_F(PrintRoad, WithoutAPrinterPrintWritesThePdfFileAndSaysWhere) {
   QtPrinterOrientation printer;
   if (printer.PrinterInstalled()) GTEST_SKIP() << "this system has a printer";
-  PrinterOrientation& started = CurrentPrinter();
   SetPrinterOrientation(&printer);
   WindowedPrintTargets targets;
   PrintTargets().Set(&targets);
@@ -202,7 +201,7 @@ TEST_F(PrintRoad, WithoutAPrinterPrintWritesThePdfFileAndSaysWhere) {
   test::FakeUI().alerts.clear();
   QTest::keyClick(equations->Editor, Qt::Key_P, Qt::ControlModifier);
   PrintTargets().Set(nullptr);
-  SetPrinterOrientation(&started);
+  SetPrinterOrientation(nullptr);
   EXPECT_EQ(shownFirst, "Print to File (PDF): " + folder.Text() + "/pump.pdf");
   ASSERT_TRUE(setupShown);
   EXPECT_EQ(shownAfterSetup, "Print to File (PDF): " + chosen);
