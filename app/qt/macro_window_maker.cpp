@@ -21,15 +21,7 @@ class Maker : public MacroWindowMaker {
     if (form_) return;
     form_ = new TMacroWindow;
     QMdiArea& area = main_.ClientArea();
-    // While a window fills the area the Macro window fills it in front of
-    // it, and every other window stays as it was.
-    const QMdiSubWindow* front = area.activeSubWindow();
-    const bool filled = front != nullptr && front->isVisible() && front->isMaximized();
     area.addSubWindow(form_);
-    if (filled) {
-      form_->ShowInFront();
-      return;
-    }
     const QSize client = area.viewport()->size();
     form_->show();
     const QSize frame = form_->size() - form_->widget()->size();

@@ -68,24 +68,8 @@ void TGForm::ShowInFront() {
 }
 
 void TGForm::Hide() {
-  QMdiArea* area = mdiArea();
-  const bool filledArea =
-      area && area->isVisible() && isMaximized() && area->activeSubWindow() == this;
   hide();
   IsVisible = false;
-  if (filledArea) FillAreaWithNextWindow(*area);
-}
-
-void TGForm::FillAreaWithNextWindow(QMdiArea& area) {
-  // The area leaves its maximized mode only when the user asks: the window
-  // that was in front before this one comes back, filling it.
-  const QList<QMdiSubWindow*> order = area.subWindowList(QMdiArea::ActivationHistoryOrder);
-  for (auto window = order.rbegin(); window != order.rend(); ++window) {
-    if (*window == this || !(*window)->isVisible()) continue;
-    area.setActiveSubWindow(*window);
-    (*window)->showMaximized();
-    return;
-  }
 }
 
 void TGForm::showEvent(QShowEvent* event) {

@@ -19,8 +19,7 @@ class TGForm : public QMdiSubWindow {
   // Shows the window (restored when minimized), keeps it reachable inside
   // the main window's client area and repaints it.
   void Show();
-  // Hides the window; it keeps its slot.  A window that filled the area
-  // (maximized in front) hands that to the window in front before it.
+  // Hides the window; it keeps its slot.
   void Hide();
   // Shows the window as the active one on top of the others, with the input.
   void ShowInFront();
@@ -47,7 +46,6 @@ class TGForm : public QMdiSubWindow {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void FillAreaWithNextWindow(QMdiArea& area);
   int tag_;
   WindowModel* model_ = nullptr;
 };

@@ -8,7 +8,6 @@
 
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
-#include "core/windows/window_slots.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/macro/qt/macro_window_form.h"
@@ -96,47 +95,6 @@ TEST_F(MacroWindowRoad, RecordPlayAndSave) {
   EXPECT_EQ(MacroForm(), nullptr);
   EXPECT_FALSE(MacroRecording);
   EXPECT_TRUE(ReadText(demo).starts_with("//LOCKED\r\n//WINDOWSIZE"));
-}
-
-// A window that opens keeps the others as they were: with the Diagram window
-// maximized, the Macro window and the Report window open in front of it,
-// and when they go the Diagram fills the area again.
-TEST_F(MacroWindowRoad, WindowsThatOpenKeepAMaximizedDiagramMaximized) {
-  test::ModalAnswerer answerer([&](QWidget& modal) {
-    if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
-      dialog->setDirectory(QString::fromStdString(work.Text()));
-      dialog->selectFile(QStringLiteral("kept"));
-      static_cast<QDialog*>(dialog)->accept();
-    } else {
-      modal.close();
-    }
-  });
-  SetText("x = 2\n");
-  TGForm& diagram = *main->FormInSlot(DiagramWindowSlot);
-  diagram.ShowInFront();
-  diagram.showMaximized();
-  ASSERT_TRUE(diagram.isMaximized());
-  const QSize area = main->ClientArea().viewport()->size();
-
-  main->Menu().makeMacro->trigger();
-  TMacroWindow* macro = MacroForm();
-  ASSERT_NE(macro, nullptr);
-  EXPECT_EQ(main->ClientArea().activeSubWindow(), macro);
-  EXPECT_TRUE(macro->isMaximized());
-  EXPECT_TRUE(test::SaveScreenshot(*main, "macro-window-over-maximized-diagram"));
-  macro->Hide();
-  EXPECT_EQ(main->ClientArea().activeSubWindow(), &diagram);
-  EXPECT_TRUE(diagram.isMaximized());
-  EXPECT_EQ(diagram.size(), area);
-
-  // Ctrl+Shift+R: the Report window, then back to the Diagram.
-  main->Menu().reportWindow->trigger();
-  TGForm& report = *main->FormInSlot(ReportWindowSlot);
-  EXPECT_TRUE(report.isVisible());
-  report.Hide();
-  EXPECT_EQ(main->ClientArea().activeSubWindow(), &diagram);
-  EXPECT_TRUE(diagram.isMaximized());
-  EXPECT_EQ(diagram.size(), area);
 }
 
 TEST_F(MacroWindowRoad, AModelIncludesAMacroFileWithoutRunningIt) {

@@ -498,12 +498,12 @@ void TDiagramForm::FollowModel() {
   if (navigation_) navigation_->Follow();
   FollowArrangeTools();
   // The window grows or shrinks by the status bar, so the client keeps its
-  // size; a maximized window keeps filling the area.
+  // size.
   const bool statusShown = state.StatusBarVisible();
   if (statusBar_->isVisibleTo(this) != statusShown) {
     const int change = statusShown ? state.StatusBarHeight : -state.StatusBarHeight;
     statusBar_->setVisible(statusShown);
-    if (sized_ && !isMaximized()) resize(width(), height() + change);
+    if (sized_) resize(width(), height() + change);
   }
   FollowRichText();
 }
