@@ -24,10 +24,6 @@ namespace zol {
 bool PreviewMode = false;
 bool PrintingActive = false;
 std::string PrintFileName;
-namespace {
-// The file of the PDF printer that the open job writes ("" none).
-std::string PdfPrinterFile;
-}  // namespace
 int PrintPageWidth = 0;
 int PrintPageHeight = 0;
 int OutputPPI = 96;
@@ -106,7 +102,6 @@ void ResetPrintJob() {
   PreviewMode = false;
   PrintingActive = false;
   PrintFileName.clear();
-  PdfPrinterFile.clear();
   PrintPageWidth = PrintPageHeight = 0;
   OutputPPI = 96;
   PrintLineHeight = PrintTextHeight = PrintCharWidth = 0;
@@ -260,17 +255,10 @@ bool InitPrinter(const std::string& title, int copies) {
     target = factory.OpenPreview();
   } else if (!PrintFileName.empty()) {
     target = factory.OpenPdf(PrintFileName);
-  } else if (const std::string pdf = CurrentPrinter().PdfFile(); !pdf.empty()) {
-    target = factory.OpenPdf(pdf);
-    PdfPrinterFile = pdf;
   } else if (CurrentPrinter().PrinterInstalled()) {
     target = factory.OpenPrinter(CurrentPrinter().PrinterName());
   }
-  if (!InitPrinter(std::move(target), title, copies)) {
-    PdfPrinterFile.clear();
-    return false;
-  }
-  return true;
+  return InitPrinter(std::move(target), title, copies);
 }
 
 void UsePrintFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) {
@@ -366,13 +354,7 @@ bool FinishPrinting() {
     if (!PreviewMode) PrintProgressWindow().Get().Hide();
     Target.reset();
     PrintingActive = false;
-    // The PDF file as a printer: the user learns where the pages went.
-    if (!failed && !PdfPrinterFile.empty() && PreviewAction < PreviewCancel) {
-      SetErrorArg(1, PdfPrinterFile);
-      ShowAlert(GetMessageText(MsgPrintedToFile), AlertInformation, false);
-    }
   }
-  PdfPrinterFile.clear();
   PreviewMode = false;
   PreviewAtLastPage = false;
   return !failed;

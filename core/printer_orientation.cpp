@@ -16,10 +16,7 @@ class NoPrinter : public PrinterOrientation {
 NoPrinter headlessPrinter;
 PrinterOrientation* currentPrinter = &headlessPrinter;
 
-void ResetPrinter() {
-  currentPrinter = &headlessPrinter;
-  headlessPrinter.Choose("", 1);
-}
+void ResetPrinter() { currentPrinter = &headlessPrinter; }
 ZOL_RESET_HOOK(ResetPrinter)
 
 }  // namespace
@@ -28,14 +25,6 @@ PrinterOrientation& CurrentPrinter() { return *currentPrinter; }
 
 void SetPrinterOrientation(PrinterOrientation* printer) {
   currentPrinter = printer ? printer : &headlessPrinter;
-}
-
-std::string PrinterChoiceText() {
-  const PrinterOrientation& printer = CurrentPrinter();
-  if (const std::string pdf = printer.PdfFile(); !pdf.empty())
-    return std::string(PdfPrinterCaption) + ": " + pdf;
-  const std::string chosen = printer.PrinterName();
-  return chosen.empty() ? printer.DefaultPrinterName() : chosen;
 }
 
 }  // namespace zol

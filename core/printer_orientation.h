@@ -22,12 +22,7 @@ class PrinterOrientation {
   virtual void Choose(const std::string& name, int copies) {
     chosenName_ = name;
     copies_ = copies < 1 ? 1 : copies;
-    pdfFile_.clear();
   }
-  // The PDF file that print jobs write instead of a printer ("" none): the
-  // one chosen in Print Setup.
-  virtual std::string PdfFile() const { return pdfFile_; }
-  void ChoosePdfFile(const std::string& path) { pdfFile_ = path; }
   // The printers of the system, and the one it prints on by default ("" when
   // there is none).
   virtual std::vector<std::string> InstalledPrinters() const { return {}; }
@@ -36,14 +31,7 @@ class PrinterOrientation {
  private:
   std::string chosenName_;
   int copies_ = 1;
-  std::string pdfFile_;
 };
-
-// The PDF file as a printer: its caption.
-inline constexpr const char* PdfPrinterCaption = "Print to File (PDF)";
-// What the Print dialog shows as its printer: the PDF caption and the file
-// when jobs go to one, else the printer chosen, else the system's default.
-std::string PrinterChoiceText();
 
 // The printer in force; the headless one (no printer) until one is set.
 PrinterOrientation& CurrentPrinter();

@@ -2,8 +2,6 @@
 
 #include <QPrinterInfo>
 
-#include "core/file_names.h"
-#include "core/folders.h"
 #include "core/qt/print_targets.h"
 #include "platform/qt/qt_text.h"
 
@@ -17,7 +15,7 @@ bool QtPrinterOrientation::PrinterInstalled() const {
 }
 
 void QtPrinterOrientation::SetLandscape(bool landscape) {
-  if (PrinterInstalled() || !PdfFile().empty()) landscape_ = landscape;
+  if (PrinterInstalled()) landscape_ = landscape;
 }
 
 std::vector<std::string> QtPrinterOrientation::InstalledPrinters() const {
@@ -26,18 +24,6 @@ std::vector<std::string> QtPrinterOrientation::InstalledPrinters() const {
   for (const QString& name : QPrinterInfo::availablePrinterNames())
     names.push_back(FromQString(name));
   return names;
-}
-
-std::string QtPrinterOrientation::PdfFile() const {
-  const std::string chosen = PrinterOrientation::PdfFile();
-  if (!chosen.empty() || PrinterInstalled()) return chosen;
-  if (DocumentFileName.empty())
-    return (CurrentFolder.empty() ? std::string() : CurrentFolder + "/") + "Untitled.pdf";
-  const std::string file = FilePart(DocumentFileName);
-  const std::size_t dot = file.rfind('.');
-  const std::string folder = FolderPart(DocumentFileName);
-  return (folder.empty() ? std::string() : folder + "/") +
-         (dot == std::string::npos ? file : file.substr(0, dot)) + ".pdf";
 }
 
 std::string QtPrinterOrientation::DefaultPrinterName() const {

@@ -13,10 +13,6 @@ class QtPrinterOrientation : public PrinterOrientation {
   void SetLandscape(bool landscape) override;
   std::vector<std::string> InstalledPrinters() const override;
   std::string DefaultPrinterName() const override;
-  // The file chosen in Print Setup; without a printer on the system, the
-  // document's name with ".pdf" in its folder ("Untitled.pdf" in the current
-  // folder for an untitled document).
-  std::string PdfFile() const override;
 
  private:
   bool landscape_ = false;

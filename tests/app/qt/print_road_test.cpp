@@ -2,18 +2,13 @@
 // whose Module shows on its own Solution tab, Ctrl+P, choose the Module's
 // tab and the Residuals, preview to the last page, print to a PDF file,
 // then make the report in centimetres with a stand-in pdflatex.
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/file_commands.h"
 #include "core/model_status.h"
-#include "core/qt/qt_printer_orientation.h"
 #include "core/print_job.h"
 #include "core/program_flags.h"
 #include "core/qt/progress_dialog.h"
@@ -98,23 +93,13 @@ TEST_F(PrintRoad, PreviewPrintAndReport) {
     QObject::connect(&user, &QTimer::timeout, [&] {
       TPreviewDlg* preview = test::PreviewOnScreen();
       if (preview == nullptr || PreviewAction != 0) return;
-      // The preview is in front of the Print dialog and has the input: keys
-      // come to it through the window system (Enter is Next, Esc Done).
-      if (pages.empty()) {
-        EXPECT_EQ(preview->parentWidget(), &dialog);
-        EXPECT_EQ(QApplication::activeModalWidget(), preview);
-        test::SaveScreenshot(*preview, "print-preview-in-front");
-      }
       pages.emplace_back(preview->NextBtn->isEnabled(), preview->CancelBtn->text());
-      QTest::keyClick(preview->windowHandle(),
-                      preview->NextBtn->isEnabled() ? Qt::Key_Return : Qt::Key_Escape);
+      QTest::mouseClick(preview->NextBtn->isEnabled() ? preview->NextBtn : preview->CancelBtn,
+                        Qt::LeftButton);
     });
     user.start(5);
     QTest::mouseClick(dialog.PreviewButton, Qt::LeftButton);
     user.stop();
-    // After Done the Print dialog is still there, and prints the same choice.
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Boxes[PrintSolutionBox]->checkState(), Qt::Checked);
     PrintFileName = pdf;
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   });
@@ -160,59 +145,6 @@ TEST_F(PrintRoad, PreviewPrintAndReport) {
             std::string::npos);
   fs::remove(FindLatexOptionsFile());
   MacroRecording = false;
-}
-
-// Without a printer on the system the PDF file is the printer: the Print
-// dialog names it, Print Setup chooses another, and Print writes it and
-// says where.
-TEST_F(PrintRoad, WithoutAPrinterPrintWritesThePdfFileAndSaysWhere) {
-  QtPrinterOrientation printer;
-  if (printer.PrinterInstalled()) GTEST_SKIP() << "this system has a printer";
-  SetPrinterOrientation(&printer);
-  WindowedPrintTargets targets;
-  PrintTargets().Set(&targets);
-  test::TempFolder folder;
-  const std::string model = folder.Write("pump.txt", "x = 2\r\ny = x^2\r\n");
-  OpenFileName(model);
-  const std::string chosen = folder.Text() + "/chosen.pdf";
-  std::string shownFirst, shownAfterSetup;
-  bool setupShown = false;
-  WhenShown<TPrintDlg>([&](TPrintDlg& dialog) {
-    shownFirst = dialog.PrinterListBox->text().toStdString();
-    test::SaveScreenshot(dialog, "print-dialog-pdf-printer");
-    // Print Setup: Qt's "Print to File (PDF)" with a file of the user's.
-    WhenShown<QPrintDialog>([&](QPrintDialog& setup) {
-      setupShown = true;
-      auto* printers = setup.findChild<QComboBox*>(QStringLiteral("printers"));
-      auto* file = setup.findChild<QLineEdit*>(QStringLiteral("filename"));
-      if (printers && file) {
-        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
-        file->setText(QString::fromStdString(chosen));
-        test::SaveScreenshot(setup, "print-setup-pdf-printer");
-        setup.accept();
-      } else {
-        setup.reject();
-      }
-    });
-    QTest::mouseClick(dialog.PrinterListBox, Qt::LeftButton);
-    shownAfterSetup = dialog.PrinterListBox->text().toStdString();
-    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
-  });
-  test::FakeUI().alerts.clear();
-  QTest::keyClick(equations->Editor, Qt::Key_P, Qt::ControlModifier);
-  PrintTargets().Set(nullptr);
-  SetPrinterOrientation(nullptr);
-  EXPECT_EQ(shownFirst, "Print to File (PDF): " + folder.Text() + "/pump.pdf");
-  ASSERT_TRUE(setupShown);
-  EXPECT_EQ(shownAfterSetup, "Print to File (PDF): " + chosen);
-  ASSERT_TRUE(fs::exists(chosen));
-  EXPECT_FALSE(fs::exists(folder.Path() / "pump.pdf"));
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_EQ(test::FakeUI().alerts.back().text, "The pages were printed to " + chosen + ".");
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QString::fromStdString(chosen), QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("y = x^2"));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void TPrintDlg::ShowRange() {
   AllRB->setChecked(Model.AllPagesChosen);
   PagesRB->setChecked(!Model.AllPagesChosen);
   PageRangeEdit->setText(ToQString(Model.PageRangeEdit));
-  PrinterListBox->setText(ToQString(PrinterChoiceText()));
+  PrinterListBox->setText(ToQString(CurrentPrinter().PrinterName()));
 }
 
 void TPrintDlg::ShowBoxes() {
@@ -151,7 +151,7 @@ bool TPrintDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PageRangeEdit && event->type() == QEvent::FocusIn) PagesRB->setChecked(true);
   if (watched == PrinterListBox && event->type() == QEvent::MouseButtonRelease && RunPrinterSetup) {
     RunPrinterSetup();
-    PrinterListBox->setText(ToQString(PrinterChoiceText()));
+    PrinterListBox->setText(ToQString(CurrentPrinter().PrinterName()));
     return true;
   }
   return TDlgForm::eventFilter(watched, event);

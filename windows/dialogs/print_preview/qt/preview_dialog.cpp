@@ -198,12 +198,7 @@ bool PreviewPrintTarget::Begin(const std::string& title, int copies) {
     ReportFailure(ErrPreviewFailed);
     return false;
   }
-  // The preview stands over the dialog that asked for it (the Print dialog
-  // runs modally) and takes the input while it waits for the user.
-  QWidget* asking = QApplication::activeModalWidget();
-  if (asking == nullptr) asking = QApplication::activeWindow();
-  dialog_ = std::make_unique<TPreviewDlg>(asking);
-  dialog_->setWindowModality(Qt::ApplicationModal);
+  dialog_ = std::make_unique<TPreviewDlg>();
   if (ImagePrintTarget::Begin(title, copies)) return true;
   dialog_.reset();
   return false;
