@@ -17,7 +17,7 @@ zol=$(realpath "$build_dir/zol")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/config"
-for model in names.txt calls.txt syntax_error.txt six_entries.txt; do
+for model in names.txt calls.txt syntax_error.txt; do
   cp "$source_dir/tests/fixtures/latex/$model" "$work/"
 done
 cp "$source_dir/tests/models/param.zol" "$source_dir/tests/models/report_fields.zol" "$work/"
@@ -40,19 +40,6 @@ for want in 'File:names.txt' 'Page 1' 'ZOL Ver. 9.068' 'T_sat = 373.15 \[K\]' 'S
             '373.1' '300'; do
   grep -q -- "$want" <<< "$text" || fail "names.pdf lacks $want"
 done
-
-# The Solution prints in columns as the screen shows it: each cell holds one
-# variable, in alphabetical order across the rows.
-run six_entries.txt /PRINT six.pdf SOL
-rc=$?
-[ "$rc" -eq 0 ] || fail "six_entries.txt exited $rc"
-cells=$(pdftotext -layout "$work/six.pdf" - 2> /dev/null | grep ' = ' | sed -E 's/^ +//; s/ {2,}/\n/g')
-names=$(sed -E 's/ = .*//' <<< "$cells" | tr '\n' ' ')
-[ "$names" = "a bb ccc dddd e f " ] || fail "six.pdf prints the cells as: $cells"
-grep -q '^dddd = 123457 \[kPa\]$' <<< "$cells" || fail "six.pdf lacks the cell of dddd: $cells"
-mkdir -p "$build_dir/screenshots"
-pdftoppm -r 60 -png -singlefile "$work/six.pdf" "$build_dir/screenshots/printed_solution_columns" \
-  2> /dev/null
 
 run calls.txt /PRINT calls.pdf EQU FOR
 rc=$?

@@ -133,11 +133,6 @@ struct SolutionView::Pass {
   }
 
   int CW() const { return canvas.CharWidth; }
-  // The columns that a width in screen pixels (NameDisplayWidth) takes: the
-  // screen's, whichever device the pass draws on.
-  static int ScreenColumns(std::int64_t pixels) {
-    return static_cast<int>(pixels / std::max(EquationCharWidth, 1));
-  }
   void Advance(int lines = 1) {
     if (!printing) {
       line += lines;
@@ -240,7 +235,7 @@ struct SolutionView::Pass {
 
   // Columns of the grid for cells up to maxWidth pixels wide.
   void SettleColumns(int maxWidth, int count) {
-    gridColumns = ScreenColumns(static_cast<std::int64_t>(maxWidth) + ColumnGap);
+    gridColumns = static_cast<int>((static_cast<std::int64_t>(maxWidth) + ColumnGap) / CW());
     if (gridColumns < 1) gridColumns = 1;
     numberOfColumns = std::min(widthColumns / gridColumns, count);
     // The uncertainties make each cell a line of its own.
@@ -616,14 +611,14 @@ struct SolutionView::Pass {
       maxWidth =
           std::max(maxWidth, NameDisplayWidth(v.Name + " = " + VariableValueText(v) + " " + units));
     }
-    const int commentX = (leftMargin + ScreenColumns(maxWidth) + 4) * CW();
+    const int commentX = (leftMargin + maxWidth / CW() + 4) * CW();
     const int right = pixelWidth - 32;
     const SolutionFont font = FormatInfo.KeyVarStyleNo == 1   ? SolutionFont::Italic
                               : FormatInfo.KeyVarStyleNo == 2 ? SolutionFont::Bold
                                                               : SolutionFont::Normal;
     const RgbColor color = canvas.Color ? ColorNoToRGB(FormatInfo.KeyVarColorNo) : SolutionBlack;
     numberOfColumns = 1;
-    gridColumns = std::max(1, ScreenColumns(maxWidth));
+    gridColumns = std::max(1, maxWidth / CW());
     for (int i = 1; i <= KeyVarCount; ++i) {
       const std::int32_t n = KeyVarList[static_cast<std::size_t>(i)];
       VariableRec& v = *MainBlock->Var(n);
@@ -713,8 +708,8 @@ struct SolutionView::Pass {
         widen(r, DerivativeText(calc(i), meas(j), UncertaintyDerivative(i, j)));
       }
     }
-    q = ScreenColumns(q) + 10;
-    r = ScreenColumns(r) + 5;
+    q = q / CW() + 10;
+    r = r / CW() + 5;
     if (TableRunNumber > 0 && TableWindows[ParametricKind] != nullptr) {
       canvas.WriteStr(leftMargin, line, 0, BoldText,
                       "(" + TableWindows[ParametricKind]->TableName + ", Run " +
