@@ -6,8 +6,6 @@
 
 #include "core/charsets.h"
 #include "core/error_state.h"
-#include "core/file_names.h"
-#include "core/folders.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
@@ -261,9 +259,7 @@ void FillArraysTables(bool /*show*/) {
     ArrayColumns columns = BuildRoutineArrayColumns(*routine);
     if (MakeArraysTable(routine->Name, columns, nullptr, true)) RefreshRoutineArraysTable(*routine);
   }
-  // A document holds the solution; a text file holds the equations alone,
-  // which a solve leaves as they were.
-  if (DocumentFileName.empty() || !IsTextFileName(DocumentFileName)) DocumentSaved = false;
+  DocumentSaved = false;
   CurrentBlock = holdBlock;
   if (TableForm* window = TableWindows[ArraysKind]) {
     std::int32_t tab = 0;

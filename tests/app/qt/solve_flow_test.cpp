@@ -7,11 +7,8 @@
 #include <QTest>
 #include <utility>
 
-#include "app/file_commands.h"
 #include "app/qt/multiple_copies.h"
 #include "core/equations_text.h"
-#include "core/model.h"
-#include "core/variable_lookup.h"
 #include "core/folders.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -204,48 +201,6 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
   }
   AlwaysDisplayWarnings = false;
   EXPECT_TRUE(test::SaveScreenshot(*main, "solution_after_summary"));
-}
-
-TEST_F(SolveFlow, SolvingAnUnchangedTextModelAgainShowsTheSameAndLeavesItSaved) {
-  const std::string file = root.Write("area.txt", "L = 2 [m]\r\nA = L^2\r\n");
-  OpenFileName(file);
-  ASSERT_EQ(DocumentFileName, file);
-  ASSERT_TRUE(DocumentSaved);
-  for (int solve = 1; solve <= 2; ++solve) {
-    SCOPED_TRACE(solve);
-    ReturnInputToMainWindow();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(SolveSucceeded);
-    solution->Relayout();
-    // The text file holds the equations alone, which the solve left alone.
-    EXPECT_TRUE(DocumentSaved);
-    EXPECT_EQ(main->windowTitle().toStdString(), "ZOL:  " + file);
-    EXPECT_TRUE(SolutionShows("ZOL suggested units (shown in purple) for A  ."));
-    CurrentBlock = MainBlock;
-    EXPECT_EQ(MainBlock->Var(FindVariable("A"))->Units, "m^2");
-  }
-  EXPECT_TRUE(test::SaveScreenshot(*main, "second_solve_suggested_units"));
-}
-
-TEST_F(SolveFlow, TheSolutionOpensAtASizeThatShowsItsContent) {
-  std::string model;
-  for (int i = 1; i <= 16; ++i) {
-    const std::string n = std::to_string(i);
-    model += "pressure_at_station_" + n + " = " + n + "01325.5 [Pa]\n";
-  }
-  SetText(model);
-  ReturnInputToMainWindow();
-  QTest::keyClick(equations->Editor, Qt::Key_F2);
-  ASSERT_TRUE(SolveSucceeded);
-  ASSERT_TRUE(solution->isVisible());
-  solution->Relayout();
-  const QRect area = main->ClientArea().viewport()->rect();
-  EXPECT_GT(solution->width(), 435);
-  EXPECT_TRUE(area.contains(solution->geometry()))
-      << solution->geometry().width() << " " << solution->geometry().height();
-  EXPECT_LE(solution->View.HScrollRange, solution->Scroller->viewport()->width());
-  EXPECT_LE(solution->View.VScrollRange, solution->Scroller->viewport()->height());
-  EXPECT_TRUE(test::SaveScreenshot(*main, "solution_opens_fitted"));
 }
 
 TEST_F(SolveFlow, AnAbortedIntegralSaysWhereItStopped) {

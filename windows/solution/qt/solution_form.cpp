@@ -47,9 +47,6 @@ namespace zol {
 namespace {
 
 constexpr int PanelHeight = SolutionPanelHeight;
-// The size the window is made with.
-constexpr int MadeWidth = 427 + 8;
-constexpr int MadeHeight = 273 + 30;
 constexpr int MinEquationFontSize = 8;
 
 QFont SolutionQFont(SolutionFont font) {
@@ -170,7 +167,7 @@ TSolutionForm::TSolutionForm(QWidget* parent)
   Panel1->raise();
   Panel1->hide();
   setWidget(body);
-  setGeometry(10, 25, MadeWidth, MadeHeight);
+  setGeometry(10, 25, 427 + 8, 273 + 30);
   View.WWidth[1] = width();
   View.WHeight[1] = height();
 
@@ -214,28 +211,6 @@ void TSolutionForm::FormActivate() {
 
 bool TSolutionForm::ShowsMaximizedOrMinimized() const {
   return windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
-}
-
-void TSolutionForm::FitToContent() {
-  QMdiArea* area = mdiArea();
-  if (area == nullptr || size() != QSize(MadeWidth, MadeHeight)) return;
-  // What the window adds around the drawing, scroll bars included.
-  const int extraWidth =
-      width() - Scroller->viewport()->width() + Scroller->verticalScrollBar()->sizeHint().width();
-  const int extraHeight = height() - Scroller->viewport()->height() +
-                          Scroller->horizontalScrollBar()->sizeHint().height();
-  const QSize room(area->viewport()->width() - x(), area->viewport()->height() - y());
-  // Laid out as wide as the room allows, the drawing says what it needs.
-  const QtSolutionMetrics metrics;
-  View.Display(metrics, GatherFacts(), room.width() - extraWidth, 0, 0,
-               room.height() - extraHeight);
-  // Never smaller than it was made, nor larger than the room.
-  const auto fitted = [](int needed, int made, int room) {
-    return std::min(std::max(needed, made), std::max(room, made));
-  };
-  resize(fitted(View.HScrollRange + extraWidth, MadeWidth, room.width()),
-         fitted(View.VScrollRange + extraHeight, MadeHeight, room.height()));
-  Relayout();
 }
 
 void TSolutionForm::TabControlChange() {
@@ -614,14 +589,12 @@ void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {
 void TSolutionForm::SolutionModel::ShowFocus() {
   TSolutionForm& form = Form();
   QMdiArea* area = form.mdiArea();
-  // The area's active window is not activated again as it shows: a hidden
-  // one, or one the new solve found in front, makes its tabs and checks the
-  // units of the new solve all the same.
-  const bool activatesItself = area == nullptr || area->activeSubWindow() != &form;
-  const bool opening = !form.isVisible();
+  // A hidden window that is still the area's active one is not activated
+  // again as it shows: its tabs are made all the same.
+  const bool activatesItself =
+      form.isVisible() || area == nullptr || area->activeSubWindow() != &form;
   form.ShowInFront();
   if (!activatesItself) form.FormActivate();
-  if (opening) form.FitToContent();
 }
 
 void TSolutionForm::SolutionModel::ClearForNewModel() {

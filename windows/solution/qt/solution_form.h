@@ -47,10 +47,6 @@ class TSolutionForm : public TGForm {
   // Lays the selected tab out as the window shows it now (the paint does the
   // same); the cells can then be read back from View.
   void Relayout();
-  // A window of the size it was made with takes the size that shows what
-  // it draws, within the main window's area; a size the user or the
-  // document gave it stays.
-  void FitToContent();
 
   // The user's clicks, keys and wheel on the drawing (pos in painting
   // coordinates), and the Edit menu's Undo and Select All.
