@@ -22,13 +22,6 @@
 namespace zol {
 
 namespace {
-// A legend item's text starts this far right of the plot's left edge, room
-// for the 45-pixel sample of its curve; items stand a row apart.
-constexpr int LegendInset = 50;
-constexpr int LegendRowHeight = 18;
-}  // namespace
-
-namespace {
 
 constexpr int ArialFontNo = 1;
 constexpr int BlueColorNo = 1, RedColorNo = 2;
@@ -466,12 +459,14 @@ void CurveFitForm::MakePlot() {
 
   CurveFitInfo.doLegend = LegendChecked;
   if (LegendChecked) {
-    // Below the plot's legend items, with the curve's sample drawn left of
-    // the text inside the frame.
-    const int x = WorkingPlot.H0 + LegendInset;
+    const int x = WorkingPlot.H0 + 30;
     int y = WorkingPlot.VMax + 12;
-    for (const auto& t : *WorkingPlot.PlotTextList)
-      if (t->LegendPlotNo > 0) y = std::max(y, t->theRect.Top + LegendRowHeight);
+    const auto taken = [&](int top) {
+      return std::any_of(
+          WorkingPlot.PlotTextList->begin(), WorkingPlot.PlotTextList->end(),
+          [&](const auto& t) { return t->theRect.Left == x && t->theRect.Top == top; });
+    };
+    while (taken(y)) y += 12;
     PlotTextRec* legend =
         NewText(0, PreviewText, OrientationType::Horizontal, 0, FormatInfo.AxisFontNo[2],
                 static_cast<SmallInt>(FormatInfo.AxisSizeNo[2] - 1), 0, 0, true);

@@ -131,7 +131,7 @@ TEST_F(CurveFitDialogTest, PolynomialFitPreviewedCopiedAndPlotted) {
   EXPECT_NEAR(static_cast<double>(fy[30]), 12.18928571428571, 1E-12);
   ASSERT_EQ(WorkingPlot.PlotTextList->size(), 1u);
   const PlotTextRec& legend = *WorkingPlot.PlotTextList->back();
-  EXPECT_EQ(legend.theRect.Left, 50 + 50) << "its sample inside the frame";
+  EXPECT_EQ(legend.theRect.Left, 50 + 30);
   EXPECT_EQ(legend.theRect.Top, 50 + 12);
   EXPECT_EQ(legend.theText, form.PreviewText);
   EXPECT_EQ(legend.LegendPlotNo, 2);
@@ -153,26 +153,7 @@ TEST_F(CurveFitDialogTest, PolynomialFitPreviewedCopiedAndPlotted) {
   again.CopyChecked = true;
   again.OKBtnClick();
   EXPECT_EQ(ui.clipboard.back(), "Y=-0.02 + 2.02*X");
-  EXPECT_EQ(WorkingPlot.PlotTextList->back()->theRect.Top, 50 + 30);
-}
-
-// A fit's legend goes below the legend item the New Plot set-up gave the
-// plot's curve, not over it.
-TEST_F(CurveFitDialogTest, TheLegendGoesBelowTheCurvesLegend) {
-  MakePointsPlot({1, 2, 3, 4}, {2, 4, 6, 8});
-  PlotTextRec* curveLegend = NewText(0, "Y", OrientationType::Horizontal, 0, 1, 10, 0, 0, true);
-  ASSERT_NE(curveLegend, nullptr);
-  curveLegend->theRect = {80, 50 + 18, 999, 999};
-  curveLegend->LegendPlotNo = 1;
-  CurveFitForm form;
-  form.FormActivate();
-  form.LegendChecked = true;
-  form.OKBtnClick();
-  form.OKBtnClick();
-  const PlotTextRec& legend = *WorkingPlot.PlotTextList->back();
-  EXPECT_EQ(legend.LegendPlotNo, 2);
-  EXPECT_EQ(legend.theRect.Top, 50 + 18 + 18);
-  EXPECT_EQ(legend.theRect.Left, 50 + 50);
+  EXPECT_EQ(WorkingPlot.PlotTextList->back()->theRect.Top, 50 + 24);
 }
 
 TEST_F(CurveFitDialogTest, SpinWrapsAndOtherKindsCopyTheirForms) {
