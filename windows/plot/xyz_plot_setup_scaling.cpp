@@ -64,9 +64,8 @@ void ContourSetupForm::ScaleMinMax(int axis, int column, Extended& Min, Extended
     return;
   }
   const bool logarithmic = (axis == 1 && LogX.Checked) || (axis == 2 && LogY.Checked);
-  // The contour levels (Z) are rounded as the X and Y axes are, so that
-  // they fall on round values rather than start at the data's minimum.
-  const RoundedAxis rounded = RoundAxisLimits(Min, Max, logarithmic);
+  const RoundedAxis rounded =
+      axis >= 3 ? ExactAxisLimits(Min, Max) : RoundAxisLimits(Min, Max, logarithmic);
   if (!rounded.Usable) return;
   Min = rounded.Min;
   Max = rounded.Max;
@@ -131,9 +130,8 @@ void ContourSetupForm::MinMax(int axis) {
   maxField.Text = ValueToTextPlain(shown, tMaxV[a]);
   MajorTicksMacro = ticks;
   const CurveValues* y = aPlotInfo.XYData[2] ? &*aPlotInfo.XYData[2] : nullptr;
-  const Extended interval = isUpdate && y && y->size() >= 6 ? (*y)[5]
-                            : ticks > 0                     ? (tMaxV[a] - tMinV[a]) / ticks
-                                                            : (tMaxV[a] - tMinV[a]) / ZDivisions;
+  const Extended interval =
+      isUpdate && y && y->size() >= 6 ? (*y)[5] : (tMaxV[a] - tMinV[a]) / ZDivisions;
   intervalField.Text = ValueToTextPlain(shown, interval);
 }
 
