@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSessionManager>
+#include <QThread>
 #include <algorithm>
 #include <filesystem>
 
@@ -435,7 +436,10 @@ void TZOL_D::Exit1Click() {
   CloseVisibleWindows();
   DropAutoSaveFile();
   close();
-  QCoreApplication::exit(0);
+  // Only a running loop is ended: exit() with none marks the thread's next
+  // loops to end at once, and a later dialog (another start of the program
+  // in the same process) would never show.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 FrontWindowRef TZOL_D::Front() const {

@@ -6,6 +6,7 @@
 #include "core/alerts.h"
 #include "core/drawing_state.h"
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -204,6 +205,20 @@ void DiagramModel::ClearForNewModel() {
     window->ToolBarVisible = true;
   }
   CalcsDone = false;
+}
+
+void DiagramModel::ResetForStart() {
+  if (view_)
+    for (auto& [record, child] : children_) view_->WindowGone(*child);
+  children_.clear();
+  FrontWindow = nullptr;
+  // The main window's record is the store's; the rest of its state starts
+  // over (the view sets its bar sizes again when it is made).
+  std::shared_ptr<DiagramWindowRec> record = main_.Record;
+  main_ = DiagramWindowState{};
+  main_.Record = std::move(record);
+  main_.IsMain = true;
+  ClearForNewModel();
 }
 
 std::vector<DiagramWindowState*> DiagramModel::AllWindows() {
@@ -419,10 +434,20 @@ void DiagramModel::DisposeMetaFile() {
   Diagram.MainWindow.DWidth = Diagram.MainWindow.DHeight = 0;
 }
 
+namespace {
+bool diagramModelMade = false;
+}  // namespace
+
 DiagramModel& TheDiagramModel() {
   static DiagramModel model;
+  diagramModelMade = true;
   return model;
 }
+
+// The model outlives every start of the program in one process.
+ZOL_RESET_HOOK([] {
+  if (diagramModelMade) TheDiagramModel().ResetForStart();
+})
 
 void InstallDiagramModel() {
   SetWindow<DiagramWindow>(&TheDiagramModel());

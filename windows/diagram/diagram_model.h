@@ -191,6 +191,9 @@ class DiagramModel : public DiagramWindow {
   void ShowFocus() override;
   void BringToFront() override;
   void ClearForNewModel() override;
+  // Back to the state of a fresh start (every start of the program and every
+  // test): no child windows, the main window in design mode, nothing in front.
+  void ResetForStart();
   bool ToolBarVisible() override;
   void HideorShowToolBar() override;
   bool HasInputOrOutput() override;
