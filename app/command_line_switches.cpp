@@ -29,7 +29,7 @@ ZOL_RESET_HOOK(ResetCommandLineSwitches)
 namespace {
 
 // The upper-cased extension of a parameter, at most 4 characters with its dot.
-std::string UpperExtension(const std::string& upper) {
+std::string UpperParameterExtension(const std::string& upper) {
   const size_t dot = upper.rfind('.');
   if (dot == std::string::npos || upper.find('/', dot) != std::string::npos) return {};
   return upper.substr(dot, 4);
@@ -52,7 +52,7 @@ bool IsModelNumber(const std::string& upper) {
 }  // namespace
 
 bool IsPreferencesFile(const std::string& name) {
-  return UpperExtension(UpperCase(name)) == ".PRF";
+  return UpperParameterExtension(UpperCase(name)) == ".PRF";
 }
 
 void ParseCommandLine(const std::vector<std::string>& args) {
@@ -68,7 +68,7 @@ void ParseCommandLine(const std::vector<std::string>& args) {
     } else if (upper == "/SOLVETABLE") {
       BatchMode = 2;
       anySwitch = true;
-    } else if (UpperExtension(upper) == ".EMF") {
+    } else if (UpperParameterExtension(upper) == ".EMF") {
       MacroRunning = true;
       MacroFileName = trimmed;
     } else if (IsPreferencesFile(upper)) {

@@ -39,7 +39,7 @@ constexpr int FileNotFoundError = 2;
 TableForm* ParametricTable() { return TableWindows[ParametricKind]; }
 
 // The table's name: the file's name without folder, cut before ".PAR".
-std::string TableNameOfFile(const std::string& fileName) {
+std::string ParametricTableNameOfFile(const std::string& fileName) {
   std::string name = FilePart(fileName);
   const std::size_t extension = UpperCase(name).find(".PAR");
   if (extension != std::string::npos) name.erase(extension);
@@ -148,7 +148,7 @@ StoredTableRead RetrieveStoredTable(const std::vector<std::uint8_t>& bytes,
   table.WindowHeight = height;
   if (table.Screen) table.Screen->TakeWindowPlace();
   ShowWindowItem(WindowItem::Parametric);
-  table.TableName = TableNameOfFile(fileName);
+  table.TableName = ParametricTableNameOfFile(fileName);
   table.MultipleTableRefresh();
   if (table.Screen) table.Screen->ShowFocus();
   return StoredTableRead::Retrieved;

@@ -62,7 +62,7 @@ void ShowInFront() {
 
 // A table window's sub-menu item: the tab shown, the window in front.
 template <class Kind>
-bool ShowTableTab(std::int32_t tag) {
+bool ShowTableWindowTab(std::int32_t tag) {
   if (!WindowOpen<Kind>()) return false;
   Kind& window = WindowOf<Kind>();
   if (tag < 1 || tag > window.TableCount()) return false;
@@ -72,7 +72,7 @@ bool ShowTableTab(std::int32_t tag) {
 }
 
 // A distributable program's model offers only the windows it allows.
-void FollowModelSwitches(WindowsMenuState& menu) {
+void FollowMenuModelSwitches(WindowsMenuState& menu) {
   menu.equations = DistributableSwitch(SwitchRow::EquationsVisible);
   menu.formatted = DistributableSwitch(SwitchRow::FormattedVisible);
   menu.lookup.enabled =
@@ -119,7 +119,7 @@ WindowsMenuState OpenWindowsMenu(bool macroWindowExists) {
   menu.debugCaption = menu.debug ? WindowOf<DebugWindow>().Caption() : "Debug Window";
   menu.warnings = WarningsExist;
   menu.macroWindow = MacroRecording && macroWindowExists;
-  if (DistributableMode) FollowModelSwitches(menu);
+  if (DistributableMode) FollowMenuModelSwitches(menu);
   return menu;
 }
 
@@ -171,12 +171,12 @@ void ShowSolutionWindow(std::int32_t tag) {
 }
 
 void ShowParametricTable(std::int32_t tag) {
-  if (ShowTableTab<ParametricTableWindow>(tag))
+  if (ShowTableWindowTab<ParametricTableWindow>(tag))
     MacroMemoAdd("ShowWindow Parametric '" + ShownTableCaption<ParametricTableWindow>() + "'");
 }
 
 void ShowLookupTable(std::int32_t tag) {
-  if (ShowTableTab<LookupTableWindow>(tag))
+  if (ShowTableWindowTab<LookupTableWindow>(tag))
     MacroMemoAdd("ShowWindow LookupTable '" + ShownTableCaption<LookupTableWindow>() + "'");
 }
 

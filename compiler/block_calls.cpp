@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "compiler/block_headers.h"
 #include "compiler/call_arguments.h"
 #include "compiler/call_equations.h"
 #include "compiler/code_arrays.h"
@@ -12,6 +13,7 @@
 #include "compiler/equation_records.h"
 #include "compiler/module_calls.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/text_positions.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -23,16 +25,11 @@ namespace zol {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr std::int32_t BlockCallRecord = -20;  // theFuncNo of a block call's description
 constexpr std::int32_t DescriptionBytes = 200;
 constexpr int HelpBlockCalls = 361;
 
 using CallDescription = std::unique_ptr<FunctionRefRec>;
-
-std::string BlockKind(const BlockRec& block) {
-  return block.isSubProgram ? "Subprogram" : "Module";
-}
 
 // The block a CALL names: the first of that name defined in this compile (or
 // by a library).  Error 38 when it is the block being compiled.
@@ -78,7 +75,7 @@ void PrepareSolvedBlock(BlockRec& block) {
 void ReportSubprogramCallMismatch(CallDescription& description, const BlockRec& block) {
   description.reset();
   ErrorHelpContext = HelpBlockCalls;
-  if (CalcInProgress && ErrorState <= 0) SetError(ErrCallArgumentCountFor, BlockKind(block));
+  if (CalcInProgress && ErrorState <= 0) SetError(ErrCallArgumentCountFor, BlockKindWord(block));
 }
 
 namespace {
@@ -102,7 +99,7 @@ size_t FindBlockOutputs(const std::string& callText, BlockRec& block, CallDescri
     if (colon == npos && block.HasColon) {
       description.reset();
       ErrorHelpContext = HelpBlockCalls;
-      SetError(ErrCallColonMissing, BlockKind(block));
+      SetError(ErrCallColonMissing, BlockKindWord(block));
     } else {
       ReportSubprogramCallMismatch(description, block);
     }
@@ -110,14 +107,14 @@ size_t FindBlockOutputs(const std::string& callText, BlockRec& block, CallDescri
   }
   if (outputs != block.NOuts) {
     ReportSubprogramCallMismatch(description, block);
-    SetError(ErrCallArgumentCountFor, BlockKind(block));
+    SetError(ErrCallArgumentCountFor, BlockKindWord(block));
     return npos;
   }
   if (colon != npos) return colon;
   if (!block.HasColon && counts.WantedEnd != npos) return counts.WantedEnd;
   ReportSubprogramCallMismatch(description, block);
   if (ErrorState <= 0) {
-    SetErrorArg(1, BlockKind(block));
+    SetErrorArg(1, BlockKindWord(block));
     ErrorState = CalcInProgress ? ErrCallColonMissing : ErrUserCancelled;
   }
   return npos;

@@ -10,6 +10,7 @@
 #include "compiler/name_scanning.h"
 #include "compiler/routine_names.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/text_positions.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
 #include "core/check_summary.h"
@@ -32,14 +33,8 @@ ZOL_RESET_HOOK(ResetBlockHeaders)
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr size_t ModuleKeywordLength = 6;       // "MODULE"
 constexpr size_t SubprogramKeywordLength = 10;  // "SUBPROGRAM"
-constexpr int KeywordKind = 4;
-
-std::string BlockKind(const BlockRec& block) {
-  return block.isSubProgram ? "Subprogram" : "Module";
-}
 
 bool IsEndStatement(const std::string& upper) {
   return upper.starts_with("END") && (upper.size() == 3 || upper[3] == ' ' || upper[3] == '{');
@@ -326,7 +321,7 @@ bool CloseBlockLeftOpen(bool report) {
   CurrentBlock = MainBlock;
   CurrentEquation = nullptr;
   if (!report || ErrorState != 0) return false;
-  SetError(ErrRoutineNotClosed, BlockKind(block) + " " + block.Name);
+  SetError(ErrRoutineNotClosed, BlockKindWord(block) + " " + block.Name);
   StatementSelBeg = block.StartPos;
   StatementSelEnd = block.StartPos + static_cast<std::int32_t>(block.HeaderLine.size());
   SetUpLineNo = block.theLineNo;

@@ -16,6 +16,11 @@ namespace zol {
 // 251): its Check summary is the one reported.  Null when none.
 extern BlockRec* UnbalancedBlock;
 
+// "Subprogram" or "Module", as the errors about a block name its kind.
+inline std::string BlockKindWord(const BlockRec& block) {
+  return block.isSubProgram ? "Subprogram" : "Module";
+}
+
 // A MODULE or SUBPROGRAM header, or the END of the block being compiled;
 // true when it took the statement (or reported an error in it).  Run only
 // outside user Functions and Procedures.

@@ -23,8 +23,6 @@ namespace zol {
 
 namespace {
 
-constexpr int FunctionNameKind = 1;
-
 // The count check of a function without rules of its own.
 void CheckArgumentCount(const BuiltinFunctionRec& rec, int count) {
   if (count == rec.NArgs) return;

@@ -131,7 +131,7 @@ void Interpolation2D(BuiltinCallText& call) {
              std::to_string(positions[1]), values[0], values[1], arguments[6]});
 }
 
-constexpr BuiltinFamilyRow kRows[] = {
+constexpr BuiltinFamilyRow kInterpolationArgumentRows[] = {
     {"INTERPOLATE", Interpolation, nullptr},    {"INTERPOLATE1", Interpolation, nullptr},
     {"INTERPOLATE2", Interpolation, nullptr},   {"INTERPOLATE3", Interpolation, nullptr},
     {"DIFFERENTIATE", Interpolation, nullptr},  {"DIFFERENTIATE1", Interpolation, nullptr},
@@ -140,6 +140,6 @@ constexpr BuiltinFamilyRow kRows[] = {
 
 }  // namespace
 
-void RegisterInterpolationArguments() { RegisterBuiltinFamily(kRows); }
+void RegisterInterpolationArguments() { RegisterBuiltinFamily(kInterpolationArgumentRows); }
 
 }  // namespace zol

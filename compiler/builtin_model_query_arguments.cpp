@@ -30,7 +30,7 @@ void ArraySize(BuiltinCallText& /*call*/) {
 void ArrayRows(BuiltinCall& call) { call.Result(1, ArraysTableRows); }
 void ArrayColumns(BuiltinCall& call) { call.Result(1, ArraysTableColumns); }
 
-constexpr BuiltinFamilyRow kRows[] = {
+constexpr BuiltinFamilyRow kModelQueryArgumentRows[] = {
     {"INTEGRALVALUE", IntegralValue, nullptr},
     {"UNCERTAINTYOF", UncertaintyOf, nullptr},
     {"NARRAYROWS", ArraySize, ArrayRows},
@@ -39,6 +39,6 @@ constexpr BuiltinFamilyRow kRows[] = {
 
 }  // namespace
 
-void RegisterModelQueryArguments() { RegisterBuiltinFamily(kRows); }
+void RegisterModelQueryArguments() { RegisterBuiltinFamily(kModelQueryArgumentRows); }
 
 }  // namespace zol

@@ -20,10 +20,10 @@ void Random(BuiltinCallText& call) {
   if (AnimationRunning && CurrentEquation) CurrentEquation->OneUnknown = false;
 }
 
-constexpr BuiltinFamilyRow kRows[] = {{"RANDOM", Random, nullptr}};
+constexpr BuiltinFamilyRow kRandomArgumentRows[] = {{"RANDOM", Random, nullptr}};
 
 }  // namespace
 
-void RegisterRandomArguments() { RegisterBuiltinFamily(kRows); }
+void RegisterRandomArguments() { RegisterBuiltinFamily(kRandomArgumentRows); }
 
 }  // namespace zol

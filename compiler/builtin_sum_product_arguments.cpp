@@ -47,13 +47,13 @@ void SumOrProduct(BuiltinCallText& call) {
   CompileListCall(call.Text, call.Open, call.Record.UCName);
 }
 
-constexpr BuiltinFamilyRow kRows[] = {
+constexpr BuiltinFamilyRow kSumProductArgumentRows[] = {
     {"SUM", SumOrProduct, nullptr},
     {"PRODUCT", SumOrProduct, nullptr},
 };
 
 }  // namespace
 
-void RegisterSumProductArguments() { RegisterBuiltinFamily(kRows); }
+void RegisterSumProductArguments() { RegisterBuiltinFamily(kSumProductArgumentRows); }
 
 }  // namespace zol

@@ -172,7 +172,7 @@ void TableStatistic(BuiltinCallText& call) {
   if (sub <= 9 && CurrentEquation) CurrentEquation->OneUnknown = false;
 }
 
-constexpr BuiltinFamilyRow kRows[] = {
+constexpr BuiltinFamilyRow kTableArgumentRows[] = {
     {"LOOKUP", LookupRead, nullptr},
     {"LOOKUP$", LookupRead, nullptr},
     {"LOOKUPCELLEMPTY", LookupRead, nullptr},
@@ -200,7 +200,7 @@ constexpr BuiltinFamilyRow kRows[] = {
 void RegisterTableArguments() {
   RegisterTableNameReader();
   RegisterTableModelLinks();
-  RegisterBuiltinFamily(kRows);
+  RegisterBuiltinFamily(kTableArgumentRows);
 }
 
 }  // namespace zol

@@ -26,7 +26,7 @@ void UnitSystem(BuiltinCallText& call) {
   if (ErrorState == 0) CompileUnitSystemArgument(call.Text, call.Scan);
 }
 
-constexpr BuiltinFamilyRow kRows[] = {
+constexpr BuiltinFamilyRow kUnitArgumentRows[] = {
     {"CONVERT", Convert, nullptr},
     {"CONVERTTEMP", ConvertTemp, nullptr},
     {"UNITSOF$", UnitsOf, nullptr},
@@ -35,6 +35,6 @@ constexpr BuiltinFamilyRow kRows[] = {
 
 }  // namespace
 
-void RegisterUnitArguments() { RegisterBuiltinFamily(kRows); }
+void RegisterUnitArguments() { RegisterBuiltinFamily(kUnitArgumentRows); }
 
 }  // namespace zol

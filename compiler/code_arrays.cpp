@@ -8,7 +8,6 @@ namespace zol {
 
 namespace {
 
-constexpr int ElementBytes = 4;
 constexpr int GrowthBytes = 200;
 
 void AppendToList(FunctionRefRec*& head, FunctionRefRec* record) {
@@ -25,13 +24,13 @@ void AppendToList(FunctionRefRec*& head, FunctionRefRec* record) {
 
 void EmitCode(std::int32_t e) {
   EquationRec& eqn = *CurrentEquation;
-  if (eqn.PolArraySize / ElementBytes < eqn.NPols + 1) {
+  if (eqn.PolArraySize / CodeElementBytes < eqn.NPols + 1) {
     if (!AllocationAllowed()) {
       ReportOutOfMemory();
       return;
     }
     eqn.PolArraySize += GrowthBytes;
-    eqn.PolArray.resize(eqn.PolArraySize / ElementBytes, 0);
+    eqn.PolArray.resize(eqn.PolArraySize / CodeElementBytes, 0);
   }
   eqn.PolArray[eqn.NPols] = e;
   eqn.NPols += 1;
@@ -45,14 +44,14 @@ void AppendCode(FunctionRefRec& record, std::int32_t e) {
     ErrorState = ErrTooManyArguments;
     return;
   }
-  if (record.NArgs + 1 > record.ArgArraySize / ElementBytes - 1) {
+  if (record.NArgs + 1 > record.ArgArraySize / CodeElementBytes - 1) {
     if (!AllocationAllowed()) {
       ReportOutOfMemory();
       return;
     }
     record.ArgArraySize += GrowthBytes;
   }
-  record.ArgArray.resize(record.ArgArraySize / ElementBytes, 0);
+  record.ArgArray.resize(record.ArgArraySize / CodeElementBytes, 0);
   record.NArgs += 1;
   record.ArgArray[record.NArgs] = e;
   if (record.NArgs == 1) record.NActualArgs = 0;
@@ -75,7 +74,7 @@ FunctionRefRec* NewFunctionRef(std::int32_t number, const std::string& name,
   record->FuncName = CutName(name);
   record->theFuncNo = number;
   record->ArgArraySize = GrowthBytes;
-  record->ArgArray.assign(GrowthBytes / ElementBytes, 0);
+  record->ArgArray.assign(GrowthBytes / CodeElementBytes, 0);
   record->next = list;
   list = record;
   return record;

@@ -10,6 +10,10 @@
 
 namespace zol {
 
+// Bytes of one 32-bit element or id of the code arrays (the array sizes are
+// counted in bytes).
+inline constexpr int CodeElementBytes = 4;
+
 // A call may count at most this many arguments: ArgCount needs one entry
 // after the last argument for its 9999 end mark.
 inline constexpr int MaxCountedArgs = MaxCallArgs - 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/text_positions.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
 #include "core/windows/equations_window.h"
@@ -21,7 +22,6 @@ CommentInfoRec* KeptComments = nullptr;
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr size_t MaxUnitsCommentRead = 500;
 
 void AppendComment(CommentInfoRec* record) {

@@ -19,7 +19,7 @@ namespace zol {
 namespace {
 
 constexpr size_t MaxItemLength = 30;
-constexpr size_t KeywordLength = 6;  // "COMMON"
+constexpr size_t CommonKeywordLength = 6;  // "COMMON"
 
 // The items of the list, split at the separators outside brackets.
 std::vector<std::string> CommonItems(std::string list) {
@@ -68,7 +68,7 @@ bool CompileCommonDirective(const std::string& statement) {
     ErrorState = ErrCommonInLibrary;
     return true;
   }
-  std::string list = line.substr(1 + KeywordLength);
+  std::string list = line.substr(1 + CommonKeywordLength);
   std::erase(list, ' ');
   if (CurrentRoutine > 0) {
     CompileRoutineCommon(list);

@@ -40,7 +40,6 @@ ZOL_RESET_HOOK(ResetCompileDriver)
 namespace {
 
 constexpr SmallInt KnownVariable = -1;
-constexpr SmallInt SetByTable = -2;
 
 // The values found in the first pass carry over to the second.
 void KeepFirstPassValues() {
@@ -98,7 +97,7 @@ void RunDoLastSection() {
   const std::vector<SmallInt> names(MainBlock->AlphaVar.begin() + 1,
                                     MainBlock->AlphaVar.begin() + 1 + MainBlock->NAlphaVar);
   for (SmallInt n : names) {
-    MainBlock->Variable[n]->InUse = TableRunNumber > 0 ? SetByTable : KnownVariable;
+    MainBlock->Variable[n]->InUse = TableRunNumber > 0 ? InUseSetByTable : KnownVariable;
     RemoveVarRef(n);
   }
   MainBlock->NEqns = 0;

@@ -40,7 +40,6 @@ ZOL_RESET_HOOK(ResetConditionalState)
 namespace {
 
 constexpr int HelpConditionalText = 432;
-constexpr SmallInt SetByTable = -2;
 
 bool TableRunGoingOn() { return TableRunNumber > 0; }
 
@@ -170,7 +169,7 @@ void EvaluateStringCondition(const std::string& text, bool negate, bool& result)
     const std::string cell = WindowOf<ParametricTableWindow>().RunCell(varNo);
     if (!cell.empty()) {
       var.Value = InternString(cell);
-      var.InUse = SetByTable;
+      var.InUse = InUseSetByTable;
       RecompileEachRun = true;
     }
   }

@@ -57,8 +57,6 @@ size_t FindTopLevelSeparator(std::string_view text) {
 
 namespace {
 
-constexpr int HelpDoLast = 464;
-
 // ---------------------------------------------------------------------------
 // The rows this file handles itself.
 

@@ -18,6 +18,8 @@ namespace zol {
 // lines (present from the first "$DOLAST" until the section has run).
 extern bool InDoLastSection;
 extern std::optional<std::vector<std::string>> DoLastLines;
+// The help topic of the errors of the "$DOLAST" section.
+inline constexpr int HelpDoLast = 464;
 
 // The argument of "$INTEGRALTABLE" (empty: none).
 extern std::string IntegralTableDirectiveText;

@@ -24,7 +24,6 @@ namespace zol {
 namespace {
 
 constexpr std::int32_t FirstLoopLabel = 28000;
-const char* const InnerLoopMarker = "DUPLICATE";
 
 // An error is shown at the line (or loop header) that caused it.
 void PointErrorAt(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) {

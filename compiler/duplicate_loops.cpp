@@ -26,10 +26,8 @@ bool InnerLoopClosed = false;
 namespace {
 
 constexpr int HelpDuplicate = 102;
-constexpr int KeywordKind = 4;
-constexpr size_t KeywordLength = 9;  // "DUPLICATE"
+constexpr size_t DuplicateKeywordLength = 9;  // "DUPLICATE"
 constexpr size_t MaxLoopVarLength = 30;
-const char* const InnerLoopMarker = "DUPLICATE";
 
 // The loops of the chain, outermost first: each is the Inner of the one
 // before it.
@@ -63,8 +61,8 @@ void UnlinkInnermostLoop() {
 }
 
 void OpenLoop(const std::string& statement, std::int32_t selBeg, std::int32_t selEnd) {
-  AdjustKeyword(statement.substr(0, KeywordLength), selBeg);
-  std::string header = statement.substr(KeywordLength);
+  AdjustKeyword(statement.substr(0, DuplicateKeywordLength), selBeg);
+  std::string header = statement.substr(DuplicateKeywordLength);
   std::erase(header, ' ');
   const size_t equals = header.find('=');
   // A header without a variable would have an empty name to replace.

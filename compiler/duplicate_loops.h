@@ -25,6 +25,8 @@ struct DuplicateLineRec {
   std::int32_t LineNo = 0;
   bool CheckUnits = true;
 };
+// The Text of that line.
+inline constexpr const char* InnerLoopMarker = "DUPLICATE";
 
 inline constexpr std::int32_t LoopIndexNotSet = -999;
 

@@ -7,6 +7,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/variables.h"
 #include "core/equation_arena.h"
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
@@ -18,7 +19,6 @@ namespace zol {
 namespace {
 // The postfix elements followed by a variable number, and those followed
 // by another index.
-constexpr std::int32_t VariableOperand = -2;
 constexpr std::int32_t ImagVariableOperand = -12;
 constexpr std::int32_t RoutineValueOperand = -3;
 constexpr std::int32_t GotoLabelOperand = -4;
@@ -34,7 +34,6 @@ ZOL_RESET_HOOK(ResetDetachedEquation)
 namespace {
 
 constexpr int ConstantBytes = 10;  // one 80-bit constant
-constexpr int ElementBytes = 4;    // one 32-bit element or id
 
 // Takes the first equation of ReusableEquations with exactly this text out of
 // the chain.
@@ -81,11 +80,11 @@ void InitialiseEquation(EquationRec& eqn) {
   eqn.ConArraySize = 50;
   eqn.ConArray.assign(eqn.ConArraySize / ConstantBytes, 0);
   eqn.StrArraySize = 20;
-  eqn.StrArray.assign(eqn.StrArraySize / ElementBytes, 0);
+  eqn.StrArray.assign(eqn.StrArraySize / CodeElementBytes, 0);
   eqn.ConUnitsArraySize = 20;
-  eqn.ConUnitsArray.assign(eqn.ConUnitsArraySize / ElementBytes, 0);
+  eqn.ConUnitsArray.assign(eqn.ConUnitsArraySize / CodeElementBytes, 0);
   eqn.PolArraySize = 200;
-  eqn.PolArray.assign(eqn.PolArraySize / ElementBytes, 0);
+  eqn.PolArray.assign(eqn.PolArraySize / CodeElementBytes, 0);
   eqn.Res = eqn.RelRes = UnsetValue;
   eqn.LHS = 0;
   eqn.OneUnknown = !(CurrentBlock != MainBlock && CurrentBlock->isSubProgram);
@@ -194,7 +193,7 @@ bool AddEquationConstant(const std::string& units, Extended value) {
     eqn.ConArraySize += 50;
     eqn.ConArray.resize(eqn.ConArraySize / ConstantBytes, 0);
     eqn.ConUnitsArraySize += 20;
-    eqn.ConUnitsArray.resize(eqn.ConUnitsArraySize / ElementBytes, 0);
+    eqn.ConUnitsArray.resize(eqn.ConUnitsArraySize / CodeElementBytes, 0);
   }
   eqn.ConArray[eqn.NCons] = value;
   eqn.ConUnitsArray[eqn.NCons] = units.empty() ? 0 : InternString(units);
@@ -204,13 +203,13 @@ bool AddEquationConstant(const std::string& units, Extended value) {
 
 bool AddEquationString(std::int32_t id) {
   EquationRec& eqn = *CurrentEquation;
-  if (eqn.StrArraySize / ElementBytes < eqn.NStrs + 1) {
+  if (eqn.StrArraySize / CodeElementBytes < eqn.NStrs + 1) {
     if (!AllocationAllowed()) {
       ReportOutOfMemory();
       return false;
     }
     eqn.StrArraySize += 20;
-    eqn.StrArray.resize(eqn.StrArraySize / ElementBytes, 0);
+    eqn.StrArray.resize(eqn.StrArraySize / CodeElementBytes, 0);
   }
   eqn.StrArray[eqn.NStrs] = id;
   eqn.NStrs += 1;
@@ -232,7 +231,7 @@ void ForEachVariableReference(EquationRec& equation, std::int32_t from,
   for (std::int32_t i = 0; i < length; ++i) {
     const std::int32_t element = equation.PolArray[i];
     if (element == EndOfCode) break;
-    const bool variable = element == VariableOperand || element == ImagVariableOperand;
+    const bool variable = element == code::Variable || element == ImagVariableOperand;
     const bool indexed = variable || element == RoutineValueOperand ||
                          element == GotoLabelOperand || element == NamedConstantOperand;
     if (!indexed || i + 1 >= length) continue;

@@ -27,7 +27,7 @@ namespace zol {
 
 namespace {
 
-constexpr const char* DirectiveName = "$EXPORT";
+constexpr const char* ExportDirectiveName = "$EXPORT";
 constexpr char OwnerSeparator = '\x01';
 constexpr std::string_view LineEnd = "\r\n";
 // The clipboard takes at most this much text, one line more appended to it.
@@ -335,7 +335,7 @@ class ExportWriter {
     const ExportVariable var = LookUp(scope_, name);
     if (ErrorState > 0) return;
     if (!var.found) {
-      SetError(ErrDirectiveVariableNotFound, name, DirectiveName);
+      SetError(ErrDirectiveVariableNotFound, name, ExportDirectiveName);
       return;
     }
     std::string line = ExportFormatCode(var.form) + " " + name;

@@ -4,6 +4,7 @@
 
 #include "compiler/duplicate_loops.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/text_positions.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
@@ -23,8 +24,6 @@ static void ResetIfBlocks() {
 ZOL_RESET_HOOK(ResetIfBlocks)
 
 namespace {
-
-constexpr auto npos = std::string::npos;
 
 // The generated labels above 30000 are accepted while a line is expanded;
 // afterwards a user's label there is refused again, unless a REPEAT met on

@@ -1,5 +1,6 @@
 #include "compiler/if_conditions.h"
 
+#include "compiler/text_positions.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -11,7 +12,6 @@ namespace zol {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 // A property indicator's "=" while the comparisons are rewritten.
 constexpr char HiddenEqual = '\x02';
 

@@ -35,7 +35,7 @@ namespace {
 constexpr int OpenAttempts = 10;
 constexpr std::chrono::milliseconds OpenRetryPause{500};
 
-constexpr const char* DirectiveName = "$IMPORT";
+constexpr const char* ImportDirectiveName = "$IMPORT";
 constexpr const char* ClipboardSourceName = "Clipboard";
 constexpr std::string_view SkipLineOption = "/SKIPLINE";
 
@@ -123,7 +123,7 @@ bool TakeSkipLines(std::string& list, std::int32_t& count) {
   const bool itemEnds =
       digits == rest.size() || rest[digits] == ' ' || rest[digits] == ArgSeparator;
   if (digits == 0 || !itemEnds || !TextToInt(rest.substr(0, digits), count)) {
-    SetError(ErrDirectiveSyntax, DirectiveName);
+    SetError(ErrDirectiveSyntax, ImportDirectiveName);
     return false;
   }
   list = rest.substr(digits);
@@ -271,7 +271,7 @@ void ImportDirective(const std::string& text, bool macro) {
   std::string sourceText = argument.substr(0, sourceEnd);
   std::string list = sourceEnd < argument.size() ? TrimBlanks(argument.substr(sourceEnd + 1)) : "";
   if (sourceText.empty()) {
-    SetError(ErrDirectiveSyntax, DirectiveName);
+    SetError(ErrDirectiveSyntax, ImportDirectiveName);
     return;
   }
 

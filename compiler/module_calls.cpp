@@ -10,7 +10,9 @@
 #include "compiler/equation_records.h"
 #include "compiler/module_equations.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/text_positions.h"
 #include "compiler/variables.h"
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model_disposal.h"
@@ -19,9 +21,7 @@ namespace zol {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr int HelpBlockCalls = 361;
-constexpr std::int32_t VariableOperand = -2;
 constexpr std::int32_t EqualsOperator = 7;
 constexpr std::int32_t CallCodeStart = -21;  // ends the evaluated part of the last link equation
 constexpr std::int32_t CallCodeEnd = -22;
@@ -37,8 +37,8 @@ std::string CopyName(const std::string& prefix, const VariableRec& var) {
 // True when the equation is a = b: -2 a -2 b =.  An argument such as x + 1
 // also begins -2 a -2 x, but x's guess and limits are not the copy's.
 bool LinksTwoVariables(const EquationRec& eqn) {
-  return eqn.NPols == 5 && eqn.PolArray[0] == VariableOperand &&
-         eqn.PolArray[2] == VariableOperand && eqn.PolArray[4] == EqualsOperator;
+  return eqn.NPols == 5 && eqn.PolArray[0] == code::Variable && eqn.PolArray[2] == code::Variable &&
+         eqn.PolArray[4] == EqualsOperator;
 }
 
 // Compiles a generated equation of the call at the CALL statement's place.

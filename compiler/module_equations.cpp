@@ -15,7 +15,6 @@ namespace zol {
 
 namespace {
 
-constexpr std::int32_t VariableOperand = -2;
 constexpr std::int32_t ImagVariableOperand = -12;
 
 // The plain fields of the record; lists and arrays are CopyEquationData's.
@@ -93,7 +92,7 @@ void TranslateVariables(EquationRec& eqn, const BlockRec& block) {
     const std::int32_t element = eqn.PolArray[i];
     if (!TakesIndex(element)) continue;
     ++i;
-    if (element == VariableOperand || element == ImagVariableOperand)
+    if (element == code::Variable || element == ImagVariableOperand)
       eqn.PolArray[i] = copyOf(eqn.PolArray[i]);
   }
   for (const VariableNumberSlot& slot : eqn.VariableNumberSlots) {
@@ -103,7 +102,7 @@ void TranslateVariables(EquationRec& eqn, const BlockRec& block) {
   }
 }
 
-std::string CopyPrefix(const BlockRec& block) {
+std::string CopiedEquationPrefix(const BlockRec& block) {
   return "@" + std::to_string(block.Tag) + "\\" + std::to_string(block.CallNo) + ": ";
 }
 
@@ -142,7 +141,7 @@ void CopyEquationData(const EquationRec& from, EquationRec& to) {
 
 void CopyModuleEquations(BlockRec& block) {
   block.NCalls = 1;
-  const std::string prefix = CopyPrefix(block);
+  const std::string prefix = CopiedEquationPrefix(block);
   for (const EquationRec* from = block.FirstEqnHndl; from; from = from->NextEqn) {
     const bool marked = !from->PEqn.empty() && from->PEqn[0] == '~';
     const std::string text = prefix + from->PEqn.substr(marked ? 1 : 0);

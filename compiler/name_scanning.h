@@ -34,5 +34,10 @@ int FindArgumentEnd(const std::string& text, int& p, bool& found);
 // spelling.
 void MatchNameCaseInEditor(const std::string& typed, const std::string& stored,
                            std::int32_t position, int kind, std::int32_t statementEnd);
+// Kinds of MatchNameCaseInEditor.
+inline constexpr int FunctionNameKind = 1;
+inline constexpr int VariableNameKind = 2;
+inline constexpr int StoredNameKind = 3;
+inline constexpr int KeywordKind = 4;
 
 }  // namespace zol

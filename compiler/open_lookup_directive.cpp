@@ -162,8 +162,8 @@ bool BrowseForMissingFile(std::string& filePart) {
 
 // Loads the file unless it is loaded and unchanged; the name of the table
 // that holds it.
-std::string LoadLookupFile(std::string& filePart, const std::string& formatFile,
-                           const std::string& newName) {
+std::string LoadDirectiveLookupFile(std::string& filePart, const std::string& formatFile,
+                                    const std::string& newName) {
   TGForm* const front = FrontWindow;
   std::string tableName;
   if (IsLookupFileLoaded(filePart, tableName)) return tableName;
@@ -280,7 +280,7 @@ void OpenLookupDirective(const std::string& dirText) {
     filePart = v.isStringVar ? GetPoolString(static_cast<std::int32_t>(v.Value)) : std::string();
   }
   if (filePart.empty()) return;
-  const std::string tableName = LoadLookupFile(filePart, formatFile, newName);
+  const std::string tableName = LoadDirectiveLookupFile(filePart, formatFile, newName);
   if (ErrorState == 0 && !variable.empty()) SetTableNameVariable(variable, tableName);
 }
 

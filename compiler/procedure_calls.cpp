@@ -12,6 +12,7 @@
 #include "compiler/equation_records.h"
 #include "compiler/name_scanning.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/text_positions.h"
 #include "compiler/tokeniser.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -23,7 +24,6 @@ namespace zol {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr int HelpProcedureCalls = 148;
 constexpr int HelpCallError = 168;
 constexpr std::int32_t ExternalProcedureRecord = -1;  // theFuncNo of its description

@@ -29,7 +29,6 @@ namespace zol {
 
 namespace {
 
-constexpr int FunctionNameKind = 1;
 constexpr int SubstanceNameKind = 4;
 constexpr int PropertySyntaxHelp = 129;
 constexpr int MaxStateInputs = 3;

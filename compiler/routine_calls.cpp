@@ -29,8 +29,6 @@ namespace zol {
 namespace {
 
 constexpr std::int32_t ExternalRoutineNumber = -3;  // theFuncNo of an external function's record
-constexpr int VariableNameKind = 2;
-constexpr int StoredNameKind = 3;
 
 // User-library Functions whose first argument is a substance, written as a
 // property call: RHO_(Water, T=300).

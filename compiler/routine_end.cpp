@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::int32_t GotoOperand = -4;
 constexpr std::int32_t FirstGeneratedLabel = 30000;
-constexpr int KeywordKind = 4;
 
 // Every statement of the routine once: the chain, and the ELSE statements
 // that IF tests hold off the chain.

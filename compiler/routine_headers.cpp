@@ -9,6 +9,7 @@
 #include "compiler/routine_end.h"
 #include "compiler/routine_names.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/text_positions.h"
 #include "compiler/tokeniser.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
@@ -27,12 +28,9 @@ ZOL_RESET_HOOK(ResetRoutineHeaders)
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr size_t FunctionKeywordLength = 8;     // "FUNCTION"
 constexpr size_t ProcedureKeywordLength = 9;    // "PROCEDURE"
 constexpr std::int32_t CallRefArgBytes = 1200;  // ArgArraySize of a routine's own call record
-constexpr int FunctionNameKind = 1;
-constexpr int KeywordKind = 4;
 
 void AdjustKeyword(const std::string& keyword, std::int32_t position) {
   MatchNameCaseInEditor(keyword, keyword, position, KeywordKind, StatementSelEnd);

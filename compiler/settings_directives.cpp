@@ -52,7 +52,7 @@ std::optional<std::string> PackedArgument(const std::string& dirText) {
 
 // "ITER=100": whole numbers that do not fit the setting are refused.
 template <class Int>
-bool ReadWholeNumber(const std::string& text, Int& setting) {
+bool ReadWholeSetting(const std::string& text, Int& setting) {
   std::int32_t value = 0;
   if (!TextToInt(text, value) || value < std::numeric_limits<Int>::min() ||
       value > std::numeric_limits<Int>::max())
@@ -90,10 +90,10 @@ void StopCriteriaDirective(const std::string& dirText) {
       if (!item.starts_with(prefix)) return;
       if (!value || !convert(*value)) ShowDirectiveItemAlert(directive);
     };
-    read("ITER", [](const std::string& v) { return ReadWholeNumber(v, StopCriteria.Iterations); });
+    read("ITER", [](const std::string& v) { return ReadWholeSetting(v, StopCriteria.Iterations); });
     read("RES", [](const std::string& v) { return ReadReal(v, StopCriteria.ResidTol); });
     read("VAR", [](const std::string& v) { return ReadReal(v, StopCriteria.VarChangeTol); });
-    read("TIME", [](const std::string& v) { return ReadWholeNumber(v, StopCriteria.Time); });
+    read("TIME", [](const std::string& v) { return ReadWholeSetting(v, StopCriteria.Time); });
   }
 }
 

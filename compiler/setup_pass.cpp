@@ -63,7 +63,6 @@ PassState Pass;
 
 namespace {
 
-constexpr int HelpDoLast = 464;
 constexpr int UnexpectedSound = 5;
 
 void ResetSetUpPass() {

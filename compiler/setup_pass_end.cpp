@@ -40,7 +40,6 @@ namespace {
 
 constexpr int HelpDuplicate = 102;
 constexpr int HelpConditionalText = 432;
-constexpr int HelpDoLast = 464;
 
 void ReportPassError(int number, int helpContext) {
   ErrorState = number;

@@ -7,6 +7,7 @@
 #include "compiler/name_scanning.h"
 #include "compiler/postfix_code.h"
 #include "compiler/subscripts.h"
+#include "compiler/text_positions.h"
 #include "compiler/tokeniser.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
@@ -42,11 +43,9 @@ ZOL_RESET_HOOK(ResetStatementCompiler)
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr int HighestUserLabel = 30000;
 constexpr int RoutineEndLabel = 99999;
 constexpr size_t MaxLabelText = 50;
-constexpr int KeywordKind = 4;
 
 // The statement being compiled was written by PRINT as an assignment.
 bool GeneratedAssignment = false;

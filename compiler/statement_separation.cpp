@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/text_positions.h"
 #include "core/charsets.h"
 #include "core/model.h"
 #include "core/types.h"
@@ -9,8 +10,6 @@
 namespace zol {
 
 namespace {
-
-constexpr auto npos = std::string::npos;
 
 bool StartsWithAny(const std::string& text, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(),

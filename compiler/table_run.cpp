@@ -83,11 +83,9 @@ void AppendRun(std::string& list, std::int32_t run) {
   if (list.size() + item.size() <= RunListWidth) list += item;
 }
 
-TableForm* ParametricTable() { return TableWindows[ParametricKind]; }
-
 // The caption of the Parametric window's shown tab.
 std::string ShownTableName() {
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   if (!table) return {};
   if (table->TabIndex >= 0 && table->TabIndex < static_cast<std::int32_t>(table->Tabs.size()))
     return table->Tabs[table->TabIndex];
@@ -257,7 +255,7 @@ bool HoldsRunInputs(const TDataLink& link) {
 void KeepMacroAssignedColumns() {
   MacroAssignedTableInputs.clear();
   BlockRec& main = *MainBlock;
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   for (const TDataLink* link = table ? table->FirstDataLink : nullptr; link; link = link->Next) {
     if (link->VarNo < 1 || link->VarNo > main.NVars || !HoldsRunInputs(*link)) continue;
     const auto assigned = [&](const AssignedMacroVariable& a) { return a.VarNo == link->VarNo; };
@@ -314,6 +312,8 @@ void EndTableRun() {
 
 }  // namespace
 
+TableForm* ParametricRunTable() { return TableWindows[ParametricKind]; }
+
 void SolveTableRuns() {
   WarningEquation = nullptr;
   FailedRunLines.clear();
@@ -328,7 +328,7 @@ void SolveTableRuns() {
     return;
   }
   InterruptRequested = false;
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   // A set-up that failed changes no row.
   for (std::int32_t r = FirstRun; table && r <= LastRun && ErrorState < 1; ++r)
     table->ClearTableRun(r);
@@ -505,7 +505,7 @@ void SolveChosenTables(const std::vector<bool>& selected) {
   for (bool chosen : selected) SelectedTableCount += chosen ? 1 : 0;
   AllTablesSelected =
       selected.size() > 1 && SelectedTableCount == static_cast<std::int32_t>(selected.size());
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   if (!table) return;
   if (SelectedTableCount == 1) {
     TableRunName.clear();

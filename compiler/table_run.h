@@ -11,9 +11,15 @@
 
 namespace zol {
 
+class TableForm;
+
 // ErrorState of a run whose equations and variables do not balance: the
 // prepared "Error in Run " text waits for SolveParametricTable.
 inline constexpr int RunUnbalancedState = 1000;
+
+// The Parametric table's form (its entry of TableWindows), that the runs
+// read and fill.
+TableForm* ParametricRunTable();
 
 // Runs the shown Parametric table over FirstRun..LastRun with the options in
 // force and reports its errors; ErrorState is left at 0 or at the error that

@@ -41,8 +41,6 @@ struct RunBaseState {
 };
 RunBaseState BaseState;
 
-TableForm* ParametricTable() { return TableWindows[ParametricKind]; }
-
 // The largest magnitude a cell may hold as an input; the markers lie above.
 constexpr Extended LargestInput = 4.995E+3998L;
 
@@ -77,7 +75,7 @@ ZOL_RESET_HOOK(ForgetTableRunState)
 
 std::int32_t FindParametricColumn(std::int32_t varNo) {
   std::int32_t position = 1;
-  if (TableForm* table = ParametricTable())
+  if (TableForm* table = ParametricRunTable())
     for (const TDataLink* link = table->FirstDataLink; link; link = link->Next, ++position)
       if (link->VarNo == varNo) return position;
   // The message begins with the variable that has no column.
@@ -91,14 +89,14 @@ std::int32_t FindParametricColumn(std::int32_t varNo) {
 }
 
 std::int32_t ParametricColumnNumber(std::int32_t varNo) {
-  if (TableForm* table = ParametricTable())
+  if (TableForm* table = ParametricRunTable())
     for (const TDataLink* link = table->FirstDataLink; link; link = link->Next)
       if (link->VarNo == varNo) return link->Column;
   return 0;
 }
 
 bool IsEnteredCell(std::int32_t row, std::int32_t column) {
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   const TDataLink* link = table ? table->theDataLink(column) : nullptr;
   return link && row >= 0 && row < static_cast<std::int32_t>(link->TableConst.size()) &&
          link->TableConst[row] != 0;
@@ -115,7 +113,7 @@ void LoadRunInputs(std::int32_t run) {
   }
   ErrorState = 0;
   ErrorHelpContext = 0;
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   if (!table) return;
   std::int32_t position = 0;
   for (const TDataLink* link = table->FirstDataLink; link && ErrorState <= 0; link = link->Next) {
@@ -145,7 +143,7 @@ void LoadRunInputs(std::int32_t run) {
 }
 
 void WriteRunToTable(std::int32_t run) {
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   if (!table) return;
   for (const TDataLink* link = table->FirstDataLink; link; link = link->Next) {
     if (link->VarNo < 1 || link->VarNo > MainBlock->NVars) continue;
@@ -202,7 +200,7 @@ void RestoreRunBaseState() {
 
 void CheckInputPattern() {
   RepartitionNextRun = CtrlKeyDown();
-  TableForm* table = ParametricTable();
+  TableForm* table = ParametricRunTable();
   if (!table || RepartitionNextRun) return;
   for (const TDataLink* link = table->FirstDataLink; link; link = link->Next) {
     const auto& entered = link->TableConst;

@@ -7,6 +7,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "compiler/name_scanning.h"
+#include "compiler/text_positions.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -29,8 +30,6 @@ static void ResetTokeniserState() {
 ZOL_RESET_HOOK(ResetTokeniserState)
 
 namespace {
-
-constexpr auto npos = std::string::npos;
 
 constexpr int HelpIfStatement = 150;
 constexpr int HelpStrings = 190;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pixel_rounding.h"
+
 namespace zol {
 
 namespace {
-
-int Rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 constexpr double NotchDepth = 0.7;
 
@@ -15,8 +15,8 @@ constexpr double NotchDepth = 0.7;
 
 ArrowHeadPoints ArrowHeadGeometry(ArrowPoint start, ArrowPoint tip, int width, double scale) {
   width = std::max(width, 1);
-  const int length = Rounded(3 * width * scale);
-  const int halfWidth = Rounded(scale * width);
+  const int length = RoundedToPixel(3 * width * scale);
+  const int halfWidth = RoundedToPixel(scale * width);
   if (start.Y == tip.Y) {  // a zero-length line counts as horizontal
     const int back = tip.X >= start.X ? -1 : 1;
     const int baseX = tip.X + back * length;
@@ -42,9 +42,10 @@ ArrowHeadPoints ArrowHeadGeometry(ArrowPoint start, ArrowPoint tip, int width, d
   const double uy = dy / norm;
   const double baseX = tip.X - length * ux;
   const double baseY = tip.Y - length * uy;
-  return {{Rounded(baseX + halfWidth * uy), Rounded(baseY - halfWidth * ux)},
-          {Rounded(baseX - halfWidth * uy), Rounded(baseY + halfWidth * ux)},
-          {Rounded(tip.X - NotchDepth * length * ux), Rounded(tip.Y - NotchDepth * length * uy)},
+  return {{RoundedToPixel(baseX + halfWidth * uy), RoundedToPixel(baseY - halfWidth * ux)},
+          {RoundedToPixel(baseX - halfWidth * uy), RoundedToPixel(baseY + halfWidth * ux)},
+          {RoundedToPixel(tip.X - NotchDepth * length * ux),
+           RoundedToPixel(tip.Y - NotchDepth * length * uy)},
           length,
           halfWidth};
 }

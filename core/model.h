@@ -32,6 +32,8 @@ inline constexpr int MaxUserFunctions = 750;   // slots of UserFunctions
 inline constexpr int ModuleEndPos = 32766;     // EndPos of a new Module block
 inline constexpr int MainEndPos = 999999;      // EndPos of the main block
 inline constexpr SmallInt NoArrayNo = -32766;  // VariableRec/ParRec ArrayNo: none
+// VariableRec.InUse of a variable whose value a Parametric table's run sets.
+inline constexpr SmallInt InUseSetByTable = -2;
 // VariableRec.InUse of values set from outside the equations; both are known.
 inline constexpr SmallInt InUseSetByMacro = -4;   // the macro commands ASSIGN and IMPORT
 inline constexpr SmallInt InUseSetByImport = -5;  // "$IMPORT"

@@ -211,7 +211,7 @@ std::string TimeText(Extended value, int digits) {
 }
 
 // A string variable's value is its id in the string pool; a bad id shows "??".
-std::string StringVariableText(Extended value) {
+std::string StringVariableValueText(Extended value) {
   std::int64_t id = RoundReal(value);
   if (id < 0 || id > static_cast<std::int64_t>(StringValues.size())) id = 0;
   return GetPoolString(static_cast<std::int32_t>(id));
@@ -369,7 +369,7 @@ std::string FormatDecForm(DecForm form, Extended value) {
     return "NaN";
   }
   switch (form.Style) {
-    case StrVar: return StringVariableText(value);
+    case StrVar: return StringVariableValueText(value);
     case TimeForm: return TimeText(value, form.Digits);
     default: break;
   }

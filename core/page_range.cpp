@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/messages.h"
@@ -26,7 +27,6 @@ ZOL_RESET_HOOK(ResetPageRange);
 [[maybe_unused]] const bool modelResetRegistered = RegisterModelResetHook(ResetPageRange);
 
 bool IsSeparator(char c) { return c == ',' || c == ';' || c == ' '; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reports the offending text as the range's error; answers false.
 bool RangeError(const std::string& offending) {

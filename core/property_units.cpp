@@ -96,7 +96,7 @@ constexpr Extended ConductivityFromEnglishFactor = 0.5778L;
 constexpr std::int32_t HighestConvertedKind = 18;
 
 bool English() { return UnitSettings.Units == Eng; }
-bool InJoules() { return UnitSettings.Units == SI && UnitSettings.EUnits == Joule; }
+bool UsesJoules() { return UnitSettings.Units == SI && UnitSettings.EUnits == Joule; }
 bool Absolute() { return UnitSettings.TUnits == KR; }
 bool IsTemperature(std::int32_t kind) { return kind == 1 || kind == 11 || kind == 12; }
 
@@ -230,7 +230,7 @@ void PropArgToSI(std::int32_t kind, Extended& value) {
     value = ToSIBase(value, KPaPerUserPressureUnit());
   } else if (English()) {
     if (!IsResultOnly(kind)) value = ToSIBase(value, SIBasePerEnglishUnit(kind));
-  } else if (InJoules() && HasJouleForm(kind)) {
+  } else if (UsesJoules() && HasJouleForm(kind)) {
     value /= JoulesPerKilojoule;
   }
 }
@@ -243,7 +243,7 @@ void PropResultFromSI(std::int32_t kind, Extended& value) {
     value = FromSIBase(value, KPaPerUserPressureUnit());
   } else if (English()) {
     value = FromSIBase(value, SIBasePerEnglishUnit(kind));
-  } else if (InJoules() && HasJouleForm(kind)) {
+  } else if (UsesJoules() && HasJouleForm(kind)) {
     value *= JoulesPerKilojoule;
   }
 }
@@ -269,7 +269,7 @@ void PropArgToEnglish(std::int32_t kind, Extended& value, Extended molarMass) {
     case 6:
       if (UnitSettings.Specific == Molar) value /= molarMass;
       if (si) value *= EnglishPerSIOnMassBasis(kind);
-      if (InJoules() && HasJouleForm(kind)) value /= JoulesPerKilojoule;
+      if (UsesJoules() && HasJouleForm(kind)) value /= JoulesPerKilojoule;
       break;
     case 18:
       if (si) value /= MetresPerFoot;
@@ -290,7 +290,7 @@ void PropResultFromEnglish(std::int32_t kind, Extended& value, Extended molarMas
     case 6:
       if (UnitSettings.Specific == Molar) value *= molarMass;
       if (si) value /= EnglishPerSIOnMassBasis(kind);
-      if (InJoules() && HasJouleForm(kind)) value *= JoulesPerKilojoule;
+      if (UsesJoules() && HasJouleForm(kind)) value *= JoulesPerKilojoule;
       break;
     case 9:
     case 10:

@@ -58,10 +58,10 @@ struct CharacterFormat {
 // Symbol-font text is stored as the font's codes ("a" stands for alpha).
 bool IsSymbolFont(const CharacterFormat& format);
 
-enum class PictureKind { Png, Jpeg, Dib, Emf, Wmf };
+enum class InlinePictureKind { Png, Jpeg, Dib, Emf, Wmf };
 
 struct InlinePicture {
-  PictureKind Kind = PictureKind::Png;
+  InlinePictureKind Kind = InlinePictureKind::Png;
   std::vector<std::uint8_t> Bytes;
   std::int32_t Width = 0;       // \picw: pixels (metafiles: their own units)
   std::int32_t Height = 0;      // \pich

@@ -465,16 +465,16 @@ class RichTextReader {
     const auto n = static_cast<std::int32_t>(word.Parameter);
     InlinePicture& p = *picture_;
     if (name == "pngblip") {
-      p.Kind = PictureKind::Png;
+      p.Kind = InlinePictureKind::Png;
     } else if (name == "jpegblip") {
-      p.Kind = PictureKind::Jpeg;
+      p.Kind = InlinePictureKind::Jpeg;
     } else if (name == "emfblip") {
-      p.Kind = PictureKind::Emf;
+      p.Kind = InlinePictureKind::Emf;
     } else if (name == "wmetafile") {
-      p.Kind = PictureKind::Wmf;
+      p.Kind = InlinePictureKind::Wmf;
       p.MappingMode = n;
     } else if (name == "dibitmap" || name == "wbitmap") {
-      p.Kind = PictureKind::Dib;
+      p.Kind = InlinePictureKind::Dib;
     } else if (name == "picw") {
       p.Width = n;
     } else if (name == "pich") {

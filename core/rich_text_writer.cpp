@@ -11,10 +11,10 @@ namespace zol {
 
 namespace {
 
-struct FontEntry {
+struct WrittenFont {
   std::string Name;
   std::int32_t Charset = 0;
-  bool operator==(const FontEntry&) const = default;
+  bool operator==(const WrittenFont&) const = default;
 };
 
 // Twips as half points (sizes and offsets), rounded.
@@ -44,13 +44,13 @@ class RichTextWriter {
 
  private:
   const RichDocument& document_;
-  std::vector<FontEntry> fonts_;
+  std::vector<WrittenFont> fonts_;
   std::vector<RgbColor> colors_;
   std::string current_ = "\\plain ";  // the control words of the format in force
 
   void AddFont(const CharacterFormat& f) {
     if (f.FontName.empty()) return;
-    const FontEntry entry{f.FontName, f.Charset};
+    const WrittenFont entry{f.FontName, f.Charset};
     if (std::find(fonts_.begin(), fonts_.end(), entry) == fonts_.end()) fonts_.push_back(entry);
   }
 
@@ -74,7 +74,7 @@ class RichTextWriter {
   }
 
   std::size_t FontIndex(const CharacterFormat& f) const {
-    const auto found = std::find(fonts_.begin(), fonts_.end(), FontEntry{f.FontName, f.Charset});
+    const auto found = std::find(fonts_.begin(), fonts_.end(), WrittenFont{f.FontName, f.Charset});
     return found == fonts_.end() ? 0 : static_cast<std::size_t>(found - fonts_.begin());
   }
 
@@ -152,11 +152,11 @@ class RichTextWriter {
   static void WritePicture(std::string& out, const InlinePicture& p) {
     out += "{\\pict";
     switch (p.Kind) {
-      case PictureKind::Png: out += "\\pngblip"; break;
-      case PictureKind::Jpeg: out += "\\jpegblip"; break;
-      case PictureKind::Emf: out += "\\emfblip"; break;
-      case PictureKind::Wmf: out += "\\wmetafile" + std::to_string(p.MappingMode); break;
-      case PictureKind::Dib: out += "\\dibitmap0"; break;
+      case InlinePictureKind::Png: out += "\\pngblip"; break;
+      case InlinePictureKind::Jpeg: out += "\\jpegblip"; break;
+      case InlinePictureKind::Emf: out += "\\emfblip"; break;
+      case InlinePictureKind::Wmf: out += "\\wmetafile" + std::to_string(p.MappingMode); break;
+      case InlinePictureKind::Dib: out += "\\dibitmap0"; break;
     }
     out += "\\picw" + std::to_string(p.Width) + "\\pich" + std::to_string(p.Height);
     out += "\\picwgoal" + std::to_string(p.GoalWidth) + "\\pichgoal" + std::to_string(p.GoalHeight);

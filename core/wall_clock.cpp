@@ -7,15 +7,15 @@
 namespace zol {
 
 namespace {
-HandlerSlot<WallClock> Clock;
+HandlerSlot<WallClock> WallClockSlot;
 
-void ResetWallClock() { Clock.Set(nullptr); }
+void ResetWallClock() { WallClockSlot.Set(nullptr); }
 ZOL_RESET_HOOK(ResetWallClock)
 }  // namespace
 
-void SetWallClock(WallClock* clock) { Clock.Set(clock); }
+void SetWallClock(WallClock* clock) { WallClockSlot.Set(clock); }
 
-std::time_t WallClockNow() { return Clock.Get().Now(); }
+std::time_t WallClockNow() { return WallClockSlot.Get().Now(); }
 
 std::string WallClockText(const char* format) {
   const std::time_t now = WallClockNow();

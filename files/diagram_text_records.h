@@ -52,6 +52,10 @@ inline constexpr SmallInt SliderMark = 99;
 inline constexpr SmallInt NarrowestSlider = 50;
 inline constexpr SmallInt WidestSlider = 200;
 
+// A 32-bit value in a 16-bit field of a record, cut to its low bits as the
+// record stores it.
+inline SmallInt SmallField(std::int32_t value) { return static_cast<SmallInt>(value); }
+
 struct StoredTextRecord {
   std::array<std::uint8_t, DiagramRecordSize> Fields{};
   std::vector<std::uint8_t> Text;

@@ -29,8 +29,6 @@ constexpr SmallInt PictureFileMark = -1;
 constexpr SmallInt TransparentMark = -3;
 constexpr char FileSeparator = '\x01';
 
-SmallInt Small(std::int32_t value) { return static_cast<SmallInt>(value); }
-
 // The picture text: the picture file, else the caption.
 std::string PictureText(const DiagramButtonRec& button) {
   return button.GlyphFileName.empty() ? button.Caption : button.GlyphFileName;
@@ -110,16 +108,16 @@ void MakeFileButton(const DiagramTextRec& record, double version, TButtonType ty
 DiagramTextRec StoredButtonRecord(const DiagramButtonRec& button,
                                   const VariableRenumbering& numbers) {
   DiagramTextRec r = BlankDiagramRecord();
-  r.theRect = {Small(button.Left), Small(button.Top), Small(button.Left + button.Width),
-               Small(button.Top + button.Height)};
+  r.theRect = {SmallField(button.Left), SmallField(button.Top),
+               SmallField(button.Left + button.Width), SmallField(button.Top + button.Height)};
   r.Box = button.Visible;
   r.SliderShowValue = true;
   const std::string withFile = PictureText(button) + FileSeparator + button.LinkButtonFileName;
-  const SmallInt window = Small(StoredWindow(button));
+  const SmallInt window = SmallField(StoredWindow(button));
   switch (button.ButtonType) {
     case TButtonType::PlotBButton:
       r.TextType = DiagTextType::PlotButton;
-      r.VarNo = Small(button.Tag);
+      r.VarNo = SmallField(button.Tag);
       r.DropDownIndex = window;
       r.Justification = PictureMark(button);
       StorePlaceVariables(r, button, numbers);
@@ -128,10 +126,10 @@ DiagramTextRec StoredButtonRecord(const DiagramButtonRec& button,
       break;
     case TButtonType::LinkBButton:
       r.TextType = DiagTextType::LinkButton;
-      r.VarNo = Small(button.LinkButtonNo);
+      r.VarNo = SmallField(button.LinkButtonNo);
       r.DropDownIndex = window;
       r.Justification = button.GlyphInd == TransparentGlyph ? TransparentMark
-                        : button.GlyphFileName.empty()      ? Small(button.LinkBitmapNo)
+                        : button.GlyphFileName.empty()      ? SmallField(button.LinkBitmapNo)
                                                             : PictureFileMark;
       StorePlaceVariables(r, button, numbers);
       r.HideVarNo = numbers.Map(button.HideVarNo);
@@ -140,16 +138,16 @@ DiagramTextRec StoredButtonRecord(const DiagramButtonRec& button,
       break;
     case TButtonType::PrintBButton:
       r.TextType = DiagTextType::PrintButton;
-      r.VarNo = Small(button.LinkButtonNo);
+      r.VarNo = SmallField(button.LinkButtonNo);
       r.DropDownIndex = window;
       r.Justification = PictureMark(button);
       r.theText = PictureText(button);
       break;
     case TButtonType::MovieBButton:
       r.TextType = DiagTextType::MovieButton;
-      r.VarNo = Small(button.LinkButtonNo);
+      r.VarNo = SmallField(button.LinkButtonNo);
       r.DropDownIndex = window;
-      r.Justification = Small(button.LinkBitmapNo);
+      r.Justification = SmallField(button.LinkBitmapNo);
       r.Hidden = button.ShowButtons;
       r.WithUnits = button.AutoRepeat;
       r.ShowVar = button.LockAspect;
@@ -164,8 +162,8 @@ DiagramTextRec StoredButtonRecord(const DiagramButtonRec& button,
       break;
     case TButtonType::CalcBButton:
       r.TextType = DiagTextType::CalcButton;
-      r.VarNo = Small(button.Tag);
-      r.DropDownIndex = Small(button.CalcButtonTableID);
+      r.VarNo = SmallField(button.Tag);
+      r.DropDownIndex = SmallField(button.CalcButtonTableID);
       r.WindowNo = window;
       r.Justification = button.GlyphFileName.empty() ? SmallInt{0} : PictureFileMark;
       r.SliderShowValue = !button.ShowsGlyph;

@@ -84,9 +84,8 @@ constexpr double HeaderIsNotCalcButtonFrom = 6.757;
 constexpr double HeaderLayoutFrom = 7.0;
 constexpr double HomeButtonMayHideFrom = 7.58;
 
-SmallInt Small(std::int32_t value) { return static_cast<SmallInt>(value); }
 SmallRect ToSmall(const TRect& r) {
-  return {Small(r.Left), Small(r.Top), Small(r.Right), Small(r.Bottom)};
+  return {SmallField(r.Left), SmallField(r.Top), SmallField(r.Right), SmallField(r.Bottom)};
 }
 TRect ToRect(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
@@ -102,13 +101,13 @@ DiagramTextRec MakeWindowHeaderRecord(const DiagramWindowRec& window, bool main)
   auto header = WindowOf<DiagramWindow>().MainHeaderSettings();
   const DiagramAnimationSettings& animation = Diagram.Animation;
   const SmallPoint animationBar = header ? header->AnimationBar : animation.BarPlace;
-  r.theRect = {animationBar.X, animationBar.Y, Small(window.DiagramGridSpacing[0]),
-               Small(window.DiagramGridSpacing[1])};
-  r.CopyRect = {Small(window.ToolBarLeft), Small(window.ToolBarTop), Small(window.ToolBarLeft),
-                Small(window.ToolBarTop)};
-  r.ColorVarNo = Small(window.DiagramGridColorNo);
+  r.theRect = {animationBar.X, animationBar.Y, SmallField(window.DiagramGridSpacing[0]),
+               SmallField(window.DiagramGridSpacing[1])};
+  r.CopyRect = {SmallField(window.ToolBarLeft), SmallField(window.ToolBarTop),
+                SmallField(window.ToolBarLeft), SmallField(window.ToolBarTop)};
+  r.ColorVarNo = SmallField(window.DiagramGridColorNo);
   r.Opaque = window.DrawGrid;
-  r.WindowNo = Small(window.DiagramWindowNo);
+  r.WindowNo = SmallField(window.DiagramWindowNo);
   if (!main) {
     r.Box = window.ToolBarShown;
     return r;
@@ -127,7 +126,7 @@ DiagramTextRec MakeWindowHeaderRecord(const DiagramWindowRec& window, bool main)
 void WriteHotArea(ByteWriter& out, const HotAreaRec& area, const VariableRenumbering& numbers) {
   const DiagramWindowRec& child = *area.theForm;
   DiagramTextRec r = BlankDiagramRecord();
-  r.VarNo = Small(area.inWindowNo);
+  r.VarNo = SmallField(area.inWindowNo);
   r.DropDownIndex = -1;
   r.WindowNo = HotAreaWindowNo;
   r.theRect = ToSmall(area.theRect);
@@ -137,8 +136,8 @@ void WriteHotArea(ByteWriter& out, const HotAreaRec& area, const VariableRenumbe
   r.FontNo = numbers.Map(area.VarNo[2]);
   r.StyleNo = numbers.Map(area.VarNo[3]);
   r.Box = child.ToolBarShown;
-  r.VarNameWidth = Small(child.ToolBarLeft);
-  r.UnitsWidth = Small(child.ToolBarTop);
+  r.VarNameWidth = SmallField(child.ToolBarLeft);
+  r.UnitsWidth = SmallField(child.ToolBarTop);
   r.Hidden = !child.GotoDBtnShown;
   r.Selected = area.Enabled;
   r.theText = area.Name;
@@ -539,11 +538,12 @@ void ConvertBackgroundPictures() {
     if (window == nullptr) continue;
     auto object = std::make_unique<PlotObjectRec>();
     object->ObjectType = PlotObjecttype::PMeta;
-    object->WindowNo = Small(picture.WindowNo);
-    const auto width = Small(static_cast<std::int32_t>(std::lround(picture.ExtentX / 25.4)));
-    const auto height = Small(static_cast<std::int32_t>(std::lround(picture.ExtentY / 25.4)));
+    object->WindowNo = SmallField(picture.WindowNo);
+    const auto width = SmallField(static_cast<std::int32_t>(std::lround(picture.ExtentX / 25.4)));
+    const auto height = SmallField(static_cast<std::int32_t>(std::lround(picture.ExtentY / 25.4)));
     const SmallPoint offset = window->DiagramOffset;
-    object->theRect = {offset.X, offset.Y, Small(offset.X + width), Small(offset.Y + height)};
+    object->theRect = {offset.X, offset.Y, SmallField(offset.X + width),
+                       SmallField(offset.Y + height)};
     object->AspectRatio = 1.0F;
     object->aMeta = PlaceableMetafile(picture);
     object->aMetaSize = static_cast<std::int32_t>(object->aMeta->size());

@@ -62,8 +62,6 @@ constexpr SixByteReal UnsetConstValue = {0x8A, 0x9A, 0x99, 0x99, 0xF9, 0xF9};
 
 constexpr std::uint8_t MetaObjectType = static_cast<std::uint8_t>(PlotObjecttype::PMeta);
 
-std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
-
 // --- writing
 
 // The Integral window's tab count, or -1 without a tab control.

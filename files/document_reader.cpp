@@ -58,7 +58,7 @@ namespace {
 
 constexpr std::size_t ShortTextLength = 50;  // shorter texts keep their trailing blank lines
 
-std::string UpperExtension(const std::string& fileName) {
+std::string TrimmedUpperExtension(const std::string& fileName) {
   std::string extension = UpperCase(std::filesystem::path(FilePart(fileName)).extension().string());
   while (!extension.empty() && extension.back() == ' ') extension.pop_back();
   return extension;
@@ -325,7 +325,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
                      std::size_t size) {
   ErrorState = 0;
   DocumentDecimalChar = '.';
-  const std::string extension = UpperExtension(fileName);
+  const std::string extension = TrimmedUpperExtension(fileName);
   if (extension == ".ZOZ")
     return OpenCompressedBytes(merge, fileName, std::vector<std::uint8_t>(data, data + size));
   const KeepDocumentSavedWhileLoadingLibrary keepSaved;
@@ -455,12 +455,12 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
 }
 
 bool IsBinaryModelFile(const std::string& fileName) {
-  const std::string extension = UpperExtension(fileName);
+  const std::string extension = TrimmedUpperExtension(fileName);
   return extension == ".ZOL" || extension == ".ZOZ" || extension == ".LIB";
 }
 
 bool OpenModelFile(bool merge, const std::string& fileName) {
-  const std::string extension = UpperExtension(fileName);
+  const std::string extension = TrimmedUpperExtension(fileName);
   if (extension == ".ZOZ" && !UnzipAvailable) {
     ShowMessage(ErrZipDisabled, AlertError);
     return false;

@@ -50,8 +50,6 @@ TableForm* TableWindowOf(int windowNo) {
   return kind == 0 ? nullptr : TableWindows[kind];
 }
 
-int PlotCount() { return static_cast<int>(PlotList.size()); }
-
 // A document window with a screen window of its own exists (the table
 // windows have none).
 bool ScreenWindowsExist() {

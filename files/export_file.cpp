@@ -132,7 +132,7 @@ void WriteTableOfKind(std::ostream& out, int kind) {
 // ---- reading
 
 // The file's lines: CR LF, LF alone and CR alone each end a line.
-std::vector<std::string> SplitLines(const std::string& bytes) {
+std::vector<std::string> ExportFileLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::string line;
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -392,7 +392,7 @@ bool ReadExportText(const std::string& bytes, const std::string& shownName) {
   ResetModel();
   EquationsText.clear();
   ErrorState = 0;
-  ExportReader r(SplitLines(bytes), shownName);
+  ExportReader r(ExportFileLines(bytes), shownName);
   const long long format = r.Int();
   if (!r.Failed() && format >= 0) r.Fail(1);
   ReadSettings(r, format);

@@ -33,7 +33,7 @@ namespace {
 void ResetDocumentState() { AutoSaveFileName.clear(); }
 ZOL_RESET_HOOK(ResetDocumentState)
 
-std::string UpperExtension(const std::string& fileName) {
+std::string DocumentExtension(const std::string& fileName) {
   return UpperCase(std::filesystem::path(FilePart(fileName)).extension().string());
 }
 
@@ -52,7 +52,7 @@ void DropAutoSaveFile() {
 }
 
 bool OpenModelDocument(const std::string& fileName) {
-  if (UpperExtension(fileName) == ".XPT") {
+  if (DocumentExtension(fileName) == ".XPT") {
     DropAutoSaveFile();
     DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
     MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
@@ -83,7 +83,7 @@ void NewModelDocument() {
 }
 
 bool SaveModelDocument(const std::string& fileName) {
-  const std::string extension = UpperExtension(fileName);
+  const std::string extension = DocumentExtension(fileName);
   if (extension == ".XPT") {
     if (!WriteExportFile(fileName)) {
       if (ErrorState <= 0) ErrorState = ErrFileNotFound;

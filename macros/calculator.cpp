@@ -1,6 +1,5 @@
 #include "macros/calculator.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "compiler/equation_records.h"
@@ -25,8 +24,6 @@
 namespace zol {
 
 namespace {
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // "1,000" reads 1000; the separator between a function's arguments stays.
 std::string DropThousandsSeparators(const std::string& line) {

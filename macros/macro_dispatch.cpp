@@ -67,7 +67,7 @@ bool FirstStarts(const MacroCommand& c, const char* keyword) {
   return c.first.starts_with(keyword);
 }
 bool FirstIs(const MacroCommand& c, const char* keyword) { return c.first == keyword; }
-bool Contains(const MacroCommand& c, const char* keyword) {
+bool CommandContains(const MacroCommand& c, const char* keyword) {
   return c.upper.find(keyword) != std::string::npos;
 }
 
@@ -94,7 +94,7 @@ DispatchRow OfficeAutomation(std::int32_t number, const char* keyword) {
 
 DispatchRow Assignment(std::int32_t number, const char* test) {
   return {number, [test](const MacroCommand& c, bool& handled) {
-            if (Contains(c, test)) AssignMacroVariables(c.own, handled);
+            if (CommandContains(c, test)) AssignMacroVariables(c.own, handled);
           }};
 }
 
@@ -320,8 +320,8 @@ bool AssignmentFirst(const MacroCommand& c) {
   size_t next = end;
   while (next < text.size() && text[next] == ' ') ++next;
   if (next >= text.size() || text[next] != '=' || IsMacroKeyword(name)) return false;
-  return !Contains(c, "GETDIRECTORY") && !Contains(c, "GETNEXTFILE") &&
-         !Contains(c, "MESSAGEDIALOG");
+  return !CommandContains(c, "GETDIRECTORY") && !CommandContains(c, "GETNEXTFILE") &&
+         !CommandContains(c, "MESSAGEDIALOG");
 }
 
 }  // namespace

@@ -35,8 +35,6 @@ namespace {
 constexpr int SmallestSymbolSize = 4, LargestSymbolSize = 18;
 constexpr int LowerX = 1, LeftY = 2;
 
-std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
-
 std::string KindWord(int kind) {
   static const char* const Words[] = {"", "Parametric", "Lookup", "Arrays", "Integral"};
   return kind >= 1 && kind <= 4 ? Words[kind] : "";

@@ -36,8 +36,6 @@ constexpr std::size_t MaxPlotItemLength = 30;
 constexpr SmallInt DefaultTextSize = 16;
 constexpr Extended MaxPlotSidePixels = 16000;
 
-std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
-
 bool IsPlot(std::int32_t n) { return n >= 1 && n <= PlotCount(); }
 
 // The plot an item names (see MacroPlotNumber); 0, with an error, when no

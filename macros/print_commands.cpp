@@ -61,7 +61,7 @@ void PrintSolution() {
 
 // Table n of a table window; false ends the command (an error is set when
 // the window does not exist).
-bool PrintTable(int kind, const PrintWord& word, std::string& log) {
+bool PrintTableOfKind(int kind, const PrintWord& word, std::string& log) {
   static const char* const WindowNames[] = {"", "Parametric Table Window", "Lookup Table Window",
                                             "Arrays Table Window"};
   TableForm* table = TableWindowOf(kind);
@@ -128,13 +128,13 @@ bool PrintWindowOfWord(const PrintWord& word, std::string& log) {
       break;
     }
     case PrintWordKind::Par:
-      if (!PrintTable(ParametricKind, word, log)) return false;
+      if (!PrintTableOfKind(ParametricKind, word, log)) return false;
       break;
     case PrintWordKind::Look:
-      if (!PrintTable(LookupKind, word, log)) return false;
+      if (!PrintTableOfKind(LookupKind, word, log)) return false;
       break;
     case PrintWordKind::Arr:
-      if (!PrintTable(ArraysKind, word, log)) return false;
+      if (!PrintTableOfKind(ArraysKind, word, log)) return false;
       break;
     case PrintWordKind::Plot: {
       std::int32_t n = 0;

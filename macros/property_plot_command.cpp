@@ -15,7 +15,7 @@ namespace zol {
 
 namespace {
 
-constexpr std::size_t KeywordLength = 8;  // "PROPPLOT"
+constexpr std::size_t PropPlotKeywordLength = 8;  // "PROPPLOT"
 constexpr int MaxLinesPerFamily = 10;
 // The second family's values in LastIsolineText follow the first's ten.
 constexpr int SecondFamilyStart = 11;
@@ -70,7 +70,7 @@ void PropPlotCommand(const std::string& command, bool& handled) {
   const std::string own = TrimBlanks(command);
   if (!UpperCase(own).starts_with("PROPPLOT")) return;
   handled = true;
-  std::string rest = own.substr(KeywordLength);
+  std::string rest = own.substr(PropPlotKeywordLength);
   TrimLeft(rest);
   std::string log = "PROPPLOT ";
 

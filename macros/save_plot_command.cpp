@@ -13,7 +13,7 @@
 namespace zol {
 
 namespace {
-constexpr std::size_t KeywordLength = 8;  // "SAVEPLOT"
+constexpr std::size_t SavePlotKeywordLength = 8;  // "SAVEPLOT"
 }
 
 void SavePlotCommand(const std::string& command, bool& handled) {
@@ -21,7 +21,7 @@ void SavePlotCommand(const std::string& command, bool& handled) {
   if (!UpperCase(own).starts_with("SAVEPLOT")) return;
   handled = true;
   LogMacroLine(own);
-  std::string rest = TrimBlanks(own.substr(KeywordLength));
+  std::string rest = TrimBlanks(own.substr(SavePlotKeywordLength));
   const std::string reference = NextMacroItem(rest);
   std::string fileName = NextMacroItem(rest);
   const std::int32_t n = MacroPlotNumber(reference);

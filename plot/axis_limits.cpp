@@ -10,7 +10,7 @@ namespace {
 constexpr int MaxTrimPasses = 1001;
 
 // 10^e by repeated multiplication or division, as the steps are counted.
-Extended PowerOfTen(long long e) {
+Extended StepPowerOfTen(long long e) {
   Extended p = 1;
   for (long long i = 0; i < e; ++i) p *= 10;
   for (long long i = 0; i > e; --i) p /= 10;
@@ -18,14 +18,14 @@ Extended PowerOfTen(long long e) {
 }
 
 // The common logarithm of a value, 1E-9 standing in for one not positive.
-Extended Log10(Extended x) { return std::log10(x > 0 ? x : 1E-9L); }
+Extended AxisLog10(Extended x) { return std::log10(x > 0 ? x : 1E-9L); }
 
 // The sign of a logarithm as the decade rounding uses it.
 long long LogSign(Extended l) { return l >= 0 ? 1 : -1; }
 
 // The largest of 9 .. 3 intervals that divides the range in whole steps,
 // else 5; equal limits are widened first.
-int TickCount(Extended& min, Extended& max, Extended step) {
+int WholeTickCount(Extended& min, Extended& max, Extended step) {
   Extended q = (max - min) / step;
   if (q == 0) {
     if (std::fabs(min) <= 1E-15L) {
@@ -93,10 +93,10 @@ RoundedAxis LogarithmicLimits(Extended dataMin, Extended dataMax) {
     return axis;
   }
   Extended min = dataMin > 0 ? dataMin : 1E-6L;
-  Extended l = Log10(min);
-  min = PowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L) - 1);
-  l = Log10(dataMax) + 1;
-  Extended max = PowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L));
+  Extended l = AxisLog10(min);
+  min = StepPowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L) - 1);
+  l = AxisLog10(dataMax) + 1;
+  Extended max = StepPowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L));
   // Data on a power of ten compare as equal to it, whatever the last bits
   // of the powers formed here.
   while (ClearlyBelow(dataMin, min) && min > 1E-99L) min /= 10;
@@ -115,7 +115,7 @@ bool RangeUsable(Extended range) {
 // The step of a positive range: 1, 2 or 5 times the power of ten below it.
 Extended StepOf(Extended range, long long& e) {
   e = static_cast<long long>(std::log10(range));
-  Extended step = PowerOfTen(e);
+  Extended step = StepPowerOfTen(e);
   if (range < step / 5)
     step /= 5;
   else if (range < step / 2)
@@ -130,7 +130,7 @@ RoundedAxis ExactAxisLimits(Extended min, Extended max) {
   long long e = 0;
   const Extended step = RangeUsable(max - min) ? StepOf(max - min, e) : 1;
   axis.StepExponent = static_cast<int>(e);
-  axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
+  axis.MajorTicks = WholeTickCount(axis.Min, axis.Max, step);
   axis.Digits = axis.TrimDigits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, e);
   return axis;
 }
@@ -140,7 +140,7 @@ RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic
   RoundedAxis axis{dataMin, dataMax};
   const Extended range = dataMax - dataMin;
   if (!RangeUsable(range)) {
-    axis.MajorTicks = TickCount(axis.Min, axis.Max, 1);
+    axis.MajorTicks = WholeTickCount(axis.Min, axis.Max, 1);
     axis.Digits = axis.TrimDigits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, 0);
     return axis;
   }
@@ -151,10 +151,10 @@ RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic
   while (axis.Min > dataMin) axis.Min -= step;
   axis.Max = std::trunc((dataMax + 0.99L * step) / step) * step;
   while (axis.Max < dataMax) axis.Max += step;
-  axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
+  axis.MajorTicks = WholeTickCount(axis.Min, axis.Max, step);
   axis.Digits = axis.TrimDigits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, e);
   Trim(axis, dataMin, dataMax);
-  axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
+  axis.MajorTicks = WholeTickCount(axis.Min, axis.Max, step);
   return axis;
 }
 

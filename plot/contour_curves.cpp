@@ -27,8 +27,6 @@ namespace {
 void ResetContourCurves() { FullSpectrumBands = false; }
 ZOL_RESET_HOOK(ResetContourCurves)
 
-int Rounded(Extended v) { return BoundedRound(v); }
-
 // Element n (from 1) of the curve's Y array; 0 when it has none.
 Extended YElement(const PlotInfoRec& curve, int n) { return PlotValue(2, n, &curve); }
 
@@ -250,11 +248,11 @@ void DrawColorBands(PlotCanvas& canvas, const PlotInfoRec& curve, const BandLeve
 
 void DrawGradientField(PlotCanvas& canvas, const PlotInfoRec& curve) {
   BandGrid grid;
-  const int every = Rounded(YElement(curve, 12));
+  const int every = BoundedRound(YElement(curve, 12));
   if (every < 1 || !grid.Read(curve)) return;
   GradientArrowScale scale;
-  scale.Length = std::max(5, Rounded(YElement(curve, 14)));
-  scale.HeadSize = std::max(2, Rounded(YElement(curve, 15)));
+  scale.Length = std::max(5, BoundedRound(YElement(curve, 14)));
+  scale.HeadSize = std::max(2, BoundedRound(YElement(curve, 15)));
   const auto slopeAt = [&grid](int i, int j) {
     return PlaneGradient(grid.Node(i, j), grid.Node(i + 1, j + 1), grid.Node(i + 1, j));
   };
@@ -286,18 +284,18 @@ void DrawBandLegend(PlotCanvas& canvas, const BandLevels& levels) {
   const int n = levels.N;
   const int height = w.V0 - w.VMax;
   const Extended box = 0.95L * height / (n + 2);
-  const int left = w.HMax + Rounded(20 * DrawScale);
-  const int right = left + Rounded(20 * DrawScale);
+  const int left = w.HMax + BoundedRound(20 * DrawScale);
+  const int right = left + BoundedRound(20 * DrawScale);
   for (int b = 0; b <= n + 1; ++b) {
-    const int top = w.VMax + Rounded(b * box);
-    const int bottom = top + Rounded(box);
+    const int top = w.VMax + BoundedRound(b * box);
+    const int bottom = top + BoundedRound(box);
     FillBandPolygon(canvas, {{left, top}, {right, top}, {right, bottom}, {left, bottom}}, n + 1 - b,
                     n);
   }
-  const bool everyLabel = (n + 2) * Rounded(20 * 0.95L * DrawScale) <= height;
+  const bool everyLabel = (n + 2) * BoundedRound(20 * 0.95L * DrawScale) <= height;
   SelectAxisFont(canvas, 2, w.PlotWInfo.AxisSizeNo[2]);
   SetTextAlignment(1, 2);
-  const int column = right + Rounded(10 * DrawScale);
+  const int column = right + BoundedRound(10 * DrawScale);
   int row = w.VMax;
   for (int l = 1; l <= n + 1; ++l) {
     if (!everyLabel && l != 1 && l != n + 1 && l != (n + 2) / 2) continue;
@@ -310,7 +308,7 @@ void DrawBandLegend(PlotCanvas& canvas, const BandLevels& levels) {
     const int pending = ErrorState;
     const std::string text = ValueToText({Auto, 4}, value);
     ErrorState = pending;
-    row = w.VMax + Rounded(l * box);
+    row = w.VMax + BoundedRound(l * box);
     OutTextxyP(canvas, column, row, text, false);
   }
   FillPlotMinMax(column + 30, row + 10);
@@ -334,7 +332,7 @@ TColor BandFillColor(int k, int n) {
   if (k <= 0) {
     p = 0;
   } else if (k <= n) {
-    p = Rounded(static_cast<Extended>(k) / n * 255);
+    p = BoundedRound(static_cast<Extended>(k) / n * 255);
   }
   return BandColor(p);
 }
@@ -386,13 +384,13 @@ void DrawGradientArrow(PlotCanvas& canvas, const PlaneSlope& slope, const PlotPo
   const Extended range = scale.LargestSlope - scale.SmallestSlope;
   const Extended length = range <= 1E-12L * std::fabs(scale.LargestSlope)
                               ? 0
-                              : Rounded((slope.Size - scale.SmallestSlope) / range * 1000);
+                              : BoundedRound((slope.Size - scale.SmallestSlope) / range * 1000);
   const Extended m = slope.X == 0 ? 1E+20L : slope.Y / slope.X;
   const Extended h = Sign(slope.X) * length / std::sqrt(m * m + 1);
   const Extended v = -Sign(slope.Y) * std::sqrt(std::max<Extended>(length * length - h * h, 0));
   const Extended reach = scale.Length / 1414.0L * DrawScale;
-  const int dx = Rounded(reach * h);
-  const int dy = Rounded(reach * v);
+  const int dx = BoundedRound(reach * h);
+  const int dy = BoundedRound(reach * v);
   if (dx != 0 || dy != 0) {
     canvas.Line(cx + dx, cy + dy, cx - dx, cy - dy);
     canvas.ArrowHead({cx + dx, cy + dy}, {cx - dx, cy - dy}, scale.HeadSize, BlackTColor,

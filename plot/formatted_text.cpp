@@ -30,10 +30,6 @@ constexpr int Unmeasured = 999;
 constexpr int NoMark = -999;
 constexpr std::size_t MaxTextLength = 255;
 
-int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A font as the canvas selects it.
 struct FontChoice {
   int FontNo = 0;
@@ -44,7 +40,7 @@ struct FontChoice {
 
 // The text without its codes: a backslash goes with the character behind
 // it when that is a code letter, and every "_" goes.
-std::string PlainText(const std::string& text) {
+std::string UnformattedText(const std::string& text) {
   static const std::string codeLetters = "ibmdu_^.-n";
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -111,9 +107,9 @@ class TextLayout {
       int length = 0;
       if (std::fabs(DrawScale - 1) < 1E-9 && r.Left != Unmeasured) {
         item_.HoldWidth = static_cast<SmallInt>(r.Bottom - r.Top);
-        length = TextWidthP(canvas_, PlainText(text));
+        length = TextWidthP(canvas_, UnformattedText(text));
       } else {
-        length = Rounded(item_.HoldWidth * DrawScale);
+        length = NearestPixel(item_.HoldWidth * DrawScale);
       }
       height = length;
       width = lineHeight_;
@@ -121,9 +117,9 @@ class TextLayout {
       item_.HoldWidth = static_cast<SmallInt>(width);
       const Extended a = item_.Angle * 3.14159265359L / 180;
       const Extended t = width + EquationLineHeight;
-      height = Rounded(std::fabs(std::sin(a)) * t * 1.01L);
+      height = NearestPixel(std::fabs(std::sin(a)) * t * 1.01L);
       if (item_.Angle > 0) height = 2 - height;
-      width = std::max(Rounded(std::cos(a) * t * 1.01L), EquationCharWidth);
+      width = std::max(NearestPixel(std::cos(a) * t * 1.01L), EquationCharWidth);
     }
     turnedWidth_ = width;
     if (r.Left < 0) {
@@ -143,8 +139,8 @@ class TextLayout {
           r.Bottom = static_cast<SmallInt>(r.Bottom + lineHeight_);
         } else if (!Inclined()) {
           r.Right = static_cast<SmallInt>(r.Right + width);
-          const int before = TextWidthP(canvas_, PlainText(text.substr(0, i)));
-          const int after = TextWidthP(canvas_, PlainText(text.substr(i + 2)));
+          const int before = TextWidthP(canvas_, UnformattedText(text.substr(0, i)));
+          const int after = TextWidthP(canvas_, UnformattedText(text.substr(i + 2)));
           r.Bottom = static_cast<SmallInt>(r.Top + std::max(before, after));
         }
       }
@@ -172,8 +168,8 @@ class TextLayout {
     } else if (Inclined()) {
       // Along the text's own direction, a subscript or superscript moved
       // across it.
-      const int x = inclinedLeft_ + Rounded(inclinedX_ + drop_ * sine_);
-      const int y = item_.theRect.Top + Rounded(inclinedY_ + drop_ * cosine_);
+      const int x = inclinedLeft_ + NearestPixel(inclinedX_ + drop_ * sine_);
+      const int y = item_.theRect.Top + NearestPixel(inclinedY_ + drop_ * cosine_);
       if (draw_) OutTextxyP(canvas_, x, y, s, item_.Opaque);
       AdvanceAlongLine(w);
     } else {
@@ -330,9 +326,9 @@ class TextLayout {
     const double scale = static_cast<double>(DrawScale);
     if (draw_) {
       canvas_.Save();
-      const int width = Rounded(DrawScale);
+      const int width = NearestPixel(DrawScale);
       if (kind == '.') {
-        const int radius = Rounded(item_.SizeNo * DrawScale / 12);
+        const int radius = NearestPixel(item_.SizeNo * DrawScale / 12);
         int cx = start + (pen - start) / 2;
         int cy = lineTop_ + (capital ? 0 : 1);
         if (!Horizontal()) {
@@ -347,8 +343,8 @@ class TextLayout {
         if (kind == '_') {
           canvas_.Accent(AccentKind::Bar, start, lineTop_, pen - start, letter, scale);
         } else {
-          canvas_.Accent(AccentKind::Hat, start, lineTop_ + Rounded(DrawScale), pen - start, letter,
-                         scale);
+          canvas_.Accent(AccentKind::Hat, start, lineTop_ + NearestPixel(DrawScale), pen - start,
+                         letter, scale);
         }
       } else {
         canvas_.SetPen(color, width, PenStyle::Solid);
@@ -356,8 +352,8 @@ class TextLayout {
           canvas_.Line(r.Left, start, r.Left, pen);
         } else {
           // A caret centred on the span from the mark to the pen.
-          const int outside = r.Left + Rounded(2 * DrawScale);
-          const int apex = r.Left - Rounded(4 * DrawScale);
+          const int outside = r.Left + NearestPixel(2 * DrawScale);
+          const int apex = r.Left - NearestPixel(4 * DrawScale);
           canvas_.Line(outside, start, apex, (start + pen) / 2);
           canvas_.Line(apex, (start + pen) / 2, outside, pen);
         }
@@ -524,7 +520,7 @@ int DrawLegendSample(PlotCanvas& canvas, PlotTextRec& item, bool rememberFont, i
     if (lineNo == 2) lineNo = 3;
   }
   const SmallRect& r = item.theRect;
-  const int L = Rounded(45.0L * s);
+  const int L = NearestPixel(45.0L * s);
   SetPlotPen(canvas, lineNo, curve->ColorNo);
   const int y = (r.Top + r.Bottom) / 2 - 1;
   if (item.Opaque) {
@@ -533,7 +529,7 @@ int DrawLegendSample(PlotCanvas& canvas, PlotTextRec& item, bool rememberFont, i
     LayoutFormattedText(canvas, item, rememberFont, true);
     canvas.SetPen(pen.Color, pen.Width, pen.Style);
   }
-  const int lineEnd = r.Left - Rounded(2.0L * s);
+  const int lineEnd = r.Left - NearestPixel(2.0L * s);
   if (lineNo == 1 || lineNo == 3) {
     canvas.Line(r.Left - L, y, lineEnd, y);
   } else if (lineNo == 2 || (lineNo >= 4 && lineNo <= 8)) {
@@ -542,22 +538,22 @@ int DrawLegendSample(PlotCanvas& canvas, PlotTextRec& item, bool rememberFont, i
   }
   TRect cell{};
   if (symbolNo > 15)
-    cell = {r.Left - L, r.Top + Rounded(2.0L * s), r.Left - Rounded(3.0L * s),
-            r.Bottom - Rounded(4.0L * s)};
+    cell = {r.Left - L, r.Top + NearestPixel(2.0L * s), r.Left - NearestPixel(3.0L * s),
+            r.Bottom - NearestPixel(4.0L * s)};
   DrawPlotSymbol(canvas, r.Left - L / 2, y, symbolNo, curve->ColorNo, curve->SymbolSize, 0, cell,
                  0);
   return L;
 }
 
 void DrawFrame(PlotCanvas& canvas, const PlotTextRec& item, int legendLength) {
-  const int d = Rounded(DrawScale);
+  const int d = NearestPixel(DrawScale);
   const SmallRect& r = item.theRect;
   const int left = (item.LegendPlotNo > 0 ? r.Left - legendLength : r.Left) - 3 * d;
   const int right = r.Right + 3 * d;
   const int top = r.Top - 2 * d;
   const int bottom = r.Bottom + 2 * d - d;
   canvas.SetBrush(BrushStyle::Solid, BlackTColor);
-  canvas.SetPen(BlackTColor, Rounded(DrawScale / 2), PenStyle::Solid);
+  canvas.SetPen(BlackTColor, NearestPixel(DrawScale / 2), PenStyle::Solid);
   canvas.PolyLine({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
   canvas.SetBrush(BrushStyle::Solid, WhiteTColor);
   canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
@@ -617,7 +613,7 @@ void MeasureFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& it
 }
 
 void DrawFormattedText(PlotCanvas& canvas, bool rememberFont, PlotTextRec& item) {
-  const int s = Printing || CopyingPicture || DrawingBitmap ? Rounded(DrawScale) : 1;
+  const int s = Printing || CopyingPicture || DrawingBitmap ? NearestPixel(DrawScale) : 1;
   if (doingAnimation && item.MarkIt < 0) return;
   UpdateVariableText(item);
   SmallRect& r = item.theRect;

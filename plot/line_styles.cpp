@@ -12,7 +12,6 @@ namespace zol {
 
 namespace {
 
-int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
 int Truncated(Extended v) { return static_cast<int>(std::trunc(v)); }
 
 struct DashPattern {
@@ -21,8 +20,8 @@ struct DashPattern {
 };
 
 DashPattern PatternOf(PenStyle style) {
-  if (style == PenStyle::Dot) return {Rounded(5 * DrawScale), Rounded(3 * DrawScale)};
-  return {Rounded(12 * DrawScale), Rounded(4 * DrawScale)};
+  if (style == PenStyle::Dot) return {NearestPixel(5 * DrawScale), NearestPixel(3 * DrawScale)};
+  return {NearestPixel(12 * DrawScale), NearestPixel(4 * DrawScale)};
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ void DrawDottedLine(PlotCanvas& canvas, PlotPoint P1, PlotPoint P2, DashState& s
   const Extended cosine = dx / length;
   const Extended sine = dy / length;
   const auto at = [&](Extended distance) {
-    return PlotPoint{P1.X + Rounded(cosine * distance), P1.Y + Rounded(sine * distance)};
+    return PlotPoint{P1.X + NearestPixel(cosine * distance), P1.Y + NearestPixel(sine * distance)};
   };
   // The pen turns solid only when a dash is drawn: many segments of a fine
   // curve lie inside a gap.
@@ -80,8 +79,8 @@ void DrawDottedLine(PlotCanvas& canvas, PlotPoint P1, PlotPoint P2, DashState& s
   };
   const bool dashDot = pen.Style == PenStyle::DashDot;
   const DashPattern pattern = PatternOf(pen.Style);
-  const int longDash = Rounded(12 * DrawScale);
-  const int shortDash = Rounded(4 * DrawScale);
+  const int longDash = NearestPixel(12 * DrawScale);
+  const int shortDash = NearestPixel(4 * DrawScale);
   const int gap = dashDot ? shortDash : pattern.Gap;
 
   // The dash or gap the previous segment ended in.
@@ -121,10 +120,10 @@ void DrawDottedLine(PlotCanvas& canvas, PlotPoint P1, PlotPoint P2, DashState& s
       if (dashDot) {
         dash = state.LastDash ? longDash : shortDash;
         state.LastDash = !state.LastDash;
-        start = i % 2 == 0
-                    ? static_cast<Extended>(longDash) * i
-                    : static_cast<Extended>(longDash) * (i - 1) +
-                          (state.LastDash ? Rounded(16 * DrawScale) : Rounded(8 * DrawScale));
+        start = i % 2 == 0 ? static_cast<Extended>(longDash) * i
+                           : static_cast<Extended>(longDash) * (i - 1) +
+                                 (state.LastDash ? NearestPixel(16 * DrawScale)
+                                                 : NearestPixel(8 * DrawScale));
       }
       if (dash > rest - start) {
         draw(base + start, length);

@@ -23,8 +23,6 @@ namespace {
 void ResetPlotAxes() { ProcessedX2Scale = ProcessedY2Scale = HasYGridLines = false; }
 ZOL_RESET_HOOK(ResetPlotAxes)
 
-int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
-
 const PlotWInfoRec& Settings() { return WorkingPlot.PlotWInfo; }
 
 bool NoCurveUsesY2() {
@@ -64,7 +62,7 @@ void XMinorTicks(PlotCanvas& canvas, const PlotInfoRec& curve, int a, int b, boo
   if (curve.LogLinear[1] == 1 || minorTicks == 0) return;
   const bool top = curve.XScale == 2;
   if ((!top && !firstCurve) || (top && ProcessedX2Scale)) return;
-  const int m = Rounded(Settings().MinorTickSize * DrawScale);
+  const int m = NearestPixel(Settings().MinorTickSize * DrawScale);
   ForMinorPositions(a, b, minorTicks, [&](int x) {
     if (x < w.H0 || x > w.HMax) return;
     if (minorTicks < 0) {
@@ -84,7 +82,7 @@ void YMinorTicks(PlotCanvas& canvas, const PlotInfoRec& curve, int a, int b, boo
   if (curve.LogLinear[2] == 1 || minorTicks == 0) return;
   const bool right = curve.YScale == 2;
   if ((!right && !firstCurve) || (right && (!rightAxis || HasYGridLines))) return;
-  const int m = Rounded(Settings().MinorTickSize * DrawScale);
+  const int m = NearestPixel(Settings().MinorTickSize * DrawScale);
   ForMinorPositions(a, b, minorTicks, [&](int y) {
     if (!(w.VMax < y && y < w.V0)) return;
     if (minorTicks < 0) {
@@ -122,9 +120,9 @@ void DrawXAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
   const Extended G = DrawScale;
   SelectAxisFont(canvas, k, s.AxisSizeNo[k]);
   SetTextAlignment(1, 3);
-  int T = Rounded(TextHeightP(canvas, "TEST") * 1.2L);
-  if (s.MajorTickSize < 0) T += std::abs(Rounded(s.MajorTickSize * G / 2));
-  const int L = Rounded(s.MajorTickSize * G);
+  int T = NearestPixel(TextHeightP(canvas, "TEST") * 1.2L);
+  if (s.MajorTickSize < 0) T += std::abs(NearestPixel(s.MajorTickSize * G / 2));
+  const int L = NearestPixel(s.MajorTickSize * G);
   const bool x2Exists = X2ScaleExists();
   SetPlotPen(canvas, 1, s.BorderColorNo);
   int previous = w.H0;
@@ -137,7 +135,7 @@ void DrawXAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
     const bool inside = w.H0 <= p && p <= w.HMax;
     if (tick.doScale && inside) {
       if (top) {
-        DrawScaleNumber(canvas, curve, 0, p, w.VMax + Rounded(s.ShiftAxis[0] * G) - 2 * T / 7,
+        DrawScaleNumber(canvas, curve, 0, p, w.VMax + NearestPixel(s.ShiftAxis[0] * G) - 2 * T / 7,
                         tick.Text);
       } else {
         DrawScaleNumber(canvas, curve, 1, p, w.V0 + 8 * T / 7, tick.Text);
@@ -161,11 +159,11 @@ void DrawYAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
   const bool onlyY = NoCurveUsesY2();
   const bool right = curve.YScale == 2;
   const Extended G = DrawScale;
-  int a = w.H0 - Rounded(G);
-  int b = w.HMax + Rounded(3 * G);
+  int a = w.H0 - NearestPixel(G);
+  int b = w.HMax + NearestPixel(3 * G);
   if (s.MajorTickSize < 0) {
-    a -= std::abs(Rounded(s.MajorTickSize * G));
-    b += std::abs(Rounded(s.MajorTickSize * G));
+    a -= std::abs(NearestPixel(s.MajorTickSize * G));
+    b += std::abs(NearestPixel(s.MajorTickSize * G));
   }
   // Of the curves on the right scale one draws the right axis: a property
   // plot's lines, which show no numbers, leave it to a curve that does.
@@ -173,7 +171,7 @@ void DrawYAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
   if (firstCurve) DrawScaleExponent(canvas, curve, 2);
   if (rightAxis) DrawScaleExponent(canvas, curve, 3);
   LastScaleNumber.Row = -1000;
-  const int L = Rounded(s.MajorTickSize * G);
+  const int L = NearestPixel(s.MajorTickSize * G);
   const bool leftNumbers = !right && firstCurve;
   const bool rightNumbers = rightAxis;
   SetPlotPen(canvas, 1, s.BorderColorNo);
@@ -187,8 +185,8 @@ void DrawYAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
     if (tick.doScale && w.VMax <= r && r <= w.V0 && (leftNumbers || rightNumbers) &&
         std::abs(r - LastScaleNumber.Row) > 10 * G) {
       const int k = leftNumbers ? 2 : 3;
-      const int column = leftNumbers ? a : b + Rounded(s.ShiftAxis[3] * G);
-      DrawScaleNumber(canvas, curve, k, column, Rounded(r - G), tick.Text);
+      const int column = leftNumbers ? a : b + NearestPixel(s.ShiftAxis[3] * G);
+      DrawScaleNumber(canvas, curve, k, column, NearestPixel(r - G), tick.Text);
       LastScaleNumber.Row = r;
     }
     if (r <= w.V0) {

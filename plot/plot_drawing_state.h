@@ -3,6 +3,8 @@
 // PrintCanvasMode are the program's (core/drawing_state.h).
 #pragma once
 
+#include <cmath>
+
 #include "core/types.h"
 #include "plot/plot_canvas.h"
 
@@ -23,6 +25,10 @@ extern bool doingBitMap;
 extern bool doingAnimation;
 // A polar plot is being made: a new plot is square.
 extern bool MakePolarPlot;
+
+// The nearest whole output unit (halves to even) of a scaled length or
+// position.
+inline int NearestPixel(Extended v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The clip of the device being drawn on; none on the screen.
 extern CanvasClip ClipRgn;

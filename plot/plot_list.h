@@ -49,6 +49,8 @@ struct PlotWorkingCopy {
 };
 
 extern std::vector<std::unique_ptr<MultiplePlotRec>> PlotList;
+// How many plots PlotList holds.
+inline std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
 // The 1-based number of the plot shown (0: none).
 extern std::int32_t CurrentPlotNo;
 // The selected tab (index into PlotList; -1: none).

@@ -22,8 +22,6 @@ namespace zol {
 
 namespace {
 
-int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
-
 constexpr int MarkHalf = 3;
 constexpr Extended LargestColorValue = 16777215;
 
@@ -121,9 +119,9 @@ void DrawPictureObject(PlotCanvas& canvas, const PlotObjectRec& object) {
     return;
   }
   const PictureSize size = MetafilePixelSize(*header, ScreenPPI);
-  canvas.Picture(
-      {left, top, left + Rounded(size.Width * DrawScale), top + Rounded(size.Height * DrawScale)},
-      bytes);
+  canvas.Picture({left, top, left + NearestPixel(size.Width * DrawScale),
+                  top + NearestPixel(size.Height * DrawScale)},
+                 bytes);
 }
 
 // The fill colour of a closed poly-line: a linked variable's value outside
@@ -152,7 +150,7 @@ void DrawPolyLine(PlotCanvas& canvas, const PlotObjectRec& object, bool editMode
       canvas.PolyBezier(
           std::vector<PlotPoint>(points.begin(), points.begin() + (n - 1) / 3 * 3 + 1));
     if (editMode && !Printing && !CopyingPicture) {
-      canvas.SetPen(pen.Color, Rounded(DrawScale), PenStyle::Dot);
+      canvas.SetPen(pen.Color, NearestPixel(DrawScale), PenStyle::Dot);
       canvas.PolyLine(points);
       canvas.SetPen(pen.Color, pen.Width, PenStyle::Solid);
     }
@@ -184,8 +182,8 @@ void FitPictureToRect(PlotObjectRec& object) {
                        ScreenPPI);
 }
 
-int ThinObjectWidth() { return DrawScale > 2 ? Rounded(DrawScale) : 1; }
-int ThickObjectWidth() { return DrawScale > 2 ? Rounded(2 * DrawScale) : 2; }
+int ThinObjectWidth() { return DrawScale > 2 ? NearestPixel(DrawScale) : 1; }
+int ThickObjectWidth() { return DrawScale > 2 ? NearestPixel(2 * DrawScale) : 2; }
 
 void DrawObject(PlotCanvas& canvas, const PlotObjectRec& object, bool editMode) {
   if (doingAnimation && object.AnimateSkip) return;

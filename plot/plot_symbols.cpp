@@ -12,8 +12,6 @@ namespace zol {
 
 namespace {
 
-int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
-
 enum class Shape { Circle, Square, TriangleUp, BowTie, TriangleDown, Hourglass, Diamond, Cross };
 enum class Look { Open, Filled, Ringed, PenOnly };
 
@@ -69,7 +67,7 @@ void DrawBar(PlotCanvas& canvas, int x, int y, int symbolNo, TColor color, int s
   TRect bar{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1};
   if (barCount > 0) {
     const int halfWidth =
-        Rounded(static_cast<Extended>(size) / 18 * (cell.Right - cell.Left) / (2 * barCount));
+        NearestPixel(static_cast<Extended>(size) / 18 * (cell.Right - cell.Left) / (2 * barCount));
     const int base =
         std::clamp(barBase, std::min(cell.Top, cell.Bottom), std::max(cell.Top, cell.Bottom));
     bar = {x - halfWidth, std::min(y, base), x + halfWidth, std::max(y, base)};
@@ -103,7 +101,7 @@ void DrawPlotSymbol(PlotCanvas& canvas, int x, int y, int symbolNo, int colorNo,
     canvas.Ellipse({x - 4, y + 1 - 4, x + 4, y + 1 + 4});
     return;
   }
-  const int h = Rounded((size / 2) * DrawScale);
+  const int h = NearestPixel((size / 2) * DrawScale);
   if (symbolNo >= 16) {
     DrawBar(canvas, x, y, symbolNo, color, size, barCount, cell, barBase);
     return;
@@ -117,7 +115,7 @@ void DrawPlotSymbol(PlotCanvas& canvas, int x, int y, int symbolNo, int colorNo,
     case Look::Ringed:
       canvas.SetPen(WhiteTColor, width, PenStyle::Solid);
       canvas.SetBrush(BrushStyle::Solid, WhiteTColor);
-      DrawShape(canvas, kind.Form, x, y, h + Rounded(DrawScale));
+      DrawShape(canvas, kind.Form, x, y, h + NearestPixel(DrawScale));
       canvas.SetPen(color, width, PenStyle::Solid);
       [[fallthrough]];
     case Look::Filled:

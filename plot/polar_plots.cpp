@@ -6,6 +6,7 @@
 
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
+#include "core/font_numbers.h"
 #include "core/global_reset.h"
 #include "core/number_text.h"
 #include "plot/curve_drawing.h"
@@ -39,22 +40,17 @@ constexpr Extended TwoPi = 6.28318530718L;
 // A text item's size still to be measured.
 constexpr SmallInt Unmeasured = 999;
 
-// The Symbol font, in which "p" shows as π.
-constexpr int SymbolFontNo = 8;
-
-int Rounded(Extended v) { return BoundedRound(v); }
-
 // The curve that holds the polar settings: the plot's first.
-const PlotInfoRec& Settings() {
+const PlotInfoRec& PolarSettings() {
   static const PlotInfoRec none;
   const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
   return first ? *first : none;
 }
 
-bool InDegrees() { return Settings().LogLinear[1] == 0; }
+bool InDegrees() { return PolarSettings().LogLinear[1] == 0; }
 
 // 0 .. 3; larger values act as 3.
-int Orientation() { return std::clamp<int>(Settings().ZeroLine[1], 0, 3); }
+int Orientation() { return std::clamp<int>(PolarSettings().ZeroLine[1], 0, 3); }
 
 PlotPoint PolarPixel(const PlotInfoRec& curve, int i) {
   const Extended r = (*curve.XYData[2])[i];
@@ -106,8 +102,8 @@ void PlaceRadiusTitle(PlotCanvas& canvas, int q, int labelWidth) {
   const Extended s = std::sin(angle);
   const Extended c = std::cos(angle);
   SmallRect& r = title.theRect;
-  r.Left = ToSmall(g.CenterX + Rounded(s * labelWidth / 2 + c * t));
-  long long top = g.CenterY - Rounded(s * t - c * labelWidth / 2);
+  r.Left = ToSmall(g.CenterX + BoundedRound(s * labelWidth / 2 + c * t));
+  long long top = g.CenterY - BoundedRound(s * t - c * labelWidth / 2);
   if (q > 88) top -= titleWidth + labelWidth / 2;
   r.Top = ToSmall(top);
   r.Right = Unmeasured;
@@ -141,11 +137,11 @@ int PolarToPixel(const PlotInfoRec& curve, int c, Extended r, Extended theta) {
   const Extended offset =
       c == 1 ? std::cos(theta) * (g.Half * r / rMax) : std::sin(theta) * (-r / rMax * g.Half);
   if (!std::isfinite(offset)) return FarPixel;
-  return Rounded((c == 1 ? g.CenterX : g.CenterY) + offset);
+  return BoundedRound((c == 1 ? g.CenterX : g.CenterY) + offset);
 }
 
 void DrawPolarGrid(PlotCanvas& canvas) {
-  const PlotInfoRec& s = Settings();
+  const PlotInfoRec& s = PolarSettings();
   const PlotWInfoRec& w = WorkingPlot.PlotWInfo;
   PolarDegrees = InDegrees();
   const PolarCircle g = PolarGeometry();
@@ -165,8 +161,8 @@ void DrawPolarGrid(PlotCanvas& canvas) {
   const int lines = s.MajorTicks[1];
   Extended a = 0;
   for (int i = 0; i < lines; ++i) {
-    const int x = g.CenterX + Rounded(std::cos(a) * g.Half);
-    const int y = g.CenterY - Rounded(std::sin(a) * g.Half);
+    const int x = g.CenterX + BoundedRound(std::cos(a) * g.Half);
+    const int y = g.CenterY - BoundedRound(std::sin(a) * g.Half);
     if (s.GridLines[1]) canvas.Line(g.CenterX, g.CenterY, x, y);
     DrawAngleLabel(canvas, x, y, lines, a);
     a += TwoPi / lines;
@@ -192,7 +188,7 @@ std::string AngleLabelText(int n, Extended a) {
 }
 
 void DrawAngleLabel(PlotCanvas& canvas, int x, int y, int n, Extended a) {
-  const PlotInfoRec& s = Settings();
+  const PlotInfoRec& s = PolarSettings();
   if (s.Style[1] == NoShow) return;
   const PlotWInfoRec& w = WorkingPlot.PlotWInfo;
   const std::string text = AngleLabelText(n, a);
@@ -202,19 +198,19 @@ void DrawAngleLabel(PlotCanvas& canvas, int x, int y, int n, Extended a) {
   const int width = TextWidthP(canvas, text);
   const int cx = PolarGeometry().CenterX;
   if (x == cx) {
-    x -= Rounded(width / 2.0L);
+    x -= BoundedRound(width / 2.0L);
   } else if (x < cx) {
-    x -= Rounded(std::fabs(std::cos(a) * width) * 1.2L);
+    x -= BoundedRound(std::fabs(std::cos(a) * width) * 1.2L);
   } else {
-    x += Rounded(std::cos(a) * EquationCharWidth * DrawScale);
+    x += BoundedRound(std::cos(a) * EquationCharWidth * DrawScale);
   }
-  y += Rounded(EquationLineHeight * DrawScale / 2) -
-       Rounded(std::sin(a) * 0.9L * DrawScale * EquationLineHeight);
+  y += BoundedRound(EquationLineHeight * DrawScale / 2) -
+       BoundedRound(std::sin(a) * 0.9L * DrawScale * EquationLineHeight);
   OutTextxyP(canvas, x, y, text, false);
 }
 
 void DrawRadiusLabel(PlotCanvas& canvas, bool middle, Extended v) {
-  const PlotInfoRec& s = Settings();
+  const PlotInfoRec& s = PolarSettings();
   if (s.Style[2] == NoShow) return;
   const PlotWInfoRec& w = WorkingPlot.PlotWInfo;
   const int q = std::clamp<int>(w.Angle[2], 0, 89);
@@ -228,14 +224,14 @@ void DrawRadiusLabel(PlotCanvas& canvas, bool middle, Extended v) {
   const PolarCircle g = PolarGeometry();
   const Extended f = v / s.MaxV[2];
   // The outermost label moves half a line in, clear of the circle.
-  int d = Rounded(g.Half * f - EquationLineHeight / 8.0L * f);
+  int d = BoundedRound(g.Half * f - EquationLineHeight / 8.0L * f);
   if (std::fabs(f - 1) < 1E-9L && q == 0) d = g.Half - EquationLineHeight / 2;
   const Extended angle = q * Pi / 180;
-  const int x =
-      g.CenterX +
-      Rounded(Rounded(std::cos(angle) * (EquationLineHeight + w.AxisSizeNo[2] - 12) * DrawScale) +
-              std::cos(angle) * d);
-  const int y = g.CenterY - Rounded(std::sin(angle) * d);
+  const int x = g.CenterX +
+                BoundedRound(BoundedRound(std::cos(angle) *
+                                          (EquationLineHeight + w.AxisSizeNo[2] - 12) * DrawScale) +
+                             std::cos(angle) * d);
+  const int y = g.CenterY - BoundedRound(std::sin(angle) * d);
   // Centred in the text's own direction.
   canvas.Text(x, y, text, {TextAlignH, TextAlignV}, false);
   if (middle) PlaceRadiusTitle(canvas, q, width);

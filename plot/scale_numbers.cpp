@@ -26,8 +26,6 @@ void ResetScaleNumbers() {
 }
 ZOL_RESET_HOOK(ResetScaleNumbers)
 
-int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
-
 const PlotWInfoRec& Settings() { return WorkingPlot.PlotWInfo; }
 
 // The size of the raised parts of a number.
@@ -66,8 +64,8 @@ void DrawPlainNumber(PlotCanvas& canvas, int k, int x, int y, std::string text) 
       if (w < 1) {
         x += EquationLineHeight / 2;
       } else {
-        x -= Rounded((std::cos(angle) * W + lineHeight * G) * 1.01L) / 2;
-        y += Rounded(std::sin(angle) * W);
+        x -= NearestPixel((std::cos(angle) * W + lineHeight * G) * 1.01L) / 2;
+        y += NearestPixel(std::sin(angle) * W);
       }
     } else {
       SetTextAlignment(2, 3);
@@ -78,24 +76,24 @@ void DrawPlainNumber(PlotCanvas& canvas, int k, int x, int y, std::string text) 
     if (w != 0) {
       SetTextAlignment(1, 2);
       if (w < 1) {
-        x = x + 3 * Rounded(G) - Rounded(std::cos(angle) * W * 1.01L) - 3;
-        y -= Rounded(lineHeight / 2 * G);
+        x = x + 3 * NearestPixel(G) - NearestPixel(std::cos(angle) * W * 1.01L) - 3;
+        y -= NearestPixel(lineHeight / 2 * G);
       } else {
-        x -= Rounded(std::sin(angle) * lineHeight * G + std::cos(angle) * W * 1.01L);
-        y += Rounded(std::sin(angle) * W);
+        x -= NearestPixel(std::sin(angle) * lineHeight * G + std::cos(angle) * W * 1.01L);
+        y += NearestPixel(std::sin(angle) * W);
       }
     } else {
-      x = x + 3 - 3 * Rounded(G);
+      x = x + 3 - 3 * NearestPixel(G);
       SetTextAlignment(3, 2);
     }
   } else {
     if (w != 0) {
       SetTextAlignment(1, 3);
       if (w < 1) {
-        x += Rounded(lineHeight / 2 * G);
-        y += Rounded(lineHeight / 2 * G);
+        x += NearestPixel(lineHeight / 2 * G);
+        y += NearestPixel(lineHeight / 2 * G);
       } else {
-        y += Rounded(std::sin(angle) * W + lineHeight / 2 * G);
+        y += NearestPixel(std::sin(angle) * W + lineHeight / 2 * G);
       }
     } else {
       SetTextAlignment(1, 2);
@@ -167,7 +165,7 @@ void DrawPowerNumber(PlotCanvas& canvas, const PlotInfoRec& curve, int k, int x,
     OutTextxyP(canvas, x, y, ten, false);
     x += TextWidthP(canvas, ten);
     SelectAxisFont(canvas, k, small);
-    OutTextxyP(canvas, x, Rounded(DrawScale) + y - 3 * h10 / 8, exponent, false);
+    OutTextxyP(canvas, x, NearestPixel(DrawScale) + y - 3 * h10 / 8, exponent, false);
     if (ToClip) LastScaleNumber.ExponentColumn = x;
     x += TextWidthP(canvas, exponent);
     SelectAxisFont(canvas, k, size);
@@ -209,10 +207,10 @@ void DrawScaleExponent(PlotCanvas& canvas, const PlotInfoRec& curve, int k) {
   const int h10 = TextHeightP(canvas, "10");
   const PlotWorkingCopy& w = WorkingPlot;
   int left = w.HMax - width;
-  int top = w.VMax - Rounded(2.7L * h10);
-  if (k == 1) top = w.V0 + Rounded(1.5L * h10);
+  int top = w.VMax - NearestPixel(2.7L * h10);
+  if (k == 1) top = w.V0 + NearestPixel(1.5L * h10);
   if (k == 2) left = w.H0 - width;
-  if (k >= 2) top = w.VMax - Rounded(1.7L * h10);
+  if (k >= 2) top = w.VMax - NearestPixel(1.7L * h10);
   if (k == 3) left = w.HMax + 5;
   if (top < 20) {
     MovePlot(0, h10);

@@ -11,6 +11,7 @@
 #include "core/types.h"
 #include "solver/external_routines.h"
 #include "units/unit_conversion.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int MaxFactorials = 11;
 constexpr int MaxCallsPerName = 26;
-
-bool IsIn(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
 
 bool IsOpening(char c) { return c == '(' || c == '[' || c == '{' || c == LatexUnitBracket; }
 bool IsClosing(char c) { return c == ')' || c == ']' || c == '}'; }
@@ -38,10 +37,6 @@ std::string Capitalised(const std::string& name) {
   std::string out = LowerCase(name);
   if (!out.empty()) out[0] = UpperCase(out.substr(0, 1))[0];
   return out;
-}
-
-void EraseAll(std::string& text, char c) {
-  text.erase(std::remove(text.begin(), text.end(), c), text.end());
 }
 
 // The first argument separator at or after from outside parentheses and

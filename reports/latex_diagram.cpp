@@ -10,17 +10,9 @@
 #include "diagram/diagram_picture_writer.h"
 #include "plot/diagram_objects.h"
 #include "reports/latex_report.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
-
-namespace {
-
-void WriteLine(std::string& out, const std::string& text) {
-  out += text;
-  out += "\r\n";
-}
-
-}  // namespace
 
 bool MainDiagramHoldsItems() {
   const auto holds = [](const auto& list) {

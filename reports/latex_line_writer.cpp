@@ -10,14 +10,11 @@
 #include "reports/latex_call_passes.h"
 #include "reports/latex_name_passes.h"
 #include "reports/latex_report_options.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
 
 namespace {
-
-bool IsIn(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
-
-bool IsControlChar(char c) { return static_cast<unsigned char>(c) < 0x20; }
 
 // The marker bytes of the passes; none may reach the report.
 bool IsMarkerByte(char c) { return c >= '\x0B' && c <= '\x1F' && c != '\r'; }

@@ -5,23 +5,16 @@
 #include "core/charsets.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
 
 namespace {
 
-constexpr std::string_view SpecialChars = "$%#&{}";  // protected as 0x0E..0x13
-
-bool IsIn(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
-
-bool IsControlChar(char c) { return static_cast<unsigned char>(c) < 0x20; }
+constexpr std::string_view ProtectedSpecialChars = "$%#&{}";  // protected as 0x0E..0x13
 
 std::string InTextMode(const std::string& construct, LatexMode mode) {
   return mode == LatexMode::Text ? "$" + construct + "$" : construct;
-}
-
-void EraseAll(std::string& text, char c) {
-  text.erase(std::remove(text.begin(), text.end(), c), text.end());
 }
 
 void CutTo(std::string& text, std::size_t maxLength) {
@@ -55,11 +48,11 @@ std::string ProtectSpecialChars(const std::string& text, ProtectDirection direct
   for (char c : text) {
     const unsigned char code = static_cast<unsigned char>(c);
     if (direction == ProtectDirection::Protect) {
-      const std::size_t k = SpecialChars.find(c);
+      const std::size_t k = ProtectedSpecialChars.find(c);
       out += k == std::string_view::npos ? c : static_cast<char>(LatexProtectedDollar + k);
     } else if (code >= 0x0E && code <= 0x13) {
       out += '\\';
-      out += SpecialChars[code - 0x0E];
+      out += ProtectedSpecialChars[code - 0x0E];
     } else {
       out += c;
     }

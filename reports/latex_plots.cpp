@@ -13,19 +13,14 @@
 #include "reports/latex_name_passes.h"
 #include "reports/latex_report.h"
 #include "reports/latex_tables.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
 
 namespace {
 
-constexpr std::size_t HeadingLimit = 255;
 // The report's plots are copied at 600 dots an inch.
 constexpr SmallInt ReportPlotCopyRes = 3;
-
-void WriteLine(std::string& out, const std::string& text) {
-  out += text;
-  out += "\r\n";
-}
 
 // A description on one line, its line breaks LaTeX's.
 std::string PlotDescriptionText(const std::string& description) {
@@ -60,8 +55,8 @@ void WritePlots(const LatexReportOptions& options, std::string& out) {
         PlotPictureWriters().Get().WritePlotPicture(n, folder + name, options.JPGQuality);
     if (message != 0) SetErrorIfNone(message);
     std::string caption =
-        TranslateColumnHeading(" " + plot.UserCaption, HeadingLimit, LatexMode::Math);
-    caption = SubscriptInText(caption, HeadingLimit);
+        TranslateColumnHeading(" " + plot.UserCaption, LatexHeadingLimit, LatexMode::Math);
+    caption = SubscriptInText(caption, LatexHeadingLimit);
     WriteLine(out, "\\subsection*{Plot Window " + std::to_string(n) + ":" + caption + "}");
     const PlotWInfoRec& settings = plot.PlotWInfo;
     if (settings.PrintDescription && !settings.Description.empty()) {

@@ -28,6 +28,7 @@
 #include "reports/latex_plots.h"
 #include "reports/latex_solution_section.h"
 #include "reports/latex_tables.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
 
@@ -100,11 +101,6 @@ constexpr std::array<const char*, 14> ColorDefinitions = {
     "\\definecolor{maroon}{rgb}{0.5,0.0,0.0}",
     "\\definecolor{lightyellow}{rgb}{1.0,1.0,0.81}",
 };
-
-void WriteLine(std::string& out, const std::string& text) {
-  out += text;
-  out += "\r\n";
-}
 
 // A length as typed, in inches: false when it is not a number.  Either
 // decimal separator is read.

@@ -21,6 +21,7 @@
 #include "reports/latex_line_writer.h"
 #include "reports/latex_name_passes.h"
 #include "reports/latex_report.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
 
@@ -31,11 +32,6 @@ constexpr std::int32_t UncertaintyTab = 999;
 constexpr std::size_t MaxKeyVariables = 500;
 // A value the solver could not settle shows the value held before.
 constexpr Extended HeldValueMarker = -9999;
-
-void WriteLine(std::string& out, const std::string& text) {
-  out += text;
-  out += "\r\n";
-}
 
 void BeginTable(std::string& out, int columns) {
   WriteLine(out, "\\setlength\\LTleft{0pt}");
@@ -142,7 +138,7 @@ std::string UnitsEntryText(const std::string& units, bool doColor) {
   return HyphensBoxed(ReplaceAllNoCase("ohm", "\\Omega", text));
 }
 
-std::string PoolText(Extended id) {
+std::string PooledStringText(Extended id) {
   const Extended rounded = std::round(id);
   if (rounded < 1 || rounded > StringValuesCount()) return "??";
   return GetPoolString(static_cast<std::int32_t>(rounded));
@@ -239,7 +235,7 @@ std::string WriteVariableLine(const std::string& name, int code, bool isString, 
   const LatexLineContext context = ReportLineContext();
   const std::string shownName = TranslateVariableName(ReplaceAllNoCase("\\", "/", name));
 
-  std::string text = isString ? PoolText(value) : ValueToText(displayF, value);
+  std::string text = isString ? PooledStringText(value) : ValueToText(displayF, value);
   if (varNo >= 1) text += UncertaintyText(varNo, options);
   if (text.find("//") != std::string::npos) {
     text = TranslateVariableName(ReplaceAllNoCase(" ", "\\ ", text));

@@ -14,18 +14,13 @@
 #include "reports/latex_name_passes.h"
 #include "reports/latex_report.h"
 #include "tables/table_form.h"
+#include "reports/latex_text_helpers.h"
 
 namespace zol {
 
 namespace {
 
 constexpr std::int32_t NoMoreColumns = 32766;
-constexpr std::size_t HeadingLimit = 255;
-
-void WriteLine(std::string& out, const std::string& text) {
-  out += text;
-  out += "\r\n";
-}
 
 int ColumnsOfKind(int kind, const LatexReportOptions& options) {
   int n = 8;
@@ -39,7 +34,7 @@ int ColumnsOfKind(int kind, const LatexReportOptions& options) {
 }
 
 // Parametric and Integral columns show a main-program variable.
-const VariableRec* ColumnVariable(int kind, std::int32_t varNo) {
+const VariableRec* ReportColumnVariable(int kind, std::int32_t varNo) {
   if (kind != ParametricKind && kind != IntegralKind) return nullptr;
   if (MainBlock == nullptr || varNo < 1 || varNo > MainBlock->NVars) return nullptr;
   return MainBlock->Var(varNo);
@@ -74,7 +69,7 @@ std::string HeadingText(const TDataLink& column) {
 
 std::string UnitsCellText(const TableForReport& table, const TDataLink& column) {
   std::string units;
-  if (const VariableRec* v = ColumnVariable(table.Kind, column.VarNo)) {
+  if (const VariableRec* v = ReportColumnVariable(table.Kind, column.VarNo)) {
     units = TrimBlanks(v->Units);
     if (!units.empty()) units = "{\\color{blue} \\left[" + units + "\\right] }";
   } else if (table.Kind == LookupKind || table.Kind == ArraysKind) {
@@ -161,7 +156,7 @@ TableForReport LoadTableForReport(int kind, std::int32_t n) {
 
 std::string TableCellText(const TableForReport& table, const TDataLink& column, std::int32_t row,
                           bool& entered) {
-  const VariableRec* v = ColumnVariable(table.Kind, column.VarNo);
+  const VariableRec* v = ReportColumnVariable(table.Kind, column.VarNo);
   const DecForm format = v ? v->DisplayF : column.LForm;
   entered = false;
   if (row < 0 || static_cast<std::size_t>(row) >= column.Data.size()) return " ";
@@ -265,8 +260,8 @@ std::int32_t WriteTableColumns(const TableForReport& table, int n, std::int32_t 
 void WriteTable(const TableForReport& table, int n, const std::string& kindName, std::string name,
                 const std::string& description, const LatexReportOptions& options,
                 std::string& out) {
-  if (!name.empty()) name = TranslateColumnHeading(" " + name, HeadingLimit, LatexMode::Math);
-  name = SubscriptInText(name, HeadingLimit);
+  if (!name.empty()) name = TranslateColumnHeading(" " + name, LatexHeadingLimit, LatexMode::Math);
+  name = SubscriptInText(name, LatexHeadingLimit);
   WriteLine(out, "\\subsection*{" + kindName + ":" + name + "}");
   if (!description.empty()) {
     WriteLine(out, DescriptionText(description));

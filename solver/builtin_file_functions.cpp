@@ -23,7 +23,7 @@ Extended CountFileLines(std::string name) {
   return in.bad() ? 0 : lines;
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kFileFunctionRows[] = {
     {"SHORTFILENAME$",
      [](BuiltinCall& c) { c.Result(1, InternedText(FilePart(TextArgument(c.Arg(0))))); }},
     {"NFILEROWS", [](BuiltinCall& c) { c.Result(1, CountFileLines(TextArgument(c.Arg(0)))); }},
@@ -31,6 +31,6 @@ constexpr BuiltinEvaluatorRow kRows[] = {
 
 }  // namespace
 
-void RegisterFileFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterFileFunctions() { RegisterBuiltinEvaluators(kFileFunctionRows); }
 
 }  // namespace zol

@@ -86,7 +86,7 @@ void EvaluateBesselOfOrder(BuiltinCall& call) {
   call.Result(2, value);
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kSpecialFunctionRows[] = {
     {"ERF", [](BuiltinCall& c) { c.Result(1, ErrorFunction(c.Arg(0))); }},
     {"ERFC", [](BuiltinCall& c) { c.Result(1, ComplementaryErrorFunction(c.Arg(0))); }},
     {"GAMMA_", [](BuiltinCall& c) { c.Result(1, Gamma(c.Arg(0))); }},
@@ -100,7 +100,7 @@ constexpr BuiltinEvaluatorRow kRows[] = {
 
 }  // namespace
 
-void RegisterSpecialFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterSpecialFunctions() { RegisterBuiltinEvaluators(kSpecialFunctionRows); }
 
 void EvaluateIntegerOrderBessel(BuiltinCall& call) {
   if (call.f.Complex) {

@@ -31,8 +31,6 @@ constexpr Extended FractionTolerance = 1E-9L;
 
 std::string MessageNumber(Extended value) { return ValueToText({Auto, 6}, value); }
 
-void AddWarning(int message) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(message)); }
-
 // A column given as text ("#n" or a name) or as a number; 1-based.
 Extended ColumnArgument(const TableContext& table, Extended column, bool named) {
   if (!named) return column;
@@ -72,7 +70,7 @@ void Lookup(BuiltinCall& call) {
     SetErrorArg(2, "Lookup");
     SetErrorArg(3, EquationText(call.f));
     if (FormatInfo.ShowWarnings && ErrorState <= 0 && !(above && CodeSecondElementIs(call.f, -1)))
-      AddWarning(ErrTableRowOutOfRange);
+      AddTableWarning(ErrTableRowOutOfRange);
   }
   // A column below 1 would read the name row: an error, warnings or not.
   if (c < 1) {
@@ -83,7 +81,7 @@ void Lookup(BuiltinCall& call) {
     c = table.Columns;
     SetErrorArg(1, MessageNumber(column));
     SetErrorArg(2, "Lookup");
-    if (FormatInfo.ShowWarnings) AddWarning(ErrTableColumnOutOfRange);
+    if (FormatInfo.ShowWarnings) AddTableWarning(ErrTableColumnOutOfRange);
   }
 
   std::string text;
@@ -133,7 +131,7 @@ Extended LinePosition(TableContext& table, Extended value, std::int32_t first, s
     SetErrorArg(1, MessageNumber(value));
     SetErrorArg(2, lineWord);
     SetErrorArg(3, function);
-    AddWarning(ErrInterpolationOutOfData);
+    AddTableWarning(ErrInterpolationOutOfData);
     lo = hi = std::fabs(d1Actual) < std::fabs(d2) ? first : last;
   }
   const Extended vLo = ReadLineCell(table, lo);
@@ -197,7 +195,7 @@ void LookupRow(BuiltinCall& call) {
   call.Result(4, LinePosition(table, call.Arg(0), first, table.Rows, "column", "LookupRow"));
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kLookupFunctionRows[] = {
     {"LOOKUP", Lookup},
     {"LOOKUPCOL", LookupCol},
     {"LOOKUPROW", LookupRow},
@@ -205,6 +203,6 @@ constexpr BuiltinEvaluatorRow kRows[] = {
 
 }  // namespace
 
-void RegisterLookupFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterLookupFunctions() { RegisterBuiltinEvaluators(kLookupFunctionRows); }
 
 }  // namespace zol

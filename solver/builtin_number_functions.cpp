@@ -72,7 +72,7 @@ void Rgb(BuiltinCall& call) {
   call.Result(3, channel(call.Arg(2)) + 256 * channel(call.Arg(1)) + 65536 * channel(call.Arg(0)));
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kNumberFunctionRows[] = {
     {"ROUND", [](BuiltinCall& c) { c.Result(1, RoundHalfToEven(c.Arg(0))); }},
     {"TRUNC", [](BuiltinCall& c) { c.Result(1, std::trunc(c.Arg(0))); }},
     {"ARCCOSH", Arccosh},
@@ -93,6 +93,6 @@ constexpr BuiltinEvaluatorRow kRows[] = {
 
 }  // namespace
 
-void RegisterNumberFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterNumberFunctions() { RegisterBuiltinEvaluators(kNumberFunctionRows); }
 
 }  // namespace zol

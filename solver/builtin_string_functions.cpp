@@ -77,7 +77,7 @@ void Copy(BuiltinCall& call) {
   call.Result(3, InternedText(part));
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kStringFunctionRows[] = {
     {"STRINGVAL", StringVal},
     {"STRING$",
      [](BuiltinCall& c) {
@@ -100,6 +100,6 @@ constexpr BuiltinEvaluatorRow kRows[] = {
 
 }  // namespace
 
-void RegisterStringFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterStringFunctions() { RegisterBuiltinEvaluators(kStringFunctionRows); }
 
 }  // namespace zol

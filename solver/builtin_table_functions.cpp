@@ -138,7 +138,7 @@ void DiagramSize(BuiltinCall& call, bool height) {
   call.Result(1, WindowOf<DiagramWindow>().ClientSize(UpperCase(name), height));
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kTableFunctionRows[] = {
     {"TABLEVALUE", TableValue},
     {"NLOOKUPROWS", [](BuiltinCall& c) { LookupTableSize(c, true); }},
     {"NLOOKUPCOLUMNS", [](BuiltinCall& c) { LookupTableSize(c, false); }},
@@ -149,6 +149,6 @@ constexpr BuiltinEvaluatorRow kRows[] = {
 
 }  // namespace
 
-void RegisterTableFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterTableFunctions() { RegisterBuiltinEvaluators(kTableFunctionRows); }
 
 }  // namespace zol

@@ -52,7 +52,7 @@ std::string UnitSystemText(std::string quantity) {
   return "";
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kUnitFunctionRows[] = {
     {"UNITSOF$", [](BuiltinCall& c) { c.Result(1, InternedText(UnitsOfNumber(c.f, c.Arg(0)))); }},
     {"UNITSYSTEM$",
      [](BuiltinCall& c) { c.Result(1, InternedText(UnitSystemText(TextArgument(c.Arg(0))))); }},
@@ -62,6 +62,6 @@ constexpr BuiltinEvaluatorRow kRows[] = {
 
 }  // namespace
 
-void RegisterUnitFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterUnitFunctions() { RegisterBuiltinEvaluators(kUnitFunctionRows); }
 
 }  // namespace zol

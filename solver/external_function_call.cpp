@@ -15,8 +15,6 @@ namespace zol {
 
 namespace {
 
-constexpr Extended FailedValue = -999;
-
 // The numeric arguments as the library reads them, linked in order; the
 // nodes go when the vector does.
 std::vector<ParamRec> ArgumentList(const EvaluationFrame& f, int first, int count) {
@@ -57,7 +55,7 @@ void EvaluateExternalFunctionCall(EvaluationFrame& frame) {
       FindExternalFunction(static_cast<std::int32_t>(frame.Values[numberSlot]));
   if (!function || !function->Entry) {
     SetErrorArg(1, function ? function->Name : std::string());
-    call.Result(slots - 1, FailedValue);
+    call.Result(slots - 1, ExternalCallFailedValue);
     call.EndAtOnce(ErrExternalProcedureMissing);
     return;
   }
@@ -72,7 +70,7 @@ void EvaluateExternalFunctionCall(EvaluationFrame& frame) {
     SetErrorArg(1, function->Name);
     SetPreparedError(GetMessageText(ErrCannotAccess) + "  " +
                      GetMessageText(MsgCheckExternalInputs));
-    call.Result(slots - 1, FailedValue);
+    call.Result(slots - 1, ExternalCallFailedValue);
     call.EndAtOnce(ErrPreparedText);
     return;
   }

@@ -20,7 +20,6 @@ namespace zol {
 
 namespace {
 
-constexpr Extended FailedValue = -999;
 constexpr double OutputPreset = ZOL_OUTPUT_PRESET;
 
 // The string argument, in a zeroed buffer larger than the interface promises.
@@ -129,7 +128,7 @@ void CallArrayProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
                              WorkOutputs.data());
       });
     } else {
-      call.Result(a.slots - 1, FailedValue);
+      call.Result(a.slots - 1, ExternalCallFailedValue);
       SetErrorArg(1, procedure.Name);
       call.EndAtOnce(ErrExternalProcedureMissing);
       return;
@@ -142,7 +141,7 @@ void CallArrayProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
       procedure.HasCache = false;
       SetErrorArg(1, procedure.Name);
       ShowAlert(GetMessageText(ErrCannotAccess), AlertError, true);
-      call.Result(a.slots - 1, FailedValue);
+      call.Result(a.slots - 1, ExternalCallFailedValue);
       call.EndAtOnce(ErrUserCancelled);
       return;
     }
@@ -161,7 +160,7 @@ void CallArrayProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
       std::fill(procedure.CachedOutputs.begin(), procedure.CachedOutputs.end(), OutputPreset);
       MarkInputsStale(procedure);
       procedure.HasCache = true;
-      call.Result(a.slots - 1, FailedValue);
+      call.Result(a.slots - 1, ExternalCallFailedValue);
       call.f.EndAtOnce = true;
       return;
     } else {
@@ -175,7 +174,7 @@ void CallArrayProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
   }
   const Extended value = a.wanted >= 1 && a.wanted <= a.nOut
                              ? static_cast<Extended>(procedure.CachedOutputs[a.wanted - 1])
-                             : FailedValue;
+                             : ExternalCallFailedValue;
   call.Result(a.slots - 1, value);
 }
 
@@ -223,7 +222,7 @@ void CallListProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
   if (!valid) {
     const bool isJanaf = procedure.Name == "JANAF" && !procedure.ListEntry;
     if (!isJanaf && !procedure.ListEntry) {
-      call.Result(a.slots - 1, FailedValue);
+      call.Result(a.slots - 1, ExternalCallFailedValue);
       SetErrorArg(1, procedure.Name);
       call.EndAtOnce(ErrExternalProcedureMissing);
       return;
@@ -254,7 +253,7 @@ void CallListProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
       procedure.CachedInputs.clear();
       procedure.CachedOutputs.clear();
       SetUnresolvableError(procedure.Name);
-      call.Result(a.slots - 1, FailedValue);
+      call.Result(a.slots - 1, ExternalCallFailedValue);
       call.f.EndAtOnce = true;
       return;
     }
@@ -287,7 +286,7 @@ void EvaluateExternalProcedureCall(EvaluationFrame& frame) {
   if (!procedure) {
     SetError(ErrExternalProcedureMissing, std::string());
     frame.EndAtOnce = true;
-    frame.EndAtOnceValue = FailedValue;
+    frame.EndAtOnceValue = ExternalCallFailedValue;
     return;
   }
   ProcedureCallArgs args;

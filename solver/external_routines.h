@@ -31,6 +31,10 @@ inline constexpr int ExternalTextBuffer = 1024;
 inline constexpr int NameListBuffer = 8192;
 inline constexpr int NameListLongest = ZOL_NAME_LIST_SIZE - 1;
 
+// The result an external function or procedure gives for an output when the
+// call fails.
+inline constexpr Extended ExternalCallFailedValue = -999;
+
 // Modes of a call: a calculation, or the call template that the function
 // information shows.
 inline constexpr std::int32_t CalculateMode = ZOL_MODE_CALCULATE;

@@ -27,7 +27,7 @@ Extended ControlOr(const GeneticControls& c, int k, Extended fallback) {
   return c[k] < 0 ? fallback : c[k];
 }
 
-int PowerOfTen(int digits) {
+int IntPowerOfTen(int digits) {
   int p = 1;
   for (int k = 0; k < digits; ++k) p *= 10;
   return p;
@@ -115,7 +115,7 @@ int SelectParent(const Population& p, int np, Extended fdif) {
 }
 
 void EncodeGenes(const Phenotype& ph, int n, int nd, Chromosome& genes) {
-  const int scale = PowerOfTen(nd);
+  const int scale = IntPowerOfTen(nd);
   genes.assign(n * nd + 1, 0);
   for (int i = 1; i <= n; ++i) {
     // A parameter of 1 keeps its nd digits at their largest rather than
@@ -129,7 +129,7 @@ void EncodeGenes(const Phenotype& ph, int n, int nd, Chromosome& genes) {
 }
 
 void DecodeGenes(const Chromosome& genes, int n, int nd, Phenotype& ph) {
-  const Extended scale = PowerOfTen(nd);
+  const Extended scale = IntPowerOfTen(nd);
   for (int i = 1; i <= n; ++i) {
     Extended ip = 0;
     for (int j = 1; j <= nd; ++j) ip = 10 * ip + genes[(i - 1) * nd + j];

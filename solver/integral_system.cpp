@@ -144,13 +144,13 @@ void ExtendToTableVariables() {
   }
 }
 
-Extended SignOf(Extended x) { return x < 0 ? -1 : 1; }
+Extended SignOfValue(Extended x) { return x < 0 ? -1 : 1; }
 
 // The next value of the integration variable after the point just solved.
 void NextPoint(IntegralInfoRec& record, Extended& lastAdvance) {
   record.IntPrevious = record.IntCurrent;
   if (record.RelativeStep) record.IntStep = record.StepFraction * (record.IntEnd - record.IntStart);
-  if (SignOf(record.IntStep) != SignOf(record.IntEnd - record.IntStart))
+  if (SignOfValue(record.IntStep) != SignOfValue(record.IntEnd - record.IntStart))
     record.IntStep = -record.IntStep;
 
   const Extended step = record.IntStep;
@@ -162,7 +162,7 @@ void NextPoint(IntegralInfoRec& record, Extended& lastAdvance) {
     record.IntCurrent = step + (record.IntCurrent - lastAdvance);
   }
   // A point at or past the upper limit, or short of it by rounding only, is it.
-  const Extended left = (record.IntEnd - record.IntCurrent) * SignOf(step);
+  const Extended left = (record.IntEnd - record.IntCurrent) * SignOfValue(step);
   if (left < EndTolerance * std::fabs(step)) record.IntCurrent = record.IntEnd;
   lastAdvance = record.IntCurrent - record.IntPrevious;
 }
@@ -231,7 +231,7 @@ void IntegrateVariable(std::int32_t d, std::int32_t first) {
   record.LimitsStored = false;
   record.IntCurrent = record.IntStart;
   record.IntPrevious =
-      record.IntCurrent - SignOf(record.IntEnd - record.IntStart) * record.IntStep / 10;
+      record.IntCurrent - SignOfValue(record.IntEnd - record.IntStart) * record.IntStep / 10;
   var.Value = record.IntCurrent;
   SolveBlocks(first, record.LastIntBlock);
 

@@ -124,7 +124,7 @@ void IntegralValue(BuiltinCall& call) {
   call.Result(2, value);
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {{"INTEGRALVALUE", IntegralValue}};
+constexpr BuiltinEvaluatorRow kIntegralFunctionRows[] = {{"INTEGRALVALUE", IntegralValue}};
 
 }  // namespace
 
@@ -143,6 +143,6 @@ void ReleaseIntegralValueWarnings() {
   EvalEquationHndl = evaluating;
 }
 
-void RegisterIntegralFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterIntegralFunctions() { RegisterBuiltinEvaluators(kIntegralFunctionRows); }
 
 }  // namespace zol

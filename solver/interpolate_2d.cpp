@@ -223,12 +223,12 @@ void CallInterpolate2D(BuiltinCall& call) {
   call.Result(9, value);
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kInterpolation2DRows[] = {
     {"INTERPOLATE2D", CallInterpolate2D},
 };
 
 }  // namespace
 
-void RegisterInterpolation2D() { RegisterBuiltinEvaluators(kRows); }
+void RegisterInterpolation2D() { RegisterBuiltinEvaluators(kInterpolation2DRows); }
 
 }  // namespace zol

@@ -15,7 +15,7 @@ namespace zol {
 namespace {
 
 // Relative step away from zero, absolute near it.
-constexpr Extended RelativeStep = 1.00001L;
+constexpr Extended RelativeTrialFactor = 1.00001L;
 constexpr Extended AbsoluteStep = 1E-5L;
 // A derivative of exactly 0 may only mean the step was too small to show.
 constexpr int MaxWidenings = 6;
@@ -37,7 +37,7 @@ Extended Derivative(std::int32_t varNo, EquationRec* equation) {
 
   const Extended x0 = v.Value;
   const Extended firstTrial =
-      std::fabs(x0) <= JacobianZeroThreshold ? x0 + AbsoluteStep : x0 * RelativeStep;
+      std::fabs(x0) <= JacobianZeroThreshold ? x0 + AbsoluteStep : x0 * RelativeTrialFactor;
   bool moved = false;
   Extended trial = firstTrial;
   ClampToLimits(varNo, trial, moved);

@@ -23,7 +23,7 @@ constexpr std::int32_t ChangeTestFromIteration = 10;
 
 std::string NumberText(Extended value) { return ValueToText(MessageDecForm, value); }
 
-void AddWarning(int number) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(number)); }
+void AddSolverWarning(int number) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(number)); }
 
 // The integration that steps solver block b: of the records whose blocks
 // take b in, the innermost, which comes last in the stepping order.
@@ -96,13 +96,13 @@ void WarnAboutTinyChange() {
   }
   if (block.MaxChangeVarNo == 0) {
     SetErrorArg(1, std::to_string(block.Block));
-    AddWarning(WarnResidualUnaffected);
+    AddSolverWarning(WarnResidualUnaffected);
     return;
   }
   const VariableRec& v = *block.Variable[block.MaxChangeVarNo];
   SetErrorArg(1, v.Name + " (" + NumberText(v.Value) + ")");
   SetErrorArg(2, NumberText(StopCriteria.VarChangeTol));
-  AddWarning(WarnSmallChange);
+  AddSolverWarning(WarnSmallChange);
 }
 
 }  // namespace zol

@@ -44,7 +44,7 @@ void ResetSingleUnknownState() {
 ZOL_RESET_HOOK(ResetSingleUnknownState)
 
 // Uniform in [0, 1).
-Extended NextRandom() { return std::generate_canonical<long double, 64>(RestartRandom); }
+Extended NextRestartRandom() { return std::generate_canonical<long double, 64>(RestartRandom); }
 
 bool IsVariableOperand(std::int32_t element) { return element == -2 || element == -12; }
 
@@ -193,7 +193,7 @@ void SolveEquationForUnknown(EquationRec* eq, bool& solved, std::int32_t& counte
   // First point: the guess (a random multiple of it on a restart).
   CheckGuessLimits(varNo, true);
   Extended x0 = v.Guess;
-  if (restart) x0 = v.Guess * (NextRandom() - 0.5L) * 10;
+  if (restart) x0 = v.Guess * (NextRestartRandom() - 0.5L) * 10;
   bool moved = false;
   ClampToLimits(varNo, x0, moved);
   v.Value = x0;

@@ -22,8 +22,6 @@ constexpr std::size_t MaxPoints = 4;
 
 std::string NumberText(Extended value) { return ValueToText({Auto, 6}, value); }
 
-void AddWarning(int message) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(message)); }
-
 std::string ColumnName(const TableContext& table, std::int32_t column) {
   std::string name;
   ReadTableCell(table, column, ColumnNameRow, StringCell, &name);
@@ -140,7 +138,7 @@ std::int32_t FindTableRow(const TableContext& table, std::int32_t column, std::i
     SetErrorArg(2, source);
     SetErrorArg(3, xName);
     SetErrorArg(4, NumberText(x));
-    AddWarning(WarnExtrapolation);
+    AddTableWarning(WarnExtrapolation);
   }
   const Extended vLo = Cell(table, column, lo);
   const Extended vHi = Cell(table, column, hi);
@@ -198,7 +196,7 @@ Extended InterpolateInTable(const TableContext& table, std::int32_t foundRow,
   if (n < 5 && (subCode == InterpolateSubCode || subCode == DifferentiateSubCode)) {
     subCode -= 2;
     SetErrorArg(1, subCode <= InterpolateSubCode ? "Interpolate" : "Differentiate");
-    AddWarning(WarnLinearInterpolation);
+    AddTableWarning(WarnLinearInterpolation);
   }
   const bool differentiate = subCode >= Differentiate1SubCode;
   // A table shorter than the polynomial takes all its rows.
@@ -221,7 +219,7 @@ Extended InterpolateInTable(const TableContext& table, std::int32_t foundRow,
         return -999;
       }
       ReportMissingTableData(table, r, resultColumn, xColumn);
-      AddWarning(ErrDataNotProvidedIn);
+      AddTableWarning(ErrDataNotProvidedIn);
       return Cell(table, resultColumn, a);
     }
     xs[r - s] = Cell(table, xColumn, r);
@@ -280,12 +278,12 @@ void Interpolate(BuiltinCall& call) {
   call.Result(5, value);
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kInterpolationFunctionRows[] = {
     {"INTERPOLATE", Interpolate},
 };
 
 }  // namespace
 
-void RegisterInterpolationFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterInterpolationFunctions() { RegisterBuiltinEvaluators(kInterpolationFunctionRows); }
 
 }  // namespace zol

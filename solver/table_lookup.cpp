@@ -6,8 +6,10 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/string_pool.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 #include "solver/newton_solver.h"
 #include "tables/lookup_files.h"
@@ -19,7 +21,6 @@ namespace zol {
 namespace {
 
 constexpr std::int32_t LastLookupTab = 1000;
-constexpr int LookupHelp = 8;
 constexpr int FormatMismatchHelp = 190;
 // GetMyCell's modes.
 constexpr int NumberMode = 0;
@@ -59,7 +60,7 @@ std::int32_t StringVariableTable(EvaluationFrame& frame, std::int32_t ref, Looku
 }
 
 bool NoLookupTable() {
-  ErrorHelpContext = LookupHelp;
+  ErrorHelpContext = LookupTableHelp;
   ErrorState = ErrNoLookupTable;
   return false;
 }
@@ -250,6 +251,10 @@ Extended ReadTableCell(const TableContext& table, std::int32_t column, std::int3
     return -999;
   }
   return ReadLookupFileCell(table, column, row, kind, text);
+}
+
+void AddTableWarning(int message) {
+  WindowOf<WarningsWindow>().AddWarning(GetMessageText(message));
 }
 
 Extended ReadLineCell(TableContext& table, std::int32_t position) {

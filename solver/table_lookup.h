@@ -15,6 +15,9 @@ namespace zol {
 
 struct LookupFileRec;
 
+// The help topic of the errors about a Lookup table.
+inline constexpr int LookupTableHelp = 8;
+
 // Cell kinds of ReadTableCell.
 inline constexpr int NumberCell = 1;
 inline constexpr int StringCell = 2;
@@ -80,5 +83,9 @@ void AssignDesignatedColumnTitle(Extended value);
 // of the current block, or in a user routine a local (n > 0) or a main-block
 // variable (n < 0).
 std::string StringVariableValue(const EvaluationFrame& frame, std::int32_t n);
+
+// Adds message's text to the Warnings window, as the lookup functions, the
+// interpolations and the column statistics warn of what they made of a table.
+void AddTableWarning(int message);
 
 }  // namespace zol

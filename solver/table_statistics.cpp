@@ -30,7 +30,6 @@ namespace {
 
 constexpr int ProbabilitySubCode = 101;
 constexpr int ParametricHelp = 6;
-constexpr int LookupHelp = 8;
 constexpr Extended NoMinimum = 1E999L;
 
 struct StatisticRow {
@@ -51,8 +50,6 @@ constexpr StatisticRow kStatistics[] = {
     {"MinLookup", LookupKind, Statistic::Minimum},
     {"MaxLookup", LookupKind, Statistic::Maximum},
 };
-
-void AddWarning(int message) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(message)); }
 
 // Sum, count, minimum and maximum of the values taken so far.  The minimum
 // and maximum start from the first value, so that values beyond +-1E+999
@@ -185,7 +182,7 @@ void WindowTableStatistic(BuiltinCall& call, const std::string& tableName,
   TableForm* form = TableWindows[row.Kind];
   if (!form) {
     SetError(ErrTableMissing, kindWord);
-    return call.EndAtOnce(ErrTableMissing, parametric ? ParametricHelp : LookupHelp);
+    return call.EndAtOnce(ErrTableMissing, parametric ? ParametricHelp : LookupTableHelp);
   }
   const std::int32_t tab = form->TabNumber(tableName);
   if (tab == 0) {
@@ -237,7 +234,7 @@ void TableStatistic(BuiltinCall& call) {
   WindowTableStatistic(call, name, row);
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {
+constexpr BuiltinEvaluatorRow kTableStatisticsRows[] = {
     {"SUMLOOKUP", TableStatistic},
 };
 
@@ -271,7 +268,7 @@ Extended TableColumnStatistic(int kind, TDataLink& column, std::int32_t first, s
         if (r < TableRunNumber) continue;
         if (!warned) {
           SetErrorArg(1, function);
-          AddWarning(ErrEmptyCell);
+          AddTableWarning(ErrEmptyCell);
           warned = true;
         }
         if (TableRunNumber > 0 && !StatisticsPastCurrentRun) break;
@@ -281,7 +278,8 @@ Extended TableColumnStatistic(int kind, TDataLink& column, std::int32_t first, s
     tally.Add(v);
     values.push_back(v);
   }
-  if (what == Statistic::StdDev && tally.Count < 2) AddWarning(ErrStandardDeviationTooFewValues);
+  if (what == Statistic::StdDev && tally.Count < 2)
+    AddTableWarning(ErrStandardDeviationTooFewValues);
   return Result(tally, values, what, -999);
 }
 
@@ -303,6 +301,6 @@ Extended LookupFileColumnStatistic(const LookupFileColumnRec& column, std::int32
   return Result(tally, values, what, 0);
 }
 
-void RegisterTableStatistics() { RegisterBuiltinEvaluators(kRows); }
+void RegisterTableStatistics() { RegisterBuiltinEvaluators(kTableStatisticsRows); }
 
 }  // namespace zol

@@ -33,10 +33,10 @@ void UncertaintyOf(BuiltinCall& call) {
   call.Result(2, result);
 }
 
-constexpr BuiltinEvaluatorRow kRows[] = {{"UNCERTAINTYOF", UncertaintyOf}};
+constexpr BuiltinEvaluatorRow kUncertaintyFunctionRows[] = {{"UNCERTAINTYOF", UncertaintyOf}};
 
 }  // namespace
 
-void RegisterUncertaintyFunctions() { RegisterBuiltinEvaluators(kRows); }
+void RegisterUncertaintyFunctions() { RegisterBuiltinEvaluators(kUncertaintyFunctionRows); }
 
 }  // namespace zol

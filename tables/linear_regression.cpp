@@ -20,7 +20,7 @@ namespace {
 constexpr int MinimumPoints = 3;
 const DecForm CoefficientForm{FloatDecimal, 8};
 
-std::string ColumnName(int kind, const TDataLink& link) {
+std::string RegressionColumnName(int kind, const TDataLink& link) {
   if (kind == ParametricKind || kind == IntegralKind) {
     if (MainBlock && link.VarNo >= 1 && link.VarNo <= MainBlock->NVars)
       return MainBlock->Variable[link.VarNo]->Name;
@@ -37,7 +37,7 @@ void LinearRegression::SetTable(int kind) {
   Names.clear();
   if (const TableForm* table = TableWindows[kind])
     for (const TDataLink* link = table->FirstDataLink; link; link = link->Next)
-      Names.push_back(ColumnName(kind, *link));
+      Names.push_back(RegressionColumnName(kind, *link));
   SetRows();
 }
 

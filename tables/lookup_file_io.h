@@ -14,6 +14,9 @@ namespace zol {
 
 class TableForm;
 
+// The most characters of the description a ".LKT" file carries.
+inline constexpr int LookupDescriptionCapacity = 255;
+
 // How a text lookup file is read; a format file changes these.
 struct FixedColumnDef {
   std::int32_t StartPos = 0;

@@ -39,8 +39,6 @@ constexpr int FileNotOpened = 2;
 // A table this large cannot come from a text file (every cell takes 16
 // bytes in memory and more in the grid).
 constexpr std::int64_t MaxTextCells = std::int64_t{1} << 24;
-constexpr int HeaderCapacity = 15;
-constexpr int DescriptionCapacity = 255;
 // Lookup files of later versions carry their description.
 constexpr double LastVersionWithoutDescription = 4.717;
 
@@ -77,7 +75,7 @@ TableForm* NewLookupTable(std::int32_t rows, std::int32_t columns) {
 
 // The version text of a header is written with the point whatever the
 // decimal separator of the user's settings.
-bool VersionNumber(const std::string& text, double& version) {
+bool ParsedVersionNumber(const std::string& text, double& version) {
   const char* last = text.data() + text.size();
   const auto [end, error] = std::from_chars(text.data(), last, version);
   return error == std::errc() && end == last && std::isfinite(version);
@@ -94,7 +92,7 @@ std::int32_t OpenLookupTableFile(const std::string& fileName) {
     return FileNotOpened;
   }
   ByteReader in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  const std::string header = in.GetShortString(HeaderCapacity);
+  const std::string header = in.GetShortString(VersionHeaderCapacity);
   const std::size_t tablesBefore = TableLists[LookupKind].size();
   ReadTableBlock(in, LookupWindowNo, nullptr, 1.0);
   if (ErrorState > 0) return 0;
@@ -110,17 +108,17 @@ std::int32_t OpenLookupTableFile(const std::string& fileName) {
   bounds.Right = in.GetInt16();
   bounds.Bottom = in.GetInt16();
   double version = 0;
-  const bool described = header.size() > 1 && VersionNumber(header.substr(1), version) &&
+  const bool described = header.size() > 1 && ParsedVersionNumber(header.substr(1), version) &&
                          version > LastVersionWithoutDescription && in.Remaining() > 0;
   MultipleTableRec* record = CurrentLookupRecord();
   if (described) {
     const std::int32_t length = in.GetInt32();
-    if (length < 0 || length > DescriptionCapacity) {
+    if (length < 0 || length > LookupDescriptionCapacity) {
       SetError(ErrLookupRead);
     } else if (length > 0 && record) {
       record->ShowDescriptionHint = in.GetBool();
       record->PrintDescription = in.GetBool();
-      record->Description = in.GetShortString(DescriptionCapacity);
+      record->Description = in.GetShortString(LookupDescriptionCapacity);
     }
   }
   if (in.Failed() && ErrorState == 0) SetError(ErrLookupRead);

@@ -23,9 +23,6 @@ namespace zol {
 
 namespace {
 
-constexpr int HeaderCapacity = 15;
-constexpr int DescriptionCapacity = 255;
-
 char FormLetter(DisplayStyle style) {
   switch (style) {
     case FloatDecimal: return 'E';
@@ -38,7 +35,7 @@ char FormLetter(DisplayStyle style) {
   }
 }
 
-const VariableRec* ColumnVariable(const TableForm& table, const TDataLink& link) {
+const VariableRec* LinkedColumnVariable(const TableForm& table, const TDataLink& link) {
   if (table.TN == LookupKind || !MainBlock || link.VarNo < 1 || link.VarNo > MainBlock->NVars)
     return nullptr;
   return MainBlock->Variable[link.VarNo];
@@ -49,7 +46,7 @@ void NameAndUnits(const TableForm& table, const TDataLink& link, std::string& na
                   std::string& units) {
   if (table.TN == ParametricKind) {
     name = link.Title;
-    const VariableRec* v = ColumnVariable(table, link);
+    const VariableRec* v = LinkedColumnVariable(table, link);
     units = v && !v->Units.empty() ? " [" + v->Units + "]" : "";
     return;
   }
@@ -81,7 +78,7 @@ std::string CellText(TableForm& table, TDataLink& link, std::int32_t row, bool t
 bool SaveLookupTableFile(const std::string& fileName, int kind) {
   TableForm* table = TableWindows[kind];
   ByteWriter out;
-  out.PutShortString("W" + std::string(ProgramVersion), HeaderCapacity);
+  out.PutShortString("W" + std::string(ProgramVersion), VersionHeaderCapacity);
   WriteTableBlock(out, TableKindToWindowNo(kind), false, true);
   // The window's bounds: left, top, right, bottom.
   const std::int32_t left = table ? table->WindowLeft : 0;
@@ -96,11 +93,11 @@ bool SaveLookupTableFile(const std::string& fileName, int kind) {
       if (r->ID == table->MultipleTableID) record = r.get();
   }
   if (record) {
-    const std::string description = record->Description.substr(0, DescriptionCapacity);
+    const std::string description = record->Description.substr(0, LookupDescriptionCapacity);
     out.PutInt32(static_cast<std::int32_t>(description.size()));
     out.PutBool(record->ShowDescriptionHint);
     out.PutBool(record->PrintDescription);
-    out.PutShortString(description, DescriptionCapacity);
+    out.PutShortString(description, LookupDescriptionCapacity);
   } else {
     out.PutInt32(0);
   }
@@ -131,7 +128,7 @@ void WriteTableText(std::ostream& out, TableForm& table, bool CommaForm, bool Lo
     out << rows << ' ' << (ColumnNames ? -columns : columns) << "\r\n";
     if (ColumnNames && !Transpose) {
       for (TDataLink* link = table.FirstDataLink; link; link = link->Next) {
-        const VariableRec* v = ColumnVariable(table, *link);
+        const VariableRec* v = LinkedColumnVariable(table, *link);
         const DecForm form = v ? v->DisplayF : link->LForm;
         const std::size_t cr = link->Title.find('\r');
         const std::string name = link->Title.substr(0, cr);

@@ -1,6 +1,5 @@
 #include "tables/lookup_text_form.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -20,8 +19,6 @@ namespace {
 constexpr std::size_t MaxFieldLength = 255;
 constexpr char SeparatorToBeFound = 2;
 constexpr char AnySeparator = 1;
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // An integer at position at; its value saturates beyond 64 bits.
 bool ReadCount(const std::string& line, std::size_t& at, std::int64_t& count) {

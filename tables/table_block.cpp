@@ -24,7 +24,6 @@ namespace zol {
 namespace {
 
 constexpr int NameCapacity = 30;
-constexpr int HeaderCapacity = 15;
 // A name of at most this many characters carries its column's width.
 constexpr std::size_t MaxNameWithWidth = 27;
 constexpr std::int32_t MinStoredWidth = 20;
@@ -303,7 +302,7 @@ void WriteTableBlock(ByteWriter& out, int windowNo, bool renumber, bool fileForm
   }
   if (withStrings) {
     out.PutInt16(static_cast<std::int16_t>(-nc));
-    out.PutShortString("T" + std::string(ProgramVersion), HeaderCapacity);
+    out.PutShortString("T" + std::string(ProgramVersion), VersionHeaderCapacity);
   } else {
     out.PutInt16(static_cast<std::int16_t>(nc));
   }
@@ -368,7 +367,7 @@ void ReadTableBlock(ByteReader& in, int target, LookupFileRec* file, double vers
   const bool withStrings = nc < 0;
   if (withStrings) {
     nc = -nc;
-    in.GetShortString(HeaderCapacity);
+    in.GetShortString(VersionHeaderCapacity);
   }
   std::int32_t nr = in.GetInt16();
   if (nr == LongRowCountMark) nr = in.GetInt32();

@@ -20,6 +20,9 @@ inline constexpr int LookupFileTarget = 0;
 inline constexpr std::int32_t MaxBlockColumns = 12000;
 // The 16-bit row count that announces a 32-bit one.
 inline constexpr std::int16_t LongRowCountMark = -32765;
+// The most characters of the version text (a letter and the program version)
+// that heads a block with string columns and a ".LKT" file.
+inline constexpr int VersionHeaderCapacity = 15;
 
 // Writes the table that the window numbered windowNo (4 Parametric, 6
 // Lookup, 8 Arrays, 10 Integral) shows; an absent window gives a count of 0.

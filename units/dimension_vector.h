@@ -17,6 +17,8 @@ using DimensionVector = std::array<Extended, DimensionCount>;
 inline constexpr char DimensionLetters[DimensionCount + 1] = "LMTDACN$I";
 // Angles mix freely with dimensionless quantities: comparisons skip them.
 inline constexpr int AngleDimension = 4;
+// Where the temperature difference stands in the vector.
+inline constexpr int TemperatureDimension = 3;
 
 // True when the vectors agree exactly in every dimension but the angle.
 bool SameDimensions(const DimensionVector& a, const DimensionVector& b);

@@ -23,10 +23,8 @@ namespace zol {
 
 namespace {
 
-constexpr char DegreeSign = '\xB0';
 constexpr size_t MaxVariableNote = 53;
 constexpr int HelpIfComparison = 150;
-constexpr int TemperatureDimension = 3;
 
 // Codes after which the equation is never reported: ERROR and WARNING,
 // INTERPOLATE2D and the calls of external functions.
@@ -42,7 +40,7 @@ std::string ShortText(std::string text) { return ShortUnitText(std::move(text));
 // how "-" and "/" recognise a relative temperature scale.
 std::string ScaleText(const std::string& units) {
   std::string text = UpperCase(units.substr(0, 3));
-  if (text.size() > 1 && text[0] == DegreeSign) text = text.substr(1, 1);
+  if (text.size() > 1 && text[0] == UnitDegreeSign) text = text.substr(1, 1);
   return text;
 }
 

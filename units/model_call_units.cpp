@@ -25,7 +25,6 @@ namespace {
 // The compiler marks the string ids of CONVERT and CONVERTTEMP arguments
 // with this offset.
 constexpr Extended UnitTextIdOffset = 216006;
-constexpr int TemperatureDimension = 3;
 constexpr std::int32_t CommonVariableMask = 0x3FFFFFFF;
 
 bool IsMarkedUnitText(Extended value) { return value > UnitTextIdOffset; }

@@ -22,7 +22,6 @@ namespace zol {
 
 namespace {
 
-constexpr int TemperatureDimension = 3;
 constexpr size_t MaxUnitsLength = 30;
 
 bool DiffersRelatively(Extended a, Extended b, Extended tolerance) {
@@ -120,7 +119,7 @@ void CheckTemperatureDifference(UnitCheckRun& run) {
   PrepareMessage(run, WarnMixedTemperatureScales);
 }
 
-bool IsNameCharacter(char c) {
+bool IsVariableNameCharacter(char c) {
   return IsLetter(c) || IsDigit(c) || c == '_' || c == '$' || c == '#' ||
          static_cast<unsigned char>(c) > 127;
 }
@@ -133,8 +132,8 @@ size_t FindWholeName(const std::string& line, const std::string& name) {
   for (size_t p = upperLine.find(upperName); p != std::string::npos;
        p = upperLine.find(upperName, p + 1)) {
     const size_t end = p + upperName.size();
-    const bool startsName = p == 0 || !IsNameCharacter(line[p - 1]);
-    const bool endsName = end >= line.size() || !IsNameCharacter(line[end]);
+    const bool startsName = p == 0 || !IsVariableNameCharacter(line[p - 1]);
+    const bool endsName = end >= line.size() || !IsVariableNameCharacter(line[end]);
     if (startsName && endsName) return p;
   }
   return std::string::npos;

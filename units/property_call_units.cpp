@@ -26,7 +26,6 @@ namespace zol {
 
 namespace {
 
-constexpr char DegreeSign = '\xB0';
 constexpr std::int32_t TemperatureKind = 1;
 constexpr std::int32_t PressureKind = 2;
 constexpr std::int32_t EnergyKind = 3;
@@ -155,7 +154,7 @@ std::string PropertyArgKindName(std::int32_t kind) {
 }
 
 std::string WithoutDegreeSign(std::string units) {
-  if (!units.empty() && units[0] == DegreeSign) units.erase(0, 1);
+  if (!units.empty() && units[0] == UnitDegreeSign) units.erase(0, 1);
   return units;
 }
 

@@ -17,7 +17,6 @@ namespace zol {
 
 namespace {
 
-constexpr char DegreeSign = '\xB0';
 constexpr size_t MaxTermName = 30;
 // Each pass of CollectNestedUnitTerms reads one group or one part before a
 // group; texts with more parts than this are left as far as they were read.
@@ -282,7 +281,7 @@ bool HasDimension(const DimensionVector& dimensions) {
 }
 
 char TemperatureScaleLetter(std::string upperUnits) {
-  std::erase(upperUnits, DegreeSign);
+  std::erase(upperUnits, UnitDegreeSign);
   for (size_t i = 0; i < upperUnits.size(); ++i) {
     const char c = upperUnits[i];
     if ((c == 'F' || c == 'C' || c == 'R' || c == 'K') && IsLoneLetter(upperUnits, i)) return c;

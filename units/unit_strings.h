@@ -14,6 +14,9 @@
 
 namespace zol {
 
+// The degree sign of code page 1252, as it stands before C and F in unit texts.
+inline constexpr char UnitDegreeSign = '\xB0';
+
 // The factor of the unit text and, through dimensions, what it measures.  On
 // an error ErrorState is set (343 to 351, 376, 1 or 3) and 1 is returned;
 // dimensions then hold what was read so far.

@@ -8,6 +8,7 @@
 #include "app/qt/main_window.h"
 #include "core/highlight_colors.h"
 #include "core/program_flags.h"
+#include "core/qt/palette_colors.h"
 #include "windows/equations/qt/equation_form.h"
 
 namespace zol {
@@ -17,8 +18,6 @@ namespace {
 constexpr int ItemWidth = 72;
 constexpr int ItemHeight = 18;
 constexpr int IconSize = 16;
-
-QColor ToQColor(RgbColor colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 
 // A colour item of the menu: drawn as its colour; a click chooses it.
 class ColorSwatch : public QWidget {

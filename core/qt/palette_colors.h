@@ -18,4 +18,7 @@ QColor TColorToColor(TColor color);
 // A Qt colour as a stored value, 0x00BBGGRR.
 TColor ColorToTColor(const QColor& color);
 
+// A colour of red, green and blue bytes as a Qt colour.
+inline QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
+
 }  // namespace zol

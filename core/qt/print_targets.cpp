@@ -22,6 +22,7 @@
 #include "core/messages.h"
 #include "core/printer_orientation.h"
 #include "core/qt/font_selection.h"
+#include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -29,8 +30,6 @@ namespace zol {
 namespace {
 
 constexpr int PdfResolution = 600;
-
-QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
 
 QRect ToQRect(const TRect& rect) {
   return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));

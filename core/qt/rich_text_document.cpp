@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/qt/palette_colors.h"
 #include "core/symbol_font.h"
 #include "platform/codepage.h"
 
@@ -20,7 +21,6 @@ namespace {
 constexpr char16_t LineSeparator = 0x2028;
 constexpr char16_t ObjectCharacter = 0xFFFC;
 
-QColor ToQColor(const RgbColor& c) { return QColor(c.Red, c.Green, c.Blue); }
 RgbColor FromQColor(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 
 std::int32_t Round(double value) { return static_cast<std::int32_t>(std::lround(value)); }
@@ -39,14 +39,14 @@ int UnicodeToSymbolFont(char32_t code) {
   return -1;
 }
 
-QString ToQString(char32_t code) { return QString::fromUcs4(&code, 1); }
+QString CodePointToQString(char32_t code) { return QString::fromUcs4(&code, 1); }
 
 QString ShownText(const RichRun& run) {
   if (!IsSymbolFont(run.Format)) return QString::fromStdU16String(Cp1252ToUtf16(run.Text));
   QString shown;
   for (const char c : run.Text) {
     const char32_t code = SymbolFontToUnicode(static_cast<unsigned char>(c));
-    shown += ToQString(code != 0 ? code : Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    shown += CodePointToQString(code != 0 ? code : Cp1252ToUnicode(static_cast<unsigned char>(c)));
   }
   return shown;
 }
@@ -94,11 +94,11 @@ QSize ShownSize(const InlinePicture& p, const QImage& image) {
 // The picture as Qt decodes it (null when it cannot).
 QImage DecodedPicture(const InlinePicture& p) {
   switch (p.Kind) {
-    case PictureKind::Png:
-    case PictureKind::Jpeg: return QImage::fromData(ToBytes(p.Bytes));
-    case PictureKind::Dib: return QImage::fromData(BitmapFile(p.Bytes), "BMP");
-    case PictureKind::Emf:
-    case PictureKind::Wmf: break;
+    case InlinePictureKind::Png:
+    case InlinePictureKind::Jpeg: return QImage::fromData(ToBytes(p.Bytes));
+    case InlinePictureKind::Dib: return QImage::fromData(BitmapFile(p.Bytes), "BMP");
+    case InlinePictureKind::Emf:
+    case InlinePictureKind::Wmf: break;
   }
   return {};
 }
@@ -118,7 +118,7 @@ QTextImageFormat PictureFormat(QTextDocument& document, const InlinePicture& p,
   static int next = 0;
   QImage image = DecodedPicture(p);
   const QSize shown = ShownSize(p, image);
-  if (image.isNull() && (p.Kind == PictureKind::Emf || p.Kind == PictureKind::Wmf))
+  if (image.isNull() && (p.Kind == InlinePictureKind::Emf || p.Kind == InlinePictureKind::Wmf))
     image = RichTextMetafiles().Get().Draw(p, shown.boundedTo(QSize(4000, 4000)));
   if (image.isNull()) image = EmptyFrame(shown);
   const QString name = QStringLiteral("zol-picture:%1").arg(++next);
@@ -141,7 +141,7 @@ InlinePicture PictureOf(const QTextImageFormat& f, const QTextDocument& document
   InlinePicture p;
   if (f.hasProperty(PictureBytesProperty)) {
     p.Bytes = FromBytes(f.property(PictureBytesProperty).toByteArray());
-    p.Kind = static_cast<PictureKind>(f.intProperty(PictureKindProperty));
+    p.Kind = static_cast<InlinePictureKind>(f.intProperty(PictureKindProperty));
     const QSize size = f.property(PictureSizeProperty).toSize();
     const QSize goal = f.property(PictureGoalProperty).toSize();
     const QSize scale = f.property(PictureScaleProperty).toSize();
@@ -161,7 +161,7 @@ InlinePicture PictureOf(const QTextImageFormat& f, const QTextDocument& document
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  p.Kind = PictureKind::Png;
+  p.Kind = InlinePictureKind::Png;
   p.Bytes = FromBytes(png);
   p.Width = image.width();
   p.Height = image.height();
@@ -173,7 +173,7 @@ InlinePicture PictureOf(const QTextImageFormat& f, const QTextDocument& document
 // An object without a result picture shows as an empty frame.
 InlinePicture EmptyMetafile() {
   InlinePicture picture;
-  picture.Kind = PictureKind::Wmf;
+  picture.Kind = InlinePictureKind::Wmf;
   picture.GoalWidth = picture.GoalHeight = 720;
   return picture;
 }
@@ -182,7 +182,7 @@ void InsertRun(QTextCursor& cursor, const RichRun& run) {
   const QTextCharFormat format = ToCharFormat(run.Format);
   switch (run.Kind) {
     case RunKind::Text: cursor.insertText(ShownText(run), format); break;
-    case RunKind::Character: cursor.insertText(ToQString(run.Code), format); break;
+    case RunKind::Character: cursor.insertText(CodePointToQString(run.Code), format); break;
     case RunKind::LineBreak: cursor.insertText(QString(QChar(LineSeparator)), format); break;
     case RunKind::Picture:
       if (run.Picture) InsertPicture(cursor, *run.Picture, run.Format);

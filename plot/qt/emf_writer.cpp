@@ -26,25 +26,26 @@ constexpr double MillimetresPerInch = 25.4;
 // Where the header patches its totals.
 constexpr std::size_t HeaderBytesAt = 48, HeaderRecordsAt = 52, HeaderHandlesAt = 56;
 
-std::int32_t Round(double v) {
+std::int32_t ClampedRound(double v) {
   return static_cast<std::int32_t>(std::clamp(std::lround(v), -2000000000L, 2000000000L));
 }
 
 // The reference device's size in millimetres, as its header states it.
 std::int32_t ReferenceMillimetres(int pixels, int screenDpi) {
-  return Round(pixels * MillimetresPerInch / screenDpi);
+  return ClampedRound(pixels * MillimetresPerInch / screenDpi);
 }
 
 U_COLORREF Color(const QColor& c) { return colorref3_set(c.red(), c.green(), c.blue()); }
 
 U_RECTL Bounds(const QRectF& r) {
-  return rectl_set(point32_set(Round(r.left()), Round(r.top())),
-                   point32_set(Round(r.right()), Round(r.bottom())));
+  return rectl_set(point32_set(ClampedRound(r.left()), ClampedRound(r.top())),
+                   point32_set(ClampedRound(r.right()), ClampedRound(r.bottom())));
 }
 
 std::vector<U_POINTL> Points(const QPolygonF& polygon) {
   std::vector<U_POINTL> points;
-  for (const QPointF& p : polygon) points.push_back(point32_set(Round(p.x()), Round(p.y())));
+  for (const QPointF& p : polygon)
+    points.push_back(point32_set(ClampedRound(p.x()), ClampedRound(p.y())));
   return points;
 }
 
@@ -158,7 +159,8 @@ class EmfPaintEngine : public QPaintEngine {
       drawPath(path);
       return;
     }
-    Append(U_EMRROUNDRECT_set(FigureBox(rect), sizel_set(Round(cornerWidth), Round(cornerHeight))));
+    Append(U_EMRROUNDRECT_set(FigureBox(rect),
+                              sizel_set(ClampedRound(cornerWidth), ClampedRound(cornerHeight))));
   }
 
   // The device context's state is kept: its objects, raster mode, text
@@ -244,8 +246,8 @@ class EmfPaintEngine : public QPaintEngine {
     }
     const QRectF box(p.x(), p.y() - metrics.ascent(), placed, metrics.height());
     char* run = emrtext_set(
-        point32_set(Round(p.x()), Round(p.y())), static_cast<U_NUM_STR>(units.size()), 2,
-        const_cast<std::uint16_t*>(units.data()), 0, rectl_set({0, 0}, {0, 0}), advances.data());
+        point32_set(ClampedRound(p.x()), ClampedRound(p.y())), static_cast<U_NUM_STR>(units.size()),
+        2, const_cast<std::uint16_t*>(units.data()), 0, rectl_set({0, 0}, {0, 0}), advances.data());
     if (!run) return;
     Append(U_EMREXTTEXTOUTW_set(Bounds(box), U_GM_COMPATIBLE, 1, 1,
                                 reinterpret_cast<PU_EMRTEXT>(run)));
@@ -284,8 +286,9 @@ class EmfPaintEngine : public QPaintEngine {
         w, h, 1, 24, U_BI_RGB, static_cast<std::uint32_t>(pixels.size()), 0, 0, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
     const QRectF to = transform_.mapRect(r);
-    Append(U_EMRSTRETCHDIBITS_set(Bounds(to), point32_set(Round(to.left()), Round(to.top())),
-                                  point32_set(Round(to.width()), Round(to.height())),
+    Append(U_EMRSTRETCHDIBITS_set(Bounds(to),
+                                  point32_set(ClampedRound(to.left()), ClampedRound(to.top())),
+                                  point32_set(ClampedRound(to.width()), ClampedRound(to.height())),
                                   point32_set(0, 0), point32_set(w, h), U_DIB_RGB_COLORS, U_SRCCOPY,
                                   info, static_cast<std::uint32_t>(pixels.size()), pixels.data()));
     std::free(info);
@@ -317,11 +320,11 @@ class EmfPaintEngine : public QPaintEngine {
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
     const QRectF to = transform_.mapRect(r);
     const U_BLEND blend{0, 0, 255, U_AC_SRC_ALPHA};  // source over, by the pixels' alpha
-    Append(U_EMRALPHABLEND_set(Bounds(to), point32_set(Round(to.left()), Round(to.top())),
-                               point32_set(Round(to.width()), Round(to.height())),
-                               point32_set(0, 0), point32_set(w, h), xform_set(1, 0, 0, 1, 0, 0),
-                               colorref_set(0, 0, 0), U_DIB_RGB_COLORS, blend, info,
-                               static_cast<std::uint32_t>(pixels.size()), pixels.data()));
+    Append(U_EMRALPHABLEND_set(
+        Bounds(to), point32_set(ClampedRound(to.left()), ClampedRound(to.top())),
+        point32_set(ClampedRound(to.width()), ClampedRound(to.height())), point32_set(0, 0),
+        point32_set(w, h), xform_set(1, 0, 0, 1, 0, 0), colorref_set(0, 0, 0), U_DIB_RGB_COLORS,
+        blend, info, static_cast<std::uint32_t>(pixels.size()), pixels.data()));
     std::free(info);
   }
 
@@ -348,19 +351,20 @@ class EmfPaintEngine : public QPaintEngine {
  private:
   // The header, the mapping, and the settings every picture starts with.
   void Start() {
-    const int deviceWidth = std::max(1, Round(size_.width() / scale_.x));
-    const int deviceHeight = std::max(1, Round(size_.height() / scale_.y));
+    const int deviceWidth = std::max(1, ClampedRound(size_.width() / scale_.x));
+    const int deviceHeight = std::max(1, ClampedRound(size_.height() / scale_.y));
     const double hundredthsPerPixel = MillimetresPerInch * 100 / screenDpi_;
     const U_RECTL bounds = rectl_set({0, 0}, {deviceWidth - 1, deviceHeight - 1});
-    const U_RECTL frame = rectl_set({0, 0}, {Round(deviceWidth * hundredthsPerPixel),
-                                             Round(deviceHeight * hundredthsPerPixel)});
+    const U_RECTL frame = rectl_set({0, 0}, {ClampedRound(deviceWidth * hundredthsPerPixel),
+                                             ClampedRound(deviceHeight * hundredthsPerPixel)});
     Append(U_EMRHEADER_set(bounds, frame, nullptr, static_cast<U_CBSTR>(description_.size()),
                            description_.data(), sizel_set(ReferenceWidth, ReferenceHeight),
                            sizel_set(ReferenceMillimetres(ReferenceWidth, screenDpi_),
                                      ReferenceMillimetres(ReferenceHeight, screenDpi_)),
                            0));
     Append(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
-    Append(U_EMRSETWINDOWEXTEX_set(sizel_set(Round(10000 * scale_.x), Round(10000 * scale_.y))));
+    Append(U_EMRSETWINDOWEXTEX_set(
+        sizel_set(ClampedRound(10000 * scale_.x), ClampedRound(10000 * scale_.y))));
     Append(U_EMRSETVIEWPORTEXTEX_set(sizel_set(10000, 10000)));
     Append(U_EMRSETBKMODE_set(U_TRANSPARENT));
     Append(U_EMRSETTEXTALIGN_set(U_TA_BASELINE));
@@ -398,8 +402,9 @@ class EmfPaintEngine : public QPaintEngine {
     UseBrush(true);
     const QRectF r = transform_.mapRect(rect);
     const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
-    return rectl_set(point32_set(Round(r.left()), Round(r.top())),
-                     point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra));
+    return rectl_set(
+        point32_set(ClampedRound(r.left()), ClampedRound(r.top())),
+        point32_set(ClampedRound(r.right()) + extra, ClampedRound(r.bottom()) + extra));
   }
 
   // The lowest free entry of the handle table (entry 0 is the
@@ -447,7 +452,7 @@ class EmfPaintEngine : public QPaintEngine {
       case Qt::DashDotLine: style = U_PS_DASHDOT; break;
       default: break;
     }
-    const int width = std::max(1, Round(pen.widthF() * transform_.m11()));
+    const int width = std::max(1, ClampedRound(pen.widthF() * transform_.m11()));
     if (width > 1 && style == U_PS_SOLID) {
       // A wide pen is geometric, with the caps and joins of the drawing.
       std::uint32_t ends = U_PS_ENDCAP_SQUARE;
@@ -512,10 +517,11 @@ class EmfPaintEngine : public QPaintEngine {
     face.push_back(0);
     const double pixels =
         font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * screenDpi_ / 72;
-    const std::int32_t tenths = Round(angle * 10);
-    const U_LOGFONT logFont = logfont_set(
-        -Round(pixels), 0, tenths, tenths, font.bold() ? U_FW_BOLD : U_FW_NORMAL, font.italic(),
-        font.underline(), font.strikeOut(), U_DEFAULT_CHARSET, 0, 0, 0, 0, face.data());
+    const std::int32_t tenths = ClampedRound(angle * 10);
+    const U_LOGFONT logFont =
+        logfont_set(-ClampedRound(pixels), 0, tenths, tenths, font.bold() ? U_FW_BOLD : U_FW_NORMAL,
+                    font.italic(), font.underline(), font.strikeOut(), U_DEFAULT_CHARSET, 0, 0, 0,
+                    0, face.data());
     std::uint16_t none[1] = {0};
     const U_LOGFONT_PANOSE full =
         logfont_panose_set(logFont, none, none, 0, panose_set(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
@@ -625,8 +631,8 @@ int EmfDevice::metric(PaintDeviceMetric metric) const {
   switch (metric) {
     case PdmWidth: return size_.width();
     case PdmHeight: return size_.height();
-    case PdmWidthMM: return Round(size_.width() * MillimetresPerInch / screenDpi_);
-    case PdmHeightMM: return Round(size_.height() * MillimetresPerInch / screenDpi_);
+    case PdmWidthMM: return ClampedRound(size_.width() * MillimetresPerInch / screenDpi_);
+    case PdmHeightMM: return ClampedRound(size_.height() * MillimetresPerInch / screenDpi_);
     case PdmNumColors: return 0x7FFFFFFF;
     case PdmDepth: return 32;
     case PdmDpiX:

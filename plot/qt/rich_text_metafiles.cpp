@@ -15,7 +15,7 @@ class PictureMetafilePlayer : public RichTextMetafilePlayer {
   QImage Draw(const InlinePicture& picture, QSize size) override {
     if (size.isEmpty()) return {};
     const std::vector<std::uint8_t> bytes =
-        picture.Kind == PictureKind::Wmf && !IsPlaceableMetafile(picture.Bytes)
+        picture.Kind == InlinePictureKind::Wmf && !IsPlaceableMetafile(picture.Bytes)
             ? PlaceableMetafile(picture.Bytes, picture.Width, picture.Height)
             : picture.Bytes;
     QImage image(size, QImage::Format_ARGB32);

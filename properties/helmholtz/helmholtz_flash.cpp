@@ -37,12 +37,6 @@ void NameFlashInputs(const FlashState& state) {
   }
 }
 
-// Sets the error when the input is refused; true then.
-bool Refuse(bool refused, int error) {
-  if (refused) ErrorState = error;
-  return refused;
-}
-
 void EnthalpyWithEnergy(HelmholtzFluid&, FlashState&) { ErrorState = ErrEnthalpyEnergyIndependent; }
 
 using FlashRoutine = void (*)(HelmholtzFluid&, FlashState&);

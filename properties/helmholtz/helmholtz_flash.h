@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/error_state.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/helmholtz_fluid.h"
 
@@ -75,6 +76,12 @@ std::string FlashValueText(std::int32_t kind, Extended si);
 // 115 naming the specific volume of the call when v (m^3/kg) is not
 // positive; true then.
 bool RefusedVolume(const FlashState& state, Extended v);
+
+// Sets the error when the input is refused; true then.
+inline bool Refuse(bool refused, int error) {
+  if (refused) ErrorState = error;
+  return refused;
+}
 
 // The text of message 217 with the call's inputs, as a warning (none while
 // the block solver forms its Jacobian).

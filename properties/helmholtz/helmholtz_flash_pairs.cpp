@@ -16,7 +16,6 @@ namespace {
 
 constexpr Extended EntropyTolerance = 1E-7L;  // kJ/kg-K
 constexpr Extended QualityTolerance = 1E-7L;  // in the target's SI unit
-constexpr int MaxSteps = 50;
 
 // h or u with v: tau from 1.4 Tcrit, steps more than the others.
 constexpr Extended HVStartTau = 5 / 7.0L;
@@ -31,7 +30,6 @@ constexpr Extended SVStartTau = 1.4L;
 
 // The quality pairs: T from 0.7 Tcrit.
 constexpr Extended QualityStartT = 0.7L;
-constexpr Extended SecondStart = 1.01L;
 
 // The energy of the pair's first input: h (code 3) or u (4).
 Extended EnergyOf(const FlashState& state, bool enthalpy) { return enthalpy ? state.h : state.u; }
@@ -92,7 +90,7 @@ bool SearchVolumeForEntropy(HelmholtzFluid& fluid, bool enthalpy, Extended Y, Ex
   SecantPoints p = StartPoints(v0, WiderSecondStart * v0, residual);
   SecantOutcome out;
   if (ErrorState <= 0) {
-    out = SecantSearch(p, {.tolerance = EntropyTolerance, .maxSteps = MaxSteps}, residual,
+    out = SecantSearch(p, {.tolerance = EntropyTolerance, .maxSteps = FlashMaxSteps}, residual,
                        HalvePreviousIfNegative);
   }
   return ErrorState <= 0 && out.converged;
@@ -143,7 +141,7 @@ void FlashSV(HelmholtzFluid& fluid, FlashState& state) {
   SecantPoints p = StartPoints(SVStartTau, WiderSecondStart * SVStartTau, residual);
   SecantOutcome out;
   if (ErrorState <= 0) {
-    out = SecantSearch(p, {.tolerance = EntropyTolerance, .maxSteps = MaxSteps}, residual,
+    out = SecantSearch(p, {.tolerance = EntropyTolerance, .maxSteps = FlashMaxSteps}, residual,
                        HalvePreviousIfNegative);
   }
   state.x = QualityOfVolume(fluid, state.T, v);
@@ -194,7 +192,8 @@ void FlashWithQuality(HelmholtzFluid& fluid, FlashState& state, Saturated kind) 
   SecantPoints p = StartPoints(T0, SecondStart * T0, residual);
   SecantOutcome out;
   if (ErrorState <= 0) {
-    out = SecantSearch(p, {.tolerance = QualityTolerance, .maxSteps = MaxSteps}, residual, bound);
+    out = SecantSearch(p, {.tolerance = QualityTolerance, .maxSteps = FlashMaxSteps}, residual,
+                       bound);
   }
   if (ErrorState == ErrUserCancelled) return;
   if (ErrorState > 0 || !out.converged || p.x1 >= Tcrit) {

@@ -27,15 +27,13 @@ namespace zol {
 
 namespace {
 
-constexpr int MaxSteps = 50;
-constexpr Extended SecondStart = 1.01L;  // the second starting point, times the first
 constexpr Extended PropertyTolerance = 1E-7L;
 
 // The density of a temperature and pressure.
 constexpr Extended OnSaturationLine = 1E-7L;  // |P - Ps| / Ps
 constexpr Extended NearCriticalTau = 0.999999L;
 constexpr Extended SecondDelta = 0.98L;
-constexpr Extended PressureTolerance = 1E-7L;  // kPa
+constexpr Extended FlashPressureTolerance = 1E-7L;  // kPa
 constexpr Extended StalledPressureTolerance = 1E-5L;
 constexpr int StalledAcceptedAfter = 3;  // steps
 constexpr int NegativeStepHalvings = 20;
@@ -69,12 +67,6 @@ Extended CaloricValue(const FlashState& state, Caloric kind) {
     case Caloric::U: return state.u;
     default: return state.s;
   }
-}
-
-// Sets the error when the input is refused; true then.
-bool Refuse(bool refused, int error) {
-  if (refused) ErrorState = error;
-  return refused;
 }
 
 void TakeProperties(const FlashState& from, FlashState& to) {
@@ -143,7 +135,7 @@ int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0,
     }
     d1 = next;
     r1 = rNext;
-    if (std::fabs(r1) < PressureTolerance || steps > MaxSteps) break;
+    if (std::fabs(r1) < FlashPressureTolerance || steps > FlashMaxSteps) break;
   }
   if (stalled) {
     if (steps > StalledAcceptedAfter && std::fabs(r1) < StalledPressureTolerance) {
@@ -296,7 +288,7 @@ void SolveDensityForCaloric(HelmholtzFluid& fluid, Caloric kind, Extended T, Ext
     PropertiesFromTauDelta(fluid, tau, rho * fluid.vcrit, state);
     return CaloricValue(state, kind) - Y;
   };
-  SecantRule rule{.tolerance = PropertyTolerance, .maxSteps = MaxSteps};
+  SecantRule rule{.tolerance = PropertyTolerance, .maxSteps = FlashMaxSteps};
   if (kind == Caloric::U && std::fabs(Y) <= 100) rule.tolerance = 1E-6L;
   if (kind == Caloric::U && std::fabs(Y) > 100) rule.tolerance = 1E-7L * std::fabs(Y);
   SecantPoints p = StartPoints(rho0, SecondStart * rho0, residual);
@@ -355,7 +347,7 @@ bool SolveTemperatureForCaloric(HelmholtzFluid& fluid, Caloric kind, Extended P,
     TakeProperties(trial, state);
     return Y - CaloricValue(trial, kind);
   };
-  SecantRule rule{.tolerance = PropertyTolerance, .maxSteps = MaxSteps};
+  SecantRule rule{.tolerance = PropertyTolerance, .maxSteps = FlashMaxSteps};
   if (kind == Caloric::H) rule.smallestStep = PropertyTolerance;
   if (kind == Caloric::S) rule.undoWorseHalving = true;
   SecantPoints p = StartPoints(T0, SecondStart * T0, residual);
@@ -655,8 +647,8 @@ void FlashPV(HelmholtzFluid& fluid, FlashState& state) {
   SecantPoints p = StartPoints(tau0, SecondStart * tau0, residual);
   SecantOutcome out;
   if (ErrorState <= 0) {
-    out = SecantSearch(p, {.tolerance = VolumePressureTolerance, .maxSteps = MaxSteps}, residual,
-                       bound);
+    out = SecantSearch(p, {.tolerance = VolumePressureTolerance, .maxSteps = FlashMaxSteps},
+                       residual, bound);
   }
   if (ErrorState == ErrUserCancelled) return;
   if (ErrorState > 0 || !out.converged) {

@@ -11,6 +11,7 @@
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/helmholtz_state.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -23,7 +24,6 @@ constexpr Extended AcentricReducedTemperature = 0.7L;
 constexpr Extended FailedFugacity = -999;
 
 bool English() { return UnitSettings.Units == Eng; }
-bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
 
 // A constant in the user's units: conversion is on for constants, also while
 // the compiler has it off.

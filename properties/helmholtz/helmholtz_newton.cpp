@@ -16,7 +16,7 @@ NewtonCount FlashNewtonCount;
 namespace {
 
 constexpr int MaxNewtonSteps = 40;
-constexpr double PressureTolerance = 1E-7;  // kPa
+constexpr double NewtonPressureTolerance = 1E-7;  // kPa
 // The density of a temperature and pressure stops only below this part of
 // the pressure too: a dilute gas's residue is below the absolute tolerance
 // from its first step.
@@ -167,7 +167,7 @@ int DensityByNewton(HelmholtzFluid& fluid, Extended tauIn, Extended P, Extended 
                            fluid.Tcrit / tauIn * d / fluid.vcrit -
                        P;
     return !pending.Failed() &&
-           std::fabs(r) <= std::max<Extended>(PressureTolerance, SlotPressureTolerance * P);
+           std::fabs(r) <= std::max<Extended>(NewtonPressureTolerance, SlotPressureTolerance * P);
   };
   for (int step = 1; step <= MaxNewtonSteps && !pending.Cancelled(); ++step) {
     ++FlashNewtonCount.steps;
@@ -179,7 +179,7 @@ int DensityByNewton(HelmholtzFluid& fluid, Extended tauIn, Extended P, Extended 
     const double slope = RTv * (1 + 2 * delta * ard + delta * delta * ardd);
     if (!Finite(r, slope) || !(slope > 0)) break;
     double change = -r / slope;
-    if (std::fabs(r) < std::min(PressureTolerance, RelativePressureTolerance * p)) change = 0;
+    if (std::fabs(r) < std::min(NewtonPressureTolerance, RelativePressureTolerance * p)) change = 0;
     change = std::clamp(change, -LargestDeltaStep * delta, LargestDeltaStep * delta);
     delta += change;
     if (std::fabs(change) < ResolvedStep * delta) {
@@ -227,7 +227,7 @@ bool CaloricByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y
     double dDelta = -(v.pTau * ry - v.yTau * rp) / det;
     const bool converged =
         std::fabs(ry) < CaloricTolerance &&
-        (std::fabs(rp) < PressureTolerance || std::fabs(dDelta) < ResolvedStep * delta);
+        (std::fabs(rp) < NewtonPressureTolerance || std::fabs(dDelta) < ResolvedStep * delta);
     if (converged) {
       if (!OnBranch(fluid, branch, Tc / tau, delta)) break;
       tauOut = tau;

@@ -16,6 +16,7 @@
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/helmholtz_state.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -23,16 +24,10 @@ namespace {
 
 constexpr Extended FailedDerived = -1;
 constexpr Extended FailedSoundSpeed = -99;
-constexpr Extended FailedValue = -999;
 constexpr Extended QuietHeatCapacity = 1;
-constexpr int SpecHeatHelp = 139;
 constexpr int VolExpCoefHelp = 347;
 constexpr int CompressibilityHelp = 619;
-constexpr std::int32_t SpecificHeatKind = IndicatorS;  // kJ/kg-K, as entropy
-constexpr std::int32_t SurfaceTensionKind = 16;
 constexpr std::int32_t SpeedKind = 18;
-
-bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
 
 // The state of the call at the reduced variables of the equation.
 struct ReducedState {
@@ -171,17 +166,17 @@ Extended HelmholtzFluid::CompressibilityFactor(const PropertyInputs& in) {
 }
 
 Extended HelmholtzFluid::Prandtl(const PropertyInputs& in) {
-  if (Quiet) return FailedValue;
+  if (Quiet) return UnavailableProperty;
   if (NInputs != 2) {
     SetError(ErrTwoIndependentVariables);
-    return FailedValue;
+    return UnavailableProperty;
   }
   const Extended mu = Viscosity(in);
   Extended cp = ErrorState > 0 ? 0 : SpecHeat(in);
   Extended k = ErrorState > 0 ? 1 : Conductivity(in);
   if (ErrorState > 0) {
     NameTwoPhaseRefusal("Prandtl number");
-    return FailedValue;
+    return UnavailableProperty;
   }
   if (UnitSettings.Units == SI && UnitSettings.EUnits == kJoule) k /= 1000;
   if (OnMolarBasis()) cp /= Mmolar;
@@ -191,10 +186,10 @@ Extended HelmholtzFluid::Prandtl(const PropertyInputs& in) {
 Extended HelmholtzFluid::SurfaceTension(const PropertyInputs& in) {
   if (SurfTensTMin < 0) {
     SetError(ErrSubstanceDataUnavailable, "Surface tension");
-    return FailedValue;
+    return UnavailableProperty;
   }
   Extended T = 0;
-  if (!SurfaceTensionInput(*this, in, T)) return FailedValue;
+  if (!SurfaceTensionInput(*this, in, T)) return UnavailableProperty;
   // The value is given outside the range too.
   if (T < SurfTensTMin || T > SurfTensTMax) {
     AddFluidWarning(

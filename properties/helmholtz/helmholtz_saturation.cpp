@@ -6,6 +6,7 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "properties/helmholtz/helmholtz_secant.h"
 #include "properties/helmholtz/helmholtz_state.h"
 
 namespace zol {
@@ -25,9 +26,8 @@ constexpr Extended TinyDensity = 1E-6L;
 // SatTemperatureBySecant: start, tolerances, the residual of a point above
 // the critical temperature, step limits.
 constexpr Extended StartReducedTemperature = 0.7L;
-constexpr Extended SecondStart = 1.01L;
-constexpr Extended PressureTolerance = 1E-6L;  // kPa
-constexpr Extended StepTolerance = 0.001L;     // K
+constexpr Extended SaturationPressureTolerance = 1E-6L;  // kPa
+constexpr Extended StepTolerance = 0.001L;               // K
 constexpr Extended AboveCritical = 9.99E9L;
 constexpr int Halvings = 10;
 constexpr int SecantSteps = 100;
@@ -116,7 +116,7 @@ Extended SatTemperatureBySecant(HelmholtzFluid& fluid, Extended P, Extended x) {
       T = T1 - d;
       r = residual(T);
     }
-    if (std::fabs(r) < PressureTolerance || std::fabs(T1 - T) < StepTolerance) return T;
+    if (std::fabs(r) < SaturationPressureTolerance || std::fabs(T1 - T) < StepTolerance) return T;
     if (step > SecantSteps) {
       ErrorState = ErrPropertyNotConverged;
       return T;

@@ -20,6 +20,11 @@ inline constexpr Extended NoResidual = std::numeric_limits<Extended>::max();
 // How many times a step is halved towards the previous point at most.
 inline constexpr int StepHalvings = 19;
 
+// The steps of a flash search at most, and its second starting point as a
+// factor of the first.
+inline constexpr int FlashMaxSteps = 50;
+inline constexpr Extended SecondStart = 1.01L;
+
 struct SecantPoints {
   Extended x0 = 0, f0 = 0;  // previous point
   Extended x1 = 0, f1 = 0;  // current point

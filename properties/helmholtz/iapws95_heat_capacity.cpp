@@ -9,29 +9,23 @@
 #include "properties/helmholtz/iapws95_coefficients.h"
 #include "properties/helmholtz/iapws95_terms.h"
 #include "properties/helmholtz/iapws95_water.h"
+#include "properties/property_common.h"
 #include "properties/water_transport_coefficients.h"
 
 namespace zol {
 
-namespace {
-
-constexpr Extended FailedValue = -999;
-constexpr int SpecHeatHelp = 139;
-constexpr std::int32_t SpecificHeatKind = IndicatorS;  // kJ/kg-K, as entropy
-constexpr std::int32_t SurfaceTensionKind = 16;
-
-}  // namespace
+namespace {}  // namespace
 
 Extended SteamIapws95::SpecHeat(const PropertyInputs& in) {
-  CvLast = FailedValue;
-  if (Quiet) return FailedValue;
+  CvLast = UnavailableProperty;
+  if (Quiet) return UnavailableProperty;
   HelmholtzStateOfCall(*this, in);
-  if (ErrorState > 0) return FailedValue;
+  if (ErrorState > 0) return UnavailableProperty;
   const Extended x = HelmholtzState[StateX];
   if (IsTwoPhaseQuality(x)) {
     RefuseTwoPhase("SpecHeat", x);
     ErrorHelpContext = SpecHeatHelp;
-    return FailedValue;
+    return UnavailableProperty;
   }
   Extended T = HelmholtzState[StateT];
   Extended rho = 1 / HelmholtzState[StateV];
@@ -68,7 +62,7 @@ Extended SteamIapws95::Cv(const PropertyInputs& in) {
 
 Extended SteamIapws95::SurfaceTension(const PropertyInputs& in) {
   Extended T = 0;
-  if (!SurfaceTensionInput(*this, in, T)) return FailedValue;
+  if (!SurfaceTensionInput(*this, in, T)) return UnavailableProperty;
   // The value is given outside the range too.
   if (T < Tmin || T > Tcrit) {
     AddFluidWarning(*this, ErrTemperatureOutOfRange, "273.15 K < T < 647.09 K",

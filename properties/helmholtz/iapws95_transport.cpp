@@ -16,16 +16,15 @@
 #include "properties/helmholtz/iapws95_coefficients.h"
 #include "properties/helmholtz/iapws95_terms.h"
 #include "properties/helmholtz/iapws95_water.h"
+#include "properties/property_common.h"
 #include "properties/water_transport_coefficients.h"
 
 namespace zol {
 
 namespace {
 
-constexpr Extended FailedValue = -999;
 constexpr std::int32_t ViscosityKind = 9;
 constexpr std::int32_t ConductivityKind = 10;
-constexpr Extended KPaPerMPa = 1000;
 // Above this pressure (kPa) the formulation is not defined; the values are
 // given with a warning.
 constexpr Extended HighestPressure = 1E7L;
@@ -95,7 +94,7 @@ Extended SteamIapws95::TransportProperty(const PropertyInputs& in, bool viscosit
   const std::int32_t kind = viscosity ? ViscosityKind : ConductivityKind;
   TransportState state;
   if (!TransportStateInputs(*this, viscosity ? "Viscosity" : "Conductivity", in, state)) {
-    Extended failed = FailedValue;
+    Extended failed = UnavailableProperty;
     if (Quiet) PropResultFromSI(kind, failed);
     return failed;
   }

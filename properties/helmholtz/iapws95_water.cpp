@@ -9,6 +9,7 @@
 #include "core/message_ids.h"
 #include "core/number_text.h"
 #include "properties/equation_math.h"
+#include "properties/property_common.h"
 #include "properties/water_liquid_density_ancillary.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/iapws95_coefficients.h"
@@ -17,8 +18,6 @@
 namespace zol {
 
 namespace {
-
-constexpr Extended KPaPerMPa = 1000;
 
 // The ancillary equations of the saturation properties: IAPWS, Revised
 // Supplementary Release on Saturation Properties of Ordinary Water Substance

@@ -7,6 +7,7 @@
 
 #include "core/guarded_math.h"
 #include "properties/helmholtz/own_transport.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -130,8 +131,6 @@ constexpr Extended DiluteViscosityFactor = 0.0266958L;
 constexpr Extended Gamma = 0.055L;
 constexpr Extended NuOverGamma = 0.5074506645187273L;
 constexpr Extended R0k = 1.39446458E-23L;  // J/K
-constexpr Extended SixPi = 18.84955592154L;
-constexpr Extended TwoOverPi = 0.6366197723675394L;
 // With rho in kmol/m^3, cp in kJ/kmol-K, eta in micro-Pa s and xi in nm the
 // enhancement comes out in mW/m-K with this factor.
 constexpr Extended EnhancementUnits = 1E21L;

@@ -11,14 +11,11 @@
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/form_fluid.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
 namespace {
-
-constexpr Extended FailedValue = -999;
-constexpr std::int32_t ConductivityUnitKind = 10;
-constexpr int ConductivityHelp = 130;
 
 // The conductivity row: A0..A2, B1_1..B1_5, B2_1..B2_5, C1..C3.
 constexpr std::size_t B1At = 3, B2At = 8, CAt = 13;
@@ -34,18 +31,18 @@ class LightAlkaneFluid : public FormFluid {
   Extended SatPressureAnc(Extended T, Extended x) override {
     if (T == 0) {
       SetError(ErrDivisionByZero);
-      return FailedValue;
+      return UnavailableProperty;
     }
     return FormFluid::SatPressureAnc(T, x);
   }
 
   // k0 + k_r + k_crit in W/m-K from Tr and the reduced molar density.
   Extended Conductivity(const PropertyInputs& in) override {
-    if (Quiet || ErrorState > 0) return FailedValue;
+    if (Quiet || ErrorState > 0) return UnavailableProperty;
     TransportState s;
     if (!TransportStateInputs(*this, "Conductivity", in, s)) {
       if (ErrorState == ErrTwoPhaseUndetermined) ErrorHelpContext = ConductivityHelp;
-      return FailedValue;
+      return UnavailableProperty;
     }
     const Extended rhoMolar = UnitSettings.Specific == Molar ? s.rho : s.rho / Mmolar;
     Extended k = ConductivityAt(s.T / Tcrit, rhoMolar * vcrit * Mmolar);

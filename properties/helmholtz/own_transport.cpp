@@ -6,13 +6,13 @@
 #include "core/settings.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/real_fluid.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
 namespace {
 
 constexpr std::int32_t ViscosityUnitKind = 9;
-constexpr std::int32_t ConductivityUnitKind = 10;
 
 Extended PerMassBasis(const RealFluid& fluid) {
   return UnitSettings.Specific == Molar ? fluid.Mmolar : 1;

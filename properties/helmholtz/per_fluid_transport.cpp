@@ -12,6 +12,7 @@
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/own_transport.h"
 #include "properties/helmholtz/real_fluid.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -55,7 +56,6 @@ constexpr Extended HeliumExponentialUpTo = 100;   // K
 constexpr Extended HeliumBlendUpTo = 120;         // K
 constexpr Extended HeliumDensityTermsUpTo = 300;  // K: the density terms stop changing
 constexpr Extended HeliumDiluteDensity = 1E-6L;   // kg/m^3
-constexpr Extended MicropoiseToPaS = 1E-7L;
 // Rows: 1/L, 1, L, L^2, L^3.
 constexpr std::array<Extended, 5> kHeliumA{-0.135311743L, 1.00347841L, 1.20654649L, -0.149564551L,
                                            0.0125208416L};
@@ -87,8 +87,6 @@ constexpr Extended CO2qD = 2.5E9L;     // 1/m
 constexpr Extended CO2Tref = 450;      // K
 constexpr Extended CO2TauLimit = 445;  // K: above it chi is taken there
 constexpr Extended CO2R0k = 1.39446862E-23L;
-constexpr Extended SixPi = 18.84955592154L;
-constexpr Extended TwoOverPi = 0.6366197723675394L;
 constexpr Extended PressureStep = 1E-4L;  // relative, of the compressibility
 constexpr Extended CvStep = 0.1L;         // K
 constexpr Extended OffSaturationLiquid = 1.01L;

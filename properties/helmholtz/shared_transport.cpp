@@ -12,6 +12,7 @@
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/real_fluid.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -20,8 +21,6 @@ namespace {
 constexpr Extended FailedTransport = -999;
 constexpr std::int32_t ViscosityKind = 9;
 constexpr std::int32_t ConductivityKind = 10;
-constexpr int ViscosityHelp = 144;
-constexpr int ConductivityHelp = 130;
 constexpr Extended LiquidQualityLimit = 0.99L;  // a liquid correlation below it
 constexpr Extended SaturatedVaporQuality = 0.999L;
 constexpr Extended GasBranchQuality = 1.01L;  // set C: a saturated vapour counts as gas
@@ -29,7 +28,6 @@ constexpr Extended PolarDipole = 0.1L;        // debye
 constexpr Extended HighestReducedViscosity = 2.6L;
 constexpr Extended HighestReducedConductivity = 2.8L;
 constexpr Extended FailedDenseConductivity = -1;
-constexpr Extended MicropoiseToPaS = 1E-7L;
 const char* const kHighDensityText = "reduced density < 2.6";
 
 // Positions in the 26-value block (from 0).

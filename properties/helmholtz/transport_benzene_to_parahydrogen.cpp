@@ -8,6 +8,7 @@
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/own_transport.h"
 #include "properties/helmholtz/real_fluid.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -23,7 +24,6 @@ const LiquidVapourConductivity IsopentaneConductivityConstants{0.9955L,    460.4
 namespace {
 
 constexpr Extended LiquidSideQuality = 0.999L;
-constexpr Extended MicropoiseToPaS = 1E-7L;
 
 Extended MolarDensity(const RealFluid& fluid, Extended rho) { return rho / fluid.Mmolar; }
 

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/windows/warnings_window.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -17,7 +18,6 @@ namespace {
 
 // Help topics of the input errors.
 constexpr int PropertyInputsHelp = 129;
-constexpr int SpecHeatHelp = 139;
 constexpr int CvHelp = 365;
 constexpr int SoundSpeedHelp = 367;
 
@@ -86,8 +86,6 @@ Extended ResultInUserUnits(std::int32_t kind, Extended value, Extended failed) {
   PropResultFromSI(kind, value);
   return value;
 }
-
-bool InJoules() { return UnitSettings.Units == SI && UnitSettings.EUnits == Joule; }
 
 }  // namespace
 

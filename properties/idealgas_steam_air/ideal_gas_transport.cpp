@@ -12,15 +12,14 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "properties/idealgas_steam_air/ideal_gas_fluid.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int ViscosityHelp = 144;
-constexpr int ConductivityHelp = 130;
 constexpr int PrandtlHelp = 326;
-constexpr Extended FailedTransport = 1;
+constexpr Extended IdealGasTransportFailed = 1;
 
 // The coefficients of viscosity form 4 (the record's are not used).
 constexpr Extended Form4[] = {0.235156L, -0.491266L, 0.05211155L, 0.05347906L, -0.01537102L};
@@ -101,21 +100,21 @@ void WarnTransportRange(Extended low, Extended high, Extended T, const std::stri
 Extended IdealGasFluid::TransportProperty(const PropertyInputs& in, bool viscosity) {
   if (!TemperatureIsTheOnlyInput(viscosity ? "ideal gas viscosity" : "ideal gas Conductivity",
                                  viscosity ? ViscosityHelp : ConductivityHelp)) {
-    return FailedTransport;
+    return IdealGasTransportFailed;
   }
   const char* missing = viscosity ? "Viscosity" : "Thermal conductivity";
   // A form no correlation has (from a user's file) counts as no data.
   if (!Coefficients || !(viscosity ? HasViscosityForm(Coefficients->ViscForm)
                                    : HasConductivityForm(Coefficients->CondForm))) {
     if (SetErrorIfNone(ErrSubstanceDataUnavailable)) SetErrorArg(1, missing);
-    return FailedTransport;
+    return IdealGasTransportFailed;
   }
-  if (Quiet || ErrorState > 0) return FailedTransport;
+  if (Quiet || ErrorState > 0) return IdealGasTransportFailed;
   Extended T = in[0];
   PropArgToSI(IndicatorT, T);
   const IdealGasCoefficientRec& r = *Coefficients;
   Extended value = viscosity ? ViscosityByForm(r, T) : ConductivityByForm(r, T);
-  if (ErrorState > 0) return FailedTransport;
+  if (ErrorState > 0) return IdealGasTransportFailed;
   const Extended low = viscosity ? r.ViscTmin : r.CondTmin;
   const Extended high = viscosity ? r.ViscTmax : r.CondTmax;
   if (T < low || T > high) {

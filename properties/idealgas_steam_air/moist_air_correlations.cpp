@@ -13,6 +13,7 @@
 #include "properties/idealgas_steam_air/family_constructors.h"
 #include "properties/idealgas_steam_air/ideal_gas_fluid.h"
 #include "properties/idealgas_steam_air/temporary_object.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -73,8 +74,6 @@ void WarnBelowAccurateRange(Extended T) {
   AddPropertyWarning(text);
 }
 
-bool InJoules() { return UnitSettings.Units == SI && UnitSettings.EUnits == Joule; }
-
 // A value between the user's units and the SI base, by property kind.
 Extended ToSI(std::int32_t kind, Extended value) {
   PropUnitConversion = true;
@@ -96,8 +95,6 @@ Extended UserToKelvin(Extended T) { return ToSI(1, T); }
 Extended KelvinToUser(Extended T) { return FromSI(1, T); }
 Extended UserToKPa(Extended P) { return ToSI(2, P); }
 Extended KPaToUser(Extended P) { return FromSI(2, P); }
-
-bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
 
 Extended WaterSatPressure(Extended T) {
   const Extended(&c)[7] = T >= TriplePoint ? Liquid : Ice;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -20,7 +21,6 @@ Extended UserToKelvin(Extended T);
 Extended KelvinToUser(Extended T);
 Extended UserToKPa(Extended P);
 Extended KPaToUser(Extended P);
-bool OnMolarBasis();
 
 // The saturation pressure of water (kPa) at T (K): over liquid water from
 // 273.15 K up, over ice below.

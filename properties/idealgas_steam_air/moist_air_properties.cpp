@@ -17,8 +17,13 @@ namespace zol {
 
 namespace {
 
-constexpr std::int32_t T = IndicatorT, P = IndicatorP, H = IndicatorH, B = IndicatorB,
-                       D = IndicatorD, W = IndicatorW, R = IndicatorR;
+using psych::B;
+using psych::D;
+using psych::H;
+using psych::P;
+using psych::R;
+using psych::T;
+using psych::W;
 
 // Temperature from h while reading the inputs: from 298 K and 5 K above.
 constexpr Extended EnthalpySearchStart = 298;  // K
@@ -44,7 +49,7 @@ struct MixingWeights {
 constexpr MixingWeights ViscosityWeights{0.839L, 0.7438L};
 constexpr MixingWeights ConductivityWeights{0.8153L, 0.7257L};
 
-bool Failed() { return ErrorState > 0; }
+using psych::Failed;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/error_state.h"
 #include "core/property_object.h"
 #include "properties/idealgas_steam_air/moist_air_fluid.h"
 
@@ -46,5 +47,16 @@ constexpr MoistAirFluid::InputRule MixtureRule(const char* name) {
 
 // Sets the error unless one is pending, with what as its %%1.
 void FailPsych(int number, const char* what);
+
+// The indicator codes by their letters, and whether an error is pending, for
+// the files that work through the inputs of an operation.
+namespace psych {
+
+inline constexpr std::int32_t T = IndicatorT, P = IndicatorP, H = IndicatorH, V = IndicatorV,
+                              B = IndicatorB, D = IndicatorD, W = IndicatorW, R = IndicatorR;
+
+inline bool Failed() { return ErrorState > 0; }
+
+}  // namespace psych
 
 }  // namespace zol

@@ -22,10 +22,15 @@ constexpr Extended FreezingPoint = 273.15L;  // K
 constexpr Extended FreezingWindow = 0.01L;   // K
 constexpr Extended WetBulbQuiet = -99;
 
-constexpr std::int32_t T = IndicatorT, P = IndicatorP, H = IndicatorH, V = IndicatorV,
-                       B = IndicatorB, D = IndicatorD, W = IndicatorW, R = IndicatorR;
-
-bool Failed() { return ErrorState > 0; }
+using psych::B;
+using psych::D;
+using psych::Failed;
+using psych::H;
+using psych::P;
+using psych::R;
+using psych::T;
+using psych::V;
+using psych::W;
 
 }  // namespace
 

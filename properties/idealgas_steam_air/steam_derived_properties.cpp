@@ -18,6 +18,7 @@
 #include "properties/idealgas_steam_air/steam_nbs_fluid.h"
 #include "properties/idealgas_steam_air/steam_pair_solvers.h"
 #include "properties/idealgas_steam_air/steam_state.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -25,7 +26,6 @@ namespace {
 
 constexpr Extended FailedSpecHeat = -99;
 constexpr Extended FailedDerived = -999;
-constexpr int SpecHeatHelp = 139;
 
 constexpr Extended SpecHeatStep = 0.001L;  // degrees of the user's unit
 constexpr Extended CvStep = 0.1L;

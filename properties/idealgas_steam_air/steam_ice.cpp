@@ -3,12 +3,12 @@
 #include "core/guarded_math.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
 namespace {
 
-constexpr Extended KPaPerMPa = 1000;
 constexpr Extended IceEntropyReferenceP = 101.325L;  // kPa
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "properties/idealgas_steam_air/ideal_gas_fluid.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_state.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -69,7 +70,6 @@ Extended InUserUnits(std::int32_t kind, Extended value) {
 }
 
 bool English() { return UnitSettings.Units == Eng; }
-bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
 
 NewestObjectSlot newestSteamObject;
 void ClearNewestSteamObject() { newestSteamObject.Clear(); }

@@ -13,6 +13,7 @@
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_single_phase.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -29,7 +30,6 @@ void ResetSteamNewton() {
 }
 ZOL_RESET_HOOK(ResetSteamNewton)
 
-constexpr Extended KPaPerMPa = 1000;
 constexpr int NewtonSteps = 30;
 constexpr int Halvings = 8;
 // A step changes T by at most this fraction and the density by at most this
@@ -48,7 +48,7 @@ struct Tolerances {
 };
 constexpr Tolerances PressureAndProperty = {1E-13L, 1E-10L};
 constexpr Tolerances EntropyAndEnergy = {1E-12L, 1E-10L};
-constexpr Extended ResolvedStep = 1E-13L;
+constexpr Extended NewtonResolvedStep = 1E-13L;
 constexpr Extended NearFactor = 1000;
 constexpr Extended CriticalDensity = 0.322L;  // g/cm3
 constexpr Extended DensePressureScale = 1;    // MPa
@@ -165,7 +165,7 @@ bool Iterate(SteamNewtonPoint& p, Tolerances tol, Build build) {
       dL /= 2;
     }
     p = next;
-    if (std::fabs(dT) < ResolvedStep * p.T && std::fabs(dL) < ResolvedStep &&
+    if (std::fabs(dT) < NewtonResolvedStep * p.T && std::fabs(dL) < NewtonResolvedStep &&
         std::fabs(e.first.f) < NearFactor * tol.first &&
         std::fabs(e.second.f) < NearFactor * tol.second) {
       return true;

@@ -11,6 +11,7 @@
 #include "properties/idealgas_steam_air/steam_single_phase.h"
 #include "properties/idealgas_steam_air/steam_user_units.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
@@ -21,7 +22,6 @@ namespace {
 void ResetSteamSearchSteps() { SteamSearchStepsTaken = 0; }
 ZOL_RESET_HOOK(ResetSteamSearchSteps)
 
-constexpr Extended KPaPerMPa = 1000;
 constexpr Extended SaturationPressureMatch = 1E-6L;     // relative
 constexpr Extended HighestTXTemperature = 647.134001L;  // K
 constexpr Extended SameValueTolerance = 1E-9L;

@@ -6,6 +6,7 @@
 #include "core/error_state.h"
 #include "core/property_units.h"
 #include "core/settings.h"
+#include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_nbs_fluid.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_state.h"
@@ -31,7 +32,6 @@ constexpr Extended HsLowPressure = 1;           // kPa
 // The dome's top point as the lines draw it.
 constexpr Extended DomeEntropy = 4.4298L;  // kJ/kg-K
 constexpr Extended DomeEnthalpy = 2100;    // kJ/kg
-constexpr Extended SteamMolarMass = 18.015268L;
 constexpr Extended PlotMolarMassValue = 18;
 
 // An energy or entropy of the dome in the user's units and basis.

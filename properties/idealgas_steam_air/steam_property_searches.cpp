@@ -18,16 +18,15 @@ namespace zol {
 
 namespace {
 
-constexpr Extended StartFactor = 1.01L;  // the second start point, from the first
 // Above the critical temperature the pressure search starts here.
 constexpr Extended SupercriticalStartP = 500;  // kPa
 constexpr Extended VapourSideStartP = 0.9L;    // times the saturation pressure
 constexpr Extended LiquidSideStartP = 5;       // likewise
 // From this pressure up the temperature search starts at 400 K untested.
-constexpr Extended HighPressure = 22050;      // kPa
-constexpr Extended HighPressureStartT = 400;  // K
-constexpr Extended VapourSideStartT = 1.1L;   // times the saturation temperature
-constexpr Extended LiquidSideStartT = 0.95L;  // likewise
+constexpr Extended HighSearchPressure = 22050;  // kPa
+constexpr Extended HighPressureStartT = 400;    // K
+constexpr Extended VapourSideStartT = 1.1L;     // times the saturation temperature
+constexpr Extended LiquidSideStartT = 0.95L;    // likewise
 // A P-v search that fails this close to saturated vapour takes it.
 constexpr Extended SaturatedVapourBand = 1E-6L;  // m3/kg
 
@@ -47,7 +46,7 @@ bool Search(SteamWorkingState& w, std::int32_t code, Extended x0, Residual resid
   SteamSearchPoints p;
   p.x0 = x0;
   p.f0 = residual(x0);
-  p.x1 = StartFactor * x0;
+  p.x1 = SteamSecondStartFactor * x0;
   if (ErrorState == 0) p.f1 = residual(p.x1);
   if (ErrorState != 0) return false;
   // A v of a liquid differs by little over the whole search: it takes a few
@@ -150,7 +149,7 @@ void StateAtPressure(SteamWorkingState& w, std::int32_t code) {
   const Extended y = w.input[1];
   SteamProperty(w, code) = y;
   if (NewtonAtPressure(w, code)) return;
-  if (w.P >= HighPressure) {
+  if (w.P >= HighSearchPressure) {
     SearchTemperature(w, code, HighPressureStartT);
     return;
   }

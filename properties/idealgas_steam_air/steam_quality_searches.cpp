@@ -15,10 +15,9 @@ namespace zol {
 
 namespace {
 
-constexpr Extended StartT = 500;             // K
-constexpr Extended SecondStartT = 505;       // K
-constexpr Extended OtherSecondStartT = 495;  // K, when 505 K is worse
-constexpr Extended StartFactor = 1.01L;
+constexpr Extended StartT = 500;               // K
+constexpr Extended SecondStartT = 505;         // K
+constexpr Extended OtherSecondStartT = 495;    // K, when 505 K is worse
 constexpr Extended LowestHXTemperature = 100;  // K: below, half the previous point
 constexpr Extended VXSecondStartT = 647.133L;  // K, when 1.01 T0 is above the critical
 constexpr Extended VXCriticalStep = 0.001L;    // K, divided by the step
@@ -71,7 +70,7 @@ bool TakeQualityPair(SteamWorkingState& w, std::int32_t code) {
   return true;
 }
 
-SteamSearchPoints StartPoints(Extended T0, Extended T1, const auto& residual) {
+SteamSearchPoints SteamStartPoints(Extended T0, Extended T1, const auto& residual) {
   SteamSearchPoints p;
   p.x0 = T0;
   p.f0 = residual(T0);
@@ -90,7 +89,7 @@ void StateFromHX(SteamWorkingState& w) {
     if (T > SteamCriticalT) return previous + (SteamCriticalT - previous) / (step + 1);
     return T;
   };
-  SteamSearchPoints p = StartPoints(StartT, SecondStartT, residual);
+  SteamSearchPoints p = SteamStartPoints(StartT, SecondStartT, residual);
   if (ErrorState == 0) SteamSecantSearch(p, w.steps, {}, residual, keep);
   FinishOnLine(w, IndicatorH, w.steps, p.x1, p.x1 < SteamCriticalT);
 }
@@ -99,7 +98,7 @@ void StateFromUX(SteamWorkingState& w) {
   if (!TakeQualityPair(w, IndicatorU)) return;
   auto residual = [&](Extended T) { return QualityResidual(w, IndicatorU, T); };
   auto keep = [](Extended T, Extended, std::int32_t) { return std::fmin(T, SteamCriticalT); };
-  SteamSearchPoints p = StartPoints(StartT, SecondStartT, residual);
+  SteamSearchPoints p = SteamStartPoints(StartT, SecondStartT, residual);
   if (ErrorState == 0) SteamSecantSearch(p, w.steps, {}, residual, keep);
   FinishOnLine(w, IndicatorU, w.steps, p.x1, p.x1 <= SteamCriticalT);
 }
@@ -114,7 +113,7 @@ void StateFromSX(SteamWorkingState& w) {
     return r;
   };
   auto keep = [](Extended T, Extended, std::int32_t) { return std::fmin(T, SteamCriticalT); };
-  SteamSearchPoints p = StartPoints(StartT, SecondStartT, residual);
+  SteamSearchPoints p = SteamStartPoints(StartT, SecondStartT, residual);
   if (ErrorState == 0 && std::fabs(p.f1) > std::fabs(p.f0)) {
     p.x1 = OtherSecondStartT;
     p.f1 = residual(p.x1);
@@ -134,9 +133,9 @@ void StateFromVX(SteamWorkingState& w) {
     return T > SteamCriticalT ? SteamCriticalT - VXCriticalStep / step : T;
   };
   const Extended T0 = VXStartTemperature(w.v, w.x, w.isIce);
-  Extended T1 = StartFactor * T0;
+  Extended T1 = SteamSecondStartFactor * T0;
   if (T1 > SteamCriticalT) T1 = VXSecondStartT;
-  SteamSearchPoints p = StartPoints(T0, T1, residual);
+  SteamSearchPoints p = SteamStartPoints(T0, T1, residual);
   std::int32_t steps = 0;
   if (ErrorState == 0) SteamSecantSearch(p, steps, {.halvings = VXHalvings}, residual, keep);
   FinishOnLine(w, IndicatorV, steps, p.x1, p.x1 <= SteamCriticalT);

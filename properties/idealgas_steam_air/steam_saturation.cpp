@@ -9,12 +9,12 @@
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_ice.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "properties/property_common.h"
 
 namespace zol {
 
 namespace {
 
-constexpr Extended KPaPerMPa = 1000;
 constexpr Extended LowestSaturationPressure = 0.0006109L;  // MPa: sublimation below
 constexpr Extended Ln10 = 2.302585L;
 constexpr int TemperatureCorrections = 12;

@@ -15,6 +15,8 @@ namespace zol {
 // The steps a search may take; a search still running at this count fails.
 inline constexpr std::int32_t SteamSearchSteps = 20;
 inline constexpr Extended SteamSearchTolerance = 1E-7L;  // absolute, base units
+// The second start point of a search, times the first.
+inline constexpr Extended SteamSecondStartFactor = 1.01L;
 
 // Steps taken by every search since the last reset, for benchmarks.
 extern std::int64_t SteamSearchStepsTaken;

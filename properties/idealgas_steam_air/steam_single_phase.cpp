@@ -8,13 +8,13 @@
 #include "properties/idealgas_steam_air/steam_ice.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "properties/property_common.h"
 #include "properties/water_liquid_density_ancillary.h"
 
 namespace zol {
 
 namespace {
 
-constexpr Extended KPaPerMPa = 1000;
 // Above the critical temperature every pressure up to this is vapour side.
 constexpr Extended NoSaturationPressure = 20000;  // MPa
 // The vapour's start density is P/(this T), near the ideal gas's.

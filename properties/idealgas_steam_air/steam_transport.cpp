@@ -18,6 +18,7 @@
 #include "properties/idealgas_steam_air/steam_nbs_fluid.h"
 #include "properties/idealgas_steam_air/steam_state.h"
 #include "properties/idealgas_steam_air/steam_transport.h"
+#include "properties/property_common.h"
 #include "properties/water_transport_coefficients.h"
 
 namespace zol {
@@ -25,7 +26,6 @@ namespace zol {
 namespace {
 
 constexpr Extended FailedTransport = -999;
-constexpr int ViscosityHelp = 144;
 
 // The temperatures of the 1985 papers are IPTS-68, reduced by 647.27 K.
 constexpr Extended ReducingT = 647.27L;  // K

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::int32_t FirstBrineSubstance = 112;  // EG
 constexpr Extended MissingInput = -99;
-constexpr Extended Failed = -999;
 
 // The constants of each brine that the coefficient tables do not hold, in
 // substance order (112..124).
@@ -155,7 +154,8 @@ Extended BrineFluid::Property(const PropertyInputs& in, Quantity quantity) {
   if (!FindInputs(in, &t, x)) return MissingInput;
   if (Quiet) return MissingInput;
   const std::string operation = kNames[static_cast<int>(quantity)];
-  if (!TemperatureInRange(t, x, operation) || !ConcentrationInRange(x, operation)) return Failed;
+  if (!TemperatureInRange(t, x, operation) || !ConcentrationInRange(x, operation))
+    return UnavailableProperty;
   const Extended celsius = BrineTempToCelsius(t);
   Extended value = 0;
   switch (quantity) {
@@ -195,13 +195,13 @@ Extended BrineFluid::Conductivity(const PropertyInputs& in) {
 }
 
 Extended BrineFluid::Prandtl(const PropertyInputs& in) {
-  if (Quiet || ErrorState > 0) return Failed;
+  if (Quiet || ErrorState > 0) return UnavailableProperty;
   const Extended mu = Viscosity(in);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   Extended k = Conductivity(in);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   const Extended cp = SpecHeat(in);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   // With cp in kJ/kg-K, k in kW/m-K.
   if (UnitSettings.Units == SI && UnitSettings.EUnits == kJoule) k /= 1000;
   WarnPerMassBasis();
@@ -212,7 +212,7 @@ Extended BrineFluid::FamilyOperation(const PropertyInputs& in) {
   Extended x = 0;
   if (!FindInputs(in, nullptr, x)) return MissingInput;
   if (Quiet) return MissingInput;
-  if (!ConcentrationInRange(x, "FreezingPt")) return Failed;
+  if (!ConcentrationInRange(x, "FreezingPt")) return UnavailableProperty;
   std::string letter;
   return CelsiusToUserTemp(FreezingPoint(x), letter);
 }
@@ -224,7 +224,7 @@ Extended BrineFluid::FreezingPoint(Extended x) const {
 Extended BrineFluid::MolarMass() {
   SetPreparedError(
       (GetMessageText(ErrBrineMolarMass) + GetMessageText(MsgBrineMassBasis)).substr(0, 255));
-  return Failed;
+  return UnavailableProperty;
 }
 
 PropertyObjectPtr InitBrineEG() { return MakeBrine(0); }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/types.h"
+
 namespace zol {
 
 // Field numbers of the record.
@@ -75,6 +77,9 @@ std::string MartinHouTypeName(std::int32_t type);
 // The working copy of the current fluid: fields 0-65 of its record.
 extern std::array<double, MHWorkingFieldCount> MHCurrent;
 extern std::int32_t MHCurrentType;
+
+// The critical temperature of the current fluid.
+inline Extended MHCriticalTemperature() { return MHCurrent[TCrit]; }
 
 // Makes the record current: copies fields 0-65 and sets the type.
 void MakeMHCurrent(const MartinHouCoefficients& record, std::int32_t type);

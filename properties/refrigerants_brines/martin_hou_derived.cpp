@@ -20,7 +20,6 @@ namespace zol {
 
 namespace {
 
-constexpr Extended Failed = UnavailableProperty;
 constexpr int HelpOnViscosity = 144;
 constexpr int HelpOnVolExpCoef = 347;
 constexpr int HelpOnCompressibility = 619;
@@ -55,9 +54,10 @@ bool MartinHouFluid::TransportStateOf(const PropertyInputs& in, const char* prop
 
 Extended MartinHouFluid::PureTransport(const PropertyInputs& in, bool viscosity) {
   MakeCurrent();
-  if (Quiet) return Failed;
+  if (Quiet) return UnavailableProperty;
   const char* property = viscosity ? "Viscosity" : "Conductivity";
-  if (!TransportStateOf(in, property, viscosity ? HelpOnViscosity : NoHelp)) return Failed;
+  if (!TransportStateOf(in, property, viscosity ? HelpOnViscosity : NoHelp))
+    return UnavailableProperty;
   const Extended x = MHStateResults[MHResultX];
   Extended T = MHStateResults[MHResultT];
   Extended P = MHStateResults[MHResultP];
@@ -79,9 +79,9 @@ Extended MartinHouFluid::PureTransport(const PropertyInputs& in, bool viscosity)
   if (IsZeotropic && P < Psat && P > MHDewPressure(T)) {
     ErrorHelpContext = InfoNo;
     ErrorState = ErrTwoPhaseTransport;
-    return Failed;
+    return UnavailableProperty;
   }
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   return viscosity ? MHViscosityAtTP(*this, T, P, v, Psat)
                    : MHConductivityAtTP(*this, T, P, v, Psat);
 }
@@ -98,9 +98,9 @@ Extended MartinHouFluid::Conductivity(const PropertyInputs& in) {
 
 Extended MartinHouBlendFluid::BlendTransport(const PropertyInputs& in, bool viscosity) {
   MakeCurrent();
-  if (Quiet) return Failed;
+  if (Quiet) return UnavailableProperty;
   const char* property = viscosity ? "Viscosity" : "Conductivity";
-  if (!TransportStateOf(in, property, HelpOnViscosity)) return Failed;
+  if (!TransportStateOf(in, property, HelpOnViscosity)) return UnavailableProperty;
   Extended T = MHStateResults[MHResultT];
   Extended rho = 1 / MHStateResults[MHResultV];
   PropArgToSI(IndicatorT, T);
@@ -125,20 +125,20 @@ Extended MartinHouBlendFluid::Conductivity(const PropertyInputs& in) {
 Extended MartinHouFluid::Prandtl(const PropertyInputs& in) {
   if (!HasEquation()) return PropertyObject::Prandtl(in);
   SetErrorArg(1, "Prandtl");
-  if (Quiet) return Failed;
+  if (Quiet) return UnavailableProperty;
   if (NInputs != 2) {
     ErrorState = ErrTwoIndependentVariables;
-    return Failed;
+    return UnavailableProperty;
   }
   const Extended mu = Viscosity(in);
   if (ErrorState > 0) {
     SetErrorArg(1, "Prandtl number");
-    return Failed;
+    return UnavailableProperty;
   }
   Extended cp = SpecHeat(in);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   Extended k = Conductivity(in);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   if (UnitSettings.Units == SI && UnitSettings.EUnits == kJoule) k /= 1000;
   if (UnitSettings.Specific == Molar) cp /= Mmolar;
   return mu * cp / k;
@@ -148,10 +148,10 @@ Extended MartinHouFluid::SoundSpeed(const PropertyInputs& in) {
   if (!HasEquation()) return PropertyObject::SoundSpeed(in);
   const Extended cp = SpecHeat(in);
   SetErrorArg(1, "SoundSpeed");
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   MHSavedCall saved(*this);
   const Extended cv = CvAtState(in);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   const Extended T = English(IndicatorT, MHResultT, Mmolar);
   const Extended v = English(IndicatorV, MHResultV, Mmolar);
   MakeCurrent();
@@ -162,7 +162,7 @@ Extended MartinHouFluid::SoundSpeed(const PropertyInputs& in) {
     return c;
   }
   ErrorState = ErrSubcooledSoundSpeed;
-  return Failed;
+  return UnavailableProperty;
 }
 
 Extended MartinHouFluid::SurfaceTension(const PropertyInputs& in) {
@@ -170,12 +170,12 @@ Extended MartinHouFluid::SurfaceTension(const PropertyInputs& in) {
   if (SurfTensTMin < 0 || !Coefficients) {
     SetError(ErrSubstanceDataUnavailable, "Surface tension");
     ErrorHelpContext = InfoNo;
-    return Failed;
+    return UnavailableProperty;
   }
   if (NInputs != 1 || Indicator[0] != IndicatorT) {
     SetError(ErrTemperatureOnlyArgument, "SurfaceTension");
     ErrorHelpContext = InfoNo;
-    return Failed;
+    return UnavailableProperty;
   }
   Extended T = in[0];
   PropArgToSI(IndicatorT, T);
@@ -200,15 +200,15 @@ Extended MartinHouFluid::SurfaceTension(const PropertyInputs& in) {
 Extended MartinHouFluid::VolExpCoef(const PropertyInputs& in) {
   if (!HasEquation()) return PropertyObject::VolExpCoef(in);
   MakeCurrent();
-  if (!SolveForProperty(in)) return Failed;
+  if (!SolveForProperty(in)) return UnavailableProperty;
   MHSavedCall saved(*this);
   const Extended x = MHStateResults[MHResultX];
   if (TwoPhase(x)) {
     SetError(ErrTwoPhaseUndetermined, "VolExpCoef", ValueToText(DecForm{Auto, 4}, x));
     ErrorHelpContext = HelpOnVolExpCoef;
-    return Failed;
+    return UnavailableProperty;
   }
-  if (Quiet || ErrorState > 0) return Failed;
+  if (Quiet || ErrorState > 0) return UnavailableProperty;
   const Extended T0 = MHStateResults[MHResultT];
   Extended P = MHStateResults[MHResultP];
   if (x >= 0 && x <= 0.001L) P *= 1.01L;
@@ -231,7 +231,7 @@ Extended MartinHouFluid::Fugacity(const PropertyInputs& in) {
   PropResultFromEnglish(IndicatorP, P0, Mmolar);
   MHSolveState(SubstanceNo, false, IsZeotropic, Mmolar, PlotPMax, 2, IndicatorU, IndicatorT,
                IndicatorP, T, P0);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   const Extended h0 = MHStateResults[MHResultH];
   const Extended s0 = MHStateResults[MHResultS];
   Extended R = 1.9858L / Mmolar;
@@ -245,12 +245,12 @@ Extended MartinHouFluid::Fugacity(const PropertyInputs& in) {
 Extended MartinHouFluid::CompressibilityFactor(const PropertyInputs& in) {
   if (!HasEquation()) return PropertyObject::CompressibilityFactor(in);
   MakeCurrent();
-  if (!SolveForProperty(in)) return Failed;
+  if (!SolveForProperty(in)) return UnavailableProperty;
   const Extended x = MHStateResults[MHResultX];
   if (TwoPhase(x)) {
     SetError(ErrTwoPhaseUndetermined, "CompressibilityFactor", ValueToText(DecForm{Auto, 4}, x));
     ErrorHelpContext = HelpOnCompressibility;
-    return Failed;
+    return UnavailableProperty;
   }
   const Extended T = English(IndicatorT, MHResultT, Mmolar);
   const Extended P = English(IndicatorP, MHResultP, Mmolar);

@@ -13,7 +13,6 @@ namespace zol {
 namespace {
 
 constexpr Extended Ln10 = 2.302585093L;
-constexpr Extended Failed = -999;
 // |alpha v| beyond which the sixth term is dropped, by routine.
 constexpr Extended SixthTermCutPressure = 30;
 constexpr Extended SixthTermCutSlope = 25;
@@ -22,7 +21,6 @@ constexpr std::int32_t MaxNewtonSteps = 50;
 
 Extended F(MHField field) { return MHCurrent[field]; }
 Extended Coef(std::int32_t field) { return MHCurrent[field]; }
-Extended Tc() { return F(TCrit); }
 
 // A_i + B_i T + C_i e of term i (2..6).
 Extended TermFunction(int i, Extended T, Extended e) {
@@ -33,7 +31,7 @@ Extended TermB(int i) { return Coef(A2 + 3 * (i - 2) + 1); }
 Extended TermC(int i) { return Coef(A2 + 3 * (i - 2) + 2); }
 Extended TermA(int i) { return Coef(A2 + 3 * (i - 2)); }
 
-Extended ExpTerm(Extended T) { return GuardedExp(-F(ExpK) * T / Tc()); }
+Extended ExpTerm(Extended T) { return GuardedExp(-F(ExpK) * T / MHCriticalTemperature()); }
 Extended Distance(Extended v) { return MaxReal(1E-5L, MinReal(1E12L, v - F(CoVolumeB))); }
 
 bool SixthTermOn(Extended v, Extended cut) {
@@ -52,7 +50,7 @@ bool IsLog10Form() { return MHCurrentType <= 8; }
 bool IsReducedForm() { return MHCurrentType == 28; }
 
 Extended LnForm(MHField first, Extended T) {
-  const Extended t = 1 - T / Tc();
+  const Extended t = 1 - T / MHCriticalTemperature();
   return GuardedExp(Coef(first) / T + Coef(first + 1) + Coef(first + 2) * T +
                     Coef(first + 3) * Power(1.5L, t) + Coef(first + 4) * T * T);
 }
@@ -96,7 +94,7 @@ Extended MHdPdv(Extended v, Extended T) {
 
 Extended MHdPdT(Extended v, Extended T) {
   const Extended d = Distance(v);
-  const Extended ePrime = ExpTerm(T) * F(ExpK) / Tc();
+  const Extended ePrime = ExpTerm(T) * F(ExpK) / MHCriticalTemperature();
   Extended slope = F(GasConstR) / d;
   Extended dn = d;
   for (int i = 2; i <= 5; ++i) {
@@ -113,7 +111,7 @@ Extended MHdPdT(Extended v, Extended T) {
 Extended MHSatPressure(Extended T) {
   if (T <= 0 || T > 20000) {
     ErrorState = ErrPropertyNotConverged;
-    return Failed;
+    return UnavailableProperty;
   }
   const Extended A = F(VapPresA), B = Coef(VapPresA + 1), C = Coef(VapPresA + 2),
                  D = Coef(VapPresA + 3), E = Coef(VapPresA + 4), Fv = Coef(VapPresA + 5);
@@ -123,10 +121,10 @@ Extended MHSatPressure(Extended T) {
     return GuardedExp(Ln10 * L);
   }
   if (IsReducedForm()) {
-    const Extended t = 1 - T / Tc();
+    const Extended t = 1 - T / MHCriticalTemperature();
     return F(PCrit) *
            std::exp((A * t + B * Power(1.5L, t) + C * Power(2.5L, t) + D * IntPower(5, t)) /
-                    (T / Tc()));
+                    (T / MHCriticalTemperature()));
   }
   return LnForm(VapPresA, T);
 }
@@ -134,14 +132,14 @@ Extended MHSatPressure(Extended T) {
 Extended MHDewPressure(Extended T) {
   if (T <= 0 || T > 10000) {
     ErrorState = ErrPropertyNotConverged;
-    return Failed;
+    return UnavailableProperty;
   }
   return LnForm(DewPresA, T);
 }
 
 Extended MHSatTemperature(Extended P) {
   ErrorState = 0;
-  const Extended tc = Tc();
+  const Extended tc = MHCriticalTemperature();
   Extended T1 = 0.75L * tc;
   Extended r1 = P - MHSatPressure(T1);
   const int direction = r1 > 0 ? 1 : -1;
@@ -179,7 +177,7 @@ Extended MHSatTemperature(Extended P) {
 }
 
 Extended MHLiquidDensity(Extended T) {
-  const Extended t = MaxReal(1E-6L, 1 - T / Tc());
+  const Extended t = MaxReal(1E-6L, 1 - T / MHCriticalTemperature());
   const Extended t13 = Power(0.3333333333333333334L, t);
   const Extended t23 = t13 * t13;
   return F(LiqDensA) + Coef(LiqDensA + 1) * t13 + Coef(LiqDensA + 2) * t23 +
@@ -195,7 +193,7 @@ Extended VolumeNewton(Extended P, Extended T, Extended z0, int& steps) {
   if (P <= 0) P = 1;
   const Extended R = F(GasConstR);
   Extended v = R * T * z0 / P;
-  const Extended zc = F(PCrit) * F(VCrit) / (R * Tc());
+  const Extended zc = F(PCrit) * F(VCrit) / (R * MHCriticalTemperature());
   const Extended tol = P > 1 ? 2E-5L * P : 1E-5L * v;
   const Extended vStart = v;
   Extended err = 0;
@@ -227,7 +225,7 @@ Extended VolumeNewton(Extended P, Extended T, Extended z0, int& steps) {
 
 Extended MHVolume(Extended P, Extended T) {
   const Extended vf = 1 / MHLiquidDensity(T);
-  if (P - MHSatPressure(T) > 1E-5L && T < Tc()) return vf;
+  if (P - MHSatPressure(T) > 1E-5L && T < MHCriticalTemperature()) return vf;
   return MHVapourVolume(P, T);
 }
 
@@ -238,8 +236,8 @@ Extended MHVapourVolume(Extended P, Extended T) {
   v = VolumeNewton(P, T, 0.4L, steps);
   if (steps <= MaxNewtonSteps) return v;
   if (P <= 0) P = 1;
-  v = (F(PCrit) / P) * F(VCrit) * (T / Tc());
-  if (std::fabs(T / Tc() - 1) > 0.05L) ErrorState = ErrPropertyNotConverged;
+  v = (F(PCrit) / P) * F(VCrit) * (T / MHCriticalTemperature());
+  if (std::fabs(T / MHCriticalTemperature() - 1) > 0.05L) ErrorState = ErrPropertyNotConverged;
   return v;
 }
 
@@ -269,21 +267,21 @@ Extended TermSeries(Extended d, Coefficient X) {
 }  // namespace
 
 Extended MHEnthalpy(Extended T, Extended v, Extended P) {
-  if (BadTemperature(T)) return Failed;
+  if (BadTemperature(T)) return UnavailableProperty;
   const Extended d = Distance(v);
   const Extended e = ExpTerm(T);
   const Extended alpha = F(ExpAlpha);
   const Extended shape = SixthTermShape(v, SixthTermCutPressure);
   const Extended h6A = shape == 0 ? 0 : TermA(6) / alpha * shape;
   const Extended h6C = shape == 0 ? 0 : TermC(6) / alpha * shape;
-  const Extended kT = F(ExpK) * T / Tc();
+  const Extended kT = F(ExpK) * T / MHCriticalTemperature();
   return F(Cv0A) * T + F(Cv0B) * T * T / 2 + F(Cv0C) * T * T * T / 3 + F(Cv0D) * T * T * T * T / 4 -
          F(Cv0F) / T + MHJ * P * v + MHJ * (TermSeries(d, TermA) + h6A) +
          e * MHJ * (1 + kT) * (TermSeries(d, TermC) + h6C) + F(EnthalpyConstX);
 }
 
 Extended MHEntropy(Extended v, Extended T) {
-  if (BadTemperature(T)) return Failed;
+  if (BadTemperature(T)) return UnavailableProperty;
   const Extended d = Distance(v);
   const Extended e = ExpTerm(T);
   const Extended alpha = F(ExpAlpha);
@@ -293,7 +291,8 @@ Extended MHEntropy(Extended v, Extended T) {
   return F(Cv0A) * SafeLn(T) + F(Cv0B) * T + F(Cv0C) * T * T / 2 + F(Cv0D) * T * T * T / 3 -
          F(Cv0F) / (2 * T * T) + F(GasConstR) * MHJ * SafeLn(d) -
          MHJ * (TermSeries(d, TermB) + s6B) +
-         e * MHJ * (F(ExpK) / Tc()) * (TermSeries(d, TermC) + s6C) + F(EntropyConstY);
+         e * MHJ * (F(ExpK) / MHCriticalTemperature()) * (TermSeries(d, TermC) + s6C) +
+         F(EntropyConstY);
 }
 
 namespace {
@@ -302,7 +301,7 @@ namespace {
 Extended DLnPdT(Extended T) {
   const Extended A = F(VapPresA), B = Coef(VapPresA + 1), C = Coef(VapPresA + 2),
                  D = Coef(VapPresA + 3), E = Coef(VapPresA + 4), Fv = Coef(VapPresA + 5);
-  const Extended tc = Tc();
+  const Extended tc = MHCriticalTemperature();
   if (IsLog10Form()) {
     const Extended flog = Fv - T > 0 ? Fv * Log10(Fv - T) : 0;
     return -Ln10 * (E * flog + B) / (T * T) + (C - E) / T + Ln10 * D;
@@ -322,7 +321,7 @@ Extended DLnPdT(Extended T) {
 }  // namespace
 
 Extended MHLatentHeat(Extended P, Extended vf, Extended vg, Extended T) {
-  const Extended tc = Tc();
+  const Extended tc = MHCriticalTemperature();
   if (std::nearbyint(F(BlendFlag)) > 0.001L && std::fabs(T - tc) > 1) {
     const Extended y = Power(1.0L / 3, 1 - T / tc) - F(LatentShift);
     Extended hfg = 0;

@@ -19,7 +19,6 @@ namespace {
 constexpr Extended MetresPerAngstrom = 1E-10L;
 constexpr Extended AcentricReducedTemperature = 0.7L;
 constexpr int HelpOnTwoPhase = 139;
-constexpr Extended Failed = UnavailableProperty;
 
 bool English() { return UnitSettings.Units == Eng; }
 
@@ -32,28 +31,28 @@ bool EnergyGiven(const PropertyObject& obj) {
 void MartinHouFluid::MakeCurrent() const { MakeMHCurrent(*Coefficients, MHTypeNumber); }
 
 Extended MartinHouFluid::T_crit() {
-  if (!Coefficients) return Failed;
+  if (!Coefficients) return UnavailableProperty;
   Extended T = Coefficients->Field[TCrit];
   PropResultFromEnglish(IndicatorT, T, Mmolar);
   return T;
 }
 
 Extended MartinHouFluid::P_crit() {
-  if (!Coefficients) return Failed;
+  if (!Coefficients) return UnavailableProperty;
   Extended P = Coefficients->Field[PCrit];
   PropResultFromEnglish(IndicatorP, P, Mmolar);
   return P;
 }
 
 Extended MartinHouFluid::v_crit() {
-  if (!Coefficients) return Failed;
+  if (!Coefficients) return UnavailableProperty;
   Extended v = Coefficients->Field[VCrit];
   PropResultFromEnglish(IndicatorV, v, Mmolar);
   return v;
 }
 
 Extended MartinHouFluid::T_triple() {
-  if (!Coefficients) return Failed;
+  if (!Coefficients) return UnavailableProperty;
   Extended T = Coefficients->Field[TTriple];
   // -999 in the record: no triple point is known.
   if (T < 0) return NotAvailable("Triple point temperature");
@@ -65,7 +64,7 @@ Extended MartinHouFluid::Dipole() {
   if (DipoleMoment >= 0) return DipoleMoment;
   // Reported also when quiet or over a pending error.
   SetError(ErrSubstanceDataUnavailable, "Dipole");
-  return Failed;
+  return UnavailableProperty;
 }
 
 Extended MartinHouFluid::AcentricFactor() {
@@ -138,12 +137,12 @@ Extended MartinHouFluid::Saturation(const PropertyInputs& in, std::int32_t requi
                                     const char* name, const char* parameter, int blendMessage) {
   if (NInputs != 1 || Indicator[0] != required) {
     SetError(ErrFunctionAcceptsOnly, name, parameter);
-    return Failed;
+    return UnavailableProperty;
   }
   PropertyInputs inputs = in;
   inputs[1] = 0.5L;
   Indicator[1] = IndicatorX;
-  Extended result = Failed;
+  Extended result = UnavailableProperty;
   if (IsZeotropic) {
     ErrorState = blendMessage;
   } else if (!HasEquation()) {
@@ -169,14 +168,14 @@ Extended MartinHouFluid::P_sat(const PropertyInputs& in) {
 Extended MartinHouFluid::SpecHeat(const PropertyInputs& in) {
   if (!HasEquation()) return PropertyObject::SpecHeat(in);
   Solve(false, EnergyGiven(*this) ? IndicatorH : IndicatorU, in);
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   const Extended x = MHStateResults[MHResultX];
   if (x > 0.001L && x < 0.999L) {
     SetError(ErrTwoPhaseUndetermined, "SpecHeat", ValueToText(DecForm{Auto, 4}, x));
     ErrorHelpContext = HelpOnTwoPhase;
-    return Failed;
+    return UnavailableProperty;
   }
-  if (Quiet || ErrorState > 0) return Failed;
+  if (Quiet || ErrorState > 0) return UnavailableProperty;
   MHSavedCall saved(*this);
   const Extended T0 = MHStateResults[MHResultT];
   Extended P = MHStateResults[MHResultP];
@@ -209,14 +208,14 @@ Extended MartinHouFluid::Cv(const PropertyInputs& in) {
   SpecHeat(in);
   // The two-phase message names Cv; other messages keep their parameters.
   if (ErrorState == ErrTwoPhaseUndetermined) SetErrorArg(1, "Cv");
-  if (ErrorState > 0) return Failed;
+  if (ErrorState > 0) return UnavailableProperty;
   return CvAtState(in);
 }
 
 Extended MartinHouFluid::CvAtState(const PropertyInputs&) {
   MHSavedCall saved(*this);
   const Extended T0 = MHStateResults[MHResultT];
-  if (Quiet || ErrorState > 0) return Failed;
+  if (Quiet || ErrorState > 0) return UnavailableProperty;
   auto quality = [](Extended x) { return x < 1E-6L ? MHAboveDome : x; };
   const Extended u0 = MHStateResults[MHResultU];
   const Extended x0 = quality(MHStateResults[MHResultX]);

@@ -31,7 +31,6 @@ namespace {
 constexpr Extended Tolerance = 1E-5L;
 constexpr Extended SaturationMatch = 1E-7L;
 
-Extended Tc() { return MHCurrent[TCrit]; }
 Extended LiquidVolume(Extended T) { return 1 / MHLiquidDensity(T); }
 // The residual routines take the blend from the record, the pair solutions
 // from the call.
@@ -220,7 +219,7 @@ Extended HalvingScan(MHResidual residual, Extended target, Extended T) {
 // Above the dome from T and h: v from the vapour pressure taken as a volume.
 void SinglePhaseFromEnthalpy(Extended T, Extended h) {
   MHStateX = MHAboveDome;
-  Extended v = MHSatPressure(T >= Tc() ? Tc() - 1 : T);
+  Extended v = MHSatPressure(T >= MHCriticalTemperature() ? MHCriticalTemperature() - 1 : T);
   if (!SolveAboveDome(EnthalpyInV, v, h, T, MHCurrent[CoVolumeB], MHDoublingScan)) return;
   MHStateV = v;
   MHStateP = MHPressure(v, T);
@@ -234,7 +233,7 @@ void MHStateTX(Extended T, Extended x) {
   MHStateT = T;
   MHStateX = x;
   if (QualityRefused(x)) return;
-  if (T > Tc()) {
+  if (T > MHCriticalTemperature()) {
     AboveCritical();
     return;
   }
@@ -244,7 +243,7 @@ void MHStateTX(Extended T, Extended x) {
 void MHStateTP(Extended T, Extended P) {
   MHStateT = T;
   MHStateP = P;
-  const bool belowCritical = T <= Tc();
+  const bool belowCritical = T <= MHCriticalTemperature();
   const Extended Ps = belowCritical ? MHSatPressure(T) : -999;
   // At 0 R the vapour pressure fails with -999, which is no saturation line.
   if (ErrorState > 0) return;
@@ -267,7 +266,7 @@ void MHStateTPBlend(Extended T, Extended P) {
   Extended Tb = 0, Td = 0;
   MHSatTemperatures(P, Tb, Td);
   if (ErrorState > 0) return;
-  const bool belowCritical = T <= Tc();
+  const bool belowCritical = T <= MHCriticalTemperature();
   if (T < Tb && belowCritical) {
     MHStateTX(T, 0);
     LiquidAdjustment(P);
@@ -288,7 +287,7 @@ void MHStateTV(Extended T, Extended v) {
     StoreU();
     MHStateX = MHAboveDome;
   };
-  if (T > Tc()) {
+  if (T > MHCriticalTemperature()) {
     singlePhase();
     return;
   }
@@ -328,7 +327,7 @@ void MHStateTV(Extended T, Extended v) {
 void MHStateTH(Extended T, Extended h) {
   MHStateT = T;
   MHStateH = h;
-  if (T > Tc()) {
+  if (T > MHCriticalTemperature()) {
     SinglePhaseFromEnthalpy(T, h);
     return;
   }
@@ -441,7 +440,7 @@ void MHStateSX(Extended s, Extended x) {
   if (QualityRefused(x)) return;
   Extended T = 0;
   if (!TemperatureAtQuality(TwoPhaseEntropy, s, x, 0.05L, 16, T)) return;
-  if (T > Tc()) {
+  if (T > MHCriticalTemperature()) {
     AboveCritical();
     return;
   }
@@ -464,7 +463,7 @@ void MHStateUX(Extended u, Extended x) {
   MHStateU = u;
   MHStateX = x;
   if (QualityRefused(x)) return;
-  Extended T = 0.8L * Tc();
+  Extended T = 0.8L * MHCriticalTemperature();
   MHSecantSolve(T, TwoPhaseEnergy, Tolerance, u, x);
   if (ErrorState > 0) return;
   SaturatedAt(T, x, true);
@@ -634,7 +633,7 @@ bool DomeSecant(Extended T1, Extended T2, Extended damping, MHResidual residual,
 // From 0.95 Tc down to 0.1 Tc in steps of 0.05 Tc: the temperature of the
 // smallest |residual| whose quality estimate is not negative.
 Extended FullScan(MHResidual residual, Extended a, Extended b) {
-  const Extended tc = Tc();
+  const Extended tc = MHCriticalTemperature();
   Extended best = 0.95L * tc;
   Extended bestResidual = -1;
   for (Extended T = 0.95L * tc; T >= 0.1L * tc; T -= 0.05L * tc) {
@@ -805,7 +804,7 @@ void MHStatePV(Extended P, Extended v) {
   }
   if (singlePhase) {
     const Extended tol = MHStateZeotropic ? BlendNewtonTolerance : Tolerance;
-    Extended T = Tc() + 10;
+    Extended T = MHCriticalTemperature() + 10;
     Extended lastResidual = 10000, lastStep = 0, before = T;
     int n = 0;
     Extended step = 0;
@@ -865,7 +864,7 @@ void MHStatePS(Extended P, Extended s) {
   const Extended sg = MHEntropy(vg, Td);
   if (s > sg || P > PCritical()) {
     ErrorState = 0;
-    SinglePhaseAtP(Tc() + 10, EntropyAtP, s, P);
+    SinglePhaseAtP(MHCriticalTemperature() + 10, EntropyAtP, s, P);
     MHStateS = s;
     return;
   }
@@ -891,7 +890,7 @@ void MHStatePS(Extended P, Extended s) {
 void MHStatePH(Extended P, Extended h) {
   Extended Tb = 0, Td = 0, vg = 0, hg = 0;
   if (SolvedFromVapourLine(P, h, false, Tb, Td, vg, hg)) return;
-  const Extended T = Tb > Tc() ? 0.99L * Tc() : Tb;
+  const Extended T = Tb > MHCriticalTemperature() ? 0.99L * MHCriticalTemperature() : Tb;
   const Extended Ps = MHSatPressure(T);
   if (ErrorState > 0) return;
   const Extended vf = LiquidVolume(T);
@@ -923,7 +922,7 @@ void MHStatePHBlend(Extended P, Extended h) {
   Extended hfg = 0;
   for (int round = 0; round < 4; ++round) {
     T = Tb + (Td - Tb) * std::max(x, Extended{0});
-    if (T > Tc()) T = 0.99L * Tc();
+    if (T > MHCriticalTemperature()) T = 0.99L * MHCriticalTemperature();
     hfg = MHLatentHeat(P, vf, vg, T);
     unlimited = 1 - (hg - h) / hfg;
     x = std::clamp(unlimited, Extended{0}, Extended{1});
@@ -967,7 +966,7 @@ void MHStatePU(Extended P, Extended u) {
   MHStateU = u;
   ErrorState = 0;
   Extended Tb = 0, Td = 0;
-  Extended T = Tc() + 1;
+  Extended T = MHCriticalTemperature() + 1;
   if (P < PCritical()) {
     MHSatTemperatures(P, Tb, Td);
     T = Td + 1;
@@ -995,7 +994,7 @@ void MHStateSV(Extended s, Extended v) {
   const bool converged = DomeSecant(T1, 1.05L * T1, 1, QualityMismatchSV, s, v, T);
   if (!converged || Estimate.x > 1 || ErrorState != 0) {
     ErrorState = 0;
-    T = 0.8L * Tc();
+    T = 0.8L * MHCriticalTemperature();
     MHSecantSolve(T, EntropyInT, Tolerance, s, v);
     if (ErrorState > 0) return;
     MHStateT = T;
@@ -1022,7 +1021,7 @@ void MHStateEnergyV(Extended energy, Extended v, bool enthalpy) {
   Extended T = T1;
   const bool converged =
       ErrorState <= 0 && DomeSecant(T1, 1.05L * T1, 1, QualityMismatchEnergyV, energy, v, T);
-  if (!converged || T > Tc() || Estimate.x > 1 || ErrorState != 0) {
+  if (!converged || T > MHCriticalTemperature() || Estimate.x > 1 || ErrorState != 0) {
     ErrorState = 0;
     TargetEnergy = energy;
     TargetOther = v;
@@ -1034,7 +1033,7 @@ void MHStateEnergyV(Extended energy, Extended v, bool enthalpy) {
       // That start may lie in the liquid, where the volume does not change
       // with pressure: once more from an ideal-gas vapour at 0.95 Tc.
       ErrorState = 0;
-      T = 0.95L * Tc();
+      T = 0.95L * MHCriticalTemperature();
       P = std::min(MHCurrent[GasConstR] * T / v, 0.9L * MHSatPressure(T));
       SolveNewtonTP(newton, T, P);
     }

@@ -35,7 +35,7 @@ struct EquationsSeen : EquationsWindow {
   void ClearUndo() override { ++undoCleared; }
 };
 
-struct LookupSeen : LookupTableWindow {
+struct LookupHideSeen : LookupTableWindow {
   bool hidden = false;
   void Hide() override { hidden = true; }
 };
@@ -75,7 +75,7 @@ class DistributableModels : public ::testing::Test {
   test::TempFolder folder;
   const Held<std::string> dataFolder{DataFolder, folder.MakeFolder("data")};
   ShellSeen shell;
-  LookupSeen lookup;
+  LookupHideSeen lookup;
   EquationsSeen equations;
 };
 

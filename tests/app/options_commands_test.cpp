@@ -67,7 +67,7 @@ struct EquationsWindowHidingResults : EquationsWindow {
   int hides = 0;
 };
 
-Extended MainValue(const std::string& name) {
+Extended SolvedMainValue(const std::string& name) {
   CurrentBlock = MainBlock;
   return MainBlock->Variable[FindVariable(name)]->Value;
 }
@@ -104,7 +104,7 @@ TEST(PreferencesCommands, UnitSystemCancelKeepsTheSolution) {
   };
   RunPreferencesCommand(PreferencesCommand::UnitSystem, shell);
   EXPECT_TRUE(SolveSucceeded);
-  EXPECT_EQ(MainValue("x"), 5);
+  EXPECT_EQ(SolvedMainValue("x"), 5);
   EXPECT_EQ(UnitSettings.Units, SI);
   EXPECT_EQ(UnitSettings.Trig, Degrees);
 }
@@ -112,7 +112,7 @@ TEST(PreferencesCommands, UnitSystemCancelKeepsTheSolution) {
 TEST(PreferencesCommands, UnitSystemOkCompilesInTheNewUnitsAndRecordsThem) {
   test::SolveText("x = sin(pi/2)");
   ASSERT_TRUE(SolveSucceeded);
-  const Extended solved = MainValue("x");
+  const Extended solved = SolvedMainValue("x");
   FormattedWindow formatted;
   EquationsWindowHidingResults equations;
   test::RecordedMacroLines recorded;
@@ -129,7 +129,7 @@ TEST(PreferencesCommands, UnitSystemOkCompilesInTheNewUnitsAndRecordsThem) {
   EXPECT_TRUE(ModelCompiled);
   // The solution shown stays, made in the old units.
   EXPECT_TRUE(SolveSucceeded);
-  EXPECT_EQ(MainValue("x"), solved);
+  EXPECT_EQ(SolvedMainValue("x"), solved);
   EXPECT_EQ(LastPropPlotIndex, -1);
   EXPECT_EQ(recorded.lines, (std::vector<std::string>{"UNITS C kPa MASS RAD KJ "}));
   MacroRecording = false;

@@ -177,7 +177,7 @@ TEST(ToolBar, EditingButtonsFollowTheEditItemsAndTheEquationsSelection) {
 }
 
 // A Diagram window that says what is selected.
-struct FakeDiagramWindow : WindowModel {
+struct SelectingDiagramWindow : WindowModel {
   EditFacts facts;
   EditFacts EditState() override { return facts; }
 };
@@ -222,7 +222,7 @@ TEST(ToolBar, DiagramEditingButtonsFollowItsSelectionAndTheClipboard) {
   EditMenuState edit;
   edit.cut.enabled = edit.copy.enabled = edit.paste.enabled = true;
   for (const Row& row : rows) {
-    FakeDiagramWindow diagram;
+    SelectingDiagramWindow diagram;
     diagram.facts.designMode = diagram.facts.hasItems = diagram.facts.anySelected = true;
     diagram.facts.selectedTexts = row.texts;
     diagram.facts.selectedObjects = row.objects;

@@ -29,8 +29,6 @@ namespace {
 using test::MainEquations;
 using test::SetMainValue;
 
-BlockRec& Block(const std::string& name) { return test::BlockNamed(name); }
-
 const std::vector<std::string> Square = {"SUBPROGRAM S(a : b)", "b = a^2 + 1", "END"};
 
 TEST(BlockCallEvaluation, ASubprogramIsSolvedOnlyWhenItsInputsChange) {
@@ -41,7 +39,7 @@ TEST(BlockCallEvaluation, ASubprogramIsSolvedOnlyWhenItsInputsChange) {
   EXPECT_EQ(test::MainValue("y1"), 5);
   EXPECT_EQ(test::MainValue("y2"), 5);
   EXPECT_NEAR(static_cast<double>(test::MainValue("y3")), 10, 1E-9);
-  const BlockRec& s = Block("S");
+  const BlockRec& s = test::BlockNamed("S");
   EXPECT_EQ(s.NCalls, 2);  // 2 once, then 3
   EXPECT_EQ(s.CopyBInsOuts[1], 3);
   EXPECT_NEAR(static_cast<double>(s.CopyBInsOuts[2]), 10, 1E-9);
@@ -112,7 +110,7 @@ TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {
   test::CheckLines(lines);
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   EquationRec* call = MainEquations().back();
-  const BlockRec& s = Block("S");
+  const BlockRec& s = test::BlockNamed("S");
   SetMainValue("x", 2);
   SetMainValue("y", 5);
   // Compiled only: the block gets its sparse structure at its first solve.
@@ -136,7 +134,7 @@ TEST(BlockCallEvaluation, AnErrorInsideASubprogramIsReportedInIt) {
   SetMainValue("x", -4);
   EvaluateEquation(MainEquations().back(), 0);
   EXPECT_GT(ErrorState, 0);
-  EXPECT_EQ(CurrentBlock, &Block("S"));
+  EXPECT_EQ(CurrentBlock, &test::BlockNamed("S"));
 }
 
 TEST(BlockCallEvaluation, AFunctionMayCallASubprogramButNotAModule) {
@@ -149,7 +147,7 @@ TEST(BlockCallEvaluation, AFunctionMayCallASubprogramButNotAModule) {
   // function there).
   test::CheckLines({"MODULE M(a : b)", "b = 2*a", "END"});
   ASSERT_EQ(ErrorState, 0);
-  Block("M").inUse = true;
+  test::BlockNamed("M").inUse = true;
   test::EnterFunction();
   ASSERT_TRUE(test::Compile("y := M(2, 1)")) << ErrorState;
   // The call's own value: the not-set marker.

@@ -19,8 +19,6 @@
 namespace zol {
 namespace {
 
-BlockRec& Block(const std::string& name) { return test::BlockNamed(name); }
-
 std::vector<std::string> Names(const BlockRec& block, const std::array<SmallInt, 301>& list,
                                int count) {
   std::vector<std::string> names;
@@ -36,14 +34,14 @@ std::string UnbalancedBlockAlert(const std::vector<std::string>& lines, const st
   CalcInProgress = true;
   test::SolveText(test::JoinLines(lines));
   CalcInProgress = false;
-  EXPECT_TRUE(Block(block).HasError);
+  EXPECT_TRUE(test::BlockNamed(block).HasError);
   return test::FakeUI().alerts.empty() ? std::string() : test::FakeUI().alerts.back().text;
 }
 
 TEST(BlockHeader, ASubprogramWithAColonListsItsInputsThenItsOutputs) {
   test::CheckLines({"SUBPROGRAM S(a, b : c)", "c = a + b", "END"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  const BlockRec& s = Block("S");
+  const BlockRec& s = test::BlockNamed("S");
   EXPECT_TRUE(s.isSubProgram);
   EXPECT_TRUE(s.HasColon);
   EXPECT_EQ(s.NIns, 2);
@@ -61,7 +59,7 @@ TEST(BlockHeader, WithoutAColonTheCountsAtEndDecideTheOutputs) {
   // Four variables, two equations: the first two arguments are the inputs.
   test::CheckLines({"MODULE M(a, b, c)", "c = a + d", "d = 2*b", "END"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  const BlockRec& m = Block("M");
+  const BlockRec& m = test::BlockNamed("M");
   EXPECT_FALSE(m.isSubProgram);
   EXPECT_FALSE(m.HasColon);
   EXPECT_EQ(Names(m, m.VarNoIns, m.NIns), (Names_t{"a", "b"}));
@@ -74,7 +72,7 @@ TEST(BlockHeader, WithoutAColonTheCountsAtEndDecideTheOutputs) {
 TEST(BlockHeader, AnArrayRangeArgumentStandsForEachElement) {
   test::CheckLines({"MODULE M(x[1..3] : y)", "y = x[1] + x[2] + x[3]", "END"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  const BlockRec& m = Block("M");
+  const BlockRec& m = test::BlockNamed("M");
   EXPECT_EQ(Names(m, m.VarNoIns, m.NIns), (Names_t{"x[1]", "x[2]", "x[3]"}));
   EXPECT_EQ(m.NOuts, 1);
 }
@@ -177,7 +175,7 @@ TEST(BlockHeader, AComplexSubprogramTakesThePartsOfItsArgumentsOneByOne) {
                                           "b = (1+i)*a", "END", "CALL S(3, 4 : y, z)"};
   test::CheckLines(lines);
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  const BlockRec& s = Block("S");
+  const BlockRec& s = test::BlockNamed("S");
   EXPECT_TRUE(s.doComplex);
   EXPECT_FALSE(MainBlock->doComplex);
   EXPECT_EQ(s.NEqns, 2);  // the real and the imaginary part

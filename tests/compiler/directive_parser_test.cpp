@@ -20,7 +20,7 @@
 namespace zol {
 namespace {
 
-bool Parse(const std::string& line) { return test::ParseDirectiveLine(line); }
+bool ParseLine(const std::string& line) { return test::ParseDirectiveLine(line); }
 
 // The row a line as typed reaches: the parser tests the text after "$" in
 // upper case.
@@ -88,11 +88,11 @@ TEST(DirectiveRowOf, EachLineReachesTheFirstRowThatTakesIt) {
 }
 
 TEST(ParseDirective, OnlyLinesThatBeginWithADollarAreDirectives) {
-  EXPECT_FALSE(Parse("x = 1"));
-  EXPECT_FALSE(Parse(""));
-  EXPECT_FALSE(Parse("$SAVE x y"));
+  EXPECT_FALSE(ParseLine("x = 1"));
+  EXPECT_FALSE(ParseLine(""));
+  EXPECT_FALSE(ParseLine("$SAVE x y"));
   EXPECT_TRUE(PostSolveSaveList.empty());
-  EXPECT_TRUE(Parse("   $UPDATE   "));
+  EXPECT_TRUE(ParseLine("   $UPDATE   "));
   EXPECT_EQ(ErrorState, 0);
 }
 
@@ -132,9 +132,9 @@ TEST(ParseDirective, ReferenceChoosesTheStateOfAHelmholtzFluid) {
   for (const Case& c : cases) {
     ResetReferenceStates();
     ErrorState = 0;
-    Parse("$REFERENCE R134a IIR");
+    ParseLine("$REFERENCE R134a IIR");
     NeedSecondPass = false;
-    EXPECT_TRUE(Parse(c.line)) << c.line;
+    EXPECT_TRUE(ParseLine(c.line)) << c.line;
     EXPECT_EQ(ErrorState, c.error) << c.line;
     if (c.error) {
       EXPECT_EQ(ErrorArgs[1], c.errorArg) << c.line;
@@ -145,9 +145,9 @@ TEST(ParseDirective, ReferenceChoosesTheStateOfAHelmholtzFluid) {
 }
 
 TEST(ParseDirective, ReferenceListsEachFluidOnceByItsTableName) {
-  Parse("$REFERENCE R744 NBP");
-  Parse("$REFERENCE CarbonDioxide ASH");
-  Parse("$REFERENCE R134a NBP");
+  ParseLine("$REFERENCE R744 NBP");
+  ParseLine("$REFERENCE CarbonDioxide ASH");
+  ParseLine("$REFERENCE R134a NBP");
   ASSERT_EQ(ReferenceStateList.size(), 2u);
   EXPECT_EQ(ReferenceStateList[0].Name, "CARBONDIOXIDE");
   EXPECT_EQ(ReferenceStateList[0].State, 2);
@@ -155,7 +155,7 @@ TEST(ParseDirective, ReferenceListsEachFluidOnceByItsTableName) {
   EXPECT_EQ(ReferenceStateList[1].State, 1);
 
   SetLanguageCharacters(',');  // the decimal comma: the separator is ";"
-  Parse("$REFERENCE R290;IIR");
+  ParseLine("$REFERENCE R290;IIR");
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(RefStateOf("PROPANE"), 3);
 }
@@ -164,13 +164,13 @@ TEST(ParseDirective, ReferenceListsEachFluidOnceByItsTableName) {
 // Recorded directives.
 
 TEST(ParseDirective, ExportAndCopyToLookupRecordTheirOwnerAndTheTextAsTyped) {
-  EXPECT_TRUE(Parse("$EXPORT   'out.csv' x, Y"));
+  EXPECT_TRUE(ParseLine("$EXPORT   'out.csv' x, Y"));
   CurrentRoutine = 3;
-  EXPECT_TRUE(Parse("$COPYTOLOOKUP /T Res 'T' 1 T[1..5]"));
+  EXPECT_TRUE(ParseLine("$COPYTOLOOKUP /T Res 'T' 1 T[1..5]"));
   CurrentRoutine = 0;
   CurrentBlock = NewBlock();
   CurrentBlock->Tag = 2;
-  EXPECT_TRUE(Parse("$export 'Out.csv' x"));
+  EXPECT_TRUE(ParseLine("$export 'Out.csv' x"));
   EXPECT_EQ(ExportDirectiveList,
             (std::vector<std::string>{"0\x01'out.csv' x, Y", "2\x01'Out.csv' x"}));
   EXPECT_EQ(CopyToLookupList, std::vector<std::string>{"-3\x01/T Res 'T' 1 T[1..5]"});
@@ -178,8 +178,8 @@ TEST(ParseDirective, ExportAndCopyToLookupRecordTheirOwnerAndTheTextAsTyped) {
 }
 
 TEST(ParseDirective, SaveDirectivesRecordTheirArgumentOutsideRoutines) {
-  EXPECT_TRUE(Parse("$SAVETABLE Parametric 'Out.csv' "));
-  EXPECT_TRUE(Parse("$SaveLookup Table1 data"));
+  EXPECT_TRUE(ParseLine("$SAVETABLE Parametric 'Out.csv' "));
+  EXPECT_TRUE(ParseLine("$SaveLookup Table1 data"));
   ASSERT_EQ(PostSolveSaveList.size(), 2u);
   EXPECT_EQ(PostSolveSaveList[0].Text, "Parametric 'Out.csv'");
   EXPECT_EQ(PostSolveSaveList[0].Object, SaveTableObject);
@@ -187,7 +187,7 @@ TEST(ParseDirective, SaveDirectivesRecordTheirArgumentOutsideRoutines) {
   EXPECT_EQ(PostSolveSaveList[1].Object, SaveLookupObject);
 
   test::EnterFunction();
-  EXPECT_TRUE(Parse("$SAVETABLE x"));
+  EXPECT_TRUE(ParseLine("$SAVETABLE x"));
   EXPECT_EQ(ErrorState, ErrDirectiveOutsideMain);
   EXPECT_EQ(ErrorArgs[1], "$SAVETABLE");
   EXPECT_EQ(PostSolveSaveList.size(), 2u);
@@ -214,16 +214,16 @@ TEST(ParseDirective, ImportRunsOnlyInTheMainProgramOrASubprogram) {
       CurrentBlock = NewBlock();
       CurrentBlock->isSubProgram = c.inSubprogram;
     }
-    EXPECT_TRUE(Parse("$IMPORT 'a.txt' x"));
+    EXPECT_TRUE(ParseLine("$IMPORT 'a.txt' x"));
     EXPECT_EQ(ErrorState, c.error);
     EXPECT_EQ(ErrorArgs[1], c.error == ErrFileNotFound ? "a.txt" : "$IMPORT");
   }
 }
 
 TEST(ParseDirective, IntegralTableKeepsItsArgumentInUpperCase) {
-  EXPECT_TRUE(Parse("$INTEGRALTABLE t:0.5 x"));
+  EXPECT_TRUE(ParseLine("$INTEGRALTABLE t:0.5 x"));
   EXPECT_EQ(IntegralTableDirectiveText, "T:0.5 X");
-  EXPECT_TRUE(Parse("$INTEGRALTABLE"));
+  EXPECT_TRUE(ParseLine("$INTEGRALTABLE"));
   EXPECT_EQ(IntegralTableDirectiveText, "T:0.5 X");
 }
 
@@ -244,23 +244,23 @@ TEST(ParseDirective, TheWarningAndLocalSwitchesTakeOnOrOffWithoutBlanks) {
   };
   for (const Case& c : cases) {
     FormatInfo.ShowWarnings = AlwaysDisplayWarnings = FormatInfo.ShowLocal = true;
-    EXPECT_TRUE(Parse(c.line));
+    EXPECT_TRUE(ParseLine(c.line));
     EXPECT_EQ(FormatInfo.ShowWarnings, c.warnings) << c.line;
     EXPECT_EQ(AlwaysDisplayWarnings, c.warnings) << c.line;
     EXPECT_EQ(FormatInfo.ShowLocal, c.local) << c.line;
   }
   FormatInfo.ShowWarnings = AlwaysDisplayWarnings = false;
-  Parse("$WARN ON");
+  ParseLine("$WARN ON");
   EXPECT_TRUE(FormatInfo.ShowWarnings);
   EXPECT_TRUE(AlwaysDisplayWarnings);
-  Parse("$LOCAL ON");
-  Parse("$LOCAL OFF");
+  ParseLine("$LOCAL ON");
+  ParseLine("$LOCAL OFF");
   EXPECT_FALSE(FormatInfo.ShowLocal);
 }
 
 TEST(ParseDirective, UpdateSetsTheCurrentBlocksGuessUpdates) {
   CurrentBlock = NewBlock();
-  EXPECT_TRUE(Parse("$UPDATE guesses please"));
+  EXPECT_TRUE(ParseLine("$UPDATE guesses please"));
   EXPECT_TRUE(CurrentBlock->AutoUpdateGuesses);
   EXPECT_FALSE(MainBlock->AutoUpdateGuesses);
 }
@@ -269,16 +269,16 @@ TEST(ParseDirective, UpdateSetsTheCurrentBlocksGuessUpdates) {
 // Windows.
 
 TEST(ParseDirective, ShowWindowFlagsTheFirstWindowWordFound) {
-  Parse("$SHOWWINDOW LOOKUP PARAMETRIC");
+  ParseLine("$SHOWWINDOW LOOKUP PARAMETRIC");
   EXPECT_TRUE(ShowWindowRequests[ParametricTableSlot]);
   EXPECT_FALSE(ShowWindowRequests[LookupTableSlot]);
   EXPECT_EQ(ShowWindowNames[ParametricTableSlot], "");  // nothing follows the word
 
-  Parse("$SHOWWINDOW PLOT Plot 2");
-  Parse("$SHOWWINDOW Solution Tab 1");
-  Parse("$SHOWWINDOW CALCULATOR");
-  Parse("$SHOWWINDOW INTEGRAL Table");  // no name for this window
-  Parse("$SHOWWINDOW PLOT SOLUTION");   // "SOLUTION" counts only first
+  ParseLine("$SHOWWINDOW PLOT Plot 2");
+  ParseLine("$SHOWWINDOW Solution Tab 1");
+  ParseLine("$SHOWWINDOW CALCULATOR");
+  ParseLine("$SHOWWINDOW INTEGRAL Table");  // no name for this window
+  ParseLine("$SHOWWINDOW PLOT SOLUTION");   // "SOLUTION" counts only first
   EXPECT_TRUE(ShowWindowRequests[PlotWindowSlot]);
   EXPECT_EQ(ShowWindowNames[PlotWindowSlot], "SOLUTION");
   EXPECT_TRUE(ShowWindowRequests[SolutionWindowSlot]);
@@ -287,15 +287,15 @@ TEST(ParseDirective, ShowWindowFlagsTheFirstWindowWordFound) {
   EXPECT_TRUE(ShowWindowRequests[IntegralTableSlot]);
   EXPECT_EQ(ShowWindowNames[IntegralTableSlot], "");
 
-  Parse("$SHOWWINDOW NONE");
+  ParseLine("$SHOWWINDOW NONE");
   for (bool flagged : ShowWindowRequests) EXPECT_FALSE(flagged);
   EXPECT_EQ(ErrorState, 0);
 }
 
 TEST(ParseDirective, ShowWindowRecordsTheNameAfterTheWord) {
-  Parse("$SHOWWINDOW PLOT Plot 2");
+  ParseLine("$SHOWWINDOW PLOT Plot 2");
   EXPECT_EQ(ShowWindowNames[PlotWindowSlot], "PLOT 2");
-  Parse("$SHOWWINDOW DIAGRAM   Pump  ");
+  ParseLine("$SHOWWINDOW DIAGRAM   Pump  ");
   EXPECT_EQ(ShowWindowNames[DiagramWindowSlot], "PUMP");
 }
 
@@ -309,7 +309,7 @@ TEST(ParseDirective, HideWindowHidesAWindowThatExists) {
   // Without windows only the four windows that always exist are flagged.
   const char* words[] = {"SOLUTION", "PARAMETRIC", "ARRAYS", "INTEGRAL",  "DIAGRAM", "PLOT",
                          "LOOKUP",   "EQUATIONS",  "FORMAT", "RESIDUALS", "REPORT"};
-  for (const char* word : words) EXPECT_TRUE(Parse(std::string("$HIDEWINDOW ") + word));
+  for (const char* word : words) EXPECT_TRUE(ParseLine(std::string("$HIDEWINDOW ") + word));
   std::vector<int> flagged;
   for (int slot = 0; slot < WindowRequestSlots; ++slot)
     if (HideWindowRequests[slot]) flagged.push_back(slot);
@@ -318,11 +318,11 @@ TEST(ParseDirective, HideWindowHidesAWindowThatExists) {
 
   FakePlotWindow plot;
   SetWindow<PlotWindow>(&plot);
-  Parse("$HIDEWINDOW PLOT");
+  ParseLine("$HIDEWINDOW PLOT");
   EXPECT_EQ(plot.hidden, 1);
   EXPECT_TRUE(HideWindowRequests[PlotWindowSlot]);
-  Parse("$HIDEWINDOW CALCULATOR");
-  Parse("$HIDEWINDOW NONE");
+  ParseLine("$HIDEWINDOW CALCULATOR");
+  ParseLine("$HIDEWINDOW NONE");
   EXPECT_FALSE(HideWindowRequests[CalculatorRequestSlot]);
   EXPECT_EQ(plot.hidden, 1);
   SetWindow<PlotWindow>(nullptr);

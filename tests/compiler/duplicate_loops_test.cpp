@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
+#include "tests/compiler/last_alert.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
@@ -37,10 +38,7 @@ std::vector<std::string> WithoutBlanks(std::vector<std::string> texts) {
   return texts;
 }
 
-std::string LastAlert() {
-  const auto& alerts = test::FakeUI().alerts;
-  return alerts.empty() ? std::string() : alerts.back().text;
-}
+using test::LastAlert;
 
 TEST(DuplicateLoop, MainProgramLoopsUnrollIntoEquations) {
   struct Case {

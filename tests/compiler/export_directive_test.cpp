@@ -24,7 +24,7 @@ namespace zol {
 namespace {
 
 // The solved model a = 1.5, c = 16, s$ = 'hi', with the directives after it.
-const std::string Model = "a = 1.5\r\nc = 16\r\ns$ = 'hi'\r\n";
+const std::string ExportedModel = "a = 1.5\r\nc = 16\r\ns$ = 'hi'\r\n";
 
 class ExportDirectiveTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class ExportDirectiveTest : public ::testing::Test {
 
   // Solves the model with the directive lines; answers the file's bytes.
   std::string Solved(const std::string& directives, const std::string& file = "out.csv") {
-    test::SolveText(Model + directives);
+    test::SolveText(ExportedModel + directives);
     CurrentFolder = folder.Text();
     return File(file);
   }
@@ -80,7 +80,7 @@ TEST_F(ExportDirectiveTest, TheExtensionChoosesTheSeparator) {
 }
 
 TEST_F(ExportDirectiveTest, AnUnusedVariableIsMinus999) {
-  test::SolveText(Model + "u = 2");
+  test::SolveText(ExportedModel + "u = 2");
   EXPECT_EQ(Solved("$EXPORT 'out.csv' u, a"), "-999,1.50000000E+00\r\n");
 }
 
@@ -107,7 +107,7 @@ TEST_F(ExportDirectiveTest, ARoutinesEntryWritesItsLocalVariables) {
 }
 
 TEST_F(ExportDirectiveTest, EveryFailureHasItsMessageAndWritesNothing) {
-  test::SolveText(Model);
+  test::SolveText(ExportedModel);
   struct Case {
     const char* text;
     const char* message;
@@ -154,7 +154,7 @@ TEST_F(ExportDirectiveTest, NothingIsWrittenAfterAFailedOrUnbalancedSolve) {
 }
 
 TEST_F(ExportDirectiveTest, ATableRunStartsTheFileAndAddsALineARun) {
-  test::SolveText(Model);
+  test::SolveText(ExportedModel);
   TableRunFirst = 2;
   TableRunLast = 4;
   for (std::int32_t run = 2; run <= 4; ++run) {
@@ -166,7 +166,7 @@ TEST_F(ExportDirectiveTest, ATableRunStartsTheFileAndAddsALineARun) {
 }
 
 TEST_F(ExportDirectiveTest, TheClipboardTakesLinesSeparatedByBlanks) {
-  test::SolveText(Model);
+  test::SolveText(ExportedModel);
   auto& clipboard = test::FakeUI().clipboard;
   ExportDirective(-1, {"CLIPBOARD a c:F0"});  // the macro command's form
   EXPECT_EQ(clipboard.back(), "1.50000000E+00 16");

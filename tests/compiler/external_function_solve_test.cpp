@@ -18,6 +18,7 @@
 #include "solver/evaluator.h"
 #include "solver/external_routines.h"
 #include "tests/support/compile_statement.h"
+#include "tests/compiler/last_alert.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
@@ -56,10 +57,7 @@ void Register(ExternalFunctionEntry entry, const std::string& folder = {}) {
   ExternalFunctions.push_back(function);
 }
 
-std::string LastAlert() {
-  const auto& alerts = test::FakeUI().alerts;
-  return alerts.empty() ? std::string() : alerts.back().text;
-}
+using test::LastAlert;
 
 TEST(ExternalFunctionSolve, CallsTheEntryInItsLibrarysFolder) {
   test::TempFolder before, library;

@@ -29,7 +29,7 @@ namespace zol {
 namespace {
 
 int Calls = 0;
-std::string FolderDuringCall;
+std::string FolderDuringProcedureCall;
 std::int32_t LengthGiven = 0;
 std::int32_t StatusGiven = 0;
 std::int32_t CountsGiven[2] = {};
@@ -37,7 +37,7 @@ std::int32_t CountsGiven[2] = {};
 // Outputs: the sum of the inputs, their product and the length of s.
 void SumProductLength(char* s, std::int32_t, ParamRec* inputs, ParamRec* outputs) {
   ++Calls;
-  FolderDuringCall = CurrentFolder;
+  FolderDuringProcedureCall = CurrentFolder;
   double sum = 0, product = 1;
   for (ParamRec* p = inputs; p; p = p->next) sum += p->value, product *= p->value;
   outputs->value = sum;
@@ -49,7 +49,7 @@ void SumProductLength(char* s, std::int32_t, ParamRec* inputs, ParamRec* outputs
 void ArraySumProductLength(char* s, std::int32_t length, std::int32_t* status, std::int32_t* nIn,
                            double* inputs, std::int32_t* nOut, double* outputs) {
   ++Calls;
-  FolderDuringCall = CurrentFolder;
+  FolderDuringProcedureCall = CurrentFolder;
   LengthGiven = length;
   StatusGiven = *status;
   CountsGiven[0] = *nIn;
@@ -90,7 +90,7 @@ void LeavesItsArgument(char*, std::int32_t, ParamRec*, ParamRec* outputs) {
 }
 void Throws(char*, std::int32_t, ParamRec*, ParamRec*) {
   ++Calls;
-  FolderDuringCall = CurrentFolder;
+  FolderDuringProcedureCall = CurrentFolder;
   throw std::runtime_error("list");
 }
 // Fills the whole text buffer and leaves no NUL.
@@ -276,7 +276,7 @@ TEST(ExternalProcedureCall, ExceptionsAreReportedAndTheFolderComesBack) {
   EXPECT_EQ(ErrorText(),
             "An unresolvable error was encountered while trying to access THROWER.  "
             "Check to ensure that the inputs to this external routine are correct.");
-  EXPECT_EQ(FolderDuringCall, library.Text());
+  EXPECT_EQ(FolderDuringProcedureCall, library.Text());
   EXPECT_EQ(CurrentFolder, before.Text());
   EXPECT_NE(std::find(FolderList.begin(), FolderList.end(), before.Text()), FolderList.end());
 

@@ -23,7 +23,9 @@ namespace {
 
 using test::Compile;
 
-const VariableRec& Var(const std::string& name) { return *MainBlock->Variable[FindVariable(name)]; }
+const VariableRec& MainBlockVariable(const std::string& name) {
+  return *MainBlock->Variable[FindVariable(name)];
+}
 
 bool Referenced(const std::string& name) {
   const std::int32_t n = FindVariable(name);
@@ -70,8 +72,8 @@ TEST(IntegralArguments, TheLimitsFormFixesItsVariableAndStep) {
               record.StepFraction)
         << c.equation;
     EXPECT_FALSE(record.OutsideMain);
-    EXPECT_EQ(c.guess, Var("t").Guess) << c.equation;
-    EXPECT_EQ(-3, Var("t").InUse);
+    EXPECT_EQ(c.guess, MainBlockVariable("t").Guess) << c.equation;
+    EXPECT_EQ(-3, MainBlockVariable("t").InUse);
     EXPECT_FALSE(Referenced("t"));
     EXPECT_TRUE(Referenced("y"));
     EXPECT_TRUE(CurrentEquation->CallsFunction);

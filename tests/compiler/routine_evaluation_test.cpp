@@ -17,6 +17,7 @@
 #include "core/variable_lookup.h"
 #include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
+#include "tests/compiler/last_alert.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
@@ -32,10 +33,7 @@ std::int32_t RoutineNumber(const std::string& name) {
 
 UserFunctionRec& Routine(const std::string& name) { return *UserFunctions[RoutineNumber(name)]; }
 
-std::string LastAlert() {
-  const auto& alerts = test::FakeUI().alerts;
-  return alerts.empty() ? std::string() : alerts.back().text;
-}
+using test::LastAlert;
 
 // Solved models: a value of the main program, and how often the routine's
 // statements ran in the solve.

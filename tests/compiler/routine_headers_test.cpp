@@ -23,8 +23,6 @@
 namespace zol {
 namespace {
 
-void Check(const std::vector<std::string>& lines) { test::CheckLines(lines); }
-
 std::vector<std::string> ParNames(const UserFunctionRec& routine) {
   std::vector<std::string> names;
   for (const ParRec* par = routine.FirstParHndl; par; par = par->next) names.push_back(par->Name);
@@ -47,7 +45,7 @@ std::vector<const std::int32_t*> StatementCodes(const UserFunctionRec& routine) 
 const std::vector<std::string> Square = {"FUNCTION f(x)", "f := x^2", "END", "y = f(2)"};
 
 TEST(RoutineHeader, AFunctionBecomesRoutineOneWithItsResultAndParameter) {
-  Check(Square);
+  test::CheckLines(Square);
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   ASSERT_EQ(NUserFunctions, 1);
   const UserFunctionRec& f = *UserFunctions[1];
@@ -65,11 +63,11 @@ TEST(RoutineHeader, AFunctionBecomesRoutineOneWithItsResultAndParameter) {
 }
 
 TEST(RoutineHeader, TheSameTextAgainReusesTheRoutineAndItsStatements) {
-  Check(Square);
+  test::CheckLines(Square);
   const UserFunctionRec* first = UserFunctions[1];
   const std::vector<const ParRec*> records = ParRecords(*first);
   const std::vector<const std::int32_t*> codes = StatementCodes(*first);
-  Check(Square);
+  test::CheckLines(Square);
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(UserFunctions[1], first);
   EXPECT_EQ(ParRecords(*first), records);
@@ -78,9 +76,9 @@ TEST(RoutineHeader, TheSameTextAgainReusesTheRoutineAndItsStatements) {
 }
 
 TEST(RoutineHeader, AChangedHeaderOrRebuildRoutinesBuildsItAnewUnderItsNumber) {
-  Check(Square);
+  test::CheckLines(Square);
   UserFunctions[1]->HelpText = "the first build";
-  Check({"FUNCTION f(x, z)", "f := x*z", "END", "y = f(2, 3)"});
+  test::CheckLines({"FUNCTION f(x, z)", "f := x*z", "END", "y = f(2, 3)"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(NUserFunctions, 1);
   EXPECT_EQ(UserFunctions[1]->HelpText, "");
@@ -88,14 +86,15 @@ TEST(RoutineHeader, AChangedHeaderOrRebuildRoutinesBuildsItAnewUnderItsNumber) {
 
   UserFunctions[1]->HelpText = "the second build";
   RebuildRoutines = true;
-  Check({"FUNCTION f(x, z)", "f := x*z", "END", "y = f(2, 3)"});
+  test::CheckLines({"FUNCTION f(x, z)", "f := x*z", "END", "y = f(2, 3)"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(UserFunctions[1]->HelpText, "");
   EXPECT_FALSE(RebuildRoutines);  // for one pass only
 }
 
 TEST(RoutineHeader, AProcedureHoldsItsInputsFirstAndItsOutputsLast) {
-  Check({"PROCEDURE p(a, b : c, d[1..3])", "c := a", "d[1] := b", "d[2] := b", "d[3] := b", "END"});
+  test::CheckLines(
+      {"PROCEDURE p(a, b : c, d[1..3])", "c := a", "d[1] := b", "d[2] := b", "d[3] := b", "END"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   const UserFunctionRec& p = *UserFunctions[1];
   EXPECT_EQ(p.NIns, 2);
@@ -108,7 +107,7 @@ TEST(RoutineHeader, AProcedureHoldsItsInputsFirstAndItsOutputsLast) {
 }
 
 TEST(RoutineHeader, RoutineOrderFollowsTheText) {
-  Check({"FUNCTION g(x)", "g := x", "END", "PROCEDURE p(a : b)", "b := a", "END"});
+  test::CheckLines({"FUNCTION g(x)", "g := x", "END", "PROCEDURE p(a : b)", "b := a", "END"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(RoutineOrder, (std::vector<std::string>{"FuncProc 1", "FuncProc 2"}));
   EXPECT_EQ(UserFunctions[2]->Name, "p");
@@ -120,7 +119,7 @@ TEST(RoutineHeader, The751stRoutineIsRefused) {
     const std::string name = "f" + std::to_string(k);
     lines.insert(lines.end(), {"FUNCTION " + name + "(x)", name + " := x", "END"});
   }
-  Check(lines);
+  test::CheckLines(lines);
   EXPECT_EQ(ErrorState, ErrTooManyRoutines);
   EXPECT_EQ(GetMessageText(ErrorState),
             "ZOL has an internal limit of 750 Functions and Procedures.");
@@ -148,7 +147,7 @@ TEST(RoutineHeader, AFailedHeaderLeavesNoRoutine) {
        "SIN is the name of an existing ZOL function;  please use a different name."},
   };
   for (const Case& c : cases) {
-    Check(c.lines);
+    test::CheckLines(c.lines);
     EXPECT_EQ(ErrorState, c.error) << c.lines[0];
     EXPECT_EQ(GetMessageText(ErrorState), c.message);
     EXPECT_EQ(NUserFunctions, 0) << c.lines[0];
@@ -156,7 +155,7 @@ TEST(RoutineHeader, AFailedHeaderLeavesNoRoutine) {
     EXPECT_EQ(CurrentRoutine, 0);
   }
   // Compiled again, a refused header is refused again.
-  Check({"FUNCTION f(x, 3y)", "f := x", "END"});
+  test::CheckLines({"FUNCTION f(x, 3y)", "f := x", "END"});
   EXPECT_EQ(ErrorState, ErrRoutineArgumentListSyntax);
 }
 
@@ -164,21 +163,21 @@ TEST(RoutineHeader, NamesOfExternalRoutinesAreTaken) {
   ExternalFunctionRec function;
   function.Name = "Ext";
   ExternalFunctions.push_back(function);
-  Check({"FUNCTION EXT(x)", "EXT := x", "END"});
+  test::CheckLines({"FUNCTION EXT(x)", "EXT := x", "END"});
   EXPECT_EQ(ErrorState, ErrNameInUse);
   EXPECT_EQ(GetMessageText(ErrorState),
             "EXT is the name of an existing ZOL function;  please use a different name.");
 }
 
 TEST(RoutineHeader, AParameterNamedLikeAnEarlierFunctionIs41) {
-  Check({"FUNCTION f(x)", "f := x", "END", "FUNCTION g(f)", "g := f", "END"});
+  test::CheckLines({"FUNCTION f(x)", "f := x", "END", "FUNCTION g(f)", "g := f", "END"});
   EXPECT_EQ(ErrorState, ErrParameterIsFunctionName);
   EXPECT_EQ(GetMessageText(ErrorState),
             "f  can not be used as a parameter because it is also the name of a function.");
 }
 
 TEST(RoutineEnd, AFunctionThatNeverSetsItsResultIs39WithItsIndexBuilt) {
-  Check({"FUNCTION f(x)", "y := x", "END"});
+  test::CheckLines({"FUNCTION f(x)", "y := x", "END"});
   EXPECT_EQ(ErrorState, ErrFunctionValueNotAssigned);
   EXPECT_EQ(GetMessageText(ErrorState),
             "The Function name must be assigned a value in the Function declaration.");
@@ -191,7 +190,7 @@ TEST(RoutineEnd, AFunctionThatNeverSetsItsResultIs39WithItsIndexBuilt) {
 TEST(RoutineHeader, ARoutineLeftOpenIsReportedAtItsHeader) {
   test::RecordingEquationsWindow equations;
   SetWindow<EquationsWindow>(&equations);
-  Check({"FUNCTION half(a)", "half := a/2", "b := half"});
+  test::CheckLines({"FUNCTION half(a)", "half := a/2", "b := half"});
   EXPECT_EQ(ErrorState, ErrRoutineNotClosed);
   EXPECT_EQ(test::FakeUI().alerts.back().text, "Function half is not closed by an END statement.");
   ASSERT_FALSE(equations.places.empty());
@@ -201,7 +200,7 @@ TEST(RoutineHeader, ARoutineLeftOpenIsReportedAtItsHeader) {
   EXPECT_EQ(ReusableEquations, nullptr);
 
   // Closed, the same routine compiles.
-  Check({"FUNCTION half(a)", "half := a/2", "END", "y = half(4)"});
+  test::CheckLines({"FUNCTION half(a)", "half := a/2", "END", "y = half(4)"});
   EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
 }
 
@@ -209,7 +208,7 @@ TEST(RoutineHeader, ALibraryRoutineFromAnotherFileAsksBeforeItIsReplaced) {
   const std::vector<std::string> library = {"FUNCTION lib(x)", "lib := x", "END"};
   LoadingLibrary = true;
   LoadingLibraryFile = "one.lib";
-  Check(library);
+  test::CheckLines(library);
   ASSERT_EQ(ErrorState, 0);
   EXPECT_TRUE(UserFunctions[1]->FromLibrary);
   EXPECT_EQ(UserFunctions[1]->LibraryFile, "one.lib");
@@ -217,7 +216,7 @@ TEST(RoutineHeader, ALibraryRoutineFromAnotherFileAsksBeforeItIsReplaced) {
 
   LoadingLibraryFile = "two.lib";
   test::FakeUI().answers.push_back(mrNo);
-  Check(library);
+  test::CheckLines(library);
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(test::FakeUI().alerts[0].text,
@@ -228,20 +227,20 @@ TEST(RoutineHeader, ALibraryRoutineFromAnotherFileAsksBeforeItIsReplaced) {
 
   // No means no more such questions.
   LoadingLibraryFile = "three.lib";
-  Check(library);
+  test::CheckLines(library);
   EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(UserFunctions[1]->LibraryFile, "three.lib");
   EXPECT_FALSE(WarnLibraryReplace);
 }
 
 TEST(RoutineHeader, ALocalKeepsTheUnitsTheUserSetThroughARebuild) {
-  Check({"FUNCTION f(x)", "T := x", "f := T", "END"});
+  test::CheckLines({"FUNCTION f(x)", "T := x", "f := T", "END"});
   ASSERT_EQ(ErrorState, 0);
   ParRec* t = UserFunctions[1]->FirstParHndl->next->next;
   ASSERT_EQ(t->Name, "T");
   t->Units = "K";
   t->SetUnits = true;
-  Check({"FUNCTION f(x, y)", "T := x", "f := T", "END"});
+  test::CheckLines({"FUNCTION f(x, y)", "T := x", "f := T", "END"});
   ASSERT_EQ(ErrorState, 0);
   const ParRec* rebuilt = UserFunctions[1]->FirstParHndl->next->next->next;
   ASSERT_EQ(rebuilt->Name, "T");

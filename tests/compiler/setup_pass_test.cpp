@@ -30,6 +30,7 @@
 #include "core/windows/warnings_window.h"
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
+#include "tests/compiler/last_alert.h"
 #include "tests/support/fixture.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/recording_windows.h"
@@ -38,8 +39,6 @@
 
 namespace zol {
 namespace {
-
-void Check(const std::vector<std::string>& lines) { test::CheckLines(lines); }
 
 std::vector<EquationRec*> MainEquations() {
   std::vector<EquationRec*> list;
@@ -58,13 +57,10 @@ std::vector<std::string> MainTexts() {
   return texts;
 }
 
-std::string LastAlert() {
-  auto& alerts = test::FakeUI().alerts;
-  return alerts.empty() ? std::string() : alerts.back().text;
-}
+using test::LastAlert;
 
 TEST(SetUpPass, SplitsStatementsWithTheirOwnSelections) {
-  Check({"x=1; y=2", "z=3"});
+  test::CheckLines({"x=1; y=2", "z=3"});
   ASSERT_EQ(ErrorState, 0);
   auto eqns = MainEquations();
   ASSERT_EQ(eqns.size(), 3u);
@@ -88,21 +84,21 @@ TEST(SetUpPass, TakenOverEquationsNameTheirVariablesAsTheyAreSpelled) {
     CurrentBlock = MainBlock;
     return MainBlock->Variable[FindVariable("y")]->Name;
   };
-  Check({"z = Y", "Y = 2"});
+  test::CheckLines({"z = Y", "Y = 2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(nameOfY(), "Y");
-  Check({"a = y + 1", "z = Y", "Y = 2"});
+  test::CheckLines({"a = y + 1", "z = Y", "Y = 2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(nameOfY(), "y");
   EquationRec* const zEquation = MainEquations()[1];
-  Check({"z = Y", "Y = 2"});
+  test::CheckLines({"z = Y", "Y = 2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(MainEquations()[0], zEquation);  // taken over, not compiled again
   EXPECT_EQ(nameOfY(), "Y");
 }
 
 TEST(SetUpPass, JoinsContinuationLinesAndKeepsCommentPositions) {
-  Check({"z = 3 + &", "4 {note &", "more} + 1", "", "w=2"});
+  test::CheckLines({"z = 3 + &", "4 {note &", "more} + 1", "", "w=2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"z=3+4+1", "w=2"}));
   auto eqns = MainEquations();
@@ -118,14 +114,14 @@ TEST(SetUpPass, JoinsContinuationLinesAndKeepsCommentPositions) {
 }
 
 TEST(SetUpPass, LeavesCommentsAndCommentLinesOut) {
-  Check({"\"why\" x=1 {a", "b} y=2", "  // z=3; q=4", "w=5"});
+  test::CheckLines({"\"why\" x=1 {a", "b} y=2", "  // z=3; q=4", "w=5"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"x=1", "y=2", "w=5"}));
   EXPECT_EQ(MainEquations()[0]->SelBeg, 5);  // past the leading quote comment
 }
 
 TEST(SetUpPass, UnclosedCommentIsError17FromItsStartToTheEnd) {
-  Check({"x=1", "y=2 {open", "z=3"});
+  test::CheckLines({"x=1", "y=2 {open", "z=3"});
   EXPECT_EQ(ErrorState, 17);
   EXPECT_EQ(LastAlert(), "Unmatched comment delimeters. ");
   EXPECT_EQ(StatementSelBeg, 10);
@@ -134,8 +130,9 @@ TEST(SetUpPass, UnclosedCommentIsError17FromItsStartToTheEnd) {
 }
 
 TEST(SetUpPass, SkipsFalseBranchesWithNestedConditionals) {
-  Check({"$IF MINMAX", "$IF UNCERTAINTY", "a=1", "$ELSE", "b=1", "$ENDIF", "c=1", "$ELSE", "d=1",
-         "$IFNOT MINMAX", "e=1", "$ELSE", "f=1", "$ENDIF", "$ENDIF", "g=1"});
+  test::CheckLines({"$IF MINMAX", "$IF UNCERTAINTY", "a=1", "$ELSE", "b=1", "$ENDIF", "c=1",
+                    "$ELSE", "d=1", "$IFNOT MINMAX", "e=1", "$ELSE", "f=1", "$ENDIF", "$ENDIF",
+                    "g=1"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"d=1", "e=1", "g=1"}));
   EXPECT_EQ(SkippedLines,
@@ -144,17 +141,17 @@ TEST(SetUpPass, SkipsFalseBranchesWithNestedConditionals) {
 }
 
 TEST(SetUpPass, UnbalancedConditionalText) {
-  Check({"$IF MINMAX", "x=1"});
+  test::CheckLines({"$IF MINMAX", "x=1"});
   EXPECT_EQ(ErrorState, 683);
   EXPECT_EQ(LastAlert(), "Missing $ENDIF for the $IF MINMAX directive.");
 
-  Check({"x=1", "$ENDIF"});
+  test::CheckLines({"x=1", "$ENDIF"});
   EXPECT_EQ(ErrorState, 682);
   EXPECT_EQ(ErrorArgs[1], "$ENDIF");
 }
 
 TEST(SetUpPass, KeepsTheDoLastSectionAside) {
-  Check({"x=1", "$DOLAST", "y=2 {later}", "$ENDDOLAST", "z=3"});
+  test::CheckLines({"x=1", "$DOLAST", "y=2 {later}", "$ENDDOLAST", "z=3"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"x=1", "z=3"}));
   ASSERT_TRUE(DoLastLines.has_value());
@@ -163,30 +160,30 @@ TEST(SetUpPass, KeepsTheDoLastSectionAside) {
 }
 
 TEST(SetUpPass, UnclosedOrNestedDoLastIs701) {
-  Check({"x=1", "$DOLAST", "y=2"});
+  test::CheckLines({"x=1", "$DOLAST", "y=2"});
   EXPECT_EQ(ErrorState, 701);
   EXPECT_EQ(LastAlert(), "Missing $ENDDOLAST directive.");
 
-  Check({"$DOLAST", "$DOLAST", "$ENDDOLAST"});
+  test::CheckLines({"$DOLAST", "$DOLAST", "$ENDDOLAST"});
   EXPECT_EQ(ErrorState, 701);
 }
 
 // A subscript whose variable comes later: only the second pass knows it.
 TEST(SetUpPass, RunsASecondPassWhenTheFirstAsks) {
-  Check({"a=1", "y=X[N]", "N=2"});
+  test::CheckLines({"a=1", "y=X[N]", "N=2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(SetUpPassNo, 2);
   // The equation that waited is compiled afresh next time.
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "~y=X[N]", "N=2"}));
 
-  Check({"a=1", "b=2"});
+  test::CheckLines({"a=1", "b=2"});
   EXPECT_EQ(SetUpPassNo, 1);
 }
 
 // A settings directive with blanks around it is read, and a changed unit
 // system compiles the model again under the new units.
 TEST(SetUpPass, AUnitSystemLineAppliesAndRecompiles) {
-  Check({"a=1", "  $UnitSystem ENG  ", "b=2"});
+  test::CheckLines({"a=1", "  $UnitSystem ENG  ", "b=2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(UnitSettings.Units, Eng);
   EXPECT_EQ(SetUpPassNo, 2);
@@ -194,8 +191,8 @@ TEST(SetUpPass, AUnitSystemLineAppliesAndRecompiles) {
 }
 
 TEST(SetUpPass, EachPassMakesTheBookmarksOfItsTextAnew) {
-  Check({"a=1", "y=X[N]", "$BOOKMARK b", "$IF MINMAX", "$BOOKMARK skipped", "$ENDIF", "$bookmark a",
-         "N=2"});
+  test::CheckLines({"a=1", "y=X[N]", "$BOOKMARK b", "$IF MINMAX", "$BOOKMARK skipped", "$ENDIF",
+                    "$bookmark a", "N=2"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(SetUpPassNo, 2);
   ASSERT_EQ(BookMarkList.size(), 2u);
@@ -205,7 +202,7 @@ TEST(SetUpPass, EachPassMakesTheBookmarksOfItsTextAnew) {
   EXPECT_EQ(BookMarkList[1].LineNo, 7);
   EXPECT_EQ(BookmarksByCaption()[0]->Caption, "A");
 
-  Check({"a=1"});  // the line was removed
+  test::CheckLines({"a=1"});  // the line was removed
   EXPECT_TRUE(BookMarkList.empty());
 }
 
@@ -214,7 +211,7 @@ std::uint8_t R134aRefState() { return SubstanceTable[FindSubstanceEntry("R134A",
 // A reference state is in force from the start of the second pass, and only
 // while its line is in the text.
 TEST(SetUpPass, AReferenceStateLastsWhileItsLineIsThere) {
-  Check({"x=1", "$REFERENCE R134a NBP"});
+  test::CheckLines({"x=1", "$REFERENCE R134a NBP"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(SetUpPassNo, 2);
   EXPECT_TRUE(ModelCompiled);
@@ -222,15 +219,15 @@ TEST(SetUpPass, AReferenceStateLastsWhileItsLineIsThere) {
   ASSERT_EQ(ReferenceStateList.size(), 1u);
   EXPECT_EQ(ReferenceStateList[0].Name, "R134A");
 
-  Check({"x=1"});  // the line was removed
+  test::CheckLines({"x=1"});  // the line was removed
   EXPECT_EQ(R134aRefState(), 0);
   EXPECT_TRUE(ReferenceStateList.empty());
   EXPECT_EQ(SetUpPassNo, 1);
 }
 
 TEST(SetUpPass, ASecondPassRecordsEachDirectiveOnce) {
-  Check({"$EXPORT 'out.csv' x", "$COPYTOLOOKUP /T Res 'T' 1 T[1..5]", "$SAVETABLE P 'Out.csv'",
-         "$SHOWWINDOW PLOT P", "x=X[N]", "N=1"});
+  test::CheckLines({"$EXPORT 'out.csv' x", "$COPYTOLOOKUP /T Res 'T' 1 T[1..5]",
+                    "$SAVETABLE P 'Out.csv'", "$SHOWWINDOW PLOT P", "x=X[N]", "N=1"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(SetUpPassNo, 2);
   EXPECT_EQ(ExportDirectiveList.size(), 1u);
@@ -243,32 +240,33 @@ TEST(SetUpPass, ASecondPassRecordsEachDirectiveOnce) {
 // Only the first pass forgets the integral table, so that a condition on it
 // sees an "$INTEGRALTABLE" line that comes later in the text.
 TEST(SetUpPass, TheIntegralTableLastsIntoTheSecondPass) {
-  Check({"$IF INTEGRALTABLE", "x=1", "$ELSE", "x=2", "$ENDIF", "$INTEGRALTABLE t:0.5 x"});
+  test::CheckLines(
+      {"$IF INTEGRALTABLE", "x=1", "$ELSE", "x=2", "$ENDIF", "$INTEGRALTABLE t:0.5 x"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(SetUpPassNo, 2);
   EXPECT_EQ(MainTexts(), std::vector<std::string>{"x=1"});
   EXPECT_EQ(IntegralTableDirectiveText, "T:0.5 X");
 
-  Check({"x=1"});
+  test::CheckLines({"x=1"});
   EXPECT_EQ(IntegralTableDirectiveText, "");
 }
 
 TEST(SetUpPass, FirstPassForgivesUndefinedNamesOnly) {
-  Check({"q = foo(2)", "a=1"});
+  test::CheckLines({"q = foo(2)", "a=1"});
   EXPECT_EQ(ErrorState, 378);  // forgiven in pass 1, reported in pass 2
   EXPECT_EQ(SetUpPassNo, 2);
 
-  Check({"x = a*/b", "a=1"});
+  test::CheckLines({"x = a*/b", "a=1"});
   EXPECT_EQ(ErrorState, 3);
   EXPECT_EQ(SetUpPassNo, 1);
   EXPECT_EQ(MainEquations().size(), 1u);  // nothing after it
 }
 
 TEST(SetUpPass, ReusesCompiledEquationsAndCompileIfChangedWaits) {
-  Check({"a=1", "b=2"});
+  test::CheckLines({"a=1", "b=2"});
   std::vector<const std::int32_t*> codes;
   for (EquationRec* eqn : MainEquations()) codes.push_back(eqn->PolArray.data());
-  Check({"a=1", "b=2"});
+  test::CheckLines({"a=1", "b=2"});
   ASSERT_EQ(MainEquations().size(), 2u);
   for (size_t i = 0; i < codes.size(); ++i)
     EXPECT_EQ(MainEquations()[i]->PolArray.data(), codes[i]);
@@ -306,7 +304,7 @@ TEST(SetUpPass, ColoursCommentsDirectivesAndSkippedText) {
   equations.editor = &editor;
   SetWindow<EquationsWindow>(&equations);
   // The lines start at 0, 11, 23, 28, 36 and 46; the editor counts from 1.
-  Check({"// a note", "$IF MINMAX", "a=1", "$ENDIF", "x=1 {!c}", "y=2 \"q\""});
+  test::CheckLines({"// a note", "$IF MINMAX", "a=1", "$ENDIF", "x=1 {!c}", "y=2 \"q\""});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(editor.coloured,
             (std::vector<ColouredRange>{
@@ -351,7 +349,7 @@ TEST(SetUpPass, FunctionNamesTakeTheCaseThePreferenceAsks) {
     SetWindow<EquationsWindow>(&equations);
     FormatInfo.BoldFunctions = static_cast<std::uint8_t>(c.preference);
     ClearCompiledModel(0);  // as the Preferences dialog does for a new spelling
-    Check(typed);
+    test::CheckLines(typed);
     ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
     EXPECT_EQ(editor.lines, c.shown);
     SetWindow<EquationsWindow>(nullptr);
@@ -379,7 +377,7 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   library->PrintFiles = {"log.txt"};
   UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(library));
   MacroSubscripts = true;
-  Check({"x=1"});
+  test::CheckLines({"x=1"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(UserFunctions[1], library);
   EXPECT_EQ(library->CallCount, 0);
@@ -398,14 +396,14 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   EXPECT_TRUE(warnings.lines.empty());
 
   // The second pass keeps only its own warnings.
-  Check({"y = X[N]", "N = 2", "X[2] = a--b", "a=1", "b=1"});
+  test::CheckLines({"y = X[N]", "N = 2", "X[2] = a--b", "a=1", "b=1"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(SetUpPassNo, 2);
   EXPECT_EQ(warnings.lines.size(), 1u);
 }
 
 TEST(SetUpPass, CompileIfChangedCountsTheParametricColumnsAsUsed) {
-  Check({"x=1", "unused=2"});
+  test::CheckLines({"x=1", "unused=2"});
   ModelCompiled = false;
   EquationsText = "x=1";
   ParametricColumnVars = {2};  // "unused" is a column of the table
@@ -509,7 +507,7 @@ namespace zol {
 namespace {
 
 TEST(SetUpPassConditions, StringVariableConditions) {
-  Check({"S$ = 'abc'", "$IF S$ = 'ABC'", "x=1", "$ELSE", "y=1", "$ENDIF"});
+  test::CheckLines({"S$ = 'abc'", "$IF S$ = 'ABC'", "x=1", "$ELSE", "y=1", "$ENDIF"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(MainTexts().back(), "x=1");
 
@@ -534,7 +532,7 @@ std::uint32_t SlowClock() { return SlowClockTicks += 300; }
 TEST(SetUpPassStops, AnInterruptStopsThePassWith58) {
   test::UseTickFunction(SlowClock);
   test::FakeUI().interruptAfterPolls = 1;  // the poll of the first statement
-  Check({"a=1", "b=2"});
+  test::CheckLines({"a=1", "b=2"});
   EXPECT_EQ(ErrorState, 58);
   EXPECT_FALSE(ModelCompiled);
   EXPECT_TRUE(test::FakeUI().alerts.empty());  // 58 is never shown
@@ -557,7 +555,7 @@ TEST(SetUpPassStops, AnExceptionWhileCompilingEndsWith58) {
   test::RecordingEquationsWindow equations;
   equations.editor = &editor;
   SetWindow<EquationsWindow>(&equations);
-  Check({"a=1", "$BOOKMARK boom", "b=2"});
+  test::CheckLines({"a=1", "$BOOKMARK boom", "b=2"});
   EXPECT_EQ(ErrorState, 58);
   EXPECT_EQ(SetUpPassNo, 2);  // the first pass forgave it
 }
@@ -565,7 +563,7 @@ TEST(SetUpPassStops, AnExceptionWhileCompilingEndsWith58) {
 TEST(SetUpPassInclude, ReadsAnIncludedTextFileWithItsSeparatorMark) {
   test::TempFolder folder;
   folder.Write("part.txt", "{$DS,}b = 2,5: c = 3\r\nd = 1,5*c\r\n");
-  Check({"a = 1", "$INCLUDE " + folder.Text() + "/part.txt", "e = 4"});
+  test::CheckLines({"a = 1", "$INCLUDE " + folder.Text() + "/part.txt", "e = 4"});
   ASSERT_EQ(ErrorState, 0) << LastAlert();
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "b=2.5", "c=3", "d=1.5*c", "e=4"}));
   auto eqns = MainEquations();
@@ -578,7 +576,7 @@ TEST(SetUpPassInclude, ReadsAnIncludedTextFileWithItsSeparatorMark) {
 
 TEST(SetUpPassInclude, AMissingFileAsksToBrowseAndNoStops) {
   test::FakeUI().answers.push_back(mrNo);
-  Check({"a = 1", "$INCLUDE 'nowhere.txt' {why}", "b = 2"});
+  test::CheckLines({"a = 1", "$INCLUDE 'nowhere.txt' {why}", "b = 2"});
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ(LastAlert(),
             "File nowhere.txt was not found.  Do you want to browse to locate this file?");
@@ -588,7 +586,7 @@ TEST(SetUpPassInclude, AMissingFileAsksToBrowseAndNoStops) {
 TEST(SetUpPassInclude, AModelDocumentCannotBeIncluded) {
   test::TempFolder folder;
   folder.Write("other.zol", "binary");
-  Check({"$INCLUDE " + folder.Text() + "/other.zol"});
+  test::CheckLines({"$INCLUDE " + folder.Text() + "/other.zol"});
   EXPECT_EQ(ErrorState, 238);
 }
 
@@ -600,7 +598,7 @@ namespace {
 
 TEST(SetUpPassStatements, ComplexModeGivesEachEquationAnImaginaryTwin) {
   MainBlock->doComplex = true;
-  Check({"z = a*b"});
+  test::CheckLines({"z = a*b"});
   ASSERT_EQ(ErrorState, 0) << LastAlert();
   auto eqns = MainEquations();
   ASSERT_EQ(eqns.size(), 2u);
@@ -611,7 +609,7 @@ TEST(SetUpPassStatements, ComplexModeGivesEachEquationAnImaginaryTwin) {
 
 TEST(SetUpPassStatements, VariableInformationLinesFollowTheFirstEquation) {
   MainBlock->VarInfoEqnList = {"q = 5"};
-  Check({"a = 1", "b = 2"});
+  test::CheckLines({"a = 1", "b = 2"});
   ASSERT_EQ(ErrorState, 0) << LastAlert();
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "q=5", "b=2"}));
   EXPECT_TRUE(MainEquations()[1]->isVarInfoEqn);
@@ -625,7 +623,7 @@ namespace zol {
 namespace {
 
 TEST(SizeArraysTable, OneRowPerSubscriptAndOneColumnPerArray) {
-  Check({"X[3] = 1; X[1] = 2; Y[2,5] = 3; Z = 4"});
+  test::CheckLines({"X[3] = 1; X[1] = 2; Y[2,5] = 3; Z = 4"});
   ASSERT_EQ(ErrorState, 0) << LastAlert();
   NeedSecondPass = false;
   SizeArraysTable();

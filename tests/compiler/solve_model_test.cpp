@@ -22,7 +22,7 @@ namespace zol {
 namespace {
 
 int DebugWindowsShown = 0;
-struct CountingDebugWindow : DebugWindow {
+struct TallyingDebugWindow : DebugWindow {
   void ShowBlock(BlockRec*) override { ++DebugWindowsShown; }
 } CountDebugWindow;
 

@@ -240,7 +240,7 @@ std::vector<FormattedCase> FormattedCases() {
   RichRun picture;
   picture.Kind = RunKind::Picture;
   picture.Format = Arial();
-  picture.Picture = InlinePicture{.Kind = PictureKind::Png,
+  picture.Picture = InlinePicture{.Kind = InlinePictureKind::Png,
                                   .Bytes = {},
                                   .Width = 10,
                                   .Height = 10,
@@ -307,7 +307,7 @@ TEST(FormattedTextReader, CarriesObjectsByteForByte) {
   ASSERT_TRUE(runs[1].Object);
   EXPECT_EQ(runs[1].Object->Bytes, ObjectGroup);
   ASSERT_TRUE(runs[1].Object->Result);
-  EXPECT_EQ(runs[1].Object->Result->Kind, PictureKind::Wmf);
+  EXPECT_EQ(runs[1].Object->Result->Kind, InlinePictureKind::Wmf);
   EXPECT_EQ(runs[1].Object->Result->Bytes, (std::vector<std::uint8_t>{1, 2}));
   EXPECT_EQ(PlainText(read), "ab");
 

@@ -146,7 +146,7 @@ std::vector<std::uint8_t> BuiltDocument() {
   return WriteDocument(false);
 }
 
-bool Open(const std::vector<std::uint8_t>& bytes) {
+bool OpenCompleteDocument(const std::vector<std::uint8_t>& bytes) {
   ResetAllGlobalState();
   ResetModel();
   return OpenModelBytes(false, "COMPLETE.ZOL", bytes);
@@ -158,13 +158,8 @@ bool Open(const std::vector<std::uint8_t>& bytes) {
 // the texts beside them are the same.
 std::vector<std::uint8_t> CompleteDocument() {
   const std::vector<std::uint8_t> built = BuiltDocument();
-  if (!Open(built) || ErrorState != 0) ADD_FAILURE() << GetMessageText(ErrorState);
+  if (!OpenCompleteDocument(built) || ErrorState != 0) ADD_FAILURE() << GetMessageText(ErrorState);
   return WriteDocument(false);
-}
-
-std::vector<std::uint8_t> FileBytes(const std::string& path) {
-  const std::string bytes = test::ReadFileBytes(path);
-  return {bytes.begin(), bytes.end()};
 }
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -174,7 +169,8 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 }
 
 // The header text put in place of the one written.
-std::vector<std::uint8_t> WithHeader(std::vector<std::uint8_t> bytes, const std::string& header) {
+std::vector<std::uint8_t> WithClearedHeader(std::vector<std::uint8_t> bytes,
+                                            const std::string& header) {
   std::fill(bytes.begin(), bytes.begin() + 16, 0);
   bytes[0] = static_cast<std::uint8_t>(header.size());
   std::copy(header.begin(), header.end(), bytes.begin() + 1);
@@ -200,8 +196,8 @@ TEST(CompleteDocument, StoredFixtureIsWhatTheWriterMakes) {
     seed.insert(seed.end(), document.begin(), document.end());
     WriteFile(test::FixturePath("document_reader_fuzz_corpus/complete"), seed);
   }
-  EXPECT_EQ(FileBytes(test::FixturePath("documents/complete.zol")), document);
-  EXPECT_EQ(FileBytes(std::string(ZOL_FIXTURES_DIR) + "/../models/document_complete.zol"),
+  EXPECT_EQ(test::FileContents(test::FixturePath("documents/complete.zol")), document);
+  EXPECT_EQ(test::FileContents(std::string(ZOL_FIXTURES_DIR) + "/../models/document_complete.zol"),
             document);
 }
 
@@ -213,7 +209,7 @@ TEST(CompleteDocument, ComesBackByteForByteWithEverySection) {
   EXPECT_EQ(Span(spans, 11).Length, 825u);
   EXPECT_EQ(Span(spans, 13).Length, 5359u);
 
-  ASSERT_TRUE(Open(document));
+  ASSERT_TRUE(OpenCompleteDocument(document));
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   EXPECT_TRUE(DocumentSaved);
   EXPECT_TRUE(test::FakeUI().alerts.empty());
@@ -230,7 +226,7 @@ TEST(CompleteDocument, ComesBackByteForByteWithEverySection) {
   const std::int32_t variables = MainBlock->NVars;
   const std::vector<std::uint8_t> purged = WriteDocument(true);
   EXPECT_EQ(purged, document);
-  ASSERT_TRUE(Open(purged));
+  ASSERT_TRUE(OpenCompleteDocument(purged));
   EXPECT_EQ(MainBlock->NVars, variables);
 }
 
@@ -243,7 +239,7 @@ TEST(CompleteDocument, NewerHeaderAsksAndSavesUnderThisVersion) {
   ResetAllGlobalState();
   ResetModel();
   test::FakeUI().answers.push_back(mrOk);
-  ASSERT_TRUE(OpenModelBytes(false, "COMPLETE.ZOL", WithHeader(document, "X9.1")));
+  ASSERT_TRUE(OpenModelBytes(false, "COMPLETE.ZOL", WithClearedHeader(document, "X9.1")));
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   SetErrorArg(1, "9.1");
   SetErrorArg(2, "9.068");
@@ -256,7 +252,7 @@ TEST(CompleteDocument, NewerHeaderAsksAndSavesUnderThisVersion) {
   ResetAllGlobalState();
   ResetModel();
   test::FakeUI().answers.push_back(mrCancel);
-  EXPECT_FALSE(OpenModelBytes(false, "COMPLETE.ZOL", WithHeader(document, "X9.1")));
+  EXPECT_FALSE(OpenModelBytes(false, "COMPLETE.ZOL", WithClearedHeader(document, "X9.1")));
   EXPECT_FALSE(DocumentSaved);
 }
 
@@ -267,11 +263,11 @@ TEST(CompleteDocument, OlderPlotsSaveInTheCurrentLayout) {
   ResetModel();
   EquationsText = "x=2";
   LoadFixturePlots();
-  const std::vector<std::uint8_t> document = WithHeader(WriteDocument(false), "X8.5");
+  const std::vector<std::uint8_t> document = WithClearedHeader(WriteDocument(false), "X8.5");
   // Also stored for the end-to-end script, which saves it headless.
   const std::string stored = test::FixturePath("documents/older_plots.zol");
   if (std::getenv("ZOL_UPDATE_DOCUMENTS")) WriteFile(stored, document);
-  EXPECT_EQ(FileBytes(stored), document);
+  EXPECT_EQ(test::FileContents(stored), document);
   test::TempFolder folder;
   const std::string file = (folder.Path() / "OLD.ZOL").string();
   WriteFile(file, document);
@@ -284,9 +280,9 @@ TEST(CompleteDocument, OlderPlotsSaveInTheCurrentLayout) {
 
   ASSERT_TRUE(SaveDocument(file));
   EXPECT_TRUE(test::FakeUI().alerts.empty()) << "no question";
-  const std::vector<std::uint8_t> saved = FileBytes(file);
+  const std::vector<std::uint8_t> saved = test::FileContents(file);
   EXPECT_EQ(std::string(saved.begin() + 1, saved.begin() + 7), "X9.068");
-  ASSERT_TRUE(Open(saved));
+  ASSERT_TRUE(OpenCompleteDocument(saved));
   EXPECT_EQ(PlotListing(), plots);
 }
 
@@ -297,12 +293,13 @@ TEST(CompleteDocument, PrefixesAndDamagedCopiesOpenWithoutACrash) {
   const std::vector<DocumentSpan> spans = DocumentLayout(document);
   const DocumentSpan& uncertainty = Span(spans, 15);
   for (std::size_t size = 0; size < document.size(); ++size) {
-    Open(std::vector<std::uint8_t>(document.begin(), document.begin() + long(size)));
+    OpenCompleteDocument(
+        std::vector<std::uint8_t>(document.begin(), document.begin() + long(size)));
     if (size < uncertainty.Offset + uncertainty.Length) {
       EXPECT_FALSE(DocumentSaved) << size;
     }
   }
-  test::OpenDamagedCopies(document, 10000, 68, Open);
+  test::OpenDamagedCopies(document, 10000, 68, OpenCompleteDocument);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "files/document_writer.h"
 #include "platform/zip_archive.h"
 #include "tests/support/failing_write.h"
+#include "tests/files/document_bytes.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,11 +30,6 @@ namespace zol {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes FileBytes(const std::filesystem::path& path) {
-  const std::string text = test::ReadFileBytes(path);
-  return {text.begin(), text.end()};
-}
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary)
@@ -49,7 +45,7 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
 }
 
 const Bytes& XDocument() {
-  static const Bytes bytes = FileBytes(test::FixturePath("documents/x.zol"));
+  static const Bytes bytes = test::FileContents(test::FixturePath("documents/x.zol"));
   return bytes;
 }
 
@@ -107,10 +103,10 @@ TEST(CompressedDocument, SaveAndOpenTouchNoOtherFile) {
   ASSERT_EQ(saved.size(), 2u);
   EXPECT_EQ(saved.at("m.zol"), "other bytes");
   std::vector<ZipEntryInfo> entries;
-  ASSERT_TRUE(ListZipEntries(FileBytes(archiveName), entries));
+  ASSERT_TRUE(ListZipEntries(test::FileContents(archiveName), entries));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].Name, "m.zol");
-  EXPECT_EQ(Inflated(FileBytes(archiveName)), XDocument());
+  EXPECT_EQ(Inflated(test::FileContents(archiveName)), XDocument());
 
   ResetModel();
   EquationsText.clear();
@@ -132,7 +128,7 @@ TEST(CompressedDocument, SavingReplacesTheArchiveWholeOrNotAtAll) {
   ASSERT_TRUE(SaveDocument(archiveName));
   EquationsText = "x^2=9";
   ASSERT_TRUE(SaveDocument(archiveName));
-  const Bytes archive = FileBytes(archiveName);
+  const Bytes archive = test::FileContents(archiveName);
   std::vector<ZipEntryInfo> entries;
   ASSERT_TRUE(ListZipEntries(archive, entries));
   ASSERT_EQ(entries.size(), 1u);
@@ -146,7 +142,7 @@ TEST(CompressedDocument, SavingReplacesTheArchiveWholeOrNotAtAll) {
     saved = SaveDocument(archiveName);
   }
   EXPECT_FALSE(saved);
-  EXPECT_EQ(FileBytes(archiveName), archive);
+  EXPECT_EQ(test::FileContents(archiveName), archive);
   EXPECT_EQ(Contents(folder.Path()).size(), 1u);
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/binary_io.h"
+#include "files/document_diagram_objects.h"
+
 namespace zol::test {
 
 class SectionBytes {
@@ -191,6 +194,13 @@ inline std::vector<std::uint8_t> ReportAloneFixture(const std::string& text,
   SectionBytes s;
   s.Int16(1).Add(ReportRecord(recordSize));
   return s.Counted(text).bytes;
+}
+
+// The Diagram objects section as the model in memory writes it.
+inline std::vector<std::uint8_t> ObjectsSection() {
+  ByteWriter out;
+  WriteDiagramObjectsSection(out, VariableRenumbering{});
+  return out.TakeBytes();
 }
 
 }  // namespace zol::test

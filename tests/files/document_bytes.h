@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace zol::test {
 
@@ -49,6 +54,18 @@ void OpenDamagedCopies(const std::vector<std::uint8_t>& document, int copies, un
       bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
     open(bytes);
   }
+}
+
+// The bytes of a file.
+inline std::vector<std::uint8_t> FileContents(const std::filesystem::path& path) {
+  const std::string text = ReadFileBytes(path);
+  return {text.begin(), text.end()};
+}
+
+// The bytes of a document of the fixtures' "documents" folder.
+inline std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
+  std::ifstream in(std::string(ZOL_FIXTURES_DIR) + "/documents/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void Append(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& more) {

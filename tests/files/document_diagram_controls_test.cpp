@@ -37,11 +37,7 @@ class DiagramControlEntries : public ::testing::Test {
 
 constexpr std::size_t RecordSize = 115;
 
-std::vector<std::uint8_t> ObjectsSection() {
-  ByteWriter out;
-  WriteDiagramObjectsSection(out, VariableRenumbering{});
-  return out.TakeBytes();
-}
+using test::ObjectsSection;
 
 // Where the first control entry starts: after the count and the report
 // entry.

@@ -56,7 +56,7 @@ class DiagramSections : public ::testing::Test {
   }
 };
 
-void AddVariable(const std::string& name, Extended value) {
+void AddVariableWithValue(const std::string& name, Extended value) {
   auto v = std::make_unique<VariableRec>();
   v->Name = name;
   v->UCName = UpperCase(name);
@@ -97,8 +97,8 @@ std::vector<std::uint8_t> FixtureDocument() {
   ResetAllGlobalState();
   ResetModel();
   EquationsText = "x=2";
-  AddVariable("a", 1);
-  AddVariable("b", 1);
+  AddVariableWithValue("a", 1);
+  AddVariableWithValue("b", 1);
   return Spliced(test::DiagramWindowsFixture(), test::DiagramObjectsFixture());
 }
 
@@ -113,7 +113,7 @@ std::vector<std::uint8_t> StoredDocument(const std::string& path,
   return {stored.begin(), stored.end()};
 }
 
-bool Open(const std::vector<std::uint8_t>& bytes) {
+bool OpenFixtureDocument(const std::vector<std::uint8_t>& bytes) {
   ResetAllGlobalState();
   ResetModel();
   return OpenModelBytes(false, "FIXTURE.ZOL", bytes);
@@ -132,11 +132,7 @@ std::vector<std::uint8_t> WindowsSection() {
   return out.TakeBytes();
 }
 
-std::vector<std::uint8_t> ObjectsSection() {
-  ByteWriter out;
-  WriteDiagramObjectsSection(out, VariableRenumbering{});
-  return out.TakeBytes();
-}
+using test::ObjectsSection;
 
 // Reads a windows section of a version; false when damaged.
 bool ReadWindows(const std::vector<std::uint8_t>& bytes, double version) {
@@ -153,7 +149,7 @@ std::int16_t Int16At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return RecordInt16(bytes.data(), at);
 }
 
-std::string Hex(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t n) {
+std::string SectionHex(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t n) {
   std::string text;
   for (std::size_t i = 0; i < n; ++i) {
     char byte[4];
@@ -175,8 +171,8 @@ TEST_F(DiagramSections, EmptyModelWritesTheHeaderAndTheReportEntry) {
             "Calculate");
   // The window after a reset: the tool bar shown at its place and drawn
   // without a size, the animation bar hidden at (10, 10), the grid off.
-  EXPECT_EQ(Hex(windows, 6 + 19, 8), "0A 00 0A 00 18 00 18 00");
-  EXPECT_EQ(Hex(windows, 6 + 27, 8), "A9 01 0F 00 A9 01 0F 00");
+  EXPECT_EQ(SectionHex(windows, 6 + 19, 8), "0A 00 0A 00 18 00 18 00");
+  EXPECT_EQ(SectionHex(windows, 6 + 27, 8), "A9 01 0F 00 A9 01 0F 00");
   EXPECT_EQ(Int16At(windows, 6 + 39), 9);
   EXPECT_EQ(windows[6 + 49], 0);
   EXPECT_EQ(windows[6 + 50], 1);
@@ -256,28 +252,28 @@ DiagramTextRec OutputItem() {
 }
 
 TEST_F(DiagramSections, TextItemRecordAtItsOffsets) {
-  AddVariable("x", 1);
-  AddVariable("y", 2);
+  AddVariableWithValue("x", 1);
+  AddVariableWithValue("y", 2);
   Diagram.TextList.push_back(std::make_unique<DiagramTextRec>(OutputItem()));
   Diagram.TextList.back()->FileNo = SmallInt(InternString("no-such-entries.txt"));
   const std::vector<std::uint8_t> section = WindowsSection();
   const std::size_t at = 91;  // after the header record
   EXPECT_EQ(Int16At(section, at + 69), 0) << "a file missing at saving";
   EXPECT_EQ(Int16At(section, 4), 2);
-  EXPECT_EQ(Hex(section, at, 3), "02 02 00");
-  EXPECT_EQ(Hex(section, at + 19, 8), "28 00 50 00 78 00 60 00");
-  EXPECT_EQ(Hex(section, at + 27, 8), "FF FF FF 00 FF 00 00 00");
-  EXPECT_EQ(Hex(section, at + 41, 2), "0C 00");
-  EXPECT_EQ(Hex(section, at + 45, 2), "01 00");
-  EXPECT_EQ(Hex(section, at + 49, 5), "01 00 01 01 01");
-  EXPECT_EQ(Hex(section, at + 61, 2), "00 00");
+  EXPECT_EQ(SectionHex(section, at, 3), "02 02 00");
+  EXPECT_EQ(SectionHex(section, at + 19, 8), "28 00 50 00 78 00 60 00");
+  EXPECT_EQ(SectionHex(section, at + 27, 8), "FF FF FF 00 FF 00 00 00");
+  EXPECT_EQ(SectionHex(section, at + 41, 2), "0C 00");
+  EXPECT_EQ(SectionHex(section, at + 45, 2), "01 00");
+  EXPECT_EQ(SectionHex(section, at + 49, 5), "01 00 01 01 01");
+  EXPECT_EQ(SectionHex(section, at + 61, 2), "00 00");
   EXPECT_EQ(Int16At(section, at + 73), 9);
   EXPECT_EQ(section.size(), at + 75 + 10);
   EXPECT_EQ(section[at + 75], 9);
 
   ResetModel();
-  AddVariable("x", 1);
-  AddVariable("y", 2);
+  AddVariableWithValue("x", 1);
+  AddVariableWithValue("y", 2);
   ASSERT_TRUE(ReadWindows(section, 9.068));
   ASSERT_EQ(Diagram.TextList.size(), 1u);
   const DiagramTextRec& read = *Diagram.TextList[0];
@@ -366,8 +362,8 @@ TEST_F(DiagramSections, TextRecordReadingRulesByVersion) {
 }
 
 TEST_F(DiagramSections, InputItemsTakeTheirVariablesValue) {
-  AddVariable("x", 2.5);
-  AddVariable("s", 0);
+  AddVariableWithValue("x", 2.5);
+  AddVariableWithValue("s", 0);
   MainBlock->Var(2)->isStringVar = true;
   std::vector<std::uint8_t> numeric = test::TextRecord(1, 0, "99");
   test::Set16(numeric, 1, 1);
@@ -392,7 +388,7 @@ TEST_F(DiagramSections, InputItemsTakeTheirVariablesValue) {
 
 // Two hot areas "Pump" and "pump" with one child window, written and read.
 TEST_F(DiagramSections, HotAreasAndTheirChildWindows) {
-  AddVariable("x", 1);
+  AddVariableWithValue("x", 1);
   HotAreaRec& first = AddHotArea("Pump", {10, 20, 60, 50}, 0);
   first.VarNo = {1, 0, 0, 0};
   first.theForm->GotoCaption = "Home";
@@ -405,7 +401,7 @@ TEST_F(DiagramSections, HotAreasAndTheirChildWindows) {
   const std::size_t area = 91;
   EXPECT_EQ(Int16At(section, area + 61), -1);
   EXPECT_EQ(Int16At(section, area + 3), -1);
-  EXPECT_EQ(Hex(section, area + 27, 8), "05 00 06 00 2C 01 C8 00");
+  EXPECT_EQ(SectionHex(section, area + 27, 8), "05 00 06 00 2C 01 C8 00");
   EXPECT_EQ(Int16At(section, area + 39), 1) << "the left variable";
   EXPECT_EQ(section[area + 68], 1) << "enabled";
   const std::size_t buttons = area + 75 + 5;
@@ -418,7 +414,7 @@ TEST_F(DiagramSections, HotAreasAndTheirChildWindows) {
   EXPECT_EQ(Int16At(section, header + 61), 1);
 
   ResetModel();
-  AddVariable("x", 1);
+  AddVariableWithValue("x", 1);
   ASSERT_TRUE(ReadWindows(section, 9.068));
   ASSERT_EQ(Diagram.HotAreaList.size(), 2u);
   EXPECT_EQ(Diagram.HotAreaList[0]->theForm, Diagram.HotAreaList[1]->theForm);
@@ -544,7 +540,7 @@ TEST_F(DiagramSections, BackgroundPictureBecomesAPictureObject) {
   EXPECT_EQ(picture.AspectRatio, 1.0F);
   ASSERT_TRUE(picture.aMeta);
   ASSERT_EQ(picture.aMeta->size(), 22u + 10u);
-  EXPECT_EQ(Hex(*picture.aMeta, 0, 4), "D7 CD C6 9A");
+  EXPECT_EQ(SectionHex(*picture.aMeta, 0, 4), "D7 CD C6 9A");
   EXPECT_EQ(Int16At(*picture.aMeta, 10), 2540);
   EXPECT_EQ(Int16At(*picture.aMeta, 12), 1270);
   EXPECT_EQ(RecordInt32(WindowsSection().data(), 0), 0) << "no window keeps an old picture";
@@ -792,7 +788,7 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByte) {
   const std::string stored = test::ReadFileBytes(path);
   EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
 
-  ASSERT_TRUE(Open(document));
+  ASSERT_TRUE(OpenFixtureDocument(document));
   ASSERT_EQ(ErrorState, 0);
   EXPECT_TRUE(DocumentSaved);
   EXPECT_EQ(Diagram.TextList.size(), 1u);
@@ -809,7 +805,7 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByte) {
   EXPECT_EQ(Diagram.RadioGroupList[0]->DowhenChecked[2], CommandLines{"M=3"});
   EXPECT_EQ(WriteDocument(false), document);
   // Buttons no longer stop a purge; they come back from it.
-  ASSERT_TRUE(Open(WriteDocument(true)));
+  ASSERT_TRUE(OpenFixtureDocument(WriteDocument(true)));
   EXPECT_EQ(Diagram.ButtonList.size(), 2u);
 }
 
@@ -884,7 +880,7 @@ TEST_F(DiagramSections, EveryKindDocumentComesBackByteForByte) {
   const std::string stored = test::ReadFileBytes(path);
   EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
   const Extended guess = MainBlock->Var(Diagram.TextList.at(1)->VarNo)->Guess;
-  ASSERT_TRUE(Open(document));
+  ASSERT_TRUE(OpenFixtureDocument(document));
   EXPECT_EQ(Diagram.TextList.size(), 3u);
   EXPECT_EQ(Diagram.TextList.at(0)->FillColor, 0x000001u) << "black is stored nudged";
   EXPECT_EQ(Diagram.HotAreaList.size(), 2u);
@@ -899,7 +895,7 @@ TEST_F(DiagramSections, EveryKindDocumentComesBackByteForByte) {
 
 TEST_F(DiagramSections, PurgeRenumbersTheDiagramsVariables) {
   EquationsText = "a = 1";
-  for (const char* name : {"a", "w", "x", "y"}) AddVariable(name, 1);
+  for (const char* name : {"a", "w", "x", "y"}) AddVariableWithValue(name, 1);
   MainBlock->Var(1)->InUse = 1;
   auto input = std::make_unique<DiagramTextRec>();
   input->TextType = DiagTextType::inputvar;
@@ -914,7 +910,7 @@ TEST_F(DiagramSections, PurgeRenumbersTheDiagramsVariables) {
   DiagramObjects.ObjectList.push_back(Box(4));
 
   const std::vector<std::uint8_t> document = WriteDocument(true);
-  ASSERT_TRUE(Open(document));
+  ASSERT_TRUE(OpenFixtureDocument(document));
   ASSERT_EQ(MainBlock->NVars, 3);
   EXPECT_EQ(MainBlock->Var(1)->Name, "a");
   EXPECT_EQ(MainBlock->Var(2)->Name, "x");
@@ -928,7 +924,7 @@ TEST_F(DiagramSections, PurgeRenumbersTheDiagramsVariables) {
 }
 
 TEST_F(DiagramSections, PurgeLeavesTheModelsNumbers) {
-  for (const char* name : {"a", "w", "y"}) AddVariable(name, 1);
+  for (const char* name : {"a", "w", "y"}) AddVariableWithValue(name, 1);
   MainBlock->Var(1)->InUse = 1;
   auto output = std::make_unique<DiagramTextRec>(OutputItem());
   output->VarNo = 3;
@@ -972,7 +968,7 @@ TEST_F(DiagramSections, DamageNamesTheSection) {
                          Row{"drop-down count", manyEntries, "Diagram windows"},
                          Row{"record count", manyRecords, "Diagram windows"}}) {
     SCOPED_TRACE(row.what);
-    EXPECT_TRUE(Open(row.bytes));
+    EXPECT_TRUE(OpenFixtureDocument(row.bytes));
     EXPECT_EQ(ErrorState, ErrDocumentDamaged);
     EXPECT_EQ(ErrorArgs[3], row.section);
     EXPECT_FALSE(DocumentSaved);
@@ -984,12 +980,12 @@ TEST_F(DiagramSections, PrefixesAndRandomDamageNeverReadOutsideTheFile) {
   const std::vector<std::uint8_t> objects = test::DiagramObjectsFixture();
   const std::size_t objectsEnd = Where(document, objects) + objects.size();
   for (std::size_t size = 0; size < document.size(); ++size) {
-    Open(std::vector<std::uint8_t>(document.begin(), document.begin() + long(size)));
+    OpenFixtureDocument(std::vector<std::uint8_t>(document.begin(), document.begin() + long(size)));
     if (size <= objectsEnd) {
       EXPECT_FALSE(DocumentSaved) << size;
     }
   }
-  test::OpenDamagedCopies(document, 10000, 68, Open);
+  test::OpenDamagedCopies(document, 10000, 68, OpenFixtureDocument);
 }
 
 // The corpus documents of y·e^y = x: an input item for x holding 2 and an
@@ -1053,7 +1049,7 @@ TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
     const std::string stored = test::ReadFileBytes(path);
     EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document) << name;
     const Extended guess = MainBlock->Var(Diagram.TextList.at(0)->VarNo)->Guess;
-    ASSERT_TRUE(Open(document));
+    ASSERT_TRUE(OpenFixtureDocument(document));
     ASSERT_EQ(Diagram.TextList.size(), 2u);
     EXPECT_EQ(Diagram.TextList.at(0)->theText, "2");
     EXPECT_FALSE(Diagram.TextList.at(0)->Hidden) << "the input takes part in a solve";
@@ -1066,7 +1062,7 @@ TEST_F(DiagramSections, LambertCorpusDocumentsAreWhatTheWriterMakes) {
   }
   const std::vector<std::uint8_t> boxed = LambertDocument(true, true);
   EXPECT_EQ(StoredDocument(ZOL_FIXTURES_DIR "/documents/diagram-lambert-box.zol", boxed), boxed);
-  ASSERT_TRUE(Open(boxed));
+  ASSERT_TRUE(OpenFixtureDocument(boxed));
   ASSERT_EQ(DiagramObjects.ObjectList.size(), 1u);
   EXPECT_EQ(DiagramObjects.ObjectList[0]->FillColor, 0x00FF00);
 }
@@ -1293,7 +1289,7 @@ TEST_F(DiagramSections, AnEntriesFileReplacesTheStoredEntriesWhenFound) {
 }
 
 TEST_F(DiagramSections, SlidersKeepTheirWidthAndShowTheirValue) {
-  AddVariable("L", 25);
+  AddVariableWithValue("L", 25);
   MainBlock->Var(1)->Lower = 0;
   MainBlock->Var(1)->Upper = 100;
   const auto slider = [](std::int16_t mark, std::int16_t width) {
@@ -1348,7 +1344,7 @@ TEST_F(DiagramSections, OldDropDownsTakeTheirEntriesFromTheStringList) {
 
 TEST_F(DiagramSections, PurgeRenumbersASlidersVariable) {
   EquationsText = "a = 1";
-  for (const char* name : {"a", "w", "y"}) AddVariable(name, 1);
+  for (const char* name : {"a", "w", "y"}) AddVariableWithValue(name, 1);
   MainBlock->Var(1)->InUse = 1;
   MainBlock->Var(3)->Lower = 0;
   MainBlock->Var(3)->Upper = 2;
@@ -1363,7 +1359,7 @@ TEST_F(DiagramSections, PurgeRenumbersASlidersVariable) {
 
   const std::vector<std::uint8_t> document = WriteDocument(true);
   EXPECT_EQ(Diagram.TextList[0]->VarNo, 3) << "the model keeps its numbers";
-  ASSERT_TRUE(Open(document));
+  ASSERT_TRUE(OpenFixtureDocument(document));
   ASSERT_EQ(MainBlock->NVars, 2);
   ASSERT_TRUE(Diagram.TextList[0]->Slider);
   EXPECT_EQ(Diagram.TextList[0]->VarNo, 2);

@@ -56,7 +56,7 @@ void Fresh() {
   test::FakeUI().alerts.clear();
 }
 
-void AddVariable(const std::string& name) {
+void AddNamedVariable(const std::string& name) {
   auto v = std::make_unique<VariableRec>();
   v->Name = name;
   v->UCName = UpperCase(name);
@@ -542,8 +542,8 @@ TEST(DocumentPlots, OlderLayoutsGetTheirMissingFields) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.header);
     Fresh();
-    AddVariable("a");
-    AddVariable("b");
+    AddNamedVariable("a");
+    AddNamedVariable("b");
     AddTables(ParametricKind, 1);
     const std::string header = row.header;
     if (header.rfind("X5.0", 0) == 0 || header == "X6.0" || header == "X6.5")
@@ -826,7 +826,7 @@ TEST_F(PlotDocument, ComesBackByteForByte) {
 
 TEST_F(PlotDocument, PurgeKeepsEveryVariableWhileAPlotBindsOne) {
   Fresh();
-  AddVariable("unused");
+  AddNamedVariable("unused");
   MultiplePlotRec& plot = *CreateMPRPtr();
   AddCurve(plot, {1}, {1}, 0, 0);
   plot.PlotWInfo.MinMaxVarNo[4] = 1;
@@ -844,9 +844,9 @@ TEST_F(PlotDocument, PurgeKeepsEveryVariableWhileAPlotBindsOne) {
 // Lookup curve's axes are column numbers and stay.
 TEST_F(PlotDocument, PurgeRenumbersTheVariablesThePlotsName) {
   Fresh();
-  AddVariable("A");
-  AddVariable("B");
-  AddVariable("C");
+  AddNamedVariable("A");
+  AddNamedVariable("B");
+  AddNamedVariable("C");
   test::MakeParametricTable(2, {2, 3}, "Table 1");
   MultiplePlotRec& plot = *CreateMPRPtr();
   AddCurve(plot, {1, 2}, {3, 4}, ParametricKind, 1).AxisVar = {0, 2, 3};

@@ -15,15 +15,13 @@
 #include "core/message_ids.h"
 #include "core/program_flags.h"
 #include "files/document_writer.h"
+#include "tests/files/document_bytes.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
 
-std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
-  std::ifstream in(std::string(ZOL_FIXTURES_DIR) + "/documents/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FixtureBytes;
 
 std::size_t TextLength(const std::vector<std::uint8_t>& bytes) {
   return bytes[16] | (bytes[17] << 8) | (bytes[18] << 16);

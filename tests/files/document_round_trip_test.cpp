@@ -26,10 +26,7 @@
 namespace zol {
 namespace {
 
-std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
-  std::ifstream in(std::string(ZOL_FIXTURES_DIR) + "/documents/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FixtureBytes;
 
 // Opens the bytes as a fresh program with the same preferences would: the
 // model and the document's state go, the decimal separator in force stays.
@@ -47,7 +44,7 @@ std::vector<std::uint8_t> RichDocument() {
   return WriteDocument(false);
 }
 
-const DocumentSpan* Span(const std::vector<DocumentSpan>& spans, int number) {
+const DocumentSpan* FindSpan(const std::vector<DocumentSpan>& spans, int number) {
   for (const DocumentSpan& span : spans)
     if (span.Number == number) return &span;
   return nullptr;
@@ -182,8 +179,8 @@ TEST(DocumentRoundTrip, PartialReadsOfTheRichModel) {
 TEST(DocumentRoundTrip, WindowPositionsAndUncertaintyListKeptByteForByte) {
   std::vector<std::uint8_t> w1 = RichDocument();
   const std::vector<DocumentSpan> spans = DocumentLayout(w1);
-  const DocumentSpan* windows = Span(spans, 10);
-  const DocumentSpan* uncertainty = Span(spans, 15);
+  const DocumentSpan* windows = FindSpan(spans, 10);
+  const DocumentSpan* uncertainty = FindSpan(spans, 15);
   ASSERT_TRUE(windows && uncertainty);
 
   std::vector<std::uint8_t> positions(w1.begin() + windows->Offset,

@@ -27,13 +27,13 @@
 namespace zol {
 namespace {
 
-std::vector<std::uint8_t> Section(const VariableRenumbering& renumbering = {}) {
+std::vector<std::uint8_t> WrittenUncertaintySection(const VariableRenumbering& renumbering = {}) {
   ByteWriter out;
   WriteUncertaintySection(out, renumbering);
   return out.Bytes();
 }
 
-bool ReadSection(std::vector<std::uint8_t> bytes, double version = 9.0681) {
+bool ReadBackUncertainty(std::vector<std::uint8_t> bytes, double version = 9.0681) {
   ByteReader in(bytes);
   return static_cast<bool>(ReadUncertaintySection(in, version)) && in.Remaining() == 0;
 }
@@ -63,14 +63,14 @@ void MeasuredModel() {
 }
 
 TEST(UncertaintySection, EmptyModelCarriesOnlyTheStepSettings) {
-  const std::vector<std::uint8_t> bytes = Section();
+  const std::vector<std::uint8_t> bytes = WrittenUncertaintySection();
   ASSERT_EQ(bytes.size(), 619U);
   EXPECT_EQ(test::Hex(bytes, 406, 10), "3B DF 4F 8D 97 6E 12 83 F7 BF");
 }
 
 TEST(UncertaintySection, SelectionIsWrittenAtItsOffsetsAndReadBack) {
   MeasuredModel();
-  const std::vector<std::uint8_t> bytes = Section();
+  const std::vector<std::uint8_t> bytes = WrittenUncertaintySection();
   ASSERT_EQ(bytes.size(), 659U);
   const char* const spots[][2] = {
       {"0", "1E 00 00 00"},
@@ -101,7 +101,7 @@ TEST(UncertaintySection, SelectionIsWrittenAtItsOffsetsAndReadBack) {
     v.UCXTra = -1;
     v.RelativeUC = false;
   }
-  ASSERT_TRUE(ReadSection(bytes));
+  ASSERT_TRUE(ReadBackUncertainty(bytes));
   EXPECT_EQ(UncertaintyMeasCount, 2);
   EXPECT_EQ(UncertaintyMeasVars[1], 1);
   EXPECT_EQ(UncertaintyMeasVars[2], 2);
@@ -112,7 +112,7 @@ TEST(UncertaintySection, SelectionIsWrittenAtItsOffsetsAndReadBack) {
   EXPECT_EQ(MainBlock->Var(2)->Uncertainty, 0.02L);
   EXPECT_TRUE(MainBlock->Var(2)->RelativeUC);
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(MainBlock->Var(i)->UCXTra, 0);
-  EXPECT_EQ(Section(), bytes);
+  EXPECT_EQ(WrittenUncertaintySection(), bytes);
 }
 
 TEST(UncertaintySection, LongListsWidenTheTablesAndWarn) {
@@ -125,11 +125,11 @@ TEST(UncertaintySection, LongListsWidenTheTablesAndWarn) {
   UncertaintyMeasCount = 31;
   for (int i = 1; i <= 31; ++i) UncertaintyMeasVars[i] = i;
   SetupForWarnings();
-  std::vector<std::uint8_t> bytes = Section();
+  std::vector<std::uint8_t> bytes = WrittenUncertaintySection();
   EXPECT_EQ(test::Hex(bytes, 0, 4), "C8 00 00 00");
   ASSERT_EQ(WarningLines.size(), 1U);
   EXPECT_EQ(WarningLines[0], GetMessageText(MsgUncertaintyFileVersion));
-  ASSERT_TRUE(ReadSection(bytes));
+  ASSERT_TRUE(ReadBackUncertainty(bytes));
   EXPECT_EQ(UncertaintyMeasCount, 31);
   EXPECT_EQ(UncertaintyMeasVars[31], 31);
 
@@ -138,12 +138,12 @@ TEST(UncertaintySection, LongListsWidenTheTablesAndWarn) {
   UncertaintyCalcCount = 40;
   for (int i = 1; i <= 40; ++i) UncertaintyCalcVars[i] = static_cast<SmallInt>(i);
   SetupForWarnings();
-  bytes = Section();
+  bytes = WrittenUncertaintySection();
   EXPECT_EQ(test::Hex(bytes, 0, 4), "C8 00 00 00");
   ASSERT_EQ(WarningLines.size(), 1U);
   EXPECT_NE(WarningLines[0].find("variable " + lost + " cannot be kept"), std::string::npos)
       << WarningLines[0];
-  ASSERT_TRUE(ReadSection(bytes));
+  ASSERT_TRUE(ReadBackUncertainty(bytes));
   EXPECT_EQ(UncertaintyCalcCount, 39);
   EXPECT_EQ(UncertaintyCalcVars[29], 29);
   EXPECT_EQ(UncertaintyCalcVars[30], 31) << "the list closes up";
@@ -152,7 +152,7 @@ TEST(UncertaintySection, LongListsWidenTheTablesAndWarn) {
 // Rows of the reading rules, each on the empty model's section.
 TEST(UncertaintySection, ReadingRules) {
   test::CheckLines({"x=1"});
-  const std::vector<std::uint8_t> empty = Section();
+  const std::vector<std::uint8_t> empty = WrittenUncertaintySection();
   auto put16 = [](std::vector<std::uint8_t>& b, std::size_t at, int v) {
     b[at] = static_cast<std::uint8_t>(v);
     b[at + 1] = static_cast<std::uint8_t>(v >> 8);
@@ -173,7 +173,7 @@ TEST(UncertaintySection, ReadingRules) {
   // A stored 12 reads as 30, 500 as 200.
   std::vector<std::uint8_t> small = empty;
   small[0] = 12;
-  EXPECT_TRUE(ReadSection(small));
+  EXPECT_TRUE(ReadBackUncertainty(small));
   std::vector<std::uint8_t> large = empty;
   put16(large, 0, 500);
   ByteReader inLarge(large);
@@ -182,7 +182,7 @@ TEST(UncertaintySection, ReadingRules) {
   wideTables.PutInt32(500);
   const std::size_t tables = 18 + 4 * 201 + 310 + 2 * 201 + 2 * 201 + 201 + 8;
   for (std::size_t i = 0; i < tables; ++i) wideTables.PutByte(0);
-  EXPECT_TRUE(ReadSection(wideTables.Bytes()));
+  EXPECT_TRUE(ReadBackUncertainty(wideTables.Bytes()));
 
   struct StepRow {
     Extended halve, doubled, wantHalve, wantDouble;
@@ -196,7 +196,7 @@ TEST(UncertaintySection, ReadingRules) {
     std::vector<std::uint8_t> bytes = empty;
     putExtended(bytes, Halve, row.halve);
     putExtended(bytes, Double, row.doubled);
-    ASSERT_TRUE(ReadSection(bytes));
+    ASSERT_TRUE(ReadBackUncertainty(bytes));
     EXPECT_EQ(IntegralStepSettings.ReduceTol, row.wantHalve);
     EXPECT_NEAR(static_cast<double>(IntegralStepSettings.IncreaseTol),
                 static_cast<double>(row.wantDouble), 1E-20);
@@ -206,9 +206,9 @@ TEST(UncertaintySection, ReadingRules) {
   std::vector<std::uint8_t> old = empty;
   putExtended(old, 146 + 260, 0.25L);
   IntegralStepSettings.FixedStep = -0.004L;
-  EXPECT_TRUE(ReadSection(old, 5.1001));
+  EXPECT_TRUE(ReadBackUncertainty(old, 5.1001));
   EXPECT_EQ(IntegralStepSettings.FixedStep, -0.004L);
-  EXPECT_TRUE(ReadSection(old));
+  EXPECT_TRUE(ReadBackUncertainty(old));
   EXPECT_EQ(IntegralStepSettings.FixedStep, 0.25L);
 }
 
@@ -221,9 +221,9 @@ TEST(UncertaintySection, SourcesOfMeasuredVariables26To30Survive) {
     UncertaintyMeasVars[i] = i;
     UncertaintySourceVars[i] = static_cast<SmallInt>(31 - i);
   }
-  const std::vector<std::uint8_t> bytes = Section();
+  const std::vector<std::uint8_t> bytes = WrittenUncertaintySection();
   UncertaintySourceVars.fill(0);
-  ASSERT_TRUE(ReadSection(bytes));
+  ASSERT_TRUE(ReadBackUncertainty(bytes));
   for (int i = 26; i <= 30; ++i) EXPECT_EQ(UncertaintySourceVars[i], 31 - i) << i;
 }
 
@@ -240,7 +240,7 @@ TEST(UncertaintySection, AVariableOutsideTheModelStopsTheRead) {
     out.write(reinterpret_cast<const char*>(document.data()),
               static_cast<std::streamsize>(document.size()));
   }
-  const std::vector<std::uint8_t> section = Section();
+  const std::vector<std::uint8_t> section = WrittenUncertaintySection();
   const auto at = std::search(document.begin(), document.end(), section.begin(), section.end());
   ASSERT_NE(at, document.end());
   const auto record = at + 615;
@@ -263,7 +263,7 @@ TEST(UncertaintySection, PurgeRenumbers) {
   UncertaintyMeasCount = 1;
   UncertaintyMeasVars[1] = 2;
   UncertaintySourceVars[1] = 3;
-  const std::vector<std::uint8_t> bytes = Section(renumbering);
+  const std::vector<std::uint8_t> bytes = WrittenUncertaintySection(renumbering);
   EXPECT_EQ(test::Hex(bytes, 22, 12), "FF FF FF FF 01 00 00 00 FF FF FF FF");
   EXPECT_EQ(test::Hex(bytes, 458, 2), "02 00");
   EXPECT_EQ(test::Hex(bytes, 520, 2), "03 00");

@@ -36,8 +36,8 @@ std::vector<std::uint8_t> Written(BlockRec& block, bool purge = false) {
 }
 
 // A section of records for the given names, written from a scratch block.
-std::vector<std::uint8_t> Section(const std::vector<std::string>& names,
-                                  void (*edit)(VariableRec&) = nullptr) {
+std::vector<std::uint8_t> VariablesSection(const std::vector<std::string>& names,
+                                           void (*edit)(VariableRec&) = nullptr) {
   BlockRec scratch;
   scratch.Variable.resize(1);
   for (const std::string& name : names) {
@@ -87,7 +87,7 @@ TEST(DocumentVariables, RecordWrittenByteForByte) {
 
 TEST(DocumentVariables, ReadingRows) {
   // Documents before 3.2: 118-byte records.
-  std::vector<std::uint8_t> old = Section({"a", "b"}, [](VariableRec& v) {
+  std::vector<std::uint8_t> old = VariablesSection({"a", "b"}, [](VariableRec& v) {
     v.ArrayNo = 5;
     v.ColNo = 3;
     v.Show = 0;
@@ -103,12 +103,13 @@ TEST(DocumentVariables, ReadingRows) {
   EXPECT_EQ(MainBlock->Var(2)->Show, 1);
 
   // References out of range, key variables before 6.89, styles of numbers.
-  const std::vector<std::uint8_t> refs = Section({"a", "b", "c", "d", "e"}, [](VariableRec& v) {
-    v.GuessVarNo = 7;
-    v.LowerVarNo = 2;
-    v.KeyVarNo = 3;
-    v.DisplayF.Style = StrVar;
-  });
+  const std::vector<std::uint8_t> refs =
+      VariablesSection({"a", "b", "c", "d", "e"}, [](VariableRec& v) {
+        v.GuessVarNo = 7;
+        v.LowerVarNo = 2;
+        v.KeyVarNo = 3;
+        v.DisplayF.Style = StrVar;
+      });
   ByteReader refsIn(refs);
   ASSERT_TRUE(ReadBlockVariables(refsIn, *MainBlock, 6.8001));
   EXPECT_EQ(MainBlock->Var(1)->GuessVarNo, 0);
@@ -118,7 +119,7 @@ TEST(DocumentVariables, ReadingRows) {
 
   // Array names written under a decimal comma.
   DocumentDecimalChar = ',';
-  const std::vector<std::uint8_t> comma = Section({"A[1;2]"});
+  const std::vector<std::uint8_t> comma = VariablesSection({"A[1;2]"});
   ByteReader commaIn(comma);
   ASSERT_TRUE(ReadBlockVariables(commaIn, *MainBlock, 9.0681));
   EXPECT_EQ(MainBlock->Var(1)->Name, "A[1,2]");
@@ -130,7 +131,7 @@ TEST(DocumentVariables, ReadingRows) {
   for (bool complexMode : {false, true}) {
     FormatInfo.doComplex = complexMode;
     const std::vector<std::uint8_t> strings =
-        Section({"N$[2]", "s$_r"}, [](VariableRec& v) { v.Value = 17; });
+        VariablesSection({"N$[2]", "s$_r"}, [](VariableRec& v) { v.Value = 17; });
     ByteReader in(strings);
     ASSERT_TRUE(ReadBlockVariables(in, *MainBlock, 9.0681));
     EXPECT_TRUE(MainBlock->Var(1)->isStringVar);
@@ -145,7 +146,8 @@ TEST(DocumentVariables, BlockOfTheSameSizeKeepsItsRecordsAndUse) {
   Add(*MainBlock, "x").InUse = 3;
   Add(*MainBlock, "y").InUse = 0;
   const VariableRec* first = MainBlock->Var(1);
-  const std::vector<std::uint8_t> bytes = Section({"p", "q"}, [](VariableRec& v) { v.InUse = 9; });
+  const std::vector<std::uint8_t> bytes =
+      VariablesSection({"p", "q"}, [](VariableRec& v) { v.InUse = 9; });
   ByteReader in(bytes);
   ASSERT_TRUE(ReadBlockVariables(in, *MainBlock, 9.0681));
   EXPECT_EQ(MainBlock->Var(1), first);
@@ -164,9 +166,9 @@ TEST(DocumentVariables, DamageAndTooManyVariablesLeaveTheBlock) {
     std::vector<std::uint8_t> bytes;
     std::size_t offset;
   } rows[] = {
-      {"same name twice", Section({"x", "X"}), 2 + 122},
-      {"same name after others", Section({"a", "b", "c", "B"}), 2 + 3 * 122},
-      {"empty name", Section({""}), 2},
+      {"same name twice", VariablesSection({"x", "X"}), 2 + 122},
+      {"same name after others", VariablesSection({"a", "b", "c", "B"}), 2 + 3 * 122},
+      {"empty name", VariablesSection({""}), 2},
       {"cut short", test::FromHex("03 00 01 78"), 0},
       {"negative count", test::FromHex("FF FF"), 0},
       {"too many", test::FromHex("E1 2E"), 0},  // 12,001

@@ -51,7 +51,7 @@ WindowRecord Record(const std::string& text) {
   return r;
 }
 
-struct Written {
+struct WrittenPositions {
   std::vector<std::uint8_t> bytes;
   WindowRecord Of(int windowNo) const {
     ByteReader in(bytes);
@@ -64,7 +64,7 @@ struct Written {
   }
 };
 
-Written Write() {
+WrittenPositions Write() {
   ByteWriter out;
   WriteWindowPositions(out);
   return {out.Bytes()};
@@ -72,8 +72,8 @@ Written Write() {
 
 // A section of the given records (window 1 first) and front window; the
 // count only when withCount.
-std::vector<std::uint8_t> Section(const std::vector<std::string>& records, int front,
-                                  bool withCount = true) {
+std::vector<std::uint8_t> PositionsSection(const std::vector<std::string>& records, int front,
+                                           bool withCount = true) {
   ByteWriter out;
   if (withCount) out.PutInt16(static_cast<std::int16_t>(records.size()));
   for (const std::string& r : records) WriteWindowRecord(out, Record(r));
@@ -218,11 +218,11 @@ TEST_F(WindowPositions, ReaderTakesTheRecordsSettings) {
   };
   // The condition-number limit: from 7.03 on, D of record 1, 4 to 35.
   FormatInfo.ConditionNumberMaxExp = 9;
-  Read(Section(records("20 20 40 40 0 0 0 0 0 20", Missing), 1), 7.0);
+  Read(PositionsSection(records("20 20 40 40 0 0 0 0 0 20", Missing), 1), 7.0);
   EXPECT_EQ(FormatInfo.ConditionNumberMaxExp, 9);
-  Read(Section(records("20 20 40 40 0 0 0 0 0 20", Missing), 1), 7.03);
+  Read(PositionsSection(records("20 20 40 40 0 0 0 0 0 20", Missing), 1), 7.03);
   EXPECT_EQ(FormatInfo.ConditionNumberMaxExp, 20);
-  Read(Section(records("20 20 40 40 0 0 0 0 0 40", Missing), 1), 7.03);
+  Read(PositionsSection(records("20 20 40 40 0 0 0 0 0 40", Missing), 1), 7.03);
   EXPECT_EQ(FormatInfo.ConditionNumberMaxExp, 7);
 
   test::AddMainVariable("X");
@@ -241,7 +241,7 @@ TEST_F(WindowPositions, ReaderTakesTheRecordsSettings) {
   };
   for (const Case& c : cases) {
     LastRun = 7;
-    Read(Section(records(Missing, c.record), 1), c.version);
+    Read(PositionsSection(records(Missing, c.record), 1), c.version);
     EXPECT_EQ(FirstRun, c.first) << c.record;
     EXPECT_EQ(LastRun, c.last) << c.record;
     EXPECT_EQ(UseDiagramInput, c.diagram) << c.record;
@@ -256,13 +256,13 @@ TEST_F(WindowPositions, ReaderCountsRecordsByVersion) {
   const std::vector<std::string> nine(9, Missing), eighteen(18, Missing);
   std::vector<std::string> old = eighteen;
   old[9] = "10 10 410 290 1 0 0 0 0 0";
-  EXPECT_EQ(Read(Section(old, 1, false), 3.1), 0u);
+  EXPECT_EQ(Read(PositionsSection(old, 1, false), 3.1), 0u);
   // One record per plot from record 9 on, kept for the plots.
   ASSERT_EQ(OldPlotWindowRecords.size(), 10u);
   EXPECT_EQ(Text(OldPlotWindowRecords[1]), old[9]);
   EXPECT_EQ(Text(Write().Of(9)), Missing) << "a plot's record is no window record";
-  EXPECT_EQ(Read(Section(nine, 1, false), 3.5), 0u);
-  EXPECT_EQ(Read(Section(nine, 1), 3.9), 0u);
+  EXPECT_EQ(Read(PositionsSection(nine, 1, false), 3.5), 0u);
+  EXPECT_EQ(Read(PositionsSection(nine, 1), 3.9), 0u);
   // Counts the rest of the file cannot hold are damage, and nothing is read.
   for (int count : {-1, 10, 30000}) {
     ByteWriter out;
@@ -279,7 +279,7 @@ TEST_F(WindowPositions, ReaderSetsTheFrontWindowAndTheOrder) {
   records[6] = "20 20 40 40 1 0 0 2 0 0";  // Diagram
   records[1] = "20 20 40 40 0 0 0 1 0 0";  // Solution
   SolutionWindowHasValues = true;
-  Read(Section(records, 12), 9.0);
+  Read(PositionsSection(records, 12), 9.0);
   EXPECT_EQ(StoredFrontWindowNo, 12);
   EXPECT_EQ(OpenedWindows.FrontWindowNo, 1);
   EXPECT_FALSE(OpenedWindows.Maximize);
@@ -288,19 +288,19 @@ TEST_F(WindowPositions, ReaderSetsTheFrontWindowAndTheOrder) {
   EXPECT_FALSE(SolutionWindowHasValues);
 
   StartOpenedWindows(".ZOL");
-  Read(Section(records, -4), 9.0);
+  Read(PositionsSection(records, -4), 9.0);
   EXPECT_EQ(StoredFrontWindowNo, -4);
   EXPECT_EQ(OpenedWindows.FrontWindowNo, 4);
   EXPECT_TRUE(OpenedWindows.Maximize);
   EXPECT_EQ(OpenedWindows.Order[4], 1);
 
   StartOpenedWindows(".ZOL");
-  Read(Section(records, -12), 9.0);
+  Read(PositionsSection(records, -12), 9.0);
   EXPECT_FALSE(OpenedWindows.Maximize) << "a maximised Report window is not maximised again";
 
   // Before 6.086 a shown window comes second, behind the Equations window.
   StartOpenedWindows(".ZOL");
-  Read(Section(records, 1), 6.0);
+  Read(PositionsSection(records, 1), 6.0);
   EXPECT_EQ(OpenedWindows.Order[7], 2);
   EXPECT_EQ(OpenedWindows.Order[1], 1);
 }
@@ -319,7 +319,7 @@ TEST_F(WindowPositions, ReaderClosesAndPlacesTheWindowsThatExist) {
   std::vector<std::string> records(9, Missing);
   records[0] = "100 80 500 400 1 0 0 1 0 12";
   records[6] = "120 140 520 440 1 5 6 2 0 0";
-  Read(Section(records, 1), 9.0);
+  Read(PositionsSection(records, 1), 9.0);
   EXPECT_EQ(places.calls, (std::vector<std::string>{"close 1", "move 1 86 0 400 320", "home",
                                                     "close 7", "move 7 106 48 400 300"}));
   EXPECT_EQ(places.diagramOffset.X, 5);
@@ -333,7 +333,7 @@ TEST_F(WindowPositions, RecordsOfMissingWindowsComeBackUnchanged) {
   records[1] = "30 30 330 230 0 320 220 0 310 210";
   records[6] = "120 140 520 440 1 5 6 2 0 0";
   records[8] = "50 60 450 360 1 0 0 3 0 2";
-  const std::vector<std::uint8_t> section = Section(records, -7);
+  const std::vector<std::uint8_t> section = PositionsSection(records, -7);
   Read(section, 9.0);
   EXPECT_EQ(Write().bytes, section);
 }

@@ -15,10 +15,7 @@
 namespace zol {
 namespace {
 
-std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
-  std::ifstream in(std::string(ZOL_FIXTURES_DIR) + "/documents/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FixtureBytes;
 
 TEST(DocumentWriter, EmptyModelMatchesItsGoldenFile) {
   const std::vector<std::uint8_t> bytes = WriteDocument(false);

@@ -14,21 +14,19 @@
 #include "core/settings.h"
 #include "info/constants.h"
 #include "info/model_constants.h"
+#include "tests/info/constants_text.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
 
-void Load(const std::string& text) {
-  std::istringstream in(text);
-  ReadConstantsText(in);
-}
+using test::LoadConstantsText;
 
 TEST(ConstantsFile, WrittenFileReadsBackEqual) {
   test::TempFolder folder;
   DataFolder = folder.Text();
-  Load(
+  LoadConstantsText(
       "g#\tGravity\t9.80665\tm/s^2\t32.174\tft/s^2\n"
       "L#\tLength\t2.5\tm\t8.2\tft\n"
       "n#\tNumber\t3\t-\t3\n"
@@ -99,7 +97,7 @@ TEST(ConstantsFile, ShippedConstantsLoadWithoutMessage) {
 
 TEST(ConstantsFile, MissingFileDisablesTheCommandAndKeepsTheList) {
   test::TempFolder folder;
-  Load("g#\tGravity\t9.80665\tm/s^2\t32.174\tft/s^2\n");
+  LoadConstantsText("g#\tGravity\t9.80665\tm/s^2\t32.174\tft/s^2\n");
   LoadConstants(folder.Text());
   EXPECT_EQ(ConstantsList.size(), 1u);
   EXPECT_FALSE(ConstantsCommandEnabled);

@@ -17,16 +17,14 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "info/constants_file.h"
+#include "tests/info/constants_text.h"
 #include "tests/support/fixture.h"
 #include "tests/support/units_table.h"
 
 namespace zol {
 namespace {
 
-void Load(const std::string& text) {
-  std::istringstream in(text);
-  ReadConstantsText(in);
-}
+using test::LoadConstantsText;
 
 std::vector<std::string> ListedNames() {
   std::vector<std::string> names;
@@ -113,7 +111,7 @@ TEST(Constants, LookupInEachUnitSetting) {
     UnitSettings.Units = c.system;
     UnitSettings.PUnits = c.pressure;
     UnitSettings.EUnits = c.energy;
-    Load(c.file);
+    LoadConstantsText(c.file);
     NeedSecondPass = false;
     std::string units = "?";
     const Extended value = LookupConstant(c.name, units);
@@ -138,12 +136,12 @@ TEST(Constants, LookupInEachUnitSetting) {
 }
 
 TEST(Constants, FormatErrorNamesTheLineAndLeavesTheListUnsorted) {
-  Load("b#\tBeta\t2\t-\t2\t-\na#\tAlpha\t1\t-\t1\t-\n\nc#\tGamma\t3\t-\t3\t-\n");
+  LoadConstantsText("b#\tBeta\t2\t-\t2\t-\na#\tAlpha\t1\t-\t1\t-\n\nc#\tGamma\t3\t-\t3\t-\n");
   EXPECT_EQ(AlertTexts(), std::vector<std::string>{MessageWith(ErrConstantsFileFormat, "")});
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"b#", "a#"}));
 
   test::FakeUI().alerts.clear();
-  Load("a#\tAlpha\t1\tm\t1\n\tno name\t1\t-\t1\t-\n");
+  LoadConstantsText("a#\tAlpha\t1\tm\t1\n\tno name\t1\t-\t1\t-\n");
   EXPECT_EQ(AlertTexts(), std::vector<std::string>{GetMessageText(ErrConstantName)});
 }
 
@@ -154,17 +152,17 @@ TEST(Constants, LoadingSortsByTheUpperCaseDescription) {
       "b#\tbeta\t2\t-\t2\t-\r\n"
       "u#\t_under\t3\t-\t3\t-\r\n"
       "a#\tAlpha\t1\t-\t1\t-\r\n";
-  Load(file);
+  LoadConstantsText(file);
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"a#", "b#", "u#"}));
   ConstantSortDirection = -1;
-  Load(file);
+  LoadConstantsText(file);
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"u#", "b#", "a#"}));
   EXPECT_TRUE(test::FakeUI().alerts.empty());
 }
 
 TEST(Constants, FieldsAsStored) {
   test::LoadShippedUnitsTable();
-  Load(
+  LoadConstantsText(
       "  L#\t Length  \t 2 \tm  \t?\tft\n"
       "s#$\tA text\t  some words  \t\t\t\n");
   ASSERT_EQ(ConstantsList.size(), 2u);
@@ -190,7 +188,7 @@ TEST(Constants, FieldsAsStored) {
 }
 
 TEST(Constants, ListPositionsForTheCompiler) {
-  Load(Gravity + Pressure);
+  LoadConstantsText(Gravity + Pressure);
   const int k = FindNamedConstant("p#");
   ASSERT_GE(k, 0);
   EXPECT_EQ(ConstantsList[k].Name, "P#");

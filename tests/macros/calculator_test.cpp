@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/variable_lookup.h"
+#include "tests/macros/macro_test_support.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "windows/calculator/calculator_model.h"
@@ -53,11 +54,7 @@ struct Calculator {
   }
 };
 
-VariableRec* Main(const std::string& name) {
-  CurrentBlock = MainBlock;
-  const std::int32_t n = FindVariable(name);
-  return n > 0 ? MainBlock->Variable[n] : nullptr;
-}
+using test::MainVariable;
 
 const char* const Model = "T = 300\r\nDUPLICATE k=1,3\r\nA[k] = k\r\nEND\r\ni = 2";
 
@@ -95,7 +92,7 @@ TEST(Calculator, EvaluatesLinesWithTheModelsValues) {
   EXPECT_EQ(FakeUI().alerts[0].text,
             "T is an existing ZOL variable and its value cannot be redefined.");
   EXPECT_EQ(FakeUI().alerts[0].icon, AlertIcon::Warning);
-  EXPECT_EQ(Main("T")->Value, 300);
+  EXPECT_EQ(MainVariable("T")->Value, 300);
 
   // Closing removes the Calculator's variables and their hash slots.
   calc.model.Close();
@@ -103,7 +100,7 @@ TEST(Calculator, EvaluatesLinesWithTheModelsValues) {
   CurrentBlock = MainBlock;
   EXPECT_EQ(FindVariable("X"), 0);
   EXPECT_EQ(FindVariable("Y"), 0);
-  EXPECT_EQ(Main("T")->Value, 300);
+  EXPECT_EQ(MainVariable("T")->Value, 300);
   EXPECT_FALSE(CalculatorActive);
 }
 
@@ -156,12 +153,12 @@ TEST(Calculator, SolveKeepsTheModelsVariablesAtClosing) {
   calc.Type("Q=7");
   calc.Type("solve");
   EXPECT_EQ(calc.view.solves, 1);
-  ASSERT_NE(Main("z"), nullptr);
+  ASSERT_NE(MainVariable("z"), nullptr);
   const std::int32_t modelVars = MainBlock->NVars;
   calc.model.Close();
   EXPECT_EQ(MainBlock->NVars, modelVars);
-  EXPECT_NE(Main("z"), nullptr);
-  EXPECT_EQ(Main("z")->Value, 6);
+  EXPECT_NE(MainVariable("z"), nullptr);
+  EXPECT_EQ(MainVariable("z")->Value, 6);
 }
 
 TEST(Calculator, LinePreparation) {

@@ -11,6 +11,7 @@
 #include "core/variable_lookup.h"
 #include "macros/macro_conditions.h"
 #include "macros/macro_run_state.h"
+#include "tests/macros/macro_test_support.h"
 #include "tests/support/solve_text.h"
 
 namespace zol {
@@ -23,11 +24,7 @@ bool Assign(const std::string& command) {
   return handled;
 }
 
-VariableRec* Main(const std::string& name) {
-  CurrentBlock = MainBlock;
-  const std::int32_t n = FindVariable(name);
-  return n > 0 ? MainBlock->Variable[n] : nullptr;
-}
+using test::MainVariable;
 
 bool Referenced(std::int32_t n) {
   for (int k = 1; k <= MainBlock->NVarRefNo; ++k)
@@ -38,7 +35,7 @@ bool Referenced(std::int32_t n) {
 TEST(MacroAssignments, StoreTheValueOnceListed) {
   ASSERT_TRUE(Assign("X = 3"));
   ASSERT_TRUE(Assign("X = 3"));
-  const VariableRec& x = *Main("X");
+  const VariableRec& x = *MainVariable("X");
   EXPECT_EQ(x.Value, 3);
   EXPECT_EQ(x.HoldValue, 3);
   EXPECT_EQ(x.InUse, InUseSetByMacro);
@@ -47,10 +44,10 @@ TEST(MacroAssignments, StoreTheValueOnceListed) {
   EXPECT_EQ(AssignedMacroVariables[0].Name, "X");
 
   ASSERT_TRUE(Assign("Z0 = 0"));
-  EXPECT_EQ(Main("Z0")->Value, 0);
+  EXPECT_EQ(MainVariable("Z0")->Value, 0);
 
   ASSERT_TRUE(Assign("S$ = 'abc'"));
-  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(Main("S$")->Value)), "abc");
+  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(MainVariable("S$")->Value)), "abc");
 }
 
 TEST(MacroAssignments, Errors) {
@@ -66,8 +63,8 @@ TEST(MacroAssignments, Errors) {
 TEST(MacroAssignments, SubscriptsTakeTheValueOfTheirName) {
   ASSERT_TRUE(Assign("N = 3"));
   ASSERT_TRUE(Assign("X[N] = 2"));
-  ASSERT_NE(Main("X[3]"), nullptr);
-  EXPECT_EQ(Main("X[3]")->Value, 2);
+  ASSERT_NE(MainVariable("X[3]"), nullptr);
+  EXPECT_EQ(MainVariable("X[3]")->Value, 2);
   EXPECT_TRUE(Assign("X[K] = 2"));
   EXPECT_EQ(ErrorState, 100);
   EXPECT_EQ(ErrorMessageText, "Index of variable X[K] is not defined.");
@@ -76,8 +73,8 @@ TEST(MacroAssignments, SubscriptsTakeTheValueOfTheirName) {
 TEST(MacroAssignments, SurviveTheOpeningOfAnotherModel) {
   ASSERT_TRUE(Assign("X = 5"));
   ASSERT_TRUE(Assign("Y = 1"));
-  Main("X")->Units = "m";
-  Main("X")->DisplayF.Digits = 7;
+  MainVariable("X")->Units = "m";
+  MainVariable("X")->DisplayF.Digits = 7;
   const std::int32_t oldX = FindVariable("X");
   ParseUntilCondition("X > 6");
   ASSERT_EQ(ErrorState, 0);
@@ -89,12 +86,12 @@ TEST(MacroAssignments, SurviveTheOpeningOfAnotherModel) {
   test::CheckLines({"A = 1", "B = 2", "Y = 7"});
   ErrorState = 0;
   RestoreMacroVariables();
-  const VariableRec* x = Main("X");
+  const VariableRec* x = MainVariable("X");
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(x->Value, 5);
   EXPECT_EQ(x->Units, "m");
   EXPECT_EQ(x->DisplayF.Digits, 7);
-  EXPECT_EQ(Main("Y")->Value, 7);  // the new model's own Y
+  EXPECT_EQ(MainVariable("Y")->Value, 7);  // the new model's own Y
   const std::int32_t newX = FindVariable("X");
   ASSERT_NE(newX, oldX);
   bool renumbered = false;
@@ -117,12 +114,12 @@ TEST(MacroAssignments, SetUpPassKeepsThemWhileAMacroRuns) {
     DDERequestRunning = c.dataExchange;
     ASSERT_TRUE(Assign("X = 5"));
     test::SolveText("Y = 2*X");
-    const VariableRec& y = *Main("Y");
+    const VariableRec& y = *MainVariable("Y");
     if (c.known) {
       EXPECT_EQ(y.Value, 10);
-      EXPECT_EQ(Main("X")->InUse, InUseSetByMacro);
+      EXPECT_EQ(MainVariable("X")->InUse, InUseSetByMacro);
     } else {
-      EXPECT_NE(Main("X")->InUse, InUseSetByMacro);
+      EXPECT_NE(MainVariable("X")->InUse, InUseSetByMacro);
       EXPECT_NE(y.Value, 10);
     }
     MacroRunning = DDERequestRunning = false;

@@ -12,7 +12,7 @@
 namespace zol {
 namespace {
 
-void Assign(const std::string& command) {
+void AssignChecked(const std::string& command) {
   bool handled = false;
   ErrorState = 0;
   AssignMacroVariables(command, handled);
@@ -21,7 +21,7 @@ void Assign(const std::string& command) {
 }
 
 TEST(MacroHelpers, NumericArguments) {
-  Assign("N = 2.6");
+  AssignChecked("N = 2.6");
   const std::pair<const char*, Extended> cases[] = {
       {"2.5", 2.5L},
       {".5", 0.5L},
@@ -36,7 +36,7 @@ TEST(MacroHelpers, NumericArguments) {
 }
 
 TEST(MacroHelpers, StringArguments) {
-  Assign("S$ = 'text of s'");
+  AssignChecked("S$ = 'text of s'");
   EXPECT_EQ(ResolveMacroString("S$"), "text of s");
   EXPECT_EQ(ResolveMacroString("'abc'"), "abc");
   EXPECT_EQ(ErrorState, 0);

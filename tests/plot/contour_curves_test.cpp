@@ -58,11 +58,7 @@ PlotInfoRec& AddBandedCurve(int n, Extended x0, Extended y0, Extended x1, Extend
   return curve;
 }
 
-std::string Hex(TColor color) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(color));
-  return text;
-}
+using test::Hex;
 
 // The polygons drawn, each after the colour of the brush it was filled with.
 Lines FilledPolygons(const RecordingCanvas& canvas) {

@@ -11,22 +11,13 @@
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_symbols.h"
 #include "plot/recording_canvas.h"
+#include "tests/plot/plot_drawing_fixture.h"
 
 namespace zol {
 namespace {
 
-std::string Hex(TColor color) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(color));
-  return text;
-}
-
-std::vector<std::string> Drawn(const RecordingCanvas& canvas, const std::string& kind) {
-  std::vector<std::string> found;
-  for (const std::string& line : canvas.Lines)
-    if (line.rfind(kind, 0) == 0) found.push_back(line);
-  return found;
-}
+using test::Drawn;
+using test::Hex;
 
 TEST(LineStyles, PenWidthsFollowTheScaleAndCopiesAreBlack) {
   struct Case {

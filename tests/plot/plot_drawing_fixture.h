@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ inline PlotInfoRec& AddCurve(std::vector<Extended> x = {}, std::vector<Extended>
   }
   *link = curve;
   return *curve;
+}
+
+// A colour as the recording canvas writes it: eight hexadecimal digits.
+inline std::string Hex(TColor color) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(color));
+  return text;
 }
 
 // The recorded lines that start with kind.

@@ -15,6 +15,7 @@
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "plot/recording_canvas.h"
+#include "tests/plot/plot_drawing_fixture.h"
 
 namespace zol {
 namespace {
@@ -22,12 +23,7 @@ namespace {
 constexpr TColor Red = 0x0000FF;
 constexpr TColor Blue = 0xFF0000;
 
-std::vector<std::string> Drawn(const RecordingCanvas& canvas, const std::string& kind) {
-  std::vector<std::string> found;
-  for (const std::string& line : canvas.Lines)
-    if (line.rfind(kind, 0) == 0) found.push_back(line);
-  return found;
-}
+using test::Drawn;
 
 PlotObjectRec Object(PlotObjecttype type, int lineNo) {
   PlotObjectRec object;
@@ -49,7 +45,7 @@ PlotObjectRec PolyLine(int n, bool open, bool smooth) {
   return object;
 }
 
-int PointCount(const std::string& line) {
+int LinePointCount(const std::string& line) {
   int count = 0;
   for (char c : line) count += c == ',';
   return count;
@@ -151,11 +147,11 @@ TEST(PlotObjects, SmoothedPolyLinesTakeWholeBezierGroups) {
     DrawObject(canvas, PolyLine(c.Points, true, true), c.EditMode);
     const auto bezier = Drawn(canvas, "bezier");
     ASSERT_EQ(bezier.size(), 1u);
-    EXPECT_EQ(PointCount(bezier[0]), c.BezierPoints);
+    EXPECT_EQ(LinePointCount(bezier[0]), c.BezierPoints);
     const auto polylines = Drawn(canvas, "polyline");
     EXPECT_EQ(polylines.size(), c.ControlPolygon ? 1u : 0u);
     if (c.ControlPolygon) {
-      EXPECT_EQ(PointCount(polylines[0]), c.Points);
+      EXPECT_EQ(LinePointCount(polylines[0]), c.Points);
       EXPECT_NE(std::find(canvas.Lines.begin(), canvas.Lines.end(), "pen 000000FF 1 dot"),
                 canvas.Lines.end());
     }
@@ -169,7 +165,7 @@ TEST(PlotObjects, SmoothedPolyLinesTakeWholeBezierGroups) {
   PlotObjectRec tooMany = PolyLine(3, true, false);
   tooMany.NPts = 900;
   DrawObject(many, tooMany, false);
-  EXPECT_EQ(PointCount(Drawn(many, "polyline").at(0)), MaxPolyPoints);
+  EXPECT_EQ(LinePointCount(Drawn(many, "polyline").at(0)), MaxPolyPoints);
 }
 
 TEST(PlotObjects, CopiesWithoutColourAreGrey) {

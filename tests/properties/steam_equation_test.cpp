@@ -7,11 +7,12 @@
 
 #include "core/error_state.h"
 #include "properties/idealgas_steam_air/steam_equation.h"
+#include "tests/properties/steam_checks.h"
 
 namespace zol {
 namespace {
 
-Extended Relative(Extended got, Extended want) { return std::fabs(got / want - 1); }
+using test::Relative;
 
 // The base function's constants have 8 to 14 digits, and the family's
 // pressure and energy come from closed forms of its derivatives where the

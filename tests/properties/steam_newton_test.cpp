@@ -16,6 +16,7 @@
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_state.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "tests/properties/steam_checks.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -23,29 +24,26 @@ namespace {
 
 using Values = std::array<Extended, 8>;  // by indicator code
 
-struct Outcome {
+struct SolveOutcome {
   int error = 0;
   Values value{};
 };
 
-Outcome Solve(std::int32_t a, Extended inputA, std::int32_t b, Extended inputB, bool newton) {
+SolveOutcome Solve(std::int32_t a, Extended inputA, std::int32_t b, Extended inputB, bool newton) {
   SteamNewtonEnabled = newton;
   ErrorState = 0;
   InvalidateSteamStateCache();
   std::int32_t output = IndicatorT;
   while (output == a || output == b) ++output;
   StateFromPair({false, false, 2, output, {a, b}, {inputA, inputB}});
-  Outcome o;
+  SolveOutcome o;
   o.error = ErrorState;
   for (std::int32_t i = IndicatorT; i <= IndicatorX; ++i) o.value[i] = SteamStateCache[i];
   SteamNewtonEnabled = true;
   return o;
 }
 
-const char* Label(std::int32_t code) {
-  static constexpr const char* labels[] = {"", "T", "P", "h", "u", "s", "v", "x"};
-  return labels[code];
-}
+using test::Label;
 
 // A state the iteration answers is the one the inputs came from, far inside
 // the printed digits (the searches stop at a residual of 1E-7, which leaves
@@ -54,9 +52,9 @@ const char* Label(std::int32_t code) {
 // is the search's.  True when the iteration answered.
 bool ExpectSameState(std::int32_t a, std::int32_t b, const Values& from, const std::string& where) {
   const std::int64_t failures = SteamNewtonFailures;
-  const Outcome newton = Solve(a, from[a], b, from[b], true);
+  const SolveOutcome newton = Solve(a, from[a], b, from[b], true);
   const bool answered = SteamNewtonFailures == failures && newton.error == 0;
-  const Outcome search = Solve(a, from[a], b, from[b], false);
+  const SolveOutcome search = Solve(a, from[a], b, from[b], false);
   const std::string pair = where + " from " + Label(a) + "-" + Label(b);
   if (!answered || search.error == 0) {
     EXPECT_EQ(newton.error, search.error) << pair;
@@ -90,7 +88,7 @@ TEST(SteamNewton, GivesTheStatesBack) {
   // point too, at pressures below and above the critical one.
   for (const Extended T : {280.0L, 300.0L, 400.0L, 550.0L, 640.0L, 650.0L, 700.0L, 1000.0L}) {
     for (const Extended P : {1.0L, 100.0L, 3000.0L, 20000.0L, 23000.0L, 50000.0L}) {
-      const Outcome tp = Solve(IndicatorT, T - 273.15L, IndicatorP, P, true);
+      const SolveOutcome tp = Solve(IndicatorT, T - 273.15L, IndicatorP, P, true);
       if (tp.error != 0) continue;
       ++states;
       const std::string where =
@@ -115,9 +113,9 @@ TEST(SteamNewton, LeavesTwoPhaseStatesAndIceToTheSearch) {
     std::int32_t a, b;
     Extended inputA, inputB;
   };
-  const Outcome wet = Solve(IndicatorT, 150, IndicatorX, 0.4L, true);
+  const SolveOutcome wet = Solve(IndicatorT, 150, IndicatorX, 0.4L, true);
   ASSERT_EQ(wet.error, 0);
-  const Outcome vapour = Solve(IndicatorT, 150, IndicatorX, 1, true);
+  const SolveOutcome vapour = Solve(IndicatorT, 150, IndicatorX, 1, true);
   ASSERT_EQ(vapour.error, 0);
   const Case cases[] = {
       {IndicatorP, IndicatorH, wet.value[IndicatorP], wet.value[IndicatorH]},
@@ -134,7 +132,7 @@ TEST(SteamNewton, LeavesTwoPhaseStatesAndIceToTheSearch) {
         std::to_string(double(c.inputA)) + ", " + std::to_string(double(c.inputB));
     EXPECT_FALSE(ExpectSameState(c.a, c.b, from, where)) << where;
   }
-  const Outcome mixed =
+  const SolveOutcome mixed =
       Solve(IndicatorH, wet.value[IndicatorH], IndicatorS, wet.value[IndicatorS], true);
   EXPECT_NEAR(static_cast<double>(mixed.value[IndicatorX]), 0.4, 1E-5);
 }

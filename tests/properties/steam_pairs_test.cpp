@@ -13,6 +13,7 @@
 #include "core/property_object.h"
 #include "core/user_interrupt.h"
 #include "properties/idealgas_steam_air/steam_state.h"
+#include "tests/properties/steam_checks.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -174,10 +175,7 @@ Tolerance ToleranceFor(const State& s, std::int32_t a, std::int32_t b) {
   return t;
 }
 
-const char* Label(std::int32_t code) {
-  static constexpr const char* labels[] = {"", "T", "P", "h", "u", "s", "v", "x"};
-  return labels[code];
-}
+using test::Label;
 
 void ExpectRoundTrip(const State& state, std::int32_t a, std::int32_t b, const std::string& where) {
   const Tolerance tol = ToleranceFor(state, a, b);

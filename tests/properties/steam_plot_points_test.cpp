@@ -21,7 +21,7 @@
 namespace zol {
 namespace {
 
-constexpr auto Near = test::NearRelative;
+using test::NearRelative;
 
 class SteamPlotPoints : public test::RecordedWarnings, public test::PlotPointsCall {
  protected:
@@ -52,7 +52,7 @@ TEST_F(SteamPlotPoints, Values) {
     Run(c.mode);
     EXPECT_EQ(which, std::int32_t(c.expected.size())) << c.mode;
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_TRUE(Near(values[i], c.expected[i], c.tolerance))
+      EXPECT_TRUE(NearRelative(values[i], c.expected[i], c.tolerance))
           << c.mode << " value " << i + 1 << ": " << double(values[i]);
     }
     EXPECT_TRUE(x.empty() && y.empty()) << c.mode;
@@ -63,7 +63,7 @@ TEST_F(SteamPlotPoints, Values) {
   for (int i = 0; i < 4; ++i) {
     const Extended expected =
         1000 * SteamVapourPressure(647.134L - fractions[i] * (647.134L - 273.16L));
-    EXPECT_TRUE(Near(values[i], expected, 1E-15)) << i;
+    EXPECT_TRUE(NearRelative(values[i], expected, 1E-15)) << i;
   }
 
   UnitSettings.Units = Eng;
@@ -71,7 +71,8 @@ TEST_F(SteamPlotPoints, Values) {
   const Extended english[] = {1.2L, 1.3L, 1.4L, 1.5L};
   for (std::int32_t mode : {25, 35}) {
     Run(mode);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(values[i], english[i], 1E-15)) << mode << " " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_TRUE(NearRelative(values[i], english[i], 1E-15)) << mode << " " << i;
   }
 }
 

@@ -10,11 +10,12 @@
 #include "properties/idealgas_steam_air/steam_ice.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "tests/properties/steam_checks.h"
 
 namespace zol {
 namespace {
 
-Extended Relative(Extended got, Extended want) { return std::fabs(got / want - 1); }
+using test::Relative;
 
 Extended SaturationPressure(Extended T) {
   Extended liquid = 0;

@@ -18,8 +18,6 @@
 namespace zol::test {
 namespace {
 
-const LatexLineContext point = DecimalPoint();
-
 void AddUserFunction(int slot, const std::string& name) {
   auto routine = std::make_unique<UserFunctionRec>();
   routine->Name = name;

@@ -59,5 +59,7 @@ inline void ExpectCases(const Pass& pass, const std::vector<PassCase>& cases) {
 
 inline LatexLineContext DecimalPoint() { return MakeLatexLineContext('.', ','); }
 inline LatexLineContext DecimalComma() { return MakeLatexLineContext(',', ';'); }
+// The decimal-point convention most cases are read in.
+inline const LatexLineContext point = DecimalPoint();
 
 }  // namespace zol::test

@@ -11,7 +11,6 @@
 namespace zol::test {
 namespace {
 
-const LatexLineContext point = DecimalPoint();
 const LatexLineContext comma = DecimalComma();
 constexpr LatexMode math = LatexMode::Math;
 constexpr LatexMode text = LatexMode::Text;

@@ -16,6 +16,7 @@
 #include "core/user_interface.h"
 #include "reports/latex_clipboard.h"
 #include "reports/latex_line_writer.h"
+#include "tests/reports/report_text.h"
 
 namespace zol::test {
 namespace {
@@ -41,8 +42,6 @@ std::string Section(const std::string& lines, LatexReportOptions options = {}) {
   WriteEquationsSection(text, options, options.doColor, true, out);
   return out;
 }
-
-std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
 
 struct LineCase {
   const char* Text;

@@ -20,6 +20,7 @@
 #include "solver/single_unknown.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
+#include "tests/reports/report_text.h"
 
 namespace zol::test {
 namespace {
@@ -35,12 +36,6 @@ class LatexSolutionTest : public ::testing::Test {
   void TearDown() override { SetWindow<SolutionWindow>(nullptr); }
   FakeSolutionWindow window;
 };
-
-std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 VariableRec& Var(const std::string& name) { return *MainBlock->Var(FindVariable(name)); }
 

@@ -9,6 +9,7 @@
 #include "core/global_reset.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
+#include "tests/reports/report_text.h"
 #include "tests/tables/table_fixture.h"
 
 namespace zol::test {
@@ -18,10 +19,6 @@ class LatexTablesTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetAllGlobalState(); }
 };
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;

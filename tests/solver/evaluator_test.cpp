@@ -41,16 +41,16 @@ class EvaluatorTest : public ::testing::Test {
   EquationRec* last_ = nullptr;
 };
 
-struct Case {
+struct EvaluatedCase {
   const char* code;
   Extended result;
   int error;
   int help;
 };
 
-void ExpectCases(const std::vector<Case>& cases,
+void ExpectCases(const std::vector<EvaluatedCase>& cases,
                  const std::function<Outcome(const std::string&)>& run) {
-  for (const Case& c : cases) {
+  for (const EvaluatedCase& c : cases) {
     ErrorState = 0;
     ErrorHelpContext = 0;
     const Outcome got = run(c.code);

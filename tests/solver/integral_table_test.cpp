@@ -21,12 +21,12 @@ namespace zol {
 namespace {
 
 // t from 0 to 1 in record 1, and x = t^2 beside it in the table.
-struct Stepping {
+struct TableStepping {
   test::CodeBuilder code;
   test::FakeIntegralTable table;
   IntegralInfoRec& record = MainBlock->IntegralInfo[1];
 
-  Stepping() {
+  TableStepping() {
     code.Var("t");
     code.Var("x");
     MainBlock->NEqnIntegralVars = 1;
@@ -45,7 +45,7 @@ struct Stepping {
 };
 
 TEST(IntegralTable, RowsAtIntervalsInterpolateBetweenTheStepsAroundThem) {
-  Stepping s;
+  TableStepping s;
   s.table.Reset({1, 2}, 11);
   s.record.OutputInterval = 0.1L;
   for (Extended t = 0; t < 1; t += 0.03L) s.StepTo(t);
@@ -65,7 +65,7 @@ TEST(IntegralTable, RowsAtIntervalsInterpolateBetweenTheStepsAroundThem) {
 }
 
 TEST(IntegralTable, EveryStepTakesARowAndGrowsTheTable) {
-  Stepping s;
+  TableStepping s;
   s.record.EveryStep = true;
   for (Extended t : {0.0L, 0.5L, 0.25L, 0.75L, 1.0L}) s.StepTo(t);  // 0.25: a step taken again
   EXPECT_EQ(4, s.record.TableRow);
@@ -85,7 +85,7 @@ TEST(IntegralTable, EveryStepTakesARowAndGrowsTheTable) {
 }
 
 TEST(IntegralTable, ATableOfAnotherRecordIsLeftAlone) {
-  Stepping s;
+  TableStepping s;
   s.table.data.Record = 2;
   s.StepTo(0);
   EXPECT_EQ(0, s.record.TableRow);
@@ -109,7 +109,7 @@ TEST(IntegralTable, TheAnimationShowsRowsAtItsSpeed) {
   EXPECT_EQ(1, AnimationRowInterval(8));
   EXPECT_EQ(16, AnimationRowInterval(12));
 
-  Stepping s;
+  TableStepping s;
   s.record.EveryStep = true;
   AnimatedDiagram diagram;
   SetWindow<DiagramWindow>(&diagram);

@@ -23,7 +23,6 @@ namespace zol {
 namespace {
 
 inline constexpr std::size_t MaxSearchedName = 30;
-inline constexpr long double LimitTolerance = 1E-99L;
 
 bool NameCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
@@ -131,7 +130,7 @@ VariableInfoRequest ConstrainedVariableInfo(const BlockRec& shownBlock, const Bl
         std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
       request.BlockTag = std::stoi(digits);
   }
-  request.Column = var.Value <= var.Lower + LimitTolerance ? 2 : 3;
+  request.Column = var.Value <= var.Lower + DebugLimitTolerance ? 2 : 3;
   return request;
 }
 

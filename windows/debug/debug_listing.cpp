@@ -23,7 +23,6 @@ namespace zol {
 namespace {
 
 inline constexpr std::int32_t X = 1;  // the listings' first column
-inline constexpr Extended LimitTolerance = 1E-99L;
 inline constexpr int UnitsListNumber = 259;
 inline constexpr std::int32_t MissingLookupTable = 354;
 
@@ -514,8 +513,8 @@ void DebugListing::ListConstrained() {
       VariableRec* var = VarOf(*b, b->AlphaVar[static_cast<size_t>(i)]);
       if (!var) continue;
       var->Extra = 0;
-      const bool constrained =
-          var->Lower >= var->Value - LimitTolerance || var->Upper <= var->Value + LimitTolerance;
+      const bool constrained = var->Lower >= var->Value - DebugLimitTolerance ||
+                               var->Upper <= var->Value + DebugLimitTolerance;
       if (!constrained) continue;
       if (first) {
         first = false;

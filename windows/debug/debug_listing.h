@@ -14,6 +14,9 @@
 
 namespace zol {
 
+// A variable's value this close to a limit counts as held at the limit.
+inline constexpr Extended DebugLimitTolerance = 1E-99L;
+
 struct BlockRec;
 struct EquationRec;
 

@@ -17,7 +17,6 @@ namespace zol {
 namespace {
 
 // Sizes at the screen's scale.
-constexpr int ArialFontNo = 1;
 // Captions are 8 points high on the screen.
 constexpr int ControlFontSize = 11;
 // Buttons are silver rounded rectangles.
@@ -45,7 +44,7 @@ int Rounded(Extended v) { return static_cast<int>(std::nearbyint(v)); }
 int Scaled(int pixels, Extended scale) { return Rounded(pixels * scale); }
 
 void CaptionFont(PlotCanvas& canvas, Extended scale) {
-  canvas.SelectFont(ArialFontNo, static_cast<double>(scale), ControlFontSize, 0, 0, 0, 0);
+  canvas.SelectFont(ControlFontNo, static_cast<double>(scale), ControlFontSize, 0, 0, 0, 0);
 }
 
 void OutlinePen(PlotCanvas& canvas, Extended scale) {

@@ -16,6 +16,9 @@
 
 namespace zol {
 
+// The controls' captions are in font 1, Arial.
+inline constexpr int ControlFontNo = 1;
+
 class PlotCanvas;
 struct DiagramWindowState;
 struct OutputMapping;

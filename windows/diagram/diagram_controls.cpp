@@ -9,6 +9,7 @@
 #include "plot/recording_canvas.h"
 #include "windows/diagram/check_box_dialog.h"
 #include "windows/diagram/diagram_bindings.h"
+#include "windows/diagram/diagram_control_renderers.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_mouse_geometry.h"
 #include "windows/diagram/diagram_shell.h"
@@ -18,7 +19,6 @@ namespace zol {
 
 namespace {
 
-constexpr int ArialFontNo = 1;
 constexpr std::size_t MaxStatusText = 255;
 
 std::uint8_t StyleBits(bool bold, bool italic, std::uint8_t others) {
@@ -127,7 +127,7 @@ HandlerSlot<DiagramControlDialogs>& DiagramControlDialogRunners() {
 
 void MeasureCheckBox(PlotCanvas& metrics, DiagramCheckBoxRec& box) {
   metrics.Save();
-  metrics.SelectFont(ArialFontNo, 1.0, box.FontSize, 0, 0, 0, box.FontStyle);
+  metrics.SelectFont(ControlFontNo, 1.0, box.FontSize, 0, 0, 0, box.FontStyle);
   box.Width = metrics.TextWidth(box.Caption) + 2 * box.FontSize + 25;
   box.Height = metrics.TextHeight(box.Caption);
   metrics.Restore();

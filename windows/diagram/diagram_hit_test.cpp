@@ -14,6 +14,7 @@
 #include "plot/diagram_objects.h"
 #include "plot/plot_canvas.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_mouse_geometry.h"
 #include "windows/diagram/diagram_object_drawing.h"
 
 namespace zol {
@@ -40,12 +41,6 @@ bool OnHandle(PlotPoint handle, PlotPoint p) {
   return Inside(
       {handle.X - HandleHalf, handle.Y - HandleHalf, handle.X + HandleHalf, handle.Y + HandleHalf},
       p);
-}
-
-TRect Normalized(TRect r) {
-  if (r.Left > r.Right) std::swap(r.Left, r.Right);
-  if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
-  return r;
 }
 
 TRect Stored(const SmallRect& s) { return {s.Left, s.Top, s.Right, s.Bottom}; }
@@ -91,7 +86,7 @@ TRect Widened(TRect r) {
 // A line's body: its rectangle widened when narrow or flat, then the
 // distance from the line at the point's X.  A nearly vertical line that the
 // point misses sounds the warning when sound is true.
-bool OnLineBody(PlotPoint a, PlotPoint b, PlotPoint p, bool sound) {
+bool OnDiagramLineBody(PlotPoint a, PlotPoint b, PlotPoint p, bool sound) {
   if (!Inside(Widened(Normalized({a.X, a.Y, b.X, b.Y})), p)) return false;
   if (std::abs(b.X - a.X) > NearlyVertical) {
     const long long y =
@@ -195,7 +190,7 @@ std::int32_t DiagramModel::OnObject(DiagramWindowState& window, PlotPoint MPt, b
           clearForHandle();
           window.SelectedObjectNo = i;
           Refresh(window);
-        } else if (OnLineBody(first, second, MPt, true)) {
+        } else if (OnDiagramLineBody(first, second, MPt, true)) {
           window.ObjectID = TObjectID::Line;
           clearForBody(object);
           window.SelectedObjectNo = i;

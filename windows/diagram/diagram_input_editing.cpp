@@ -50,7 +50,7 @@ bool ShownInput(const DiagramWindowState& window, const DiagramTextRec& item) {
   return item.HideVarNo < 1 || !ShownHideValue(item.HideVarNo, hide) || hide <= 0.99L;
 }
 
-bool Contains(const TRect& r, std::int32_t x, std::int32_t y) {
+bool RectContains(const TRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
@@ -261,7 +261,7 @@ bool DiagramModel::SelectTextAt(DiagramWindowState& window, std::int32_t x, std:
     DiagramTextRec& item = **it;
     if (!ShownInput(window, item)) continue;
     if (item.theRect.Right == NotMeasured || item.theRect.Bottom == NotMeasured) continue;
-    if (!Contains(ItemPlace(window, item), x + window.ScrollX, y + window.ScrollY)) continue;
+    if (!RectContains(ItemPlace(window, item), x + window.ScrollX, y + window.ScrollY)) continue;
     window.SelectedText = &item;
     LoadShow(window);
     return true;

@@ -17,6 +17,7 @@
 #include "plot/plot_colors.h"
 #include "plot/plot_drawing_state.h"
 #include "windows/diagram/diagram_rich_text.h"
+#include "windows/diagram/diagram_mouse_geometry.h"
 #include "windows/diagram/diagram_text_frames.h"
 #include "windows/diagram/diagram_window_state.h"
 #include "windows/diagram/rotate_bitmap.h"
@@ -79,12 +80,6 @@ void ReadFill(DrawnObject& drawn, const PlotObjectRec& object, bool design) {
   if (!design)
     if (const auto value = RoundedVariable(object.AngleVarNo))
       drawn.Angle = static_cast<int>(*value % 360);
-}
-
-TRect Normalized(TRect r) {
-  if (r.Left > r.Right) std::swap(r.Left, r.Right);
-  if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
-  return r;
 }
 
 // The figure drawn by draw into a bitmap of the rectangle's size, turned by

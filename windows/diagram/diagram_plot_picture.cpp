@@ -19,8 +19,6 @@ namespace zol {
 
 namespace {
 
-std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
-
 void ShowPlotTab(std::int32_t index) {
   PlotTabControlChanging();
   PlotTabIndex = index;

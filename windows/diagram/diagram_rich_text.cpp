@@ -27,7 +27,7 @@ bool IsNameEnd(char c) {
 
 bool IsBracketNameEnd(char c) { return IsNameEnd(c) || c == '[' || c == ']'; }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+bool StartsWithUpperPrefix(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
     if (std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
@@ -135,7 +135,7 @@ class LiveValueFiller {
         break;
       case '3': {
         std::string text = var.Name + "=" + value + units;
-        if (StartsWithNoCase(text, GreekDelta)) {
+        if (StartsWithUpperPrefix(text, GreekDelta)) {
           CharacterFormat symbol = format;
           symbol.FontName = "Symbol";
           symbol.Charset = 2;
@@ -197,9 +197,10 @@ std::string MarkSubscripts(const std::string& text, std::vector<SubscriptRun>& r
       if (subOpen) {
         // A second "_" inside a subscript separates, as in an argument list.
         s[i] = ',';
-      } else if (i + 3 < s.size() && (StartsWithNoCase(std::string_view(s).substr(i + 1), "DOT") ||
-                                      StartsWithNoCase(std::string_view(s).substr(i + 1), "BAR") ||
-                                      StartsWithNoCase(std::string_view(s).substr(i + 1), "HAT"))) {
+      } else if (i + 3 < s.size() &&
+                 (StartsWithUpperPrefix(std::string_view(s).substr(i + 1), "DOT") ||
+                  StartsWithUpperPrefix(std::string_view(s).substr(i + 1), "BAR") ||
+                  StartsWithUpperPrefix(std::string_view(s).substr(i + 1), "HAT"))) {
         s.erase(i, 4);  // accents are not shown in rich text
       } else if (roomForRun) {
         s[i] = RunMarker;

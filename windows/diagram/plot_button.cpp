@@ -177,7 +177,7 @@ void RunLink(DiagramModel& model, DiagramButtonRec& button) {
   }
 }
 
-void ShowPlot(const DiagramWindowState& window, const DiagramButtonRec& button) {
+void ShowButtonPlot(const DiagramWindowState& window, const DiagramButtonRec& button) {
   if (button.Tag < 1 || button.Tag > WindowOf<PlotWindow>().PlotCount()) return;
   DiagramButtonTargetSlot().Get().ShowPlotFromDiagram(button.Tag, window.DiagramWindowNo());
 }
@@ -243,7 +243,7 @@ void ButtonLeftButtonUp(DiagramModel& model, DiagramWindowState& window, Diagram
 
 void RunButtonAction(DiagramModel& model, DiagramWindowState& window, DiagramButtonRec& button) {
   switch (button.ButtonType) {
-    case TButtonType::PlotBButton: ShowPlot(window, button); return;
+    case TButtonType::PlotBButton: ShowButtonPlot(window, button); return;
     case TButtonType::LinkBButton: RunLink(model, button); return;
     case TButtonType::PrintBButton:
       if (button.LinkButtonNo == 0) {

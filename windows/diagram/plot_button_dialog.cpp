@@ -11,8 +11,6 @@ namespace zol {
 
 namespace {
 
-std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
-
 std::int32_t Rounded(Extended value) { return static_cast<std::int32_t>(std::lround(value)); }
 
 }  // namespace

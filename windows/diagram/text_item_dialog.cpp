@@ -18,6 +18,7 @@
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"
 #include "windows/diagram/diagram_bindings.h"
+#include "windows/diagram/diagram_main_variable.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/text_entry_aids.h"
 #include "windows/dialogs/color/color_choice.h"
@@ -27,10 +28,6 @@ namespace zol {
 namespace {
 
 std::int32_t MainVariableCount() { return MainBlock ? MainBlock->NVars : 0; }
-
-VariableRec* MainVariable(std::int32_t varNo) {
-  return ValidMainVarNo(varNo) ? MainBlock->Variable[varNo] : nullptr;
-}
 
 bool IsNewText(const std::string& text) { return UpperCase(text) == "NEW TEXT"; }
 
@@ -219,7 +216,7 @@ void TDiagTextDlg::FillList() {
     ListBox1.reserve(static_cast<std::size_t>(MainBlock->NAlphaVar) + 1);
     for (std::int32_t i = 1; i <= MainBlock->NAlphaVar; ++i) {
       const std::int32_t varNo = MainBlock->AlphaVar[static_cast<std::size_t>(i)];
-      const VariableRec* var = MainVariable(varNo);
+      const VariableRec* var = DiagramMainVariable(varNo);
       if (var == nullptr || var->InUse == -9 || var->Name.empty() || var->Name[0] == '@') continue;
       if (HideArrayVarsCB && var->Name.back() == ']') continue;
       ListBox1.push_back({var->Name, varNo});
@@ -228,7 +225,7 @@ void TDiagTextDlg::FillList() {
   const bool nothingListed = ListBox1.empty();
   for (const auto& item : Diagram.TextList) {
     if (!item->DropDown || listed(item->VarNo)) continue;
-    if (const VariableRec* var = MainVariable(item->VarNo))
+    if (const VariableRec* var = DiagramMainVariable(item->VarNo))
       ListBox1.push_back({var->Name, item->VarNo});
   }
   if (nothingListed && HideArrayVarsCB) {

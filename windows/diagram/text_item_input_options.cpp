@@ -18,6 +18,7 @@
 #include "core/variable_lookup.h"
 #include "diagram/diagram_items.h"
 #include "windows/diagram/diagram_drop_down.h"
+#include "windows/diagram/diagram_main_variable.h"
 #include "windows/diagram/diagram_slider.h"
 #include "windows/diagram/diagram_strings_dialog.h"
 #include "windows/diagram/text_input_options.h"
@@ -27,17 +28,13 @@ namespace zol {
 
 namespace {
 
-VariableRec* MainVariable(std::int32_t varNo) {
-  return ValidMainVarNo(varNo) ? MainBlock->Variable[varNo] : nullptr;
-}
-
 bool IsStringVariable(std::int32_t varNo) {
-  const VariableRec* var = MainVariable(varNo);
+  const VariableRec* var = DiagramMainVariable(varNo);
   return var != nullptr && var->isStringVar;
 }
 
 std::string LimitText(const VariableRec& var, SmallInt limitVarNo, Extended limit) {
-  if (const VariableRec* named = MainVariable(limitVarNo)) return named->Name;
+  if (const VariableRec* named = DiagramMainVariable(limitVarNo)) return named->Name;
   return ValueToText(var.DisplayF, limit);
 }
 
@@ -142,7 +139,7 @@ void TDiagTextDlg::EditStrings() {
   DiagramTextRec& item = *DiagramTextPtr;
   DiagramDropDown& list = *item.DropDown;
   TGetDiagramStrings dialog;
-  const VariableRec* var = MainVariable(item.VarNo);
+  const VariableRec* var = DiagramMainVariable(item.VarNo);
   dialog.Caption = "Enter allowable strings for " + (var ? var->Name : std::string());
   const std::int32_t index = list.ItemIndex;
   if (item.FileNo != 0) {
@@ -209,7 +206,7 @@ void TDiagTextDlg::SliderCBClick(bool checked) {
   } else {
     SliderBoxHide();
   }
-  const VariableRec* var = MainVariable(SelectedObject());
+  const VariableRec* var = DiagramMainVariable(SelectedObject());
   if (var == nullptr) {
     // No variable chosen yet: nothing to read the range from.
     SliderMinEdit.clear();
@@ -221,7 +218,7 @@ void TDiagTextDlg::SliderCBClick(bool checked) {
 }
 
 bool TDiagTextDlg::ReadSliderRange() {
-  VariableRec* var = MainVariable(SelectedObject());
+  VariableRec* var = DiagramMainVariable(SelectedObject());
   if (var == nullptr) return true;
   const auto take = [this](const std::string& entry, TextDialogField field, Extended& limit,
                            SmallInt& limitVarNo) {

@@ -12,7 +12,7 @@ struct TextLine {
   std::int32_t Next = 0;  // after it
 };
 
-std::vector<TextLine> SplitLines(const std::string& text) {
+std::vector<TextLine> SplitLineSpans(const std::string& text) {
   std::vector<TextLine> lines;
   std::int32_t start = 0;
   const auto size = static_cast<std::int32_t>(text.size());
@@ -104,7 +104,7 @@ CellPlace FirstEmptyCell(const ArrayCells& array) {
 
 TextReplacement PlaceArrayBlock(const std::string& text, const std::string& name,
                                 const std::vector<std::string>& block) {
-  const std::vector<TextLine> lines = SplitLines(text);
+  const std::vector<TextLine> lines = SplitLineSpans(text);
   size_t first = 0, last = 0;
   if (FindBlock(text, lines, name, first, last)) {
     if (block.empty()) return {lines[first].Start, lines[last].Next - lines[first].Start, {}};
@@ -117,7 +117,7 @@ TextReplacement PlaceArrayBlock(const std::string& text, const std::string& name
 
 bool HasArrayBlock(const std::string& text, const std::string& name) {
   size_t first = 0, last = 0;
-  return FindBlock(text, SplitLines(text), name, first, last);
+  return FindBlock(text, SplitLineSpans(text), name, first, last);
 }
 
 }  // namespace zol

@@ -45,7 +45,7 @@ std::string RoutineVariableHint(const UserFunctionRec& routine, const std::strin
   return {};
 }
 
-bool Holds(std::int32_t start, std::int32_t end, std::int64_t position) {
+bool HoldsPosition(std::int32_t start, std::int32_t end, std::int64_t position) {
   return start <= position && position <= end;
 }
 
@@ -60,7 +60,7 @@ std::string VariableHintAt(const std::string& name, std::int64_t position) {
   for (size_t b = 0; b < BlockList.size(); ++b) {
     BlockRec* block = BlockList[b];
     const bool searched = b == 0 || (block && block->isSubProgram && block->inUse);
-    if (!searched || block->isExternal || !Holds(block->StartPos, block->EndPos, position))
+    if (!searched || block->isExternal || !HoldsPosition(block->StartPos, block->EndPos, position))
       continue;
     std::string hint = BlockVariableHint(*block, name);
     if (!hint.empty()) return hint;
@@ -68,7 +68,7 @@ std::string VariableHintAt(const std::string& name, std::int64_t position) {
   for (std::int32_t n = 1; n <= NUserFunctions && n <= MaxUserFunctions; ++n) {
     const UserFunctionRec* routine = UserFunctions[n];
     if (!routine || !routine->Used || routine->TextStart < 0) continue;
-    if (!Holds(routine->TextStart, routine->TextEnd, position)) continue;
+    if (!HoldsPosition(routine->TextStart, routine->TextEnd, position)) continue;
     std::string hint = RoutineVariableHint(*routine, name);
     if (!hint.empty()) return hint;
   }

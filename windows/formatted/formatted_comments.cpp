@@ -18,7 +18,6 @@ namespace zol {
 
 namespace {
 
-constexpr RgbColor Black{0, 0, 0};
 constexpr int CommentRightMargin = 40;
 constexpr int TabStep = 20;
 
@@ -47,8 +46,8 @@ char AccentAt(const std::string& text, size_t i, size_t& length) {
   return 0;
 }
 
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsUnitsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsUnitsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Inside brackets a comment is read as units: "m2" is m squared and "s-1"
 // one over s, so a "^" goes before such a power.
@@ -60,10 +59,10 @@ void MarkPowersInBrackets(std::string& text) {
       inside = c == '[';
       continue;
     }
-    if (!inside || i == 0 || !IsLetter(text[i - 1])) continue;
+    if (!inside || i == 0 || !IsUnitsLetter(text[i - 1])) continue;
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    const bool power =
-        IsDigit(c) ? !IsLetter(next) : c == '-' && (IsDigit(next) || next == DecimalChar);
+    const bool power = IsUnitsDigit(c) ? !IsUnitsLetter(next)
+                                       : c == '-' && (IsUnitsDigit(next) || next == DecimalChar);
     if (power) text.insert(i++, 1, '^');
   }
 }
@@ -107,7 +106,7 @@ void FormattedView::DrawCommentsBefore(std::int32_t from, std::int32_t to) {
     D.Canvas.SetColor(
         doColor ? ColorNoToRGB(
                       FormatInfo.CommentColorNo[static_cast<size_t>(comment.CommentTypeNo & 1)])
-                : Black);
+                : FormattedBlack);
     const std::int32_t c = LineOf(comment.Start);
     const std::int32_t n = to > 999998 ? 2147483647 : LineOf(to);
     const std::int32_t p = from < 0 ? -1 : LineOf(from);
@@ -137,7 +136,7 @@ void FormattedView::DrawCommentsBefore(std::int32_t from, std::int32_t to) {
   }
   L.Metrics.SelectFace(L.FontNo);
   L.TextSizeStyle(L.FontSize, item_style::Normal);
-  if (doColor) D.Canvas.SetColor(Black);
+  if (doColor) D.Canvas.SetColor(FormattedBlack);
 }
 
 int FormattedView::DrawCommentText(CommentInfoRec& comment, const std::string& rawText, int x,

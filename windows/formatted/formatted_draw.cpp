@@ -14,7 +14,6 @@ namespace zol {
 
 namespace {
 
-constexpr RgbColor Black{0, 0, 0};
 constexpr RgbColor Blue{0, 0, 255};
 
 bool IsControl(unsigned char c) {
@@ -22,7 +21,7 @@ bool IsControl(unsigned char c) {
          c == 160 || c == 165;
 }
 
-bool IsAccentCode(char c) { return c == '_' || c == '^' || c == '~' || c == '.' || c == ':'; }
+bool IsDrawnAccentCode(char c) { return c == '_' || c == '^' || c == '~' || c == '.' || c == ':'; }
 
 }  // namespace
 
@@ -161,7 +160,7 @@ void FormattedDrawer::DrawUnderScoreString(std::string s, const SItemRec& item) 
           style = item_style::Normal;
           Canvas.SetColor(Blue);
           break;
-        case 25: Canvas.SetColor(Black); break;
+        case 25: Canvas.SetColor(FormattedBlack); break;
         case 160:
           MoveSK(0, -L.FontHeight / 3);
           restore();
@@ -208,7 +207,7 @@ void FormattedDrawer::DrawUnderScoreString(std::string s, const SItemRec& item) 
         MoveSK(2 * HUnit, (3 - size / 2) * VUnit);
         continue;
       case '\\':
-        if (more && IsAccentCode(s[i + 1])) {
+        if (more && IsDrawnAccentCode(s[i + 1])) {
           flush();
           DrawAccent(s[i + 1], startX, drawnSoFar, size);
           ++i;

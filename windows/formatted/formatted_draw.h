@@ -16,6 +16,9 @@ namespace zol {
 
 struct EquationRec;
 
+// The colour of the view's plain text.
+inline constexpr RgbColor FormattedBlack{0, 0, 0};
+
 // The surface the formatted view is drawn on.  Positions are device pixels,
 // y downward; text is placed by the top-left corner of its line.  The font
 // chosen through TextSizeStyle serves both measuring and drawing.

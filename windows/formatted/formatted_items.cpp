@@ -23,7 +23,7 @@ void FormattedLayout::TextSizeStyle(int size, int style) {
 
 namespace {
 
-bool IsAccentCode(char c) {
+bool IsBackslashAccentCode(char c) {
   return c == '.' || c == ':' || c == '*' || c == '_' || c == '^' || c == '~';
 }
 
@@ -82,7 +82,7 @@ SItemRec MakeHead() {
 int MeasureItemText(FormattedLayout& layout, const SItemRec& item, int minusCount) {
   std::string text;
   for (size_t i = 0; i < item.S.size(); ++i) {
-    if (item.S[i] == '\\' && i + 1 < item.S.size() && IsAccentCode(item.S[i + 1])) {
+    if (item.S[i] == '\\' && i + 1 < item.S.size() && IsBackslashAccentCode(item.S[i + 1])) {
       ++i;
       continue;
     }

@@ -27,7 +27,6 @@ namespace {
 void ResetDisplayComments() { DisplayComments = true; }
 ZOL_RESET_HOOK(ResetDisplayComments)
 
-constexpr RgbColor Black{0, 0, 0};
 constexpr RgbColor IncludeGreen{0, 128, 0};
 constexpr RgbColor UncompiledSilver{192, 192, 192};
 
@@ -105,7 +104,7 @@ void FormattedView::DrawFormatEqns(const TRect& displayRect) {
       D.DrawString(line);
       AdvanceY(LineStep);
     }
-    D.Canvas.SetColor(Black);
+    D.Canvas.SetColor(FormattedBlack);
   }
 
   for (const std::string& entry : RoutineOrder) {
@@ -128,7 +127,7 @@ void FormattedView::DrawTrailingLines() {
   if (toClip) return;
   AdvanceY(LineStep);
   if (SkippedLines.empty()) return;
-  D.Canvas.SetColor(Black);
+  D.Canvas.SetColor(FormattedBlack);
   L.TextSizeStyle(L.FontSize, item_style::Underlined);
   D.MoveTOSK(LeftMargin, CurrentLine);
   D.DrawString("Uncompiled equations within $IF conditional statements");
@@ -139,7 +138,7 @@ void FormattedView::DrawTrailingLines() {
     D.MoveTOSK(LeftMargin, CurrentLine);
     D.DrawString(line);
   }
-  D.Canvas.SetColor(Black);
+  D.Canvas.SetColor(FormattedBlack);
   AdvanceY(LineStep);
 }
 

@@ -27,7 +27,7 @@ TRect Moved(TRect box, int dx, int dy) {
   return {box.Left + dx, box.Top + dy, box.Right + dx, box.Bottom + dy};
 }
 
-bool Contains(const TRect& box, FormattedPoint at) {
+bool BoxContains(const TRect& box, FormattedPoint at) {
   return at.X >= box.Left && at.X < box.Right && at.Y >= box.Top && at.Y < box.Bottom;
 }
 
@@ -184,7 +184,7 @@ void FormattedWindowModel::MouseDown(FormattedPoint at) {
   hitComment_ = nullptr;
   hitPoint_ = lastPoint_ = at;
   for (const FormatRec& record : FirstFormatHndl) {
-    if (Contains(RecordBox(record), at)) {
+    if (BoxContains(RecordBox(record), at)) {
       movingEquation_ = true;
       hitRecord_ = record;
       return;
@@ -193,7 +193,7 @@ void FormattedWindowModel::MouseDown(FormattedPoint at) {
   if (DisplayComments) {
     for (CommentInfoRec* comment = FirstComment; comment; comment = comment->next) {
       if (comment->ShowinFormat &&
-          Contains(Moved(comment->Box, comment->OffsetX, comment->OffsetY), at)) {
+          BoxContains(Moved(comment->Box, comment->OffsetX, comment->OffsetY), at)) {
         movingComment_ = true;
         hitComment_ = comment;
         return;
@@ -302,7 +302,7 @@ bool FormattedWindowModel::IsSelected(bool onlyEqns) const {
 FormattedPopup FormattedWindowModel::OpenPopup(FormattedPoint at) const {
   FormattedPopup popup;
   for (const FormatRec& record : FirstFormatHndl) {
-    if (Contains(record.theBox, at)) {
+    if (BoxContains(record.theBox, at)) {
       popup.jumpEnabled = true;
       popup.jumpEquation = record.theEqn;
       break;

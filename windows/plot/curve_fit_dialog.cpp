@@ -26,7 +26,8 @@ namespace {
 constexpr int ArialFontNo = 1;
 constexpr int BlueColorNo = 1, RedColorNo = 2;
 constexpr char MiddleDot = '\xB7';
-constexpr char EnDash = '\x96';
+// The preview draws each minus sign as an en dash.
+constexpr char PreviewMinusDash = '\x96';
 constexpr int MaxCoefficientLength = 30;
 
 // The pixel height of a font of that many points on the screen.
@@ -353,7 +354,7 @@ void CurveFitForm::MakeEqn(bool UseA) {
 void CurveFitForm::DrawText(PlotCanvas& canvas) const {
   if (PreviewText.empty()) return;
   std::string text = PreviewText;
-  std::replace(text.begin(), text.end(), '-', EnDash);
+  std::replace(text.begin(), text.end(), '-', PreviewMinusDash);
   int points = 10;
   const auto select = [&] {
     canvas.SelectFont(ArialFontNo, 1.0, PointPixels(points), 0, 0, PreviewColor, 0);

@@ -22,12 +22,10 @@ constexpr int Y2TitleGap = 55;
 constexpr std::size_t UnitsTextLength = 30;
 constexpr int UnmeasuredSide = 999;
 
-PlotWorkingCopy& Plot() { return WorkingPlot; }
-
 }  // namespace
 
 bool ModifyPlotForm::ReadSecondAxis(std::size_t axis, AxisLimits& limits) {
-  const PlotInfoRec* first = Plot().PlotWInfo.FirstPlotInfo;
+  const PlotInfoRec* first = ModifiedPlot().PlotWInfo.FirstPlotInfo;
   if (!first) return false;
   const auto take = [&limits, axis](const PlotInfoRec& c, std::size_t k) {
     limits.MinV[k] = c.MinV[axis];
@@ -47,7 +45,7 @@ bool ModifyPlotForm::ReadSecondAxis(std::size_t axis, AxisLimits& limits) {
 }
 
 void ModifyPlotForm::CheckX2Y2Scales() {
-  PlotWInfoRec& info = Plot().PlotWInfo;
+  PlotWInfoRec& info = ModifiedPlot().PlotWInfo;
   PlotInfoRec* first = info.FirstPlotInfo;
   bool usesX = false, usesX2 = false, usesY = false, usesY2 = false;
   for (const PlotInfoRec* c = first; c; c = c->next) {
@@ -77,7 +75,7 @@ void ModifyPlotForm::CheckX2Y2Scales() {
 }
 
 void ModifyPlotForm::RemoveAxisTitles(int k) {
-  TextItemList& texts = *Plot().PlotTextList;
+  TextItemList& texts = *ModifiedPlot().PlotTextList;
   for (auto it = texts.begin(); it != texts.end();) {
     if ((*it)->IsAxisTitle != k) {
       ++it;
@@ -85,8 +83,8 @@ void ModifyPlotForm::RemoveAxisTitles(int k) {
     }
     // Kept until OK frees it; Cancel restores the list from the copies.
     (*it)->MarkIt = 1;
-    if (Plot().SelectedText == it->get()) Plot().SelectedText = nullptr;
-    if (Plot().FirstSelectedText == it->get()) Plot().FirstSelectedText = nullptr;
+    if (ModifiedPlot().SelectedText == it->get()) ModifiedPlot().SelectedText = nullptr;
+    if (ModifiedPlot().FirstSelectedText == it->get()) ModifiedPlot().FirstSelectedText = nullptr;
     backupTextList_.push_back(std::move(*it));
     it = texts.erase(it);
   }
@@ -104,7 +102,7 @@ std::string ModifyPlotForm::LegendDisplayName(const std::string& Name) {
 void ModifyPlotForm::AddY2AxisTitle() {
   PlotInfoRec* c = aPlotLinePtr;
   if (!c) return;
-  for (const auto& t : *Plot().PlotTextList)
+  for (const auto& t : *ModifiedPlot().PlotTextList)
     if (t->IsAxisTitle == YAxisTitle2) return;
   std::string units;
   if (c->TableNo == ParametricKind) {
@@ -114,7 +112,7 @@ void ModifyPlotForm::AddY2AxisTitle() {
     }
   }
   const std::string text = LegendDisplayName(c->AxisName[2]) + "  " + units;
-  PlotWInfoRec& info = Plot().PlotWInfo;
+  PlotWInfoRec& info = ModifiedPlot().PlotWInfo;
   info.AxisSizeNo[3] = info.AxisSizeNo[2];
   info.AxisFontNo[3] = info.AxisFontNo[2];
   info.AxisStyleNo[3] = info.AxisStyleNo[2];
@@ -122,16 +120,16 @@ void ModifyPlotForm::AddY2AxisTitle() {
   const SmallInt size = static_cast<SmallInt>(FormatInfo.AxisSizeNo[2] * 5 / 4);
   std::unique_ptr<PlotTextRec> title =
       NewText(text, OrientationType::Vertical, 0, FormatInfo.AxisFontNo[2], size, 1, 0, false);
-  const PlotWorkingCopy& w = Plot();
+  const PlotWorkingCopy& w = ModifiedPlot();
   title->theRect.Left = static_cast<SmallInt>(w.HMax + Y2TitleGap);
   title->theRect.Top = static_cast<SmallInt>((w.V0 + w.VMax) / 2 - NameDisplayWidth(text) / 2);
   title->theRect.Right = title->theRect.Bottom = UnmeasuredSide;
   title->IsAxisTitle = YAxisTitle2;
-  Plot().PlotTextList->push_back(std::move(title));
+  ModifiedPlot().PlotTextList->push_back(std::move(title));
 }
 
 void ModifyPlotForm::ExchangeXY() {
-  PlotWorkingCopy& w = Plot();
+  PlotWorkingCopy& w = ModifiedPlot();
   for (PlotInfoRec* c = w.PlotWInfo.FirstPlotInfo; c; c = c->next) {
     std::swap(c->Uncertainty[1], c->Uncertainty[2]);
     std::swap(c->DoUncertainty[1], c->DoUncertainty[2]);

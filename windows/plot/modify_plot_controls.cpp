@@ -22,7 +22,6 @@ namespace zol {
 
 namespace {
 
-constexpr int FirstFillPattern = 16;
 constexpr std::size_t BandSettingsEnd = 16;
 
 // Element e (counted from 1) of a band curve's Y array; nullptr when the

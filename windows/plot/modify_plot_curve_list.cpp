@@ -19,16 +19,14 @@ namespace {
 
 constexpr int DragDistance = 5;
 
-PlotWorkingCopy& Plot() { return WorkingPlot; }
-
 }  // namespace
 
 void ModifyPlotForm::DeleteClick() {
   if (Curves.empty()) return;
-  PlotWInfoRec& info = Plot().PlotWInfo;
+  PlotWInfoRec& info = ModifiedPlot().PlotWInfo;
   const std::array<bool, 3> grid =
       info.FirstPlotInfo ? info.FirstPlotInfo->GridLines : std::array<bool, 3>{};
-  TextItemList& texts = *Plot().PlotTextList;
+  TextItemList& texts = *ModifiedPlot().PlotTextList;
   for (int k = static_cast<int>(Curves.size()) - 1; k >= 0; --k) {
     if (!SelectedAt(k)) continue;
     const int n = k + 1;
@@ -56,8 +54,8 @@ void ModifyPlotForm::DeleteClick() {
         ++it;
         continue;
       }
-      if (Plot().SelectedText == it->get()) Plot().SelectedText = nullptr;
-      if (Plot().FirstSelectedText == it->get()) Plot().FirstSelectedText = nullptr;
+      if (ModifiedPlot().SelectedText == it->get()) ModifiedPlot().SelectedText = nullptr;
+      if (ModifiedPlot().FirstSelectedText == it->get()) ModifiedPlot().FirstSelectedText = nullptr;
       backupTextList_.push_back(std::move(*it));
       it = texts.erase(it);
     }
@@ -134,7 +132,7 @@ void ModifyPlotForm::PlotListDragDrop(int row) {
 }
 
 void ModifyPlotForm::ApplyCurveOrder() {
-  TextItemList& texts = *Plot().PlotTextList;
+  TextItemList& texts = *ModifiedPlot().PlotTextList;
   for (auto& t : texts) t->MarkIt = 0;
   if (Reordered.Visible) {
     PlotInfoRec* previous = nullptr;
@@ -143,7 +141,7 @@ void ModifyPlotForm::ApplyCurveOrder() {
       if (previous)
         previous->next = c;
       else
-        Plot().PlotWInfo.FirstPlotInfo = c;
+        ModifiedPlot().PlotWInfo.FirstPlotInfo = c;
       c->next = nullptr;
       const int position = static_cast<int>(i) + 1;
       RenumberLegendEntries(c->PlotNo, position);
@@ -157,7 +155,7 @@ void ModifyPlotForm::ApplyCurveOrder() {
 }
 
 void ModifyPlotForm::RenumberLegendEntries(int Old, int New) {
-  for (auto& t : *Plot().PlotTextList) {
+  for (auto& t : *ModifiedPlot().PlotTextList) {
     if (t->MarkIt != 0 || t->LegendPlotNo != Old) continue;
     t->LegendPlotNo = static_cast<SmallInt>(New);
     t->MarkIt = 1;

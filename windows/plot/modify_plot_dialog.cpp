@@ -38,15 +38,12 @@ constexpr Extended SmallestSideInches = 0.5L;
 constexpr Extended CmPerInch = 2.54L;
 // The plot's sides are 16-bit coordinates.
 constexpr Extended MaxSidePixels = 16000;
-constexpr int FirstFillPattern = 16;
 
 int ScreenDotsPerInch(bool across) {
   const SmallPoint dots = PlotView().DotsPerInch();
   const SmallInt d = across ? dots.X : dots.Y;
   return d > 0 ? d : LogicalDotsPerInch;
 }
-
-PlotWorkingCopy& Plot() { return WorkingPlot; }
 
 }  // namespace
 
@@ -68,7 +65,7 @@ ModifyPlotForm::ModifyPlotForm() {
 // The arrays that recorded changes replaced go with the change list.
 ModifyPlotForm::~ModifyPlotForm() { DialogActive = false; }
 
-int ModifyPlotForm::CountPlotCurves() { return CurveCount(Plot().PlotWInfo.FirstPlotInfo); }
+int ModifyPlotForm::CountPlotCurves() { return CurveCount(ModifiedPlot().PlotWInfo.FirstPlotInfo); }
 
 // --- activation and loading
 
@@ -79,7 +76,7 @@ void ModifyPlotForm::FormActivate() {
   WidthUnits.Text = HeightLabel.Text = PlotSizeUnits;
   if (CurrentPlotNo < 1 || CurrentPlotNo > static_cast<std::int32_t>(PlotList.size())) return;
   MPRFreshen(CurrentPlotNo);
-  PlotWorkingCopy& w = Plot();
+  PlotWorkingCopy& w = ModifiedPlot();
   const PlotInfoRec* first = w.PlotWInfo.FirstPlotInfo;
   isPolarPlot = first && first->PlotType == PlotTypeInd::PolarPlot;
   w.oldRight = w.PlotWInfo.PlotClipRect.Right;
@@ -117,14 +114,14 @@ void ModifyPlotForm::FormActivate() {
 
 void ModifyPlotForm::MakeBackup() {
   backupTextList_.clear();
-  backgroundColor_ = Plot().PlotWInfo.PlotWindowBackgroundColor;
+  backgroundColor_ = ModifiedPlot().PlotWInfo.PlotWindowBackgroundColor;
   StartUndo(UPlotText | UPlotObjects | UPlotPlots);
 }
 
 void ModifyPlotForm::FillCurveList() {
   PlotListBox.Clear();
   Curves.clear();
-  PlotInfoRec* first = Plot().PlotWInfo.FirstPlotInfo;
+  PlotInfoRec* first = ModifiedPlot().PlotWInfo.FirstPlotInfo;
   PlotInfoRec* last = nullptr;
   bool sameY = true;
   int n = 0;
@@ -153,7 +150,7 @@ void ModifyPlotForm::FillCurveList() {
 void ModifyPlotForm::SetPlotLineInfo() {
   PlotInfoRec* c = aPlotLinePtr;
   if (!c) return;
-  const PlotWInfoRec& info = Plot().PlotWInfo;
+  const PlotWInfoRec& info = ModifiedPlot().PlotWInfo;
   NApplied = 0;
   XChange.Checked = false;
   LastXChange = false;
@@ -238,7 +235,7 @@ void ModifyPlotForm::SetPlotLineInfo() {
 }
 
 void ModifyPlotForm::LoadSize() {
-  const SmallRect& r = Plot().PlotWInfo.PlotClipRect;
+  const SmallRect& r = ModifiedPlot().PlotWInfo.PlotClipRect;
   PlotWindow& window = WindowOf<PlotWindow>();
   Extended width =
       (r.Right - r.Left) / static_cast<Extended>(ScreenDotsPerInch(true)) / window.FudgeH();
@@ -291,7 +288,7 @@ bool ModifyPlotForm::ApplyChanges(bool FromOK) {
     copy.AnimateOrder = c->AnimateOrder;
     return copy;
   }();
-  PlotWInfoRec& info = Plot().PlotWInfo;
+  PlotWInfoRec& info = ModifiedPlot().PlotWInfo;
 
   if (HasX2) TakeAxis(*c, 1, X1RB.Checked ? 1 : 2);
   if (HasY2) {
@@ -357,7 +354,7 @@ bool ModifyPlotForm::ApplyChanges(bool FromOK) {
   if (now.Right != old.Right || now.Bottom != old.Bottom) {
     MapPlotText(old);
     MapObjects(old);
-    PlotWorkingCopy& w = Plot();
+    PlotWorkingCopy& w = ModifiedPlot();
     w.H0 = info.PlotClipRect.Left;
     w.HMax = info.PlotClipRect.Right;
     w.VMax = info.PlotClipRect.Top;
@@ -459,7 +456,7 @@ void ModifyPlotForm::PlotListBoxClick() {
   HotWireChangeList.RevertHotWireChanges();
   PlotNo = PlotListBox.ItemIndex + 1;
   aPlotLinePtr = nullptr;
-  for (PlotInfoRec* c = Plot().PlotWInfo.FirstPlotInfo; c; c = c->next)
+  for (PlotInfoRec* c = ModifiedPlot().PlotWInfo.FirstPlotInfo; c; c = c->next)
     if (c->PlotNo == PlotNo) aPlotLinePtr = c;
   SetPlotLineInfo();
   NSelected = PlotListBox.SelectedCount();
@@ -483,7 +480,7 @@ void ModifyPlotForm::OKBtnClick() {
   inOK = false;
   backupTextList_.clear();
   FreeDeletedCurves();
-  PlotWorkingCopy& w = Plot();
+  PlotWorkingCopy& w = ModifiedPlot();
   w.UndoType |= UPlotText | UPlotObjects | UPlotPlots;
   if (!w.PlotWInfo.FirstPlotInfo) {
     MPRFreshen(CurrentPlotNo);
@@ -492,17 +489,17 @@ void ModifyPlotForm::OKBtnClick() {
     if (PlotList.empty()) return;
     PlotTabIndex = 0;
     PlotTabControlChange();
-    TitleEdit.Text = Plot().UserCaption;
+    TitleEdit.Text = ModifiedPlot().UserCaption;
   }
   DocumentSaved = false;
-  Plot().UserCaption = CutCaption(TitleEdit.Text);
-  if (Plot().Source) Plot().Source->UserCaption = Plot().UserCaption;
-  SetCaption(Plot().UserCaption);
+  ModifiedPlot().UserCaption = CutCaption(TitleEdit.Text);
+  if (ModifiedPlot().Source) ModifiedPlot().Source->UserCaption = ModifiedPlot().UserCaption;
+  SetCaption(ModifiedPlot().UserCaption);
   CheckX2Y2Scales();
   MPRFreshen(CurrentPlotNo);
   PlotSizeUnits = WidthUnits.Text;
   if (MacroRecording) MacroMemoAdd(MacroLine());
-  for (PlotInfoRec* c = Plot().PlotWInfo.FirstPlotInfo; c; c = c->next) {
+  for (PlotInfoRec* c = ModifiedPlot().PlotWInfo.FirstPlotInfo; c; c = c->next) {
     for (int a = 1; a <= 2; ++a) {
       if (c->ErrorBarButtonNo[a] > 0 || c->DoUncertainty[a]) continue;
       c->Uncertainty[a].reset();
@@ -514,7 +511,7 @@ void ModifyPlotForm::OKBtnClick() {
 }
 
 std::string ModifyPlotForm::MacroLine() const {
-  return "ModifyPlot Name='" + Plot().UserCaption + "' Width=" + Width.Text + " " +
+  return "ModifyPlot Name='" + ModifiedPlot().UserCaption + "' Width=" + Width.Text + " " +
          WidthUnits.Text + " Height=" + Height.Text + " " + HeightLabel.Text;
 }
 
@@ -530,7 +527,7 @@ void ModifyPlotForm::CancelBtnClick() {
   ModalResult = Result::Cancel;
   if (!activated_) return;
   HotWireChangeList.CancelChanges();
-  PlotWorkingCopy& w = Plot();
+  PlotWorkingCopy& w = ModifiedPlot();
   std::swap(*w.PlotTextList, *w.UndoTextList);
   w.UndoTextList->clear();
   backupTextList_.clear();

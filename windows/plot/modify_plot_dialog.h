@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "plot/plot_list.h"
 #include "plot/plot_records.h"
 #include "windows/plot/plot_data_changes.h"
 #include "windows/plot/modify_axis_dialog.h"
@@ -36,6 +37,12 @@ class ContourSetupForm;
 class ErrorBarForm;
 class HotWirePropForm;
 class PlotCanvas;
+
+// The symbol numbers from here on are the bar fill patterns.
+inline constexpr int FirstFillPattern = 16;
+
+// The plot the dialog edits: the window's working copy.
+inline PlotWorkingCopy& ModifiedPlot() { return WorkingPlot; }
 
 using PlotDialogControl = AxisDialogControl;
 

@@ -61,7 +61,7 @@ void SetCurveShown(PlotInfoRec& c, bool shown) {
 
 }  // namespace
 
-bool AnimationRunning() { return doingAnimation; }
+bool PlotAnimationRunning() { return doingAnimation; }
 
 bool ToggleAnimationLoop() {
   std::uint8_t& animate = WorkingPlot.PlotWInfo.Animate;

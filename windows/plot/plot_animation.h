@@ -24,7 +24,7 @@ namespace zol {
 inline constexpr std::size_t MaxAnimationFrames = 200;
 
 // An animation is running (doingAnimation).
-bool AnimationRunning();
+bool PlotAnimationRunning();
 // The panel's Loop: Animate switches between 1 and 2; answers whether the
 // plot now loops.
 bool ToggleAnimationLoop();

@@ -11,6 +11,7 @@
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/plot_window_model.h"
+#include "windows/plot/plot_rects.h"
 
 namespace zol {
 
@@ -19,10 +20,6 @@ namespace {
 // How far outside a polar plot's circle a double click still reaches the
 // radial axis.
 constexpr int PolarAxisReach = 60;
-
-bool InRect(PlotPoint p, const TRect& r) {
-  return r.Left <= p.X && p.X < r.Right && r.Top <= p.Y && p.Y < r.Bottom;
-}
 
 PlotTypeInd FirstCurveType() {
   const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
@@ -72,7 +69,7 @@ bool ObjectMenu(PlotPoint pt, DoubleClickAnswer& answer) {
   const std::int32_t selected = NObjectItemsSelected();
   if (selected == 0) return false;
   SelectedObjectPtr = examined;
-  answer.Target = DoubleClickTarget::ItemMenu;
+  answer.Target = PlotDoubleClickTarget::ItemMenu;
   answer.At = pt;
   answer.MoveEntries = selected == 1 && objects.size() > 1;
   if (selected == 1 && examined && examined->ObjectType == PlotObjecttype::PPolyLine &&
@@ -87,7 +84,7 @@ bool ObjectMenu(PlotPoint pt, DoubleClickAnswer& answer) {
 // click.
 void AxisOrPlot(PlotPoint pt, DoubleClickAnswer& answer) {
   const PlotWorkingCopy& w = WorkingPlot;
-  const auto open = [&](DoubleClickTarget target, int axisNo) {
+  const auto open = [&](PlotDoubleClickTarget target, int axisNo) {
     UnselectAll();
     answer.Target = target;
     answer.AxisNo = axisNo;
@@ -98,23 +95,23 @@ void AxisOrPlot(PlotPoint pt, DoubleClickAnswer& answer) {
     const std::int64_t dx = pt.X - (w.H0 + r), dy = pt.Y - (w.VMax + r);
     const std::int64_t distance2 = dx * dx + dy * dy;
     if (distance2 <= r * r)
-      open(DoubleClickTarget::ModifyPlot, 0);
+      open(PlotDoubleClickTarget::ModifyPlot, 0);
     else if (distance2 <= (r + PolarAxisReach) * (r + PolarAxisReach))
-      open(DoubleClickTarget::ModifyAxis, 2);
+      open(PlotDoubleClickTarget::ModifyAxis, 2);
     return;
   }
   const bool is3D = type == PlotTypeInd::Plot3D;
   const PlotBands& bands = PlotWindowBands;
   if (InRect(pt, bands.X1AxisRect) && !is3D)
-    open(DoubleClickTarget::ModifyAxis, 1);
+    open(PlotDoubleClickTarget::ModifyAxis, 1);
   else if (InRect(pt, bands.Y1AxisRect))
-    open(DoubleClickTarget::ModifyAxis, 2);
+    open(PlotDoubleClickTarget::ModifyAxis, 2);
   else if (InRect(pt, bands.X2AxisRect) && X2ScaleExists())
-    open(DoubleClickTarget::ModifyAxis, 0);
+    open(PlotDoubleClickTarget::ModifyAxis, 0);
   else if (InRect(pt, bands.Y2AxisRect) && Y2ScaleExists())
-    open(DoubleClickTarget::ModifyAxis, 3);
+    open(PlotDoubleClickTarget::ModifyAxis, 3);
   else if (InRect(pt, w.PlotRect()) && !is3D)
-    open(DoubleClickTarget::ModifyPlot, 0);
+    open(PlotDoubleClickTarget::ModifyPlot, 0);
 }
 
 // A click that opened nothing shows or hides the tool bar; every
@@ -170,13 +167,13 @@ DoubleClickAnswer PlotDoubleClick(PlotMouseEditor& editor) {
   ClearUndo();
   if (toolBar) {
     if (NTextItemsSelected() > 0 && w.SelectedTextNo >= 0) {
-      answer.Target = DoubleClickTarget::PlotText;
+      answer.Target = PlotDoubleClickTarget::PlotText;
       return answer;
     }
     if (ObjectMenu(pt, answer)) return answer;
   }
   AxisOrPlot(pt, answer);
-  if (answer.Target == DoubleClickTarget::None) EndDoubleClick(false);
+  if (answer.Target == PlotDoubleClickTarget::None) EndDoubleClick(false);
   return answer;
 }
 

@@ -13,7 +13,7 @@
 
 namespace zol {
 
-enum class DoubleClickTarget : std::uint8_t {
+enum class PlotDoubleClickTarget : std::uint8_t {
   None,        // nothing to open (the tool bar may have been toggled)
   PlotText,    // the Plot text dialog on the selected text item
   ItemMenu,    // the item menu over the selected objects
@@ -22,7 +22,7 @@ enum class DoubleClickTarget : std::uint8_t {
 };
 
 struct DoubleClickAnswer {
-  DoubleClickTarget Target = DoubleClickTarget::None;
+  PlotDoubleClickTarget Target = PlotDoubleClickTarget::None;
   int AxisNo = 0;  // 0 upper X, 1 lower X, 2 left Y (polar: radial), 3 right Y
   // The item menu's entries: the four move entries, Add Point and Delete
   // Point.

@@ -11,6 +11,7 @@
 #include "plot/plot_undo.h"
 #include "plot/plot_view_link.h"
 #include "windows/plot/plot_items.h"
+#include "windows/plot/plot_rects.h"
 
 namespace zol {
 
@@ -26,16 +27,6 @@ void ResetHitTest() {
   LastPt = {NoCrossHair, 0};
 }
 ZOL_RESET_HOOK(ResetHitTest)
-
-bool InRect(PlotPoint p, const TRect& r) {
-  return r.Left <= p.X && p.X < r.Right && r.Top <= p.Y && p.Y < r.Bottom;
-}
-
-TRect Normalised(TRect r) {
-  if (r.Right < r.Left) std::swap(r.Left, r.Right);
-  if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
-  return r;
-}
 
 TRect Grown(TRect r, int by) { return {r.Left - by, r.Top - by, r.Right + by, r.Bottom + by}; }
 

@@ -15,6 +15,8 @@
 #include "windows/plot/plot_animation.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_window_geometry.h"
+#include "windows/plot/plot_small_ints.h"
+#include "windows/plot/plot_rects.h"
 
 namespace zol {
 
@@ -28,19 +30,9 @@ constexpr int MinPlotSide = 10;
 constexpr int MinPlotLeft = 50;
 constexpr int PlotTopBelowTabs = 15;
 
-bool InRect(PlotPoint p, const TRect& r) {
-  return r.Left <= p.X && p.X < r.Right && r.Top <= p.Y && p.Y < r.Bottom;
-}
-
 TRect ToRect(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-TRect Normalised(TRect r) {
-  if (r.Right < r.Left) std::swap(r.Left, r.Right);
-  if (r.Bottom < r.Top) std::swap(r.Top, r.Bottom);
-  return r;
-}
-
-bool Contains(const TRect& outer, const TRect& inner) {
+bool ContainsRect(const TRect& outer, const TRect& inner) {
   return outer.Left <= inner.Left && inner.Right <= outer.Right && outer.Top <= inner.Top &&
          inner.Bottom <= outer.Bottom;
 }
@@ -115,24 +107,20 @@ PlotObjectRec* OnlySelectedObject() {
   return found;
 }
 
-SmallInt Small(std::int64_t v) {
-  return static_cast<SmallInt>(std::clamp<std::int64_t>(v, -32768, 32767));
-}
-
 // After a handle moved: the proportions w0 : h0 of the box before.
 void KeepProportions(SmallRect& r, TObjectID id, std::int64_t w0, std::int64_t h0) {
   const Extended width = r.Right - r.Left, height = r.Bottom - r.Top;
   switch (id) {
     case TObjectID::Box1:
     case TObjectID::Box3:
-      if (w0 != 0) r.Top = Small(r.Bottom - RoundReal(width * h0 / w0));
+      if (w0 != 0) r.Top = ClampedSmall(r.Bottom - RoundReal(width * h0 / w0));
       break;
     case TObjectID::Box2:
     case TObjectID::Box6:
-      if (h0 != 0) r.Right = Small(r.Left + RoundReal(height / h0 * w0));
+      if (h0 != 0) r.Right = ClampedSmall(r.Left + RoundReal(height / h0 * w0));
       break;
     default:
-      if (w0 != 0) r.Bottom = Small(r.Top + RoundReal(h0 * width / w0));
+      if (w0 != 0) r.Bottom = ClampedSmall(r.Top + RoundReal(h0 * width / w0));
       break;
   }
 }
@@ -143,7 +131,7 @@ void DragHandle(PlotObjectRec& object, TObjectID id, PlotPoint p, bool shift) {
   SmallRect& r = object.theRect;
   const std::int64_t w0 = object.myCopyRect.Right - object.myCopyRect.Left;
   const std::int64_t h0 = object.myCopyRect.Bottom - object.myCopyRect.Top;
-  const SmallInt x = Small(p.X), y = Small(p.Y);
+  const SmallInt x = ClampedSmall(p.X), y = ClampedSmall(p.Y);
   switch (id) {
     case TObjectID::Box1: r.Left = x, r.Top = y; break;
     case TObjectID::Box2: r.Top = y; break;
@@ -448,14 +436,14 @@ void PlotMouseEditor::DragObjects(int dx, int dy, PlotPoint at, bool shift) {
       break;
     case TObjectID::Corner1: {
       const PlotPoint p = shift ? ConstrainLineEnd({r.Right, r.Bottom}, at) : at;
-      r.Left = Small(p.X);
-      r.Top = Small(p.Y);
+      r.Left = ClampedSmall(p.X);
+      r.Top = ClampedSmall(p.Y);
       break;
     }
     case TObjectID::Corner2: {
       const PlotPoint p = shift ? ConstrainLineEnd({r.Left, r.Top}, at) : at;
-      r.Right = Small(p.X);
-      r.Bottom = Small(p.Y);
+      r.Right = ClampedSmall(p.X);
+      r.Bottom = ClampedSmall(p.Y);
       break;
     }
     case TObjectID::RTF: break;
@@ -468,8 +456,8 @@ void PlotMouseEditor::DragTexts(int dx, int dy) {
     if (!text->Selected) continue;
     const PlotPoint moved = MoveKeptInWindow(text->theRect, dx, dy);
     if (text->PointNo > 0) {
-      text->PointOffsetX = Small(text->PointOffsetX + moved.X);
-      text->PointOffsetY = Small(text->PointOffsetY + moved.Y);
+      text->PointOffsetX = ClampedSmall(text->PointOffsetX + moved.X);
+      text->PointOffsetY = ClampedSmall(text->PointOffsetY + moved.Y);
     }
   }
 }
@@ -506,7 +494,7 @@ void PlotMouseEditor::Release(PlotMouseButton button, PlotPoint /*client*/, Plot
   if (Resizeit) {
     Resizeit = false;
     ResizePlotRect({static_cast<SmallInt>(PlotRect.Left), static_cast<SmallInt>(PlotRect.Top),
-                    Small(PlotRect.Right), Small(PlotRect.Bottom)},
+                    ClampedSmall(PlotRect.Right), ClampedSmall(PlotRect.Bottom)},
                    mods.Ctrl);
     PlotView().Repaint();
   }
@@ -567,7 +555,7 @@ void PlotMouseEditor::SelectInside(const TRect& band) {
   PlotWorkingCopy& w = WorkingPlot;
   for (std::size_t i = 0; i < w.PlotTextList->size(); ++i) {
     PlotTextRec& text = *(*w.PlotTextList)[i];
-    if (!Contains(band, Normalised(ToRect(text.theRect)))) continue;
+    if (!ContainsRect(band, Normalised(ToRect(text.theRect)))) continue;
     text.Selected = true;
     if (w.FirstSelected < 0) {
       w.FirstSelected = static_cast<std::int32_t>(i);
@@ -579,7 +567,7 @@ void PlotMouseEditor::SelectInside(const TRect& band) {
   for (std::size_t i = 0; i < w.PlotObjectList->size(); ++i) {
     PlotObjectRec& object = *(*w.PlotObjectList)[i];
     if (object.ObjectType == PlotObjecttype::PPolyLine) object.theRect = PolyBounds(object);
-    if (!Contains(band, Normalised(ToRect(object.theRect)))) continue;
+    if (!ContainsRect(band, Normalised(ToRect(object.theRect)))) continue;
     object.Selected = true;
     if (w.FirstSelected < 0) {
       w.FirstSelected = static_cast<std::int32_t>(i);

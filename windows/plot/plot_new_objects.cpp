@@ -12,6 +12,7 @@
 #include "plot/plot_undo.h"
 #include "plot/plot_view_link.h"
 #include "windows/plot/plot_items.h"
+#include "windows/plot/plot_small_ints.h"
 
 namespace zol {
 
@@ -30,8 +31,6 @@ PlotObjecttype KindOf(DrawTool tool) {
 }
 
 int Sign(long long v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-SmallInt Small(int v) { return static_cast<SmallInt>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
 
@@ -190,8 +189,8 @@ void ObjectDrawing::Finish() {
       (*object.Pts)[i] = {points_[i].X + scroll_.X, points_[i].Y + scroll_.Y};
     UpdatePolyBounds(object);
   } else {
-    object.theRect = {Small(start_.X + scroll_.X), Small(start_.Y + scroll_.Y),
-                      Small(end_.X + scroll_.X), Small(end_.Y + scroll_.Y)};
+    object.theRect = {ClampedSmall(start_.X + scroll_.X), ClampedSmall(start_.Y + scroll_.Y),
+                      ClampedSmall(end_.X + scroll_.X), ClampedSmall(end_.Y + scroll_.Y)};
   }
   object.myCopyRect = object.theRect;
   WorkingPlot.PlotObjectList->push_back(std::move(object_));

@@ -10,6 +10,7 @@
 #include "plot/plot_list.h"
 #include "plot/plot_picture_renderer.h"
 #include "windows/plot/plot_items.h"
+#include "windows/plot/plot_small_ints.h"
 
 namespace zol {
 
@@ -32,8 +33,6 @@ constexpr int PictureOrigin = 250;
 constexpr int BitmapMargin = 40;
 constexpr int BandLegendRoom = 80;
 constexpr int LeftRoom = 20;
-
-SmallInt Small(long long v) { return static_cast<SmallInt>(std::clamp(v, -32768LL, 32767LL)); }
 
 struct Extent {
   long long Left = 1000000, Top = 1000000, Right = -1000000, Bottom = -1000000;
@@ -152,19 +151,20 @@ PictureSize2D PlotPictureCopy::MapForPicture(Extended scale, bool bitmap) {
   // Everything shifted so that the extent starts at (20, 0).
   const long long dx = LeftRoom - e.Left, dy = -e.Top;
   if (bitmap) PlotMinMax = {0, 0, 0, 0};
-  w.H0 = Small(p[0] + dx);
-  w.VMax = Small(p[1] + dy);
-  w.HMax = Small(p[2] + dx);
-  w.V0 = Small(p[3] + dy);
+  w.H0 = ClampedSmall(p[0] + dx);
+  w.VMax = ClampedSmall(p[1] + dy);
+  w.HMax = ClampedSmall(p[2] + dx);
+  w.V0 = ClampedSmall(p[3] + dy);
   w.PlotWInfo.PlotClipRect = {w.H0, w.VMax, w.HMax, w.V0};
   for (std::size_t i = 0; i < texts.size(); ++i)
-    (*w.PlotTextList)[i]->theRect = {Small(texts[i][0] + dx), Small(texts[i][1] + dy), 999, 999};
+    (*w.PlotTextList)[i]->theRect = {ClampedSmall(texts[i][0] + dx), ClampedSmall(texts[i][1] + dy),
+                                     999, 999};
   for (std::size_t i = 0; i < objects.size(); ++i) {
     PlotObjectRec& object = *(*w.PlotObjectList)[i];
-    object.theRect = {Small(objects[i][0] + dx), Small(objects[i][1] + dy),
-                      Small(objects[i][2] + dx), Small(objects[i][3] + dy)};
+    object.theRect = {ClampedSmall(objects[i][0] + dx), ClampedSmall(objects[i][1] + dy),
+                      ClampedSmall(objects[i][2] + dx), ClampedSmall(objects[i][3] + dy)};
     for (std::size_t k = 0; k < points[i].size(); ++k)
-      (*object.Pts)[k] = {Small(points[i][k][0] + dx), Small(points[i][k][1] + dy)};
+      (*object.Pts)[k] = {ClampedSmall(points[i][k][0] + dx), ClampedSmall(points[i][k][1] + dy)};
   }
   const long long width = e.Right - e.Left + 2 * LeftRoom, height = e.Bottom - e.Top + LeftRoom;
   return {static_cast<int>(std::min(width, 1LL << 30)),

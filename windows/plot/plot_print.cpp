@@ -11,6 +11,7 @@
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "windows/plot/kept_plot.h"
+#include "windows/plot/plot_small_ints.h"
 
 namespace zol {
 
@@ -22,8 +23,6 @@ constexpr std::size_t LaterLineSearchStart = 50;
 constexpr int DescriptionLines = 3;
 
 bool BreakCharacter(char c) { return c == ' ' || c == '+' || c == '-' || c == '^'; }
-
-SmallInt Small(long long v) { return static_cast<SmallInt>(std::clamp(v, -32768LL, 32767LL)); }
 
 }  // namespace
 
@@ -121,11 +120,11 @@ void PrintPlot(PlotCanvas& canvas, const PlotPrintText& text, int xDotsInInch, i
   const KeptPlot kept = KeepPlot();
   int shift = 0;
   const auto mapX = [&](long long x) {
-    return Small(static_cast<long long>((x - extent.Left) * DrawScale) + PrintLeftMargin +
-                 PrintLeftMargin / 2 + shift);
+    return ClampedSmall(static_cast<long long>((x - extent.Left) * DrawScale) + PrintLeftMargin +
+                        PrintLeftMargin / 2 + shift);
   };
   const auto mapY = [&](long long v) {
-    return Small(static_cast<long long>((v - extent.Top) * DrawScale) + y);
+    return ClampedSmall(static_cast<long long>((v - extent.Top) * DrawScale) + y);
   };
   const SmallRect& clip = settings.PlotClipRect;
   w.H0 = mapX(clip.Left);
@@ -139,8 +138,8 @@ void PrintPlot(PlotCanvas& canvas, const PlotPrintText& text, int xDotsInInch, i
                 w.H0;
   const int newH0 = (PrintPageWidth - e) / 2 - PrintRightMargin / 4;
   shift = newH0 - w.H0;
-  w.H0 = Small(newH0);
-  w.HMax = Small(newH0 + plotWidth);
+  w.H0 = ClampedSmall(newH0);
+  w.HMax = ClampedSmall(newH0 + plotWidth);
   w.PlotWInfo.PlotClipRect = {w.H0, w.VMax, w.HMax, w.V0};
   for (auto& item : *w.PlotTextList) {
     item->myCopyRect = item->theRect;

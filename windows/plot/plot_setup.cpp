@@ -32,6 +32,7 @@
 #include "plot/plot_view_link.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "windows/plot/plot_axis_numbers.h"
 
 namespace zol {
 
@@ -46,7 +47,6 @@ constexpr int FirstBarSymbol = 16;
 constexpr int DefaultSegments = 12;
 constexpr Extended UnsetLimitVariable = -9999;
 constexpr Extended LimitOfUnsetVariable = 0.01L;
-constexpr int LowerX = 1;
 
 std::string Cut(std::string s, std::size_t n) {
   if (s.size() > n) s.resize(n);

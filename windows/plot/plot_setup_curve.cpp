@@ -21,12 +21,12 @@
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/plot/plot_setup.h"
+#include "windows/plot/plot_axis_numbers.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int LowerX = 1, LeftY = 2, RightY = 3, UpperX = 0;
 // An upper-scale title above this line moves the whole plot down.
 constexpr int TopMargin = 30;
 

@@ -13,6 +13,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/sounds.h"
+#include "core/text_helpers.h"
 #include "plot/curve_names.h"
 #include "plot/formatted_text.h"
 #include "plot/hot_wire.h"
@@ -28,10 +29,6 @@ namespace {
 
 constexpr char AccentByte = 1;
 constexpr unsigned char DegreeSign = 176;
-
-bool Contains(const std::string& s, const std::string& part) {
-  return s.find(part) != std::string::npos;
-}
 
 // A whole number of at least 1 (blanks around it allowed).
 std::optional<int> SizeValue(const std::string& text) {

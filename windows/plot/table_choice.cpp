@@ -57,7 +57,7 @@ int TableChoice::TableID() const {
 
 namespace {
 
-const VariableRec* ColumnVariable(int kind, const TDataLink* link) {
+const VariableRec* TableColumnVariable(int kind, const TDataLink* link) {
   if (kind != ParametricKind && kind != IntegralKind) return nullptr;
   return MainBlock && link->VarNo >= 1 && link->VarNo <= MainBlock->NVars
              ? MainBlock->Variable[link->VarNo]
@@ -69,7 +69,7 @@ const VariableRec* ColumnVariable(int kind, const TDataLink* link) {
 std::string ColumnName(int kind, const TDataLink* link) {
   if (!link) return {};
   if (kind != ParametricKind && kind != IntegralKind) return DataLinkColumnName(link);
-  const VariableRec* v = ColumnVariable(kind, link);
+  const VariableRec* v = TableColumnVariable(kind, link);
   return v ? v->Name : "";
 }
 
@@ -79,7 +79,7 @@ void FillColumnNames(int kind, SetupList& list) {
   const TableForm* window =
       kind >= ParametricKind && kind <= IntegralKind ? TableWindows[kind] : nullptr;
   for (const TDataLink* l = window ? window->FirstDataLink : nullptr; l; l = l->Next) {
-    const VariableRec* v = ColumnVariable(kind, l);
+    const VariableRec* v = TableColumnVariable(kind, l);
     list.Add(ColumnName(kind, l),
              kind == ParametricKind ? v && v->isStringVar : kind != IntegralKind && l->isStrVar);
   }

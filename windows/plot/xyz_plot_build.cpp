@@ -26,12 +26,12 @@
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/plot/xyz_plot_setup.h"
+#include "windows/plot/plot_axis_numbers.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int LowerX = 1, LeftY = 2;
 constexpr std::size_t MaxColumnText = 30;
 constexpr int IsolineLevelLimit = 50, BandLevelLimit = 250;
 constexpr Extended TableBlockSource = -99;

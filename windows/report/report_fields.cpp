@@ -122,7 +122,7 @@ std::vector<FieldPlace> FieldsOf(const std::vector<Cell>& cells, std::size_t par
   return fields;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+bool StartsWithUpperPrefix(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
     if (std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
@@ -176,7 +176,7 @@ ComposedText Compose(FieldKind kind, const VariableRec& var) {
     case FieldKind::NameValue: text = name + "=" + ValueText(var); break;
   }
   if ((kind == FieldKind::NameValueUnits || kind == FieldKind::NameValue) &&
-      StartsWithNoCase(text, "DELTA")) {
+      StartsWithUpperPrefix(text, "DELTA")) {
     text.replace(0, 5, std::string{SymbolMarker, 'D'});
   }
   ComposedText composed;

@@ -11,6 +11,7 @@
 #include "core/variable_lookup.h"
 #include "core/windows/solution_window.h"
 #include "units/equation_unit_check.h"
+#include "windows/solution/solution_texts.h"
 
 namespace zol {
 
@@ -18,7 +19,6 @@ std::vector<FormatBackupRec> FormatBackupList;
 
 namespace {
 
-constexpr std::size_t MaxUnitsLength = 30;
 constexpr char MiddleDot = '\xB7';
 
 bool IsKeyTab(const std::string& tab) { return tab == "Main" || tab == "Key Variables"; }
@@ -106,7 +106,7 @@ std::int32_t KeyVariableCount() {
 std::string DialogUnits(const std::string& typed) {
   std::string units = TrimBlanks(typed);
   std::replace(units.begin(), units.end(), ' ', MiddleDot);
-  if (units.size() > MaxUnitsLength) units.resize(MaxUnitsLength);
+  if (units.size() > MaxSolutionUnitsLength) units.resize(MaxSolutionUnitsLength);
   return units;
 }
 

@@ -60,7 +60,7 @@ inline constexpr RgbColor SolutionPurple{128, 0, 128};
 
 // WriteStr colour codes.
 enum WriteStrColor {
-  PlainText = 1,
+  PlainStyleText = 1,
   RedText = 2,
   BlueText = 3,
   GreenText = 4,
@@ -118,7 +118,7 @@ class SolutionCanvas {
 
 // Draws a variable's name at column x of line y (x advances past it), with
 // Greek letters, subscripts, superscripts and accents; fc as for WriteStr,
-// style PlainText or BoldText.
+// style PlainStyleText or BoldText.
 void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, int fc, int style);
 
 // Draws units at column x of line y with raised exponents and the ohm sign,

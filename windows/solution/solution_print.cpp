@@ -8,8 +8,6 @@ namespace zol {
 
 namespace {
 
-constexpr RgbColor Black{0, 0, 0};
-
 TRect Shifted(const TRect& rect, int dx) {
   return {rect.Left + dx, rect.Top, rect.Right + dx, rect.Bottom};
 }
@@ -51,7 +49,7 @@ void DrawSolutionItem(const SolutionItem& item, int offsetX) {
       break;
     case SolutionItemKind::Fill: page.FillBand(Shifted(item.Rect, offsetX), item.Color); break;
     case SolutionItemKind::Underline:
-      page.Line({x, item.Y}, {x + item.W, item.Y}, stroke, Black);
+      page.Line({x, item.Y}, {x + item.W, item.Y}, stroke, SolutionBlack);
       break;
     case SolutionItemKind::Frame: {
       const TRect r = Shifted(item.Rect, offsetX);
@@ -60,20 +58,23 @@ void DrawSolutionItem(const SolutionItem& item, int offsetX) {
                      {r.Right, r.Bottom},
                      {r.Left, r.Bottom},
                      {r.Left, r.Top}},
-                    stroke, Black);
+                    stroke, SolutionBlack);
       break;
     }
-    case SolutionItemKind::Bar: page.Line({x, item.Y}, {x + item.W, item.Y}, stroke, Black); break;
+    case SolutionItemKind::Bar:
+      page.Line({x, item.Y}, {x + item.W, item.Y}, stroke, SolutionBlack);
+      break;
     case SolutionItemKind::Hat: {
       const int rise = std::max(2, item.W / 4);
       page.PolyLine({{x, item.Y + rise}, {x + item.W / 2, item.Y}, {x + item.W, item.Y + rise}},
-                    stroke, Black);
+                    stroke, SolutionBlack);
       break;
     }
     case SolutionItemKind::Invert: break;  // the selection stays on the screen
     case SolutionItemKind::Dot: {
-      const RgbColor fill = Black;
-      page.Ellipse({x - item.W, item.Y - item.W, x + item.W, item.Y + item.W}, 0, Black, &fill);
+      const RgbColor fill = SolutionBlack;
+      page.Ellipse({x - item.W, item.Y - item.W, x + item.W, item.Y + item.W}, 0, SolutionBlack,
+                   &fill);
       break;
     }
   }

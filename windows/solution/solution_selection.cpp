@@ -13,7 +13,7 @@ namespace zol {
 
 namespace {
 
-bool Contains(const TRect& rect, int x, int y) {
+bool RectContains(const TRect& rect, int x, int y) {
   return x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom;
 }
 
@@ -67,7 +67,7 @@ namespace {
 ParRec* LocalAt(std::int32_t routineNo, int x, int y) {
   for (ParRec* p = UserFunctions[static_cast<std::size_t>(routineNo)]->FirstParHndl; p != nullptr;
        p = p->next)
-    if (Contains(p->SolnRect, x, y)) return p;
+    if (RectContains(p->SolnRect, x, y)) return p;
   return nullptr;
 }
 
@@ -80,7 +80,7 @@ std::int32_t VariableAt(const BlockRec& block, int x, int y, bool skipArrayEleme
     const VariableRec& v = *block.Var(n);
     if (v.Show == 0) continue;
     if (skipArrayElements && v.ArrayNo != NoArrayNo) continue;
-    if (Contains(v.SolnRect, x, y)) return n;
+    if (RectContains(v.SolnRect, x, y)) return n;
   }
   return 0;
 }
@@ -90,7 +90,7 @@ std::int32_t VariableAt(const BlockRec& block, int x, int y, bool skipArrayEleme
 std::int32_t KeyVariableAt(int x, int y) {
   for (int i = 1; i <= KeyVarCount && i < static_cast<int>(KeyVarList.size()); ++i) {
     const VariableRec* v = VariableOf(MainBlock, KeyVarList[static_cast<std::size_t>(i)]);
-    if (v != nullptr && v->Show != 0 && Contains(v->SolnRect, x, y))
+    if (v != nullptr && v->Show != 0 && RectContains(v->SolnRect, x, y))
       return KeyVarList[static_cast<std::size_t>(i)];
   }
   return 0;
@@ -155,8 +155,8 @@ SolutionClickResult ClickSolution(SolutionView& view, SolutionSelection& selecti
       hit = ToggleVariableAt(*MainBlock, selection, x, y, uncertaintyResults);
     if (hit) return SolutionClickResult::Toggled;
   }
-  if (Contains(view.WarningBox, x, y)) return SolutionClickResult::Warnings;
-  if (Contains(view.ArraysBox, x, y)) return SolutionClickResult::Arrays;
+  if (RectContains(view.WarningBox, x, y)) return SolutionClickResult::Warnings;
+  if (RectContains(view.ArraysBox, x, y)) return SolutionClickResult::Arrays;
   UnselectSolution(selection);
   return SolutionClickResult::Unselected;
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr Extended DegreesPerRadian = 180 / 3.14159265359L;
 constexpr Extended NegligiblePart = 1E-6L;
-constexpr std::size_t MaxUnitsLength = 30;
 
 const VariableRec* PartnerOf(const BlockRec& block, const VariableRec& v) {
   if (v.PVarNo < 1 || v.PVarNo > block.NVars) return nullptr;
@@ -64,7 +63,7 @@ std::string ComplexValueText(const BlockRec& block, std::int32_t varNo, int cs,
 
 std::string UnitsText(const std::string& units) {
   if (units.empty()) return {};
-  std::string text = units.substr(0, MaxUnitsLength);
+  std::string text = units.substr(0, MaxSolutionUnitsLength);
   if (text != "-") text = StringVariableText(text, 0, false);
   return text.empty() ? std::string() : "[" + text + "]";
 }

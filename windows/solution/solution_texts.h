@@ -4,6 +4,7 @@
 // file needs only the model.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ inline constexpr char AngleMarkChar = '<';
 // The angle sign of the Symbol font, the degree sign of code page 1252.
 inline constexpr char SymbolAngleSign = '\xD0';
 inline constexpr char DegreeSign = '\xB0';
+// The longest units text the window shows and its dialogs take.
+inline constexpr std::size_t MaxSolutionUnitsLength = 30;
 
 // Polar form of (x, y): the radius and the angle in radians, -pi given as +pi.
 using PolarConversion = void (*)(Extended x, Extended y, Extended& radius, Extended& angle);

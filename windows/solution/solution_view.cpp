@@ -330,7 +330,7 @@ struct SolutionView::Pass {
     const std::string share = ShareText(UncertaintyShare(i, j));
     const int column =
         ((headingWidth - (static_cast<int>(share.size()) + 1) * CW()) / 2 + base * CW()) / CW();
-    canvas.WriteStr(column, line, 0, PlainText, share);
+    canvas.WriteStr(column, line, 0, PlainStyleText, share);
   }
 
   static void ReplaceAll255(std::string& text) {
@@ -346,7 +346,7 @@ struct SolutionView::Pass {
                 CellLook look = CellLook::Formatted) {
     FormatCode code = UnpackFormatCode(std::abs(v.Show));
     if (look == CellLook::Plain) code = {code.ComplexStyle, 0, 0, 1};
-    const int style = code.Highlight == 3 ? BoldText : PlainText;
+    const int style = code.Highlight == 3 ? BoldText : PlainStyleText;
     int fc = code.ForeColor;
     if (facts.EvalBlock > 0 && v.DebugBlock >= facts.EvalBlock) fc = 6;
     const std::size_t firstItem = canvas.Items.size();
@@ -506,7 +506,7 @@ struct SolutionView::Pass {
 
   void DrawLocal(ParRec& p, int x) {
     const FormatCode code = UnpackFormatCode(std::abs(p.Show));
-    const int style = code.Highlight == 3 ? BoldText : PlainText;
+    const int style = code.Highlight == 3 ? BoldText : PlainStyleText;
     const std::size_t firstItem = canvas.Items.size();
     TRect rect;
     rect.Left = rect.Right = x * CW() - 3;
@@ -668,14 +668,14 @@ struct SolutionView::Pass {
       x += (canvas.SWidth + CW() - 1) / CW();
     };
     write(SymbolText, partial);
-    DrawVariableName(canvas, x, line, MainBlock->Var(c)->Name, 0, PlainText);
-    write(PlainText, "/");
+    DrawVariableName(canvas, x, line, MainBlock->Var(c)->Name, 0, PlainStyleText);
+    write(PlainStyleText, "/");
     write(SymbolText, partial);
     const VariableRec& measured = *MainBlock->Var(m);
     DrawVariableName(canvas, x, line,
                      moduleSection ? ShownName(measured, *moduleSection) : measured.Name, 0,
-                     PlainText);
-    write(PlainText, " = " + ValueToText(measured.DisplayF, derivative) + " ");
+                     PlainStyleText);
+    write(PlainStyleText, " = " + ValueToText(measured.DisplayF, derivative) + " ");
   }
 
   // Every calculated variable with its uncertainty, and under it each

@@ -9,12 +9,11 @@
 #include "core/types.h"
 #include "tables/table_form.h"
 #include "windows/tables/column_fill.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
 
 namespace {
-
-TableForm* ParametricWindow() { return TableWindows[ParametricKind]; }
 
 bool StringColumn(const TDataLink& link) { return link.isStrVar || link.LForm.Style == StrVar; }
 

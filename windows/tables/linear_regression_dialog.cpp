@@ -1,8 +1,8 @@
 #include "windows/tables/linear_regression_dialog.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/charsets.h"
 #include "core/desktop.h"
 #include "core/error_state.h"
 #include "core/number_text.h"
@@ -21,8 +21,6 @@ namespace {
 constexpr TRect NoRect{-1, -1, -1, -1};
 // The "*" of a product is drawn as a centred dot (code page 1252).
 constexpr const char* ProductDot = "\xB7";
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // A "+" or "-" that is the sign of a number's exponent (after the "E" of
 // 1.5E-03) belongs to the number.

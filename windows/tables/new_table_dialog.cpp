@@ -18,17 +18,11 @@
 #include "tables/table_insert.h"
 #include "tables/table_store.h"
 #include "windows/tables/table_editing.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
 
 namespace {
-
-TableForm* ParametricWindow() { return TableWindows[ParametricKind]; }
-
-VariableRec* MainVariable(std::int32_t varNo) {
-  if (!MainBlock || varNo < 1 || varNo > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[varNo];
-}
 
 bool AnySelected(const std::vector<VariableItem>& list) {
   return std::any_of(list.begin(), list.end(), [](const VariableItem& i) { return i.Selected; });
@@ -87,7 +81,7 @@ void NewTableForm::FillVarList() {
   const BlockRec& block = *MainBlock;
   for (std::int32_t i = 1; i <= block.NAlphaVar; ++i) {
     const std::int32_t varNo = block.AlphaVar[i];
-    const VariableRec* var = MainVariable(varNo);
+    const VariableRec* var = ColumnMainVariable(varNo);
     if (!var) continue;
     std::string name = var->Name.substr(0, 30);
     if (name.empty() || name.front() == '@' || var->InUse == -9) continue;
@@ -125,7 +119,7 @@ void NewTableForm::ListShownColumns() {
       VarList.erase(offered);
       continue;
     }
-    const VariableRec* var = MainVariable(link->VarNo);
+    const VariableRec* var = ColumnMainVariable(link->VarNo);
     TableList.push_back({var ? var->Name : DataLinkColumnName(link), link->VarNo, false});
   }
 }
@@ -234,7 +228,7 @@ bool NewTableForm::ApplyToShownTable() {
       }
       const VariableItem& item = TableList[i - 1];
       link->VarNo = item.VarNo;
-      if (const VariableRec* var = MainVariable(item.VarNo)) {
+      if (const VariableRec* var = ColumnMainVariable(item.VarNo)) {
         link->Title = var->Name;
         link->LForm = var->DisplayF;
         link->isStrVar = var->isStringVar;
@@ -385,7 +379,7 @@ void NewTableForm::RestoreSnapshots() {
     std::swap(table->FirstDataLink, s.FirstDataLink);
     GridTakesColumns(*table);
     for (const TDataLink* link = table->FirstDataLink; link; link = link->Next)
-      if (VariableRec* var = MainVariable(link->VarNo)) var->DisplayF = link->LForm;
+      if (VariableRec* var = ColumnMainVariable(link->VarNo)) var->DisplayF = link->LForm;
     ColumnVarsFromColumns(*table);
     table->ManageRowInfo();
     table->MultipleTableRefresh();

@@ -26,12 +26,11 @@
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
 #include "tables/table_store.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
 
 namespace {
-
-TableForm* ParametricWindow() { return TableWindows[ParametricKind]; }
 
 std::int32_t ItemOf(const std::vector<RunVariableItem>& list, std::int32_t varNo) {
   for (std::size_t i = 0; i < list.size(); ++i)

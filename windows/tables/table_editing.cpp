@@ -16,6 +16,7 @@
 #include "core/sounds.h"
 #include "tables/table_insert.h"
 #include "windows/tables/table_clipboard.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
 
@@ -23,15 +24,6 @@ namespace {
 
 bool KeepsUndo(const TableForm& table) {
   return table.TN == ParametricKind || table.TN == LookupKind;
-}
-
-void Repaint(TableForm& table) {
-  if (table.Screen) table.Screen->Repaint();
-}
-
-VariableRec* MainVariable(std::int32_t varNo) {
-  if (!MainBlock || varNo < 1 || varNo > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[varNo];
 }
 
 // The columns renumbered by position; the Parametric window's column
@@ -64,7 +56,7 @@ bool DeleteShownTable(TableForm& table) {
   table.DeleteSingleTable(table.MultipleTableID);
   table.TabIndex = 0;
   table.TabControl1Change();
-  Repaint(table);
+  RepaintTable(table);
   return false;
 }
 
@@ -81,7 +73,7 @@ void EmptyCells(TableForm& table, const TRect& block) {
   }
   DocumentSaved = false;
   ClearSelection(table);
-  Repaint(table);
+  RepaintTable(table);
 }
 
 }  // namespace
@@ -175,12 +167,12 @@ void Undo(TableForm& table) {
     // now shown at that position.
     RenumberColumns(table);
     for (TDataLink* link = table.FirstDataLink; link; link = link->Next)
-      if (VariableRec* v = MainVariable(link->VarNo)) v->DisplayF = link->LForm;
+      if (VariableRec* v = ColumnMainVariable(link->VarNo)) v->DisplayF = link->LForm;
     LastRun = std::min(LastRun, TableNR[table.TN]);
   }
   table.ManageRowInfo();
   table.MultipleTableRefresh();
-  Repaint(table);
+  RepaintTable(table);
 }
 
 bool Clear(TableForm& table) {
@@ -199,7 +191,7 @@ bool Clear(TableForm& table) {
     const std::int32_t bottom = std::min(s.Bottom, TableNR[table.TN]);
     if (bottom >= s.Top) InsertTableRows(table.TN, -(bottom - s.Top + 1), s.Top - 1);
     ClearSelection(table);
-    Repaint(table);
+    RepaintTable(table);
     return false;
   }
   if (s.Top > 1 || s.Bottom < lastRow) {
@@ -214,7 +206,7 @@ bool Clear(TableForm& table) {
       if (DeleteColumn(table, *it)) return true;
     ClearSelection(table);
     table.MultipleTableRefresh();
-    Repaint(table);
+    RepaintTable(table);
     return false;
   }
   if (!ConfirmTableDeletion(table)) return false;
@@ -229,7 +221,7 @@ void ClearRows(TableForm& table) {
     for (std::int32_t c = 1; c < table.Grid.ColCount; ++c)
       table.SetmyCell(0, UnsetValue, table.TN, r, c, 0);
   ClearSelection(table);
-  Repaint(table);
+  RepaintTable(table);
 }
 
 bool InsertDeleteRows(TableForm& table, std::int32_t After, std::int32_t NAddRows) {
@@ -238,7 +230,7 @@ bool InsertDeleteRows(TableForm& table, std::int32_t After, std::int32_t NAddRow
   const std::int32_t before = TableNR[table.TN];
   InsertTableRows(table.TN, NAddRows, After);
   const bool changed = TableNR[table.TN] != before || NAddRows == 0;
-  Repaint(table);
+  RepaintTable(table);
   return changed;
 }
 
@@ -268,7 +260,7 @@ bool DeleteColumn(TableForm& table, TDataLink* DataLink) {
   ModelCompiled = false;
   DocumentSaved = false;
   if (table.FirstDataLink) {
-    Repaint(table);
+    RepaintTable(table);
     return false;
   }
   if (KeepsUndo(table)) return DeleteShownTable(table);
@@ -305,7 +297,7 @@ void InsertLookupColumn(TableForm& table, bool right) {
     widths.insert(widths.begin() + static_cast<std::ptrdiff_t>(at), DefaultColumnWidth);
   }
   table.MultipleTableRefresh();
-  Repaint(table);
+  RepaintTable(table);
 }
 
 void ShowSumClick(TableForm& table) {
@@ -322,7 +314,7 @@ void ShowSumClick(TableForm& table) {
   }
   table.ManageRowInfo();
   table.MultipleTableRefresh();
-  Repaint(table);
+  RepaintTable(table);
 }
 
 void DisposeUncertainty(TableForm& table) {
@@ -337,7 +329,7 @@ void SetUncertColWidths(TableForm& table) {
   for (TDataLink* link = table.FirstDataLink; link; link = link->Next)
     if (table.Grid.ColWidth(link->Column) < link->MaxColWidth)
       table.Grid.SetColWidth(link->Column, link->MaxColWidth + 20);
-  Repaint(table);
+  RepaintTable(table);
 }
 
 void CutSelection(TableForm& table) {
@@ -351,7 +343,7 @@ void CutSelection(TableForm& table) {
 
 void SelectAll(TableForm& table) {
   table.Grid.Selection = {1, 1, table.Grid.ColCount - 1, table.Grid.RowCount - 1};
-  Repaint(table);
+  RepaintTable(table);
 }
 
 void ClearSelection(TableForm& table) { table.Grid.Selection = {-1, -1, -1, -1}; }
@@ -379,7 +371,7 @@ void SetBorder(TableForm& table) {
   DocumentSaved = false;
   ShrinkSelection(table);
   table.MultipleTableRefresh();
-  Repaint(table);
+  RepaintTable(table);
 }
 
 void SetRowColor(TableForm& table, int colorNo) {
@@ -390,7 +382,7 @@ void SetRowColor(TableForm& table, int colorNo) {
   DocumentSaved = false;
   ShrinkSelection(table);
   table.MultipleTableRefresh();
-  Repaint(table);
+  RepaintTable(table);
 }
 
 }  // namespace zol

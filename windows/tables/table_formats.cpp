@@ -17,20 +17,16 @@
 #include "tables/arrays_tables.h"
 #include "tables/table_events.h"
 #include "windows/tables/table_editing.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
 
 namespace {
 
-VariableRec* MainVariable(std::int32_t varNo) {
-  if (!MainBlock || varNo < 1 || varNo > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[varNo];
-}
-
 // The format a column's cells show in (a Parametric column: its variable's).
 DecForm ShownForm(const TableForm& table, const TDataLink& link) {
   if (table.TN == ParametricKind)
-    if (const VariableRec* v = MainVariable(link.VarNo)) return v->DisplayF;
+    if (const VariableRec* v = ColumnMainVariable(link.VarNo)) return v->DisplayF;
   return link.LForm;
 }
 
@@ -201,7 +197,7 @@ bool doFormat(TableForm& table, FormatTableDialog& dialog) {
           table.Grid.SetColWidth(c, width);
         }
         if (table.TN == ParametricKind || table.TN == IntegralKind) {
-          if (VariableRec* v = MainVariable(each->VarNo)) v->DisplayF = f.Form;
+          if (VariableRec* v = ColumnMainVariable(each->VarNo)) v->DisplayF = f.Form;
         } else if (table.TN == ArraysKind) {
           ApplyToArraysVariables(c, [&](VariableRec& v) { v.DisplayF = f.Form; });
         }
@@ -212,7 +208,7 @@ bool doFormat(TableForm& table, FormatTableDialog& dialog) {
         table.Grid.SetColWidth(column, f.ColWidth);
       }
       if (table.TN == ParametricKind || table.TN == IntegralKind) {
-        if (VariableRec* v = MainVariable(link->VarNo)) {
+        if (VariableRec* v = ColumnMainVariable(link->VarNo)) {
           v->DisplayF = f.Form;
           v->Units = f.UnitStr;
           v->AutoSetUnits = false;

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "tables/table_back_colors.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
 
@@ -18,11 +19,6 @@ namespace {
 constexpr int LongestDrawnName = 255;
 constexpr int IconWidth = 15;
 constexpr int IconHeight = 12;
-
-const VariableRec* MainVariable(std::int32_t varNo) {
-  if (!MainBlock || varNo < 1 || varNo > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[varNo];
-}
 
 bool IsAccentCode(char c) { return c == '_' || c == '.' || c == '^' || c == '~' || c == ':'; }
 
@@ -350,7 +346,7 @@ void TableGrid::DrawHeader(TableCellDrawing& cell, std::int32_t col) {
   std::string units;
   const VariableRec* variable = nullptr;
   if (Table.TN == ParametricKind || Table.TN == IntegralKind) {
-    variable = MainVariable(link->VarNo);
+    variable = ColumnMainVariable(link->VarNo);
     name = variable ? variable->Name : link->Title;
     if (variable) units = variable->Units;
     // In complex mode a complex variable's real part "Z_r" stands for Z.
@@ -372,7 +368,7 @@ void TableGrid::DrawHeader(TableCellDrawing& cell, std::int32_t col) {
         units = units.substr(1, units.size() - 2);
     }
     if (Table.TN == ArraysKind) {
-      const VariableRec* copy = MainVariable(link->VarNoCopy);
+      const VariableRec* copy = ColumnMainVariable(link->VarNoCopy);
       if (copy && copy->AutoSetUnits) {
         variable = copy;
         units = copy->Units;

@@ -14,6 +14,7 @@
 #include "tables/table_back_colors.h"
 #include "tables/table_printer.h"
 #include "windows/tables/table_grid.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
 
@@ -21,11 +22,6 @@ namespace {
 
 constexpr RgbColor Black{0, 0, 0};
 constexpr std::size_t DescriptionBreakFrom = 49;  // the 50th character
-
-const VariableRec* MainVariable(std::int32_t varNo) {
-  if (!MainBlock || varNo < 1 || varNo > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[varNo];
-}
 
 bool Stopped() { return InterruptRequested || PreviewAction >= PreviewCancel; }
 
@@ -241,7 +237,7 @@ class TablePrintout {
 
   DecForm FormOf(const TDataLink& link) const {
     if (kind_ == ParametricKind || kind_ == IntegralKind) {
-      if (const VariableRec* v = MainVariable(link.VarNo)) return v->DisplayF;
+      if (const VariableRec* v = ColumnMainVariable(link.VarNo)) return v->DisplayF;
     }
     return link.LForm;
   }
@@ -288,7 +284,7 @@ class TablePrintout {
   void Describe(PrintedColumn& column) const {
     const TDataLink& link = *column.Link;
     if (kind_ == ParametricKind || kind_ == IntegralKind) {
-      const VariableRec* v = MainVariable(link.VarNo);
+      const VariableRec* v = ColumnMainVariable(link.VarNo);
       column.Name = v ? v->Name : DataLinkColumnName(&link);
       if (v && !v->Units.empty()) column.Units = "[" + v->Units + "]";
       return;
@@ -300,7 +296,7 @@ class TablePrintout {
       if (!column.Units.empty() && column.Units[0] == '\n') column.Units.erase(0, 1);
     }
     if (kind_ != ArraysKind || !column.Units.empty()) return;
-    const VariableRec* copy = MainVariable(link.VarNoCopy);
+    const VariableRec* copy = ColumnMainVariable(link.VarNoCopy);
     if (copy && copy->AutoSetUnits && !copy->Units.empty()) {
       column.Units = "[" + copy->Units + "]";
       column.AutoUnits = true;

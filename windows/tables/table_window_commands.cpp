@@ -4,16 +4,9 @@
 #include "core/program_flags.h"
 #include "core/window_commands.h"
 #include "windows/tables/table_formats.h"
+#include "windows/tables/table_window_helpers.h"
 
 namespace zol {
-
-namespace {
-
-void Repaint(TableForm& table) {
-  if (table.Screen) table.Screen->Repaint();
-}
-
-}  // namespace
 
 bool CommitEdit(TableForm& table) {
   bool committed = false;
@@ -78,7 +71,7 @@ void DropColumn(TableForm& table, std::int32_t dragCol, std::int32_t col) {
   RunWindowCommand(CommandEffect::ChangesModel, [&] {
     Reorder(table, dragCol, col);
     table.Grid.Selection = {col, 1, col, table.Grid.RowCount - 1};
-    Repaint(table);
+    RepaintTable(table);
   });
 }
 
@@ -87,7 +80,7 @@ void SortColumn(TableForm& table, SortForm& form) {
     form.OKClick();
     DocumentSaved = false;
     table.MultipleTableRefresh();
-    Repaint(table);
+    RepaintTable(table);
   });
 }
 

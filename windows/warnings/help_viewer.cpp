@@ -138,7 +138,7 @@ void ShowListing(const HelpViewerRequest& request, HelpViewerContent& content) {
   content.topLine = static_cast<std::int32_t>(std::count(content.text.begin(), before, '\n')) + 1;
 }
 
-void ShowHelpFile(const HelpViewerRequest& request, HelpViewerContent& content) {
+void ShowHelpFileContent(const HelpViewerRequest& request, HelpViewerContent& content) {
   std::string name = request.FileName;
   std::optional<std::int32_t> topic = TakeTopic(name, ".CHM@");
   const std::string upper = UpperCase(name);
@@ -265,7 +265,7 @@ HelpViewerContent SetupHelpViewer(const HelpViewerRequest& request) {
   if (request.doViewLibFile) {
     ShowListing(request, content);
   } else {
-    ShowHelpFile(request, content);
+    ShowHelpFileContent(request, content);
   }
   return content;
 }

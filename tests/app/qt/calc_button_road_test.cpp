@@ -23,6 +23,7 @@
 #include "tables/table_form.h"
 #include "tables/table_windows.h"
 #include "tests/app/qt/next_modal.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/corpus_document.h"
 #include "tests/support/fixture.h"
@@ -41,11 +42,6 @@
 
 namespace zol {
 namespace {
-
-void Retype(QLineEdit* edit, const char* text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, QString::fromLatin1(text));
-}
 
 // "Y = 2*X" with X = TableRun#, and a Parametric table of three runs over X
 // and Y: the table's runs give X = 1, 2, 3, and a single solve X = 0.  The
@@ -153,7 +149,7 @@ TEST_F(CalcButtonRoad, CalculateButtonSolvesTheTableAndItemsAreGroupedDraggedAnd
   test::NextDialog<TCalcButtonDlgForm> characteristics([](TCalcButtonDlgForm& dialog) {
     QTest::mouseClick(dialog.Actions[1], Qt::LeftButton);
     EXPECT_EQ(dialog.Actions[1]->text(), QStringLiteral("Solve Table"));
-    Retype(dialog.NameEdit, "Run");
+    test::Retype(dialog.NameEdit, "Run");
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   });
   QTest::mouseClick(&View(calculate), Qt::RightButton);
@@ -215,7 +211,7 @@ TEST_F(CalcButtonRoad, CalculateButtonSolvesTheTableAndItemsAreGroupedDraggedAnd
   DrawBox(Form(), QRect(QPoint(160, 150), QPoint(260, 210)));
   test::NextDialog<TDiagTextDlgForm> text([](TDiagTextDlgForm& dialog) {
     QTest::mouseClick(dialog.TextRB, Qt::LeftButton);
-    Retype(dialog.TextEdit, "Tank");
+    test::Retype(dialog.TextEdit, "Tank");
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   });
   QTest::mouseClick(Form().ToolButton(0), Qt::LeftButton);

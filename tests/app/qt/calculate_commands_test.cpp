@@ -29,6 +29,7 @@
 #include "core/windows/debug_window.h"
 #include "core/variable_lookup.h"
 #include "core/windows/window_slots.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/manual_clock.h"
@@ -585,14 +586,6 @@ TEST_F(CalculateCommands, MarkedWindowsFollowTheSolve) {
   EXPECT_FALSE(Form(FormattedEquationsSlot).IsVisible);
 }
 
-// The main window with its Calculate menu open, as one picture.
-QImage WithOpenMenu(QMainWindow& window, QMenu& menu) {
-  QImage picture = window.grab().toImage();
-  QPainter painter(&picture);
-  painter.drawImage(window.mapFromGlobal(menu.pos()), menu.grab().toImage());
-  return picture;
-}
-
 TEST_F(CalculateCommands, TypedModelSolvesWithTheSolutionInFront) {
   SetText("");
   for (const char* line : {"a = 2", "b*exp(b) = a", "c = b^2 + ln(a+b)"}) {
@@ -611,7 +604,7 @@ TEST_F(CalculateCommands, TypedModelSolvesWithTheSolutionInFront) {
   const QPoint below = main->menuBar()->actionGeometry(calculate.menuAction()).bottomLeft();
   calculate.popup(main->menuBar()->mapToGlobal(below));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculate, 30000));
-  EXPECT_TRUE(test::SaveScreenshot(WithOpenMenu(*main, calculate), "calculate-menu"));
+  EXPECT_TRUE(test::SaveScreenshot(test::WithOpenMenu(*main, calculate), "calculate-menu"));
   calculate.close();
 }
 

@@ -21,6 +21,7 @@
 #include "files/document_writer.h"
 #include "plot/qt/picture_player.h"
 #include "plot/recording_canvas.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
@@ -276,12 +277,6 @@ TEST_F(DiagramDocumentRoad, TankDropDownChoiceSolvesAndIsSaved) {
   EXPECT_NE(solved.find("R=2.222 "), std::string::npos) << solved;
 }
 
-SmallInt VariableNo(const char* name) {
-  for (int n = 1; n <= MainBlock->NVars; ++n)
-    if (MainBlock->Var(n)->UCName == UpperCase(name)) return static_cast<SmallInt>(n);
-  return 0;
-}
-
 // Tried as a new user would: a slider over x of y = 3*x (x from 0 to 10),
 // pressed in use mode and moved to its right end, sets x = 10, and F2
 // solves y = 30 with it.
@@ -291,7 +286,7 @@ TEST_F(DiagramDocumentRoad, SliderSetsTheInputAndTheSolveUsesIt) {
   QApplication::processEvents();
   ASSERT_TRUE(SolveSucceeded);
   SetText("y = 3*x\n");
-  const SmallInt x = VariableNo("x");
+  const SmallInt x = test::VariableNo("x");
   ASSERT_GT(x, 0);
   MainBlock->Var(x)->Lower = 0;
   MainBlock->Var(x)->Upper = 10;

@@ -21,6 +21,7 @@
 #include "files/document_writer.h"
 #include "plot/recording_canvas.h"
 #include "tests/app/qt/next_modal.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/qt/diagram_controls_view.h"
@@ -36,17 +37,6 @@ void ChooseVariable(TDiagTextDlgForm& dialog, const char* name) {
   const auto found = dialog.ListBox1->findItems(QString::fromLatin1(name), Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
   dialog.ListBox1->setCurrentItem(found.front());
-}
-
-void Retype(QLineEdit* edit, const char* text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, QString::fromLatin1(text));
-}
-
-SmallInt VariableNo(const char* name) {
-  for (int n = 1; n <= MainBlock->NVars; ++n)
-    if (MainBlock->Var(n)->UCName == UpperCase(name)) return static_cast<SmallInt>(n);
-  return 0;
 }
 
 class DiagramItemDialogsRoad : public test::WindowedEquations {
@@ -91,8 +81,8 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
     test::ClickBox(dialog.InputRB);
     ChooseVariable(dialog, "x");
     test::ClickBox(dialog.SliderCB);
-    Retype(dialog.SliderMinEdit, "0");
-    Retype(dialog.SliderMaxEdit, "10");
+    test::Retype(dialog.SliderMinEdit, "0");
+    test::Retype(dialog.SliderMaxEdit, "10");
     EXPECT_TRUE(test::SaveScreenshot(dialog, "diagram-road-input-dialog"));
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   });
@@ -101,7 +91,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
   ASSERT_EQ(Diagram.TextList.size(), 1u);
   DiagramTextRec& x = *Diagram.TextList[0];
   EXPECT_EQ(x.TextType, DiagTextType::inputvar);
-  EXPECT_EQ(x.VarNo, VariableNo("x"));
+  EXPECT_EQ(x.VarNo, test::VariableNo("x"));
   EXPECT_TRUE(x.Slider);
 
   // "Add Diagram Text" of the main window: an output item for y.
@@ -162,7 +152,7 @@ TEST_F(DiagramItemDialogsRoad, SliderInputOutputAndAHotAreaDeleted) {
     QApplication::processEvents();
     main->Idle();
     test::NextDialog<TDiagTextDlgForm> text([window](TDiagTextDlgForm& dialog) {
-      Retype(dialog.TextEdit, window == 1 ? "in Pump" : "in Valve");
+      test::Retype(dialog.TextEdit, window == 1 ? "in Pump" : "in Valve");
       QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
     });
     main->AddDiagramText1Click();

@@ -28,6 +28,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_print_page.h"
@@ -40,13 +41,6 @@ namespace zol {
 namespace {
 
 using test::FakeUI;
-
-QImage WithOpenMenu(QWidget& window, QMenu& menu) {
-  QImage picture = window.grab().toImage();
-  QPainter painter(&picture);
-  painter.drawImage(window.mapFromGlobal(menu.pos()), menu.grab().toImage());
-  return picture;
-}
 
 // The captions of a menu's items, "-" for a separator.
 std::vector<std::string> Captions(const QMenu& menu) {
@@ -119,7 +113,7 @@ TEST_F(EditAndSearch, EditMenuStateReachesTheItems) {
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   EXPECT_EQ(menu.selectAll->text(), "&Select All");
   EXPECT_FALSE(menu.undo->isEnabled());
-  test::SaveScreenshot(WithOpenMenu(*main, *menu.edit), "edit-menu");
+  test::SaveScreenshot(test::WithOpenMenu(*main, *menu.edit), "edit-menu");
   menu.edit->close();
 
   // Edit > Delete takes one snapshot: Undo brings the text back.
@@ -332,7 +326,7 @@ TEST_F(EditAndSearch, PopupMenuCommentsAndHighlights) {
     EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
   EXPECT_TRUE(equations->Paste1->isEnabled());
   EXPECT_FALSE(equations->ProtectIt->isChecked());
-  test::SaveScreenshot(WithOpenMenu(*main, popup), "equations-popup");
+  test::SaveScreenshot(test::WithOpenMenu(*main, popup), "equations-popup");
   popup.close();
 
   SetText("{x=1}\ny=x+1\nz=x*2\n");

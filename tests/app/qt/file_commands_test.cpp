@@ -24,19 +24,13 @@
 #include "core/program_flags.h"
 #include "core/qt/alert_dialogs.h"
 #include "core/variable_lookup.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 
 namespace zol {
 namespace {
-
-QImage WithOpenMenu(QMainWindow& window, QMenu& menu) {
-  QImage picture = window.grab().toImage();
-  QPainter painter(&picture);
-  painter.drawImage(window.mapFromGlobal(menu.pos()), menu.grab().toImage());
-  return picture;
-}
 
 class FileCommandsWindow : public test::WindowedQtUI<> {
  protected:
@@ -108,7 +102,7 @@ TEST_F(FileCommandsWindow, ANewUserSavesStartsAgainAndOpensTheRecentFile) {
   const QPoint below = main->menuBar()->actionGeometry(file.menuAction()).bottomLeft();
   file.popup(main->menuBar()->mapToGlobal(below));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&file, 30000));
-  EXPECT_TRUE(test::SaveScreenshot(WithOpenMenu(*main, file), "file-menu"));
+  EXPECT_TRUE(test::SaveScreenshot(test::WithOpenMenu(*main, file), "file-menu"));
   QAction* newest = nullptr;
   for (QAction* item : file.actions())
     if (item->text().toStdString() == "1. " + pump) newest = item;

@@ -5,17 +5,13 @@
 #include <QTest>
 
 #include "plot/plot_list.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/tables/table_fixture.h"
 #include "windows/plot/qt/plot_setup_dialog.h"
 
 namespace zol {
 namespace {
-
-void ClickRow(QListWidget& list, int row) {
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(list.item(row)).center());
-}
 
 class PlotSetupRoad : public test::WindowedEquations {};
 
@@ -31,8 +27,8 @@ TEST_F(PlotSetupRoad, TheXYPlotItemMakesAPlot) {
     auto* dialog = dynamic_cast<TPlotSetupDlg*>(&modal);
     ASSERT_NE(dialog, nullptr) << modal.windowTitle().toStdString();
     ++dialogs;
-    ClickRow(*dialog->ListBoxX, 0);
-    ClickRow(*dialog->ListBoxY, 1);
+    test::ClickRow(*dialog->ListBoxX, 0);
+    test::ClickRow(*dialog->ListBoxY, 1);
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
   main->Menu().xyPlot->trigger();

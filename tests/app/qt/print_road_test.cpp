@@ -14,6 +14,7 @@
 #include "core/qt/progress_dialog.h"
 #include "core/settings.h"
 #include "reports/latex_options_file.h"
+#include "tests/app/qt/road_steps.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "windows/dialogs/latex_report/qt/latex_dialog.h"
@@ -47,11 +48,6 @@ void Click(QCheckBox* box) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
-void ClickRow(QListWidget& list, int row) {
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(list.item(row)).center());
-}
-
 class PrintRoad : public test::WindowedEquations {};
 
 TEST_F(PrintRoad, PreviewPrintAndReport) {
@@ -80,8 +76,8 @@ TEST_F(PrintRoad, PreviewPrintAndReport) {
     ASSERT_TRUE(dialog.Boxes[PrintSolutionBox]->isEnabled());
     WhenShown<TPrintSelectDlg>([&](TPrintSelectDlg& select) {
       ASSERT_EQ(select.ListBox->count(), 2);
-      ClickRow(*select.ListBox, 0);
-      ClickRow(*select.ListBox, 1);
+      test::ClickRow(*select.ListBox, 0);
+      test::ClickRow(*select.ListBox, 1);
       selected = select.ListBox->item(1)->checkState() == Qt::Checked;
       test::SaveScreenshot(select, "print-road-select");
       QTest::mouseClick(select.OKBtn, Qt::LeftButton);

@@ -26,7 +26,7 @@
 namespace zol {
 namespace {
 
-constexpr int Black = 0, Blue = 1, Red = 2, Green = 3;
+constexpr int BlackNo = 0, BlueNo = 1, RedNo = 2, GreenNo = 3;
 
 class PlotDisplayGoldenTest : public ::testing::Test {
  public:
@@ -43,8 +43,8 @@ class PlotDisplayGoldenTest : public ::testing::Test {
     s.PlotClipRect = {w.H0, w.VMax, w.HMax, w.V0};
     s.AxisFontNo = {0, 0, 0, 0};
     s.AxisSizeNo = {10, 10, 10, 10};
-    s.AxisColorNo = {Black, Black, Black, Red};
-    s.BorderColorNo = Black;
+    s.AxisColorNo = {BlackNo, BlackNo, BlackNo, RedNo};
+    s.BorderColorNo = BlackNo;
     s.MajorTickSize = 6;
     s.MinorTickSize = 3;
     s.GridLineNo = 1;
@@ -69,7 +69,7 @@ class PlotDisplayGoldenTest : public ::testing::Test {
     curve->Style = {0, Auto, Auto};
     curve->PlotDigits = {0, 3, 3};
     curve->LineNo = 1;
-    curve->ColorNo = Blue;
+    curve->ColorNo = BlueNo;
     PlotInfoRec** link = &WorkingPlot.PlotWInfo.FirstPlotInfo;
     int number = 1;
     for (; *link; link = &(*link)->next) ++number;
@@ -119,7 +119,7 @@ TEST_F(PlotDisplayGoldenTest, LinearWithGridSecondYAxisSymbolsAndLegend) {
   second.YScale = 2;
   second.Interval = {0, 2, 200};
   second.LineNo = 4;
-  second.ColorNo = Red;
+  second.ColorNo = RedNo;
   second.SymbolNo = 3;
   second.SymbolSize = 8;
   second.SymbolShowEvery = 1;
@@ -138,7 +138,7 @@ TEST_F(PlotDisplayGoldenTest, LogLogWithEveryMantissaOnY) {
   curve.SymbolNo = 2;
   curve.SymbolSize = 6;
   curve.SymbolShowEvery = 3;
-  curve.ColorNo = Green;
+  curve.ColorNo = GreenNo;
   Check("plot-log");
 }
 
@@ -157,7 +157,7 @@ TEST_F(PlotDisplayGoldenTest, ReversedTurnedOutsideTicksTopAxisAndScaledNumbers)
   top.XScale = 2;
   top.Interval = {0, 0.25L, 1000};
   top.LineNo = 3;
-  top.ColorNo = Red;
+  top.ColorNo = RedNo;
   Check("plot-axes");
 }
 
@@ -168,18 +168,18 @@ TEST_F(PlotDisplayGoldenTest, ErrorBarsMovingAverageAndSpline) {
   bars.SymbolNo = 8;
   bars.SymbolSize = 6;
   bars.SymbolShowEvery = 1;
-  bars.ColorNo = Black;
+  bars.ColorNo = BlackNo;
   bars.DoUncertainty = {false, true, true};
   bars.Uncertainty[1] = std::vector<Extended>(11, 0.2L);
   bars.Uncertainty[2] = std::vector<Extended>(11, 6);
   bars.MUncertainty[2] = std::vector<Extended>(11, 3);
   PlotInfoRec& average = Curve(101, 0, 10, noisy, 0, 10, 0, 100);
   average.DoSpline = 5;
-  average.ColorNo = Green;
+  average.ColorNo = GreenNo;
   PlotInfoRec& spline = Curve(11, 0, 10, noisy, 0, 10, 0, 100);
   spline.DoSpline = 1;
   spline.LineNo = 2;
-  spline.ColorNo = Red;
+  spline.ColorNo = RedNo;
   Check("plot-curves");
 }
 
@@ -295,7 +295,7 @@ TEST_F(PlotDisplayGoldenTest, PolarInDegrees) {
   // A spiral that runs out of the circle, where it is cut.
   PlotInfoRec& spiral = PolarCurve(
       91, 450, [](Extended t) { return t / 36; }, 10);
-  spiral.ColorNo = Red;
+  spiral.ColorNo = RedNo;
   spiral.LineNo = 4;
   spiral.SymbolNo = 3;
   spiral.SymbolSize = 6;
@@ -323,7 +323,7 @@ TEST_F(PlotDisplayGoldenTest, PolarInRadiansZeroAtTop) {
   curve.ZeroLine[1] = 1;
   curve.MajorTicks = {0, 8, 4};
   curve.GridLines = {false, true, true};
-  curve.ColorNo = Green;
+  curve.ColorNo = GreenNo;
   curve.LineNo = 3;
   Check("plot-polar-radians");
 }

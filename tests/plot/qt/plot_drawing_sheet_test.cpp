@@ -28,9 +28,9 @@
 namespace zol {
 namespace {
 
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Blue = 0xFF0000;
-constexpr TColor Green = 0x008000;
+constexpr TColor RedTColor = 0x0000FF;
+constexpr TColor BlueTColor = 0xFF0000;
+constexpr TColor GreenTColor = 0x008000;
 constexpr int SheetWidth = 700;
 constexpr int SheetHeight = 420;
 
@@ -57,7 +57,7 @@ PlotObjectRec Object(PlotObjecttype type, int lineNo, TRect r, TColor line, TCol
 }
 
 PlotObjectRec Poly(const std::vector<PlotPoint>& points, bool open, bool smooth) {
-  PlotObjectRec o = Object(PlotObjecttype::PPolyLine, 1, {}, Blue, Green);
+  PlotObjectRec o = Object(PlotObjecttype::PPolyLine, 1, {}, BlueTColor, GreenTColor);
   o.Pts.emplace();
   for (std::size_t i = 0; i < points.size(); ++i) (*o.Pts)[i] = {S(points[i].X), S(points[i].Y)};
   o.NPts = static_cast<SmallInt>(points.size());
@@ -97,24 +97,26 @@ void DrawPrimitives(PlotCanvas& canvas) {
   }
   std::vector<PlotObjectRec> objects;
   for (int k = 1; k <= 4; ++k) {
-    PlotObjectRec line =
-        Object(PlotObjecttype::PLine, 2, {300, 70 + 25 * k, 480, 80 + 25 * k}, Blue, Blue);
+    PlotObjectRec line = Object(PlotObjecttype::PLine, 2, {300, 70 + 25 * k, 480, 80 + 25 * k},
+                                BlueTColor, BlueTColor);
     line.ArrowHead = static_cast<ArrowHeadType>(k);
     line.Curvature = 3;
     line.SingleArrow = k % 2 == 0;
     objects.push_back(line);
   }
   for (int f = 0; f < 8; ++f) {
-    PlotObjectRec box =
-        Object(PlotObjecttype::PBox, 1, {300 + 48 * f, 210, 340 + 48 * f, 240}, BlackTColor, Red);
+    PlotObjectRec box = Object(PlotObjecttype::PBox, 1, {300 + 48 * f, 210, 340 + 48 * f, 240},
+                               BlackTColor, RedTColor);
     box.FillStyleNo = static_cast<SmallInt>(f);
     objects.push_back(box);
   }
-  PlotObjectRec rounded = Object(PlotObjecttype::PBox, 2, {300, 255, 380, 295}, Blue, Green);
+  PlotObjectRec rounded =
+      Object(PlotObjecttype::PBox, 2, {300, 255, 380, 295}, BlueTColor, GreenTColor);
   rounded.Curvature = 16;
   rounded.FillStyleNo = 1;
   objects.push_back(rounded);
-  PlotObjectRec ellipse = Object(PlotObjecttype::PCircle, 3, {400, 255, 480, 295}, Red, Blue);
+  PlotObjectRec ellipse =
+      Object(PlotObjecttype::PCircle, 3, {400, 255, 480, 295}, RedTColor, BlueTColor);
   ellipse.FillStyleNo = 4;
   objects.push_back(ellipse);
   objects.push_back(Poly({{500, 260}, {560, 250}, {600, 290}, {530, 300}}, false, false));
@@ -122,11 +124,12 @@ void DrawPrimitives(PlotCanvas& canvas) {
       Poly({{500, 310}, {530, 340}, {560, 300}, {590, 340}, {620, 310}, {650, 340}, {680, 310}},
            true, true));
   // A solid box and a transparent one over it.
-  PlotObjectRec solid = Object(PlotObjecttype::PBox, 1, {300, 320, 360, 370}, BlackTColor, Red);
+  PlotObjectRec solid =
+      Object(PlotObjecttype::PBox, 1, {300, 320, 360, 370}, BlackTColor, RedTColor);
   solid.FillStyleNo = 1;
   objects.push_back(solid);
   PlotObjectRec transparent =
-      Object(PlotObjecttype::PBox, 1, {330, 340, 400, 390}, BlackTColor, Blue);
+      Object(PlotObjecttype::PBox, 1, {330, 340, 400, 390}, BlackTColor, BlueTColor);
   transparent.FillStyleNo = 1;
   transparent.isTransparent = true;
   objects.push_back(transparent);

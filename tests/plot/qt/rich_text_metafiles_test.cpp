@@ -38,7 +38,7 @@ TEST(RichTextMetafiles, ThePlayerDrawsBothKindsAtTheirShownSize) {
   const std::vector<std::uint8_t> placeable =
       test::FilledRectanglePlaceableMetafile(40, 20, 0xFF0000);
   RichParagraph paragraph;
-  const auto add = [&](PictureKind kind, std::vector<std::uint8_t> bytes) {
+  const auto add = [&](InlinePictureKind kind, std::vector<std::uint8_t> bytes) {
     RichRun& run = paragraph.Runs.emplace_back();
     run.Kind = RunKind::Picture;
     // 40 x 20 pixels shown, 15 twips a pixel.
@@ -49,13 +49,13 @@ TEST(RichTextMetafiles, ThePlayerDrawsBothKindsAtTheirShownSize) {
                                 .GoalWidth = 600,
                                 .GoalHeight = 300};
   };
-  add(PictureKind::Emf, test::FilledRectangleMetafile(40, 20, 0x0000FF));
+  add(InlinePictureKind::Emf, test::FilledRectangleMetafile(40, 20, 0x0000FF));
   // Rich text keeps a Windows metafile without the 22 bytes of its header;
   // the player gets it with the header made again from the records' window.
   const std::vector<std::uint8_t> bare(placeable.begin() + 22, placeable.end());
   EXPECT_EQ(PlaceableMetafile(bare, 1, 1), placeable);
-  add(PictureKind::Wmf, bare);
-  add(PictureKind::Emf, {1, 2, 3, 4});
+  add(InlinePictureKind::Wmf, bare);
+  add(InlinePictureKind::Emf, {1, 2, 3, 4});
   const RichDocument model{{paragraph}};
   QTextDocument document;
   LoadRichDocument(document, model);

@@ -18,9 +18,9 @@
 namespace zol {
 namespace {
 
-constexpr Extended KelvinOffset = 273.15L;  // the factory units are C, kPa, kJ, kg
+using test::KelvinOffset;
 
-std::unique_ptr<HelmholtzFluid> Make(test::FluidInit init) {
+std::unique_ptr<HelmholtzFluid> MakeFlashFluid(test::FluidInit init) {
   PropertyObjectPtr object = init();
   return std::unique_ptr<HelmholtzFluid>(static_cast<HelmholtzFluid*>(object.release()));
 }
@@ -45,7 +45,7 @@ TEST_F(FlashEdgesTest, DiluteGasDensityConverges) {
       {InitHelmholtzR134a, "R134a", -23.149999999999977L, 0.1L, 0.0049088773129271318L},
   };
   for (const Case& c : cases) {
-    auto f = Make(c.init);
+    auto f = MakeFlashFluid(c.init);
     test::Inputs(*f, IndicatorT, IndicatorP);
     const Extended v = f->Volume({c.T, c.P, 0});
     EXPECT_TRUE(test::Near(1 / v, c.rho, 1E-11)) << c.name << " at " << double(c.P) << " kPa";
@@ -68,7 +68,7 @@ TEST_F(FlashEdgesTest, EnergyBelowTheRangeGivesTheRangeMessage) {
       {InitHelmholtzSteamIAPWS, "Steam_IAPWS", IndicatorU, 1000, -1000},
   };
   for (const Case& c : cases) {
-    auto f = Make(c.init);
+    auto f = MakeFlashFluid(c.init);
     std::feclearexcept(FE_ALL_EXCEPT);
     test::Inputs(*f, IndicatorP, c.code);
     f->Volume({c.P, c.Y, 0});
@@ -79,7 +79,7 @@ TEST_F(FlashEdgesTest, EnergyBelowTheRangeGivesTheRangeMessage) {
     ErrorState = 0;
   }
   // A liquid within the range is still found.
-  auto water = Make(InitHelmholtzSteamIAPWS);
+  auto water = MakeFlashFluid(InitHelmholtzSteamIAPWS);
   test::Inputs(*water, IndicatorP, IndicatorH);
   EXPECT_TRUE(test::Near(water->Temperature({1000, 84.8L, 0}), 20, 1E-2));
   EXPECT_EQ(ErrorState, 0);
@@ -105,7 +105,7 @@ TEST_F(FlashEdgesTest, SecondDerivativesNextToTheCriticalPoint) {
        0.002614719961110019L, 1.9297004007536674L},
   };
   for (const Case& c : cases) {
-    auto f = Make(c.init);
+    auto f = MakeFlashFluid(c.init);
     test::Inputs(*f, IndicatorT, IndicatorP);
     const Extended cv = f->Cv({c.T, c.P0, 0}) + c.cvShift;
     test::Inputs(*f, IndicatorT, IndicatorV);

@@ -17,7 +17,7 @@
 namespace zol {
 namespace {
 
-constexpr std::int32_t R134aEntry = 47;
+constexpr std::int32_t R134aSiteEntry = 47;
 
 HelmholtzSite& AsSite(const PropertyObjectPtr& obj) {
   auto* site = dynamic_cast<HelmholtzSite*>(obj.get());
@@ -28,11 +28,11 @@ HelmholtzSite& AsSite(const PropertyObjectPtr& obj) {
 TEST(HelmholtzSite, SitesOfOneSubstanceShareItsFluidUntilTheCachesAreForgotten) {
   const PropertyObjectPtr a = AllocateCallSite(SteamIapwsSubstance);
   PropertyObjectPtr b = AllocateCallSite(SteamIapwsSubstance);
-  const PropertyObjectPtr r134a = AllocateCallSite(R134aEntry);
+  const PropertyObjectPtr r134a = AllocateCallSite(R134aSiteEntry);
   EXPECT_EQ(&AsSite(a).Fluid(), &AsSite(b).Fluid());
   EXPECT_NE(&AsSite(a).Fluid(), &AsSite(r134a).Fluid());
   EXPECT_EQ(a->SubstanceNo, SteamIapwsSubstance);
-  EXPECT_EQ(r134a->SubstanceNo, R134aEntry);
+  EXPECT_EQ(r134a->SubstanceNo, R134aSiteEntry);
 
   a->NInputs = 2;
   a->Indicator = {IndicatorT, IndicatorP, 0};

@@ -19,7 +19,7 @@ namespace {
 
 using test::Near;
 
-const std::map<std::string, test::FluidInit> kFluids = {
+const std::map<std::string, test::FluidInit> kIdealGasPartFluids = {
     {"CarbonMonoxide", InitHelmholtzCarbonMonoxide},
     {"Ethanol", InitHelmholtzEthanol},
 };
@@ -42,7 +42,7 @@ TEST_F(IdealGasParts, HeatCapacityAgainstNasaGlenn) {
     const Extended T = test::ToExtended(row.at("T_K"));
     if (name == "Ethanol" && T < 250) continue;
     ++rows;
-    auto f = test::MakeFluid(kFluids, name);
+    auto f = test::MakeFluid(kIdealGasPartFluids, name);
     const double tolerance = name == "Ethanol" ? 2E-3 : 1E-3;
     EXPECT_TRUE(
         Near(IdealHeatCapacity(*f, T), test::ToExtended(row.at("cp0_kJ_per_kgK")), tolerance))
@@ -57,9 +57,9 @@ TEST_F(IdealGasParts, HeatCapacityAgainstTheCheckValues) {
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
-    if (!kFluids.contains(name)) continue;
+    if (!kIdealGasPartFluids.contains(name)) continue;
     ++rows;
-    auto f = test::MakeFluid(kFluids, name);
+    auto f = test::MakeFluid(kIdealGasPartFluids, name);
     const Extended T = test::ToExtended(row.at("T_K"));
     const Extended cv0 = IdealHeatCapacity(*f, T) * f->Mmolar / f->Rmolar - 1;
     EXPECT_TRUE(Near(cv0, test::ToExtended(row.at("cv0_over_R")), tolerance.at(name)))
@@ -85,7 +85,7 @@ TEST_F(IdealGasParts, EnthalpyAndEntropyAreTheIntegralsOfTheHeatCapacity) {
       {"Ethanol", 650, -6.4756555280163640289L},
   };
   for (const auto& c : cases) {
-    auto f = test::MakeFluid(kFluids, c.fluid);
+    auto f = test::MakeFluid(kIdealGasPartFluids, c.fluid);
     EXPECT_TRUE(Near(f->Alpha0(f->Tcrit / c.T, 1), c.alpha0, 1E-15))
         << c.fluid << " at " << static_cast<double>(c.T) << " K";
   }

@@ -23,7 +23,7 @@
 namespace zol {
 namespace {
 
-const std::map<std::string, test::FluidInit> kFluids = {
+const std::map<std::string, test::FluidInit> kOwnTransportFluids = {
     {"Benzene", InitHelmholtzBenzene},
     {"Toluene", InitHelmholtzToluene},
     {"Isopentane", InitHelmholtzIsopentane},
@@ -36,7 +36,9 @@ const std::map<std::string, test::FluidInit> kFluids = {
     {"R125", InitHelmholtzR125},
 };
 
-std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
+std::unique_ptr<RealFluid> MakeOwnTransportFluid(const std::string& name) {
+  return test::MakeFluid(kOwnTransportFluids, name);
+}
 
 using test::Inputs;
 using test::Near;
@@ -56,7 +58,7 @@ Extended Call(RealFluid& f, bool viscosity, const PropertyInputs& in) {
 // The papers' own check values at their (T, rho), within half a unit of the
 // last digit printed, or the relative tolerance given.
 TEST_F(OwnTransport, PublishedCheckValues) {
-  auto dodecane = Make("n-Dodecane");
+  auto dodecane = MakeOwnTransportFluid("n-Dodecane");
   EXPECT_NEAR(double(DodecaneViscosityAt(*dodecane, 300, 4.4115L) * 1E6), 1484.8, 0.05);
   EXPECT_NEAR(double(DodecaneViscosityAt(*dodecane, 500, 3.4447L) * 1E6), 183.76, 0.005);
   EXPECT_NEAR(double(DodecaneConductivityAt(*dodecane, 300, 4.4115L) * 1E3), 138.29, 0.005);
@@ -64,7 +66,7 @@ TEST_F(OwnTransport, PublishedCheckValues) {
   struct Point {
     Extended T, rho, mu, k;  // K, mol/dm3, uPa-s, mW/m-K
   };
-  auto r23 = Make("R23");
+  auto r23 = MakeOwnTransportFluid("R23");
   for (const Point& p : {Point{180, 21.097L, 353.88L, 143.19L}, Point{420, 7.564L, 39.459L, 50.19L},
                          Point{370, 0.03262L, 18.213L, 17.455L}}) {
     EXPECT_TRUE(Near(R23ViscosityAt(*r23, p.T, p.rho) * 1E6L, p.mu, 2E-4)) << double(p.T);
@@ -110,7 +112,7 @@ TEST_F(OwnTransport, SinglePhaseStatesInEveryBasis) {
   };
   constexpr Extended CubicFeetPerPound = 16.01846337L;  // (ft3/lbm) per (m3/kg)
   for (const Case& c : cases) {
-    auto f = Make(c.fluid);
+    auto f = MakeOwnTransportFluid(c.fluid);
     Inputs(*f, IndicatorT, IndicatorV);
     for (const bool viscosity : {true, false}) {
       const Extended want = viscosity ? c.mu : c.k;
@@ -155,7 +157,7 @@ TEST_F(OwnTransport, FramesAndRefusals) {
     const std::string name = op.fluid;
     const char* property = op.viscosity ? "Viscosity" : "Conductivity";
     SCOPED_TRACE(name + " " + property);
-    auto f = Make(name);
+    auto f = MakeOwnTransportFluid(name);
     Inputs(*f, IndicatorT, IndicatorX);
 
     f->Quiet = true;
@@ -207,7 +209,7 @@ TEST_F(OwnTransport, PendingErrorFixesNoState) {
   const std::pair<const char*, bool> ops[] = {
       {"n-Dodecane", false}, {"R23", true}, {"R23", false}, {"R123", true}, {"R123", false}};
   for (const auto& [name, viscosity] : ops) {
-    auto f = Make(name);
+    auto f = MakeOwnTransportFluid(name);
     Inputs(*f, IndicatorT, IndicatorX);
     HelmholtzState[StateSubstance] = -5;
     ErrorState = ErrInvalidOperation;
@@ -220,7 +222,7 @@ TEST_F(OwnTransport, PendingErrorFixesNoState) {
 // The liquid formula up to x = 0.999, the vapour polynomial beyond: the
 // saturated vapour and a superheated state take the polynomial.
 TEST_F(OwnTransport, BenzeneSidesOfTheSaturationLine) {
-  auto benzene = Make("Benzene");
+  auto benzene = MakeOwnTransportFluid("Benzene");
   const Extended T = 373.15L;
   const Extended liquid = std::pow(10.0L, 1.052L * std::pow(1 - T / 562.16L, 2 / 7.0L) - 1.6846L);
   const Extended vapour = 6.9298E-8L * T * T + 3.44935E-5L * T - 0.00565L;
@@ -235,7 +237,7 @@ TEST_F(OwnTransport, BenzeneSidesOfTheSaturationLine) {
 
 // Message 137 as a warning with R123's own range; the value still returns.
 TEST_F(OwnTransport, R123RangeWarning) {
-  auto r123 = Make("R123");
+  auto r123 = MakeOwnTransportFluid("R123");
   Inputs(*r123, IndicatorT, IndicatorX);
   const Extended mu = r123->Viscosity({-23.15L, 0, 0});
   EXPECT_GT(mu, 0);
@@ -262,9 +264,12 @@ TEST_F(OwnTransport, ZeroDensityLimits) {
     EXPECT_TRUE(Near(R23ConductivityAt(T, 0), (0.05366L * T - 2.537L) * 0.001L, 1E-15))
         << double(T);
   }
-  EXPECT_TRUE(Near(R23ViscosityAt(*Make("R23"), 300, 0), 1.500738647311E-5L, 1E-11));
-  EXPECT_TRUE(Near(R23ViscosityAt(*Make("R23"), 200, 0), 9.949563247241E-6L, 1E-11));
-  EXPECT_TRUE(Near(R125ViscosityAt(*Make("R125"), 300, 0), 1.313689663110E-5L, 1E-11));
+  EXPECT_TRUE(
+      Near(R23ViscosityAt(*MakeOwnTransportFluid("R23"), 300, 0), 1.500738647311E-5L, 1E-11));
+  EXPECT_TRUE(
+      Near(R23ViscosityAt(*MakeOwnTransportFluid("R23"), 200, 0), 9.949563247241E-6L, 1E-11));
+  EXPECT_TRUE(
+      Near(R125ViscosityAt(*MakeOwnTransportFluid("R125"), 300, 0), 1.313689663110E-5L, 1E-11));
 }
 
 }  // namespace

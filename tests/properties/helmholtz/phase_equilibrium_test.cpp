@@ -29,7 +29,7 @@ struct NamedFluid {
 
 // Every Helmholtz fluid but the pseudo-pure air, whose bubble and dew lines
 // differ.
-const NamedFluid kFluids[] = {
+const NamedFluid kEquilibriumFluids[] = {
     {"Steam_IAPWS", InitHelmholtzSteamIAPWS},
     {"R123", InitHelmholtzR123},
     {"Nitrogen", InitHelmholtzNitrogen},
@@ -92,12 +92,12 @@ const NamedFluid kFluids[] = {
     {"Siloxane_3", InitHelmholtzSiloxane3},
 };
 
-std::unique_ptr<HelmholtzFluid> Make(const NamedFluid& f) {
+std::unique_ptr<HelmholtzFluid> MakeEquilibriumFluid(const NamedFluid& f) {
   PropertyObjectPtr object = f.init();
   return std::unique_ptr<HelmholtzFluid>(static_cast<HelmholtzFluid*>(object.release()));
 }
 
-constexpr Extended KelvinOffset = 273.15L;  // the factory units are C, kPa, kJ, kg
+using test::KelvinOffset;
 
 Extended PsatCall(HelmholtzFluid& f, Extended T) {
   f.NInputs = 1;
@@ -139,8 +139,8 @@ class PhaseEquilibriumTest : public test::RealFluidTest {};
 // and equal pressure of the equation at the two saturated volumes, which is
 // the pressure P_sat gives.
 TEST_F(PhaseEquilibriumTest, SaturatedSidesHaveEqualPressureAndGibbsEnergy) {
-  for (const NamedFluid& named : kFluids) {
-    auto f = Make(named);
+  for (const NamedFluid& named : kEquilibriumFluids) {
+    auto f = MakeEquilibriumFluid(named);
     for (const Extended T : CheckTemperatures(*f)) {
       const std::string at = std::string(named.name) + " at " + std::to_string(double(T)) + " K";
       const Side liquid = SideCall(*f, T, 0);
@@ -165,8 +165,8 @@ TEST_F(PhaseEquilibriumTest, SaturatedSidesHaveEqualPressureAndGibbsEnergy) {
 // (step^2/6) (d ln P/dT)^2, stays below 1E-8 (2E-6 for helium at 3 K with
 // 0.01 K).
 TEST_F(PhaseEquilibriumTest, ClapeyronEquationAndSaturationTemperature) {
-  for (const NamedFluid& named : kFluids) {
-    auto f = Make(named);
+  for (const NamedFluid& named : kEquilibriumFluids) {
+    auto f = MakeEquilibriumFluid(named);
     for (const Extended T : CheckTemperatures(*f)) {
       if (T > 0.97L * f->Tcrit * (1 + 1E-12L)) continue;
       const std::string at = std::string(named.name) + " at " + std::to_string(double(T)) + " K";
@@ -209,7 +209,7 @@ TEST_F(PhaseEquilibriumTest, ComputedEquilibriaOfThreeFluids) {
       {"Benzene", InitHelmholtzBenzene, 337.212L, "60.2023600026", "1.71728850134"},
   };
   for (const Case& c : cases) {
-    auto f = Make({c.fluid, c.init});
+    auto f = MakeEquilibriumFluid({c.fluid, c.init});
     EXPECT_LE(std::fabs(PsatCall(*f, c.T) - test::ToExtended(c.P)), test::HalfUnitInLastDigit(c.P))
         << c.fluid << " " << c.P;
     EXPECT_LE(std::fabs(1 / SideCall(*f, c.T, 1).v - test::ToExtended(c.rhoV)),
@@ -221,7 +221,7 @@ TEST_F(PhaseEquilibriumTest, ComputedEquilibriaOfThreeFluids) {
 
 // A single-phase state just off the line has nearly the saturated values.
 TEST_F(PhaseEquilibriumTest, VapourJustBelowTheSaturationPressure) {
-  auto f = Make({"Benzene", InitHelmholtzBenzene});
+  auto f = MakeEquilibriumFluid({"Benzene", InitHelmholtzBenzene});
   const Extended T = 337.212L;
   const Extended Ps = PsatCall(*f, T);
   test::Inputs(*f, IndicatorT, IndicatorP);
@@ -232,8 +232,9 @@ TEST_F(PhaseEquilibriumTest, VapourJustBelowTheSaturationPressure) {
 
 // The (P, x) states are those of (T_sat, x).
 TEST_F(PhaseEquilibriumTest, PressureAndQualityStates) {
-  for (const NamedFluid& named : {kFluids[0], kFluids[24], kFluids[57]}) {
-    auto f = Make(named);
+  for (const NamedFluid& named :
+       {kEquilibriumFluids[0], kEquilibriumFluids[24], kEquilibriumFluids[57]}) {
+    auto f = MakeEquilibriumFluid(named);
     const Extended T = 0.8L * f->Tcrit;
     const Extended Ps = PsatCall(*f, T);
     for (const Extended x : {0.0L, 0.3L, 1.0L}) {
@@ -257,8 +258,8 @@ TEST_F(PhaseEquilibriumTest, PressureAndQualityStates) {
 // R1234ze's mapped equation above 0.998); there the ancillary values stand.
 TEST_F(PhaseEquilibriumTest, EquilibriaNextToTheCriticalPoint) {
   const std::set<std::string> belowTcrit = {"Propylene", "R227ea", "HydrogenSulfide", "R1234ze"};
-  for (const NamedFluid& named : kFluids) {
-    auto f = Make(named);
+  for (const NamedFluid& named : kEquilibriumFluids) {
+    auto f = MakeEquilibriumFluid(named);
     for (const Extended fraction : {0.9999L}) {
       const Extended T = fraction * f->Tcrit;
       const PhaseEquilibrium& e = EquilibriumAt(*f, T);
@@ -296,8 +297,8 @@ Extended EquationCriticalTemperature(HelmholtzFluid& f) {
 // saturated vapour.
 TEST_F(PhaseEquilibriumTest, SaturationNextToTheCriticalPoint) {
   const std::set<std::string> substitutes = {"Propylene", "R227ea", "HydrogenSulfide", "R1234ze"};
-  for (const NamedFluid& named : kFluids) {
-    auto f = Make(named);
+  for (const NamedFluid& named : kEquilibriumFluids) {
+    auto f = MakeEquilibriumFluid(named);
     const Extended Tc = EquationCriticalTemperature(*f);
     // Only the substitute equations lose more than the last 0.1 K.
     EXPECT_TRUE(substitutes.contains(named.name) || Tc > f->Tcrit - 0.1L)

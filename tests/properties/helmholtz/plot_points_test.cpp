@@ -25,7 +25,6 @@ namespace zol {
 namespace {
 
 using test::NearRelative;
-constexpr auto Near = NearRelative;
 
 class HelmholtzPlotPoints : public ::testing::Test, public test::PlotPointsCall {
  protected:
@@ -101,7 +100,7 @@ TEST_F(HelmholtzPlotPoints, DefaultValues) {
     EXPECT_EQ(which, c.which) << c.mode;
     EXPECT_EQ(n, -7) << c.mode;
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_TRUE(Near(values[i], c.expected[i], c.tolerance))
+      EXPECT_TRUE(NearRelative(values[i], c.expected[i], c.tolerance))
           << c.mode << " value " << i + 1 << ": " << double(values[i]);
     }
     if (c.emptied) {
@@ -115,10 +114,10 @@ TEST_F(HelmholtzPlotPoints, DefaultValues) {
 TEST_F(HelmholtzPlotPoints, SubcriticalIsobarStartsSaturated) {
   Curve(water, 13, 100);
   ASSERT_EQ(n, 30);
-  EXPECT_TRUE(Near(y[0], 99.6059288971L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[0], 99.6059288971L, 1E-9));
   EXPECT_EQ(y[0], y[1]);
-  EXPECT_TRUE(Near(x[0], 1.30275810664L, 1E-9));
-  EXPECT_TRUE(Near(x[1], 7.35884894687L, 1E-9));
+  EXPECT_TRUE(NearRelative(x[0], 1.30275810664L, 1E-9));
+  EXPECT_TRUE(NearRelative(x[1], 7.35884894687L, 1E-9));
   EXPECT_NEAR(double(y[29]), 626.85, 0.01);
   for (int k = 2; k < n; ++k) EXPECT_GT(x[k], x[k - 1]);
 }
@@ -127,37 +126,37 @@ TEST_F(HelmholtzPlotPoints, SupercriticalIsobarFallsFromThi) {
   Curve(water, 13, 30000);
   ASSERT_EQ(n, 30);
   EXPECT_NEAR(double(y[0]), 626.85, 1E-6);
-  EXPECT_TRUE(Near(x[0], 6.33127405586L, 1E-9));
+  EXPECT_TRUE(NearRelative(x[0], 6.33127405586L, 1E-9));
   for (int k = 1; k < n; ++k) EXPECT_LT(y[k], y[k - 1]);
   // The last entropy lies 1.001 times the step past the liquid end.
   const Extended s0 = 2.81603915095L;
-  EXPECT_TRUE(Near(x[29], x[0] + (s0 - x[0]) * 1.001L, 1E-6));
+  EXPECT_TRUE(NearRelative(x[29], x[0] + (s0 - x[0]) * 1.001L, 1E-6));
 }
 
 TEST_F(HelmholtzPlotPoints, SaturationLines) {
   Curve(water, 12, 0);
   ASSERT_EQ(n, 34);
   EXPECT_NEAR(double(y[0]), 373.946 - 1E-6, 1E-9);
-  EXPECT_TRUE(Near(y[33], 15.28013333L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[33], 15.28013333L, 1E-9));
 
   Curve(water, 31, 0);
   ASSERT_EQ(n, 36);
-  EXPECT_TRUE(Near(y[0], 3.536717587L, 1E-9));
-  EXPECT_TRUE(Near(x[0], 0.00100349905587L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[0], 3.536717587L, 1E-9));
+  EXPECT_TRUE(NearRelative(x[0], 0.00100349905587L, 1E-9));
   const Extended top[] = {16488.51157L, 18495.6874L,  20056.82416L,
                           21171.92185L, 21840.98046L, 22064 - 1E-6L};
-  for (int k = 0; k < 6; ++k) EXPECT_TRUE(Near(y[30 + k], top[k], 1E-9)) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_TRUE(NearRelative(y[30 + k], top[k], 1E-9)) << k;
 }
 
 TEST_F(HelmholtzPlotPoints, IsothermCrossesTheDome) {
   Curve(water, 33, 100);
   ASSERT_EQ(n, 76);
-  EXPECT_TRUE(Near(y[0], 220640, 1E-12));
-  EXPECT_TRUE(Near(y[16], 101.4179938L, 1E-6));
+  EXPECT_TRUE(NearRelative(y[0], 220640, 1E-12));
+  EXPECT_TRUE(NearRelative(y[16], 101.4179938L, 1E-6));
   EXPECT_EQ(y[16], y[17]);
   EXPECT_LT(x[16], x[17]);
-  EXPECT_TRUE(Near(y[18], 99.64233261L, 1E-6));
-  EXPECT_TRUE(Near(y[75], 3.536717587L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[18], 99.64233261L, 1E-6));
+  EXPECT_TRUE(NearRelative(y[75], 3.536717587L, 1E-9));
 }
 
 TEST_F(HelmholtzPlotPoints, QualityLineLosesStatesAboveTc) {
@@ -204,7 +203,7 @@ TEST_F(HelmholtzPlotPoints, NonaneIsentropesStartLower) {
   PropertyObjectPtr nonane = Make("N-NONANE");
   Run(nonane, 45);
   const Extended expected[] = {0.8L, 0.95L, 1.1L, 1.25L, 1.4L};
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Near(values[i], expected[i], 1E-15)) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(NearRelative(values[i], expected[i], 1E-15)) << i;
 
   PropertyObjectPtr decane = Make("N-DECANE");
   Run(decane, 45);

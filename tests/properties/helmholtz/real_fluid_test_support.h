@@ -24,6 +24,9 @@ namespace zol::test {
 
 using FluidInit = PropertyObjectPtr (*)();
 
+// The factory units are C, kPa, kJ, kg: C plus this is K.
+inline constexpr Extended KelvinOffset = 273.15L;
+
 template <typename Fluid = RealFluid>
 std::unique_ptr<Fluid> MakeFluid(const std::map<std::string, FluidInit>& fluids,
                                  const std::string& name) {

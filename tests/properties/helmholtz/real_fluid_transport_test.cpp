@@ -24,7 +24,7 @@
 namespace zol {
 namespace {
 
-const std::map<std::string, test::FluidInit> kFluids = {
+const std::map<std::string, test::FluidInit> kTransportFluids = {
     {"Nitrogen", InitHelmholtzNitrogen},
     {"Argon", InitHelmholtzArgon},
     {"Oxygen", InitHelmholtzOxygen},
@@ -35,7 +35,9 @@ const std::map<std::string, test::FluidInit> kFluids = {
     {"R134a", InitHelmholtzR134a},
 };
 
-std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
+std::unique_ptr<RealFluid> MakeTransportFluid(const std::string& name) {
+  return test::MakeFluid(kTransportFluids, name);
+}
 using test::Inputs;
 using test::Near;
 using RealFluidTransport = test::RealFluidTest;
@@ -83,7 +85,7 @@ TEST_F(RealFluidTransport, LemmonJacobsenCheckValues) {
       {"Air_ha", 132.64L, 10.4L, 17.7623L, 4, 75.6231L, true},
   };
   for (const PaperState& c : states) {
-    auto f = Make(c.fluid);
+    auto f = MakeTransportFluid(c.fluid);
     const std::string at = std::string(c.fluid) + " " + std::to_string(double(c.T)) + " K " +
                            std::to_string(double(c.rho));
     // The paper's nitrogen has M = 28.01348 against the fluid's 28.0134:
@@ -107,7 +109,7 @@ struct CheckValue {
 };
 
 TEST_F(RealFluidTransport, AmmoniaAndCarbonDioxideCheckValues) {
-  auto ammonia = Make("Ammonia");
+  auto ammonia = MakeTransportFluid("Ammonia");
   const CheckValue ammoniaViscosity[] = {// rho in mol/dm^3, micro-Pa s
                                          {200, 0.0039L, 6.95L, 0.005},
                                          {200, 42.7544L, 507.28L, 0.005},
@@ -118,7 +120,7 @@ TEST_F(RealFluidTransport, AmmoniaAndCarbonDioxideCheckValues) {
                 c.tolerance)
         << double(c.T) << " K " << double(c.rho);
   }
-  auto co2 = Make("CarbonDioxide");
+  auto co2 = MakeTransportFluid("CarbonDioxide");
   const CheckValue co2Viscosity[] = {// rho in kg/m^3, micro-Pa s
                                      {220, 2.440L, 11.06L, 0.005},
                                      {300, 1.773L, 15.02L, 0.005},
@@ -134,7 +136,7 @@ TEST_F(RealFluidTransport, AmmoniaAndCarbonDioxideCheckValues) {
 
 // Helium's correlations at states of T (K) and P (kPa), within 1 %.
 TEST_F(RealFluidTransport, HeliumCheckValuesAtTemperatureAndPressure) {
-  auto helium = Make("Helium");
+  auto helium = MakeTransportFluid("Helium");
   Inputs(*helium, IndicatorT, IndicatorP);
   const CheckValue viscosity[] = {// P in kPa, micro-Pa s
                                   {3.6L, 180, 3.745L, 0},
@@ -184,7 +186,7 @@ TEST_F(RealFluidTransport, PropertyCallsAtTheCheckStates) {
       {"R134a", 181.85L, 0.00984251968494L, 1.88847477E-5L, 0, 0},
   };
   for (const CallState& c : states) {
-    auto f = Make(c.fluid);
+    auto f = MakeTransportFluid(c.fluid);
     Inputs(*f, IndicatorT, IndicatorV);
     const PropertyInputs in{c.T, c.v, 0};
     const std::string at = std::string(c.fluid) + " at " + std::to_string(double(c.T)) + " C";
@@ -217,8 +219,8 @@ TEST_F(RealFluidTransport, KeptSaturatedDensitiesChangeNoValue) {
   for (int round = 0; round < 2; ++round) {
     for (const State& s : states) {
       auto& f = walked[s.fluid];
-      if (!f) f = Make(s.fluid);
-      auto fresh = Make(s.fluid);
+      if (!f) f = MakeTransportFluid(s.fluid);
+      auto fresh = MakeTransportFluid(s.fluid);
       for (RealFluid* g : {f.get(), fresh.get()}) Inputs(*g, IndicatorT, IndicatorV);
       const PropertyInputs in{s.T, s.v, 0};
       const std::string at = std::string(s.fluid) + " at " + std::to_string(double(s.v));
@@ -238,7 +240,7 @@ TEST_F(RealFluidTransport, KeptSaturatedDensitiesChangeNoValue) {
 // next to the line still takes the full path (the ancillary pressure).
 TEST_F(RealFluidTransport, ClearSinglePhaseStatesAreFixedAsTheFullPathFixesThem) {
   for (const char* name : {"Nitrogen", "CarbonDioxide"}) {
-    auto f = Make(name);
+    auto f = MakeTransportFluid(name);
     int roundedTemperatures = 0;
     for (int i = 0; i < 40; ++i) {
       const Extended T = f->Tcrit * (0.6L + 0.0097L * i);
@@ -267,7 +269,7 @@ TEST_F(RealFluidTransport, ClearSinglePhaseStatesAreFixedAsTheFullPathFixesThem)
 }
 
 TEST_F(RealFluidTransport, CarbonDioxideEnhancementAtThePaperState) {
-  auto f = Make("CarbonDioxide");
+  auto f = MakeTransportFluid("CarbonDioxide");
   Inputs(*f, IndicatorT, IndicatorV);
   const Extended T = 310, rho = 400;
   const Extended P = f->Pressure({T - 273.15L, 1 / rho, 0});
@@ -278,7 +280,7 @@ TEST_F(RealFluidTransport, CarbonDioxideEnhancementAtThePaperState) {
 // on the liquid side (x up to 0.001), 0.99 P on the vapour side (from
 // 0.999); the density there is the saturated phase's.
 TEST_F(RealFluidTransport, CarbonDioxideConductivitySaturatedStates) {
-  auto f = Make("CarbonDioxide");
+  auto f = MakeTransportFluid("CarbonDioxide");
   const Extended Tc = 0, T = Tc + 273.15L;
   const struct {
     Extended x, phase, factor;
@@ -326,7 +328,7 @@ TEST_F(RealFluidTransport, FrameOfTheOperations) {
     for (const Kind& k : kinds) {
       if (!c.conductivity && k.op == &PropertyObject::Conductivity) continue;
       const std::string at = std::string(c.fluid) + " " + k.name;
-      auto f = Make(c.fluid);
+      auto f = MakeTransportFluid(c.fluid);
       Inputs(*f, IndicatorT, IndicatorX);
       f->Quiet = true;
       EXPECT_EQ(((*f).*k.op)({c.Tsat, 0.5L, 0}), -999) << at;
@@ -351,14 +353,14 @@ TEST_F(RealFluidTransport, FrameOfTheOperations) {
 }
 
 TEST_F(RealFluidTransport, EnhancementVanishesFarFromTheCriticalPoint) {
-  auto nitrogen = Make("Nitrogen");
+  auto nitrogen = MakeTransportFluid("Nitrogen");
   const ConductivityTerms far = LemmonJacobsenConductivityAt(*nitrogen, 300, 5);
   EXPECT_EQ(far.critical, 0);
   EXPECT_GT(LemmonJacobsenConductivityAt(*nitrogen, 200, 10).critical, 0);
 }
 
 TEST_F(RealFluidTransport, CarbonDioxideRangeWarnings) {
-  auto co2 = Make("CarbonDioxide");
+  auto co2 = MakeTransportFluid("CarbonDioxide");
   EXPECT_GT(CarbonDioxideViscosityAt(*co2, 150, 1), 0);
   ASSERT_EQ(warnings.lines.size(), 1u);
   EXPECT_NE(warnings.lines[0].find("200 K <= T <= 1500 K"), std::string::npos);
@@ -377,7 +379,7 @@ TEST_F(RealFluidTransport, CarbonDioxideRangeWarnings) {
 }
 
 TEST_F(RealFluidTransport, R134aReducedDensityLimit) {
-  auto r134a = Make("R134a");
+  auto r134a = MakeTransportFluid("R134a");
   EXPECT_GT(R134aViscosityAt(*r134a, 250, 2.97L * 511.9L), 0);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(R134aViscosityAt(*r134a, 250, 2.971L * 511.9L), -999);
@@ -418,7 +420,7 @@ TEST_F(RealFluidTransport, UnitsOfTheResults) {
       {"CarbonDioxide", 61.39102L, 0.00237619997447L}, {"R134a", -11.224L, 0.000737901079705L},
   };
   for (const Row& r : rows) {
-    auto f = Make(r.fluid);
+    auto f = MakeTransportFluid(r.fluid);
     Inputs(*f, IndicatorT, IndicatorV);
     const bool conductivity = std::string(r.fluid) != "R134a";
     const Extended mu = f->Viscosity({r.T, r.v, 0});

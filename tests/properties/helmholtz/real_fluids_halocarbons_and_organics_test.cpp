@@ -27,7 +27,7 @@
 namespace zol {
 namespace {
 
-const std::map<std::string, test::FluidInit> kFluids = {
+const std::map<std::string, test::FluidInit> kHalocarbonsAndOrganics = {
     {"Cyclohexane", InitHelmholtzCyclohexane},
     {"Deuterium", InitHelmholtzDeuterium},
     {"Ethanol", InitHelmholtzEthanol},
@@ -56,7 +56,9 @@ bool Analytic(const std::string& name) {
   return name == "R23" || name == "R123" || name == "R124" || name == "R125";
 }
 
-std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
+std::unique_ptr<RealFluid> MakeHalocarbonOrOrganic(const std::string& name) {
+  return test::MakeFluid(kHalocarbonsAndOrganics, name);
+}
 using test::Inputs;
 using test::Near;
 
@@ -75,21 +77,21 @@ TEST_F(FurtherRealFluids, EquationsGiveTheCheckValuesOfTheDataFiles) {
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
-    if (!kFluids.contains(name)) continue;
+    if (!kHalocarbonsAndOrganics.contains(name)) continue;
     ++rows;
     test::CheckTolerances tolerance;
     if (!Analytic(name)) tolerance.first = 2E-6;
     // R143a's second derivative by tau is a difference of differences.
     if (name == "R143a") tolerance.tautau = 2E-5;
     if (cv0Tolerance.contains(name)) tolerance.cv0 = cv0Tolerance.at(name);
-    test::ExpectCheckRow(*Make(name), row, tolerance);
+    test::ExpectCheckRow(*MakeHalocarbonOrOrganic(name), row, tolerance);
   }
   EXPECT_EQ(rows, 54);
 }
 
 // Values from the coefficients as printed, computed independently.
 TEST_F(FurtherRealFluids, LightAlkaneAndShortEquationValues) {
-  auto propane = Make("Propane");
+  auto propane = MakeHalocarbonOrOrganic("Propane");
   EXPECT_TRUE(Near(propane->AlphaR(1, 1), -0.9681851776L, 1E-9));
   Inputs(*propane, IndicatorT, IndicatorV);
   EXPECT_TRUE(Near(propane->Pressure({26.85L, 0.1L, 0}), 516.8696028L, 1E-9));
@@ -99,7 +101,8 @@ TEST_F(FurtherRealFluids, LightAlkaneAndShortEquationValues) {
       {"R41", {250, 1028.934508L}},
   };
   for (const auto& [name, c] : pressures) {
-    EXPECT_TRUE(Near(Make(name)->SatPressureAnc(c.first, 0), c.second, 1E-9)) << name;
+    EXPECT_TRUE(Near(MakeHalocarbonOrOrganic(name)->SatPressureAnc(c.first, 0), c.second, 1E-9))
+        << name;
   }
   // R1234ze's shape factors at Tcrit.
   const auto [fT, fRho] = R1234zeShapeFactors(1);
@@ -108,8 +111,8 @@ TEST_F(FurtherRealFluids, LightAlkaneAndShortEquationValues) {
 }
 
 TEST_F(FurtherRealFluids, IdealAndResidualIdentities) {
-  for (const auto& [name, init] : kFluids) {
-    auto f = Make(name);
+  for (const auto& [name, init] : kHalocarbonsAndOrganics) {
+    auto f = MakeHalocarbonOrOrganic(name);
     const Extended tau = 1.3L, delta = 0.7L;
     // To the rounding of a double sum of about 10.
     EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-13)
@@ -117,11 +120,11 @@ TEST_F(FurtherRealFluids, IdealAndResidualIdentities) {
     EXPECT_NEAR(double(f->AlphaR(tau, 0)), 0, 1E-18) << name;
   }
   // R116 at its ideal-gas reference point.
-  auto r116 = Make("R116");
+  auto r116 = MakeHalocarbonOrOrganic("R116");
   const Extended delta0 = 1 * r116->vcrit * r116->Mmolar / (r116->Rmolar * 273.15L);
   EXPECT_NEAR(double(r116->Alpha0(r116->Tcrit / 273.15L, delta0)), -1, 1E-15);
   // Deuterium's ranges join.
-  auto d2 = Make("Deuterium");
+  auto d2 = MakeHalocarbonOrOrganic("Deuterium");
   for (const Extended T : {40.0L, 140.0L}) {
     const Extended below = d2->Tcrit / (T * (1 - 1E-15L)), above = d2->Tcrit / (T * (1 + 1E-15L));
     EXPECT_TRUE(Near(d2->Alpha0(above, 1), d2->Alpha0(below, 1), 1E-12)) << double(T);
@@ -132,12 +135,12 @@ TEST_F(FurtherRealFluids, IdealAndResidualIdentities) {
   // Analytic slots against central differences.
   const Extended tau = 1.1L, delta = 0.9L, h = 1E-5L;
   for (const char* name : {"R123", "R124", "R125", "Propane", "n-Butane", "Isobutane"}) {
-    auto f = Make(name);
+    auto f = MakeHalocarbonOrOrganic(name);
     const Extended central = (f->Alpha0(tau + h, delta) - f->Alpha0(tau - h, delta)) / (2 * h);
     EXPECT_TRUE(Near(f->Alpha0_tau(tau, delta), central, 1E-7, 1E-7)) << name;
   }
   for (const char* name : {"R23", "R125", "R123", "R124", "Propane", "n-Butane", "Isobutane"}) {
-    auto f = Make(name);
+    auto f = MakeHalocarbonOrOrganic(name);
     const Extended byDelta = (f->AlphaR(tau, delta + h) - f->AlphaR(tau, delta - h)) / (2 * h);
     const Extended byTau = (f->AlphaR(tau + h, delta) - f->AlphaR(tau - h, delta)) / (2 * h);
     EXPECT_TRUE(Near(f->AlphaR_delta(tau, delta), byDelta, 1E-7, 1E-7)) << name;
@@ -191,7 +194,7 @@ TEST_F(FurtherRealFluids, Constants) {
   };
   for (const ConstantCase& c : cases) {
     ErrorState = 0;
-    auto f = Make(c.fluid);
+    auto f = MakeHalocarbonOrOrganic(c.fluid);
     const Extended got = (f.get()->*c.op)();
     if (c.expected == UnavailableProperty) {
       EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable) << c.fluid;
@@ -201,10 +204,10 @@ TEST_F(FurtherRealFluids, Constants) {
     }
   }
   ErrorState = 0;
-  EXPECT_EQ(Make("Siloxane_2")->Tmin, 290.26L);
+  EXPECT_EQ(MakeHalocarbonOrOrganic("Siloxane_2")->Tmin, 290.26L);
   // The siloxanes' liquid-viscosity c0 carries log10(1000) = 3 exactly.
-  EXPECT_NEAR(double(Make("Siloxane_1")->TransportBlock[22]), -6.3863, 1E-15);
-  EXPECT_NEAR(double(Make("Siloxane_2")->TransportBlock[22]), 1.9229, 1E-15);
+  EXPECT_NEAR(double(MakeHalocarbonOrOrganic("Siloxane_1")->TransportBlock[22]), -6.3863, 1E-15);
+  EXPECT_NEAR(double(MakeHalocarbonOrOrganic("Siloxane_2")->TransportBlock[22]), 1.9229, 1E-15);
 }
 
 // R600 and R290 are n-Butane and Propane bit for bit, following entries 54
@@ -227,7 +230,7 @@ TEST_F(FurtherRealFluids, AliasesAndSubstanceEntries) {
   std::vector<std::pair<Extended, Extended>> before;
   for (const auto& entry : SubstanceTable) before.emplace_back(entry.RefOffsetH, entry.RefOffsetS);
   SubstanceTable[78].RefState = 2;
-  Make("Cyclohexane");
+  MakeHalocarbonOrOrganic("Cyclohexane");
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (i == 78) continue;
     EXPECT_EQ(SubstanceTable[i].RefOffsetH, before[i].first) << i;
@@ -292,7 +295,7 @@ TEST_F(FurtherRealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
     const bool light = name == "Propane" || name == "n-Butane" || name == "Isobutane";
     const bool analyticP = Analytic(name) || light;
     const bool analyticH = name == "R123" || name == "R124" || name == "R125" || light;
-    test::ExpectTvState(*Make(c.fluid), c,
+    test::ExpectTvState(*MakeHalocarbonOrOrganic(c.fluid), c,
                         {analyticP ? 1E-9 : 2E-6, analyticH ? 1E-6 : 1E-4, 2E-5});
   }
 }
@@ -339,7 +342,7 @@ TEST_F(FurtherRealFluids, AncillariesAtFourFifthsOfTheCriticalTemperature) {
   };
   for (const Case& c : cases) {
     // The ancillaries, which start the phase equilibrium.
-    auto f = Make(c.fluid);
+    auto f = MakeHalocarbonOrOrganic(c.fluid);
     const Extended T = c.T + 273.15L;
     EXPECT_TRUE(Near(f->SatPressureAnc(T, 0), c.P, 1E-12)) << c.fluid;
     EXPECT_TRUE(Near(1 / f->SatLiquidDensityAnc(T), c.vLiquid, c.liquidDirect ? 1E-9 : 1E-7))
@@ -352,24 +355,24 @@ TEST_F(FurtherRealFluids, AncillariesAtFourFifthsOfTheCriticalTemperature) {
 
 TEST_F(FurtherRealFluids, PressureAncillaryEdges) {
   // A capped type above Tcrit evaluates at Tr = 0.999999.
-  auto cyclohexane = Make("Cyclohexane");
+  auto cyclohexane = MakeHalocarbonOrOrganic("Cyclohexane");
   const Extended Tc = cyclohexane->Tcrit;
   EXPECT_EQ(cyclohexane->SatPressureAnc(Tc * 1.01L, 0), cyclohexane->SatPressureAnc(Tc * 1.02L, 0));
   EXPECT_TRUE(Near(cyclohexane->SatPressureAnc(Tc * 1.01L, 0),
                    cyclohexane->SatPressureAnc(Tc * 0.999999L, 0), 1E-15));
   // Dimethylether: Pcrit itself within 1E-6 Tcrit below Tcrit.
-  auto dme = Make("Dimethylether");
+  auto dme = MakeHalocarbonOrOrganic("Dimethylether");
   EXPECT_EQ(dme->SatPressureAnc(dme->Tcrit, 0), dme->Pcrit);
   EXPECT_EQ(dme->SatPressureAnc(dme->Tcrit * (1 - 0.9E-6L), 0), dme->Pcrit);
   EXPECT_LT(dme->SatPressureAnc(dme->Tcrit * (1 - 2E-6L), 0), dme->Pcrit);
   // R23 evaluates at theta = 1E-6 from Tcrit on.
-  auto r23 = Make("R23");
+  auto r23 = MakeHalocarbonOrOrganic("R23");
   const Extended atFloor = r23->SatPressureAnc(r23->Tcrit, 0);
   EXPECT_TRUE(Near(atFloor, r23->SatPressureAnc(r23->Tcrit * (1 - 1E-6L), 0), 1E-10));
   EXPECT_TRUE(std::isfinite(r23->SatPressureAnc(r23->Tcrit * 1.1L, 0)));
   // R124 above Tcrit: the square root of a negative theta, a floating-point
   // fault for the evaluator's guard.
-  auto r124 = Make("R124");
+  auto r124 = MakeHalocarbonOrOrganic("R124");
   std::feclearexcept(FE_ALL_EXCEPT);
   r124->SatPressureAnc(r124->Tcrit * 1.01L, 0);
   EXPECT_TRUE(std::fetestexcept(FE_INVALID));
@@ -377,13 +380,13 @@ TEST_F(FurtherRealFluids, PressureAncillaryEdges) {
   // The light alkanes at T = 0.
   for (const char* name : {"Propane", "n-Butane", "Isobutane"}) {
     ErrorState = 0;
-    EXPECT_EQ(Make(name)->SatPressureAnc(0, 0), -999) << name;
+    EXPECT_EQ(MakeHalocarbonOrOrganic(name)->SatPressureAnc(0, 0), -999) << name;
     EXPECT_EQ(ErrorState, ErrDivisionByZero) << name;
   }
 }
 
 TEST_F(FurtherRealFluids, SurfaceTension) {
-  auto r143a = Make("R143a");
+  auto r143a = MakeHalocarbonOrOrganic("R143a");
   r143a->NInputs = 1;
   r143a->Indicator = {IndicatorT, 0, 0};
   EXPECT_TRUE(Near(r143a->SurfaceTension({26.85L, 0, 0}), 0.00443030627L, 1E-8));
@@ -395,7 +398,7 @@ TEST_F(FurtherRealFluids, SurfaceTension) {
   }
   for (const char* name : {"Deuterium", "HydrogenSulfide", "Siloxane_3"}) {
     ErrorState = 0;
-    auto f = Make(name);
+    auto f = MakeHalocarbonOrOrganic(name);
     f->NInputs = 1;
     f->Indicator = {IndicatorT, 0, 0};
     f->SurfaceTension({0, 0, 0});
@@ -431,7 +434,7 @@ TEST_F(FurtherRealFluids, TransportAtSaturation) {
       {"HydrogenSulfide", 25.546L, 0, 0, NotAvailable, 0},
   };
   for (const Case& c : cases) {
-    auto f = Make(c.fluid);
+    auto f = MakeHalocarbonOrOrganic(c.fluid);
     f->IsPseudoPure = true;  // at the ancillary saturated states (test::SaturatedTransport)
     Inputs(*f, IndicatorT, IndicatorX);
     int i = 0;

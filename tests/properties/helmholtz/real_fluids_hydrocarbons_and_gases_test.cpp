@@ -22,7 +22,7 @@
 namespace zol {
 namespace {
 
-const std::map<std::string, test::FluidInit> kFluids = {
+const std::map<std::string, test::FluidInit> kHydrocarbonsAndGases = {
     {"Ethylene", InitHelmholtzEthylene},
     {"n-Pentane", InitHelmholtzNPentane},
     {"Isopentane", InitHelmholtzIsopentane},
@@ -55,8 +55,8 @@ bool AnalyticFirstDerivatives(const std::string& name) {
   return name == "Xenon" || name == "Isopentane" || name == "Ethylene" || name == "Methanol";
 }
 
-std::unique_ptr<FormFluid> Make(const std::string& name) {
-  return test::MakeFluid<FormFluid>(kFluids, name);
+std::unique_ptr<FormFluid> MakeHydrocarbonOrGas(const std::string& name) {
+  return test::MakeFluid<FormFluid>(kHydrocarbonsAndGases, name);
 }
 
 using test::Inputs;
@@ -77,7 +77,7 @@ TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
-    if (!kFluids.contains(name)) continue;
+    if (!kHydrocarbonsAndGases.contains(name)) continue;
     ++rows;
     test::CheckTolerances tolerance;
     if (!AnalyticFirstDerivatives(name)) {
@@ -86,7 +86,7 @@ TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
     }
     const auto other = otherIdealPart.find(name);
     tolerance.cv0 = other == otherIdealPart.end() ? 5E-6 : other->second;
-    test::ExpectCheckRow(*Make(name), row, tolerance);
+    test::ExpectCheckRow(*MakeHydrocarbonOrGas(name), row, tolerance);
   }
   EXPECT_EQ(rows, 72);
 }
@@ -113,7 +113,7 @@ TEST_F(RealFluidsXenonToHexane, SecondTauDerivativeIsTheNestedDifference) {
     if (row.at("point") != "dense supercritical") continue;
     for (const Case& c : cases) {
       if (row.at("fluid") != c.fluid) continue;
-      auto f = Make(c.fluid);
+      auto f = MakeHydrocarbonOrGas(c.fluid);
       const Extended te = test::ToExtended(row.at("tau"));
       const Extended tau = te * f->Tcrit / f->Equation->T_red;
       const Extended delta = test::ToExtended(row.at("delta")) * f->vcrit * f->Equation->rho_red;
@@ -127,8 +127,8 @@ TEST_F(RealFluidsXenonToHexane, SecondTauDerivativeIsTheNestedDifference) {
 }
 
 TEST_F(RealFluidsXenonToHexane, IdealAndResidualIdentities) {
-  for (const auto& [name, init] : kFluids) {
-    auto f = Make(name);
+  for (const auto& [name, init] : kHydrocarbonsAndGases) {
+    auto f = MakeHydrocarbonOrGas(name);
     const Extended tau = 1.3L, delta = 0.7L;
     // To the rounding of a double sum of about 10.
     EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-13)
@@ -137,26 +137,26 @@ TEST_F(RealFluidsXenonToHexane, IdealAndResidualIdentities) {
     EXPECT_NEAR(double(f->AlphaR(tau, 0)), 0, 1E-18) << name;
   }
   // Form C at its reference point: T0 and delta0 = vcrit P0 M/(R T0).
-  auto isopentane = Make("Isopentane");
+  auto isopentane = MakeHydrocarbonOrGas("Isopentane");
   auto atReference = [](FormFluid& f, Extended T0, Extended P0) {
     const Extended delta0 = f.vcrit * P0 * f.Mmolar / (f.Rmolar * T0);
     return f.Alpha0(f.Tcrit / T0, delta0);
   };
   EXPECT_NEAR(double(atReference(*isopentane, 298.15L, 1)), -1, 1E-15);
-  auto rc318 = Make("RC318");
+  auto rc318 = MakeHydrocarbonOrGas("RC318");
   const Extended R = rc318->Rmolar;
   EXPECT_NEAR(double(atReference(*rc318, 273.15L, 1)),
               double(63304.96671L / (R * 273.15L) - 325.3113813L / R - 1), 1E-13);
   EXPECT_EQ(FluidCoefficients("ideal_kelvin", "n-Dodecane")[0], 22.085L);
   // The analytic slot 41 against the central difference.
   for (const char* name : {"Ethylene", "Methanol", "Xenon", "Krypton"}) {
-    auto f = Make(name);
+    auto f = MakeHydrocarbonOrGas(name);
     const Extended tau = 1.2L, delta = 0.5L, h = 1E-4L;
     const Extended central = (f->Alpha0(tau + h, delta) - f->Alpha0(tau - h, delta)) / (2 * h);
     EXPECT_TRUE(Near(f->Alpha0_tau(tau, delta), central, 1E-7)) << name;
   }
   // Xenon's ideal part is one expression on both sides of delta_s.
-  auto xenon = Make("Xenon");
+  auto xenon = MakeHydrocarbonOrGas("Xenon");
   const Extended deltaS = 1.011086L, eps = 1E-9L;
   EXPECT_NEAR(double(xenon->Alpha0(1.05L, deltaS + eps) - xenon->Alpha0(1.05L, deltaS - eps)),
               double(std::log((deltaS + eps) / (deltaS - eps))), 1E-15);
@@ -169,7 +169,7 @@ TEST(ResidualEvaluator, FirstDerivativesOfEveryKind) {
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
-    if (!kFluids.contains(name)) continue;
+    if (!kHydrocarbonsAndGases.contains(name)) continue;
     ++rows;
     auto col = [&](const char* c) { return test::ToExtended(row.at(c)); };
     const HelmholtzTerms t = SumResidualTerms(FindResidualEquation(name)->terms, col("tau"),
@@ -209,19 +209,19 @@ TEST_F(RealFluidsXenonToHexane, Constants) {
       {"Toluene", &PropertyObject::ek_LJ, 377, 1E-15},
   };
   for (const Case& c : cases) {
-    auto f = Make(c.fluid);
+    auto f = MakeHydrocarbonOrGas(c.fluid);
     EXPECT_TRUE(Near((f.get()->*c.op)(), c.expected, c.tolerance)) << c.fluid;
     EXPECT_EQ(ErrorState, 0) << c.fluid;
   }
   for (const char* name : {"R227ea", "Krypton"}) {
     ErrorState = 0;
-    EXPECT_EQ(Make(name)->Enthalpy_fusion(), -999) << name;
+    EXPECT_EQ(MakeHydrocarbonOrGas(name)->Enthalpy_fusion(), -999) << name;
     EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable) << name;
   }
   // Between the triple point and Tmin: the state computes with the range
   // warning.
   ErrorState = 0;
-  auto ethylene = Make("Ethylene");
+  auto ethylene = MakeHydrocarbonOrGas("Ethylene");
   Inputs(*ethylene, IndicatorT, IndicatorP);
   EXPECT_GT(ethylene->Volume({103.995L - 273.15L, 1000, 0}), 0);
   EXPECT_EQ(ErrorState, 0);
@@ -286,7 +286,7 @@ TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
        255.7332667L},
   };
   for (const Case& c : cases) {
-    auto f = Make(c.fluid);
+    auto f = MakeHydrocarbonOrGas(c.fluid);
     const std::string name = c.fluid;
     const bool analytic = AnalyticFirstDerivatives(name);
     // h and s through analytic slots 41 and 42 only.
@@ -334,7 +334,7 @@ TEST_F(RealFluidsXenonToHexane, AncillariesAtFourFifthsOfTheCriticalTemperature)
   };
   for (const Case& c : cases) {
     // The ancillaries, which start the phase equilibrium.
-    auto f = Make(c.fluid);
+    auto f = MakeHydrocarbonOrGas(c.fluid);
     const Extended T = c.T + 273.15L;
     EXPECT_TRUE(Near(f->SatPressureAnc(T, 0), c.P, 1E-9)) << c.fluid;
     EXPECT_TRUE(Near(1 / f->SatLiquidDensityAnc(T), c.vLiquid, c.liquidDirect ? 1E-9 : 1E-7))
@@ -359,7 +359,7 @@ TEST_F(RealFluidsXenonToHexane, FittedDensityStartsStayNearTheirBranch) {
       {"CarbonMonoxide", 1}, {"n-Nonane", 1},   {"n-Decane", 1},      {"Acetone", 1},
       {"SulfurDioxide", 1}};
   for (const auto& [name, side] : fitted) {
-    auto f = Make(name);
+    auto f = MakeHydrocarbonOrGas(name);
     const std::span<const Extended> row = FluidCoefficients(side == 0 ? "liquid" : "vapour", name);
     double worst = 0;
     for (int i = 0; i <= 40; ++i) {
@@ -374,12 +374,12 @@ TEST_F(RealFluidsXenonToHexane, FittedDensityStartsStayNearTheirBranch) {
 }
 
 TEST_F(RealFluidsXenonToHexane, AncillaryGuards) {
-  auto r227ea = Make("R227ea");
+  auto r227ea = MakeHydrocarbonOrGas("R227ea");
   for (const Extended T : {300.0L, 370.0L, 375.95L, 380.0L}) {
     EXPECT_LE(r227ea->SatPressureAnc(T, 0), 2999) << double(T);
   }
   for (const char* name : {"n-Decane", "Acetone", "SulfurDioxide"}) {
-    auto f = Make(name);
+    auto f = MakeHydrocarbonOrGas(name);
     EXPECT_EQ(f->SatPressureAnc(f->Tcrit, 0), f->Pcrit) << name;
     // Above Tcrit the formula at x = 0.999999.
     const Extended above = f->SatPressureAnc(f->Tcrit + 10, 0);
@@ -387,25 +387,25 @@ TEST_F(RealFluidsXenonToHexane, AncillaryGuards) {
     EXPECT_NE(above, f->Pcrit) << name;
   }
   for (const char* name : {"Xenon", "Hydrogen", "ParaHydrogen"}) {
-    auto f = Make(name);
+    auto f = MakeHydrocarbonOrGas(name);
     EXPECT_EQ(f->SatPressureAnc(f->Tcrit * 1.01L, 0), f->Pcrit) << name;
   }
-  auto krypton = Make("Krypton");
+  auto krypton = MakeHydrocarbonOrGas("Krypton");
   EXPECT_EQ(krypton->SatPressureAnc(220, 0), krypton->SatPressureAnc(krypton->Tcrit, 0));
   for (const char* name : {"Xenon", "Krypton", "Toluene", "R227ea"}) {
-    auto f = Make(name);
+    auto f = MakeHydrocarbonOrGas(name);
     const Extended rhoC = 1 / f->vcrit;
     EXPECT_EQ(f->SatLiquidDensityAnc(f->Tcrit - 5E-6L), rhoC) << name;
     EXPECT_GT(f->SatLiquidDensityAnc(0.9L * f->Tcrit), rhoC) << name;
   }
   // At and above Tcrit every density ancillary gives the critical density.
-  for (const auto& [name, init] : kFluids) {
-    auto f = Make(name);
+  for (const auto& [name, init] : kHydrocarbonsAndGases) {
+    auto f = MakeHydrocarbonOrGas(name);
     EXPECT_EQ(f->SatLiquidDensityAnc(f->Tcrit), 1 / f->vcrit) << name;
     EXPECT_EQ(f->SatVaporDensityAnc(f->Tcrit + 1), 1 / f->vcrit) << name;
   }
   // Hydrogen's saturated liquid is the ancillary value itself.
-  auto hydrogen = Make("Hydrogen");
+  auto hydrogen = MakeHydrocarbonOrGas("Hydrogen");
   EXPECT_EQ(
       hydrogen->SatLiquidDensityAnc(20),
       hydrogen->DensityStart(FluidCoefficients("liquid", "Hydrogen"), hydrogen->LiquidShape, 20));
@@ -414,7 +414,7 @@ TEST_F(RealFluidsXenonToHexane, AncillaryGuards) {
 // n-Hexane's vapour refinement stands when it moves less than 5 % of the
 // start (0.94 % at 0.8 Tcrit); a limit below the move returns the start.
 TEST_F(RealFluidsXenonToHexane, HexaneVaporRefinementLimit) {
-  auto f = Make("n-Hexane");
+  auto f = MakeHydrocarbonOrGas("n-Hexane");
   const Extended T = 0.8L * f->Tcrit;
   const Extended start = f->DensityStart(FluidCoefficients("vapour", "n-Hexane"), f->VaporShape, T);
   const Extended refined = f->SatVaporDensityAnc(T);
@@ -424,7 +424,7 @@ TEST_F(RealFluidsXenonToHexane, HexaneVaporRefinementLimit) {
 }
 
 TEST_F(RealFluidsXenonToHexane, XenonSurfaceTension) {
-  auto xenon = Make("Xenon");
+  auto xenon = MakeHydrocarbonOrGas("Xenon");
   xenon->NInputs = 1;
   xenon->Indicator = {IndicatorT, 0, 0};
   EXPECT_TRUE(Near(xenon->SurfaceTension({-73.15L, 0, 0}), 0.0120840400L, 1E-8));
@@ -449,7 +449,7 @@ TEST_F(RealFluidsXenonToHexane, SetATransportAtSaturation) {
       {"SulfurDioxide", 71.362L, 1.37342383E-4L, 1.54014114E-5L, 0.166742195L, 0.0131922143L},
       {"n-Nonane", 202.49L, 1.33172616E-4L, 8.21646243E-6L, 0.0815780771L, 0.0268193257L},
   };
-  for (const auto& c : cases) test::ExpectSaturatedTransport(*Make(c.fluid), c);
+  for (const auto& c : cases) test::ExpectSaturatedTransport(*MakeHydrocarbonOrGas(c.fluid), c);
   EXPECT_TRUE(warnings.lines.empty());
 }
 
@@ -475,7 +475,7 @@ TEST_F(RealFluidsXenonToHexane, TransportNotAvailable) {
   };
   for (const Case& c : cases) {
     ErrorState = 0;
-    auto f = Make(c.fluid);
+    auto f = MakeHydrocarbonOrGas(c.fluid);
     Inputs(*f, IndicatorT, IndicatorX);
     const PropertyInputs in{c.T, c.x, 0};
     if (c.viscosity) {
@@ -486,14 +486,14 @@ TEST_F(RealFluidsXenonToHexane, TransportNotAvailable) {
     EXPECT_EQ(ErrorState, c.error) << c.fluid << " x " << double(c.x) << " " << c.viscosity;
   }
   ErrorState = 0;
-  auto methanol = Make("Methanol");
+  auto methanol = MakeHydrocarbonOrGas("Methanol");
   Inputs(*methanol, IndicatorT, IndicatorX);
   methanol->Conductivity({137.554L, 1, 0});
   EXPECT_EQ(GetMessageText(ErrorState),
             "Conductivity data are not available for these conditions.");
   // Acetone's conductivity code 2.1: the liquid as 10^(c0 + c1 (1 - T/c2)^(2/7)).
   ErrorState = 0;
-  auto acetone = Make("Acetone");
+  auto acetone = MakeHydrocarbonOrGas("Acetone");
   Inputs(*acetone, IndicatorT, IndicatorX);
   const Extended T = 133.33L + 273.15L;
   EXPECT_TRUE(Near(acetone->Conductivity({133.33L, 0, 0}),

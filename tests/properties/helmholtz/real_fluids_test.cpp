@@ -26,7 +26,7 @@
 namespace zol {
 namespace {
 
-const std::map<std::string, test::FluidInit> kFluids = {
+const std::map<std::string, test::FluidInit> kRealFluids = {
     {"Ammonia", InitHelmholtzAmmonia},   {"Methane", InitHelmholtzMethane},
     {"Helium", InitHelmholtzHelium},     {"Air_ha", InitHelmholtzAir},
     {"Nitrogen", InitHelmholtzNitrogen}, {"Argon", InitHelmholtzArgon},
@@ -36,7 +36,9 @@ const std::map<std::string, test::FluidInit> kFluids = {
     {"R152a", InitHelmholtzR152a},       {"Neon", InitHelmholtzNeon},
 };
 
-std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
+std::unique_ptr<RealFluid> MakeRealFluid(const std::string& name) {
+  return test::MakeFluid(kRealFluids, name);
+}
 using test::Inputs;
 using test::Near;
 using RealFluids = test::RealFluidTest;
@@ -45,21 +47,21 @@ TEST_F(RealFluids, EquationsGiveTheCheckValuesOfTheDataFiles) {
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
-    if (!kFluids.contains(name)) continue;
+    if (!kRealFluids.contains(name)) continue;
     ++rows;
     test::CheckTolerances tolerance;
     if (name == "Ethane") tolerance.first = 2E-6;
     // The ideal-gas part: R22's and R152a's equations carry other ones.
     if (name == "R22") tolerance.cv0 = 3E-3;
     if (name == "R152a") tolerance.cv0 = 1E-2;
-    test::ExpectCheckRow(*Make(name), row, tolerance);
+    test::ExpectCheckRow(*MakeRealFluid(name), row, tolerance);
   }
   EXPECT_EQ(rows, 42);
 }
 
 TEST_F(RealFluids, IdealAndResidualIdentities) {
-  for (const auto& [name, init] : kFluids) {
-    auto f = Make(name);
+  for (const auto& [name, init] : kRealFluids) {
+    auto f = MakeRealFluid(name);
     const Extended tau = 1.3L, delta = 0.7L;
     // To the rounding of a double sum of about 10.
     EXPECT_NEAR(double(f->Alpha0(tau, 2 * delta) - f->Alpha0(tau, delta)), std::log(2.0), 1E-13)
@@ -89,10 +91,11 @@ TEST_F(RealFluids, IdealAndResidualIdentities) {
   const std::map<std::string, Extended> monatomic = {
       {"Helium", -143.4710219L}, {"Argon", -4.946511643L}, {"Neon", -16.75308709L}};
   for (const auto& [name, a2] : monatomic) {
-    EXPECT_NEAR(double(Make(name)->Alpha0_tau(1.7L, 0.3L)), double(1.5L / 1.7L + a2), 1E-12)
+    EXPECT_NEAR(double(MakeRealFluid(name)->Alpha0_tau(1.7L, 0.3L)), double(1.5L / 1.7L + a2),
+                1E-12)
         << name;
   }
-  auto r152a = Make("R152a");
+  auto r152a = MakeRealFluid("R152a");
   const Extended tau = 1.2L;
   const Extended further = r152a->Alpha0_tau(tau, 1) - (7.421932L + 0.0434935L / tau);
   EXPECT_NEAR(double(further),
@@ -100,7 +103,7 @@ TEST_F(RealFluids, IdealAndResidualIdentities) {
                      0.0588843L / (tau * tau * tau * tau)),
               1E-15);
   // Neon's logarithm takes 1E-6 for a delta of 0.
-  EXPECT_EQ(Make("Neon")->Alpha0(1, 0), Make("Neon")->Alpha0(1, 1E-6L));
+  EXPECT_EQ(MakeRealFluid("Neon")->Alpha0(1, 0), MakeRealFluid("Neon")->Alpha0(1, 1E-6L));
 }
 
 TEST_F(RealFluids, CarbonDioxideResidualByKind) {
@@ -143,7 +146,7 @@ TEST_F(RealFluids, AliasesShareTheirFluid) {
   }
 }
 
-struct ConstantCase {
+struct ConstantOverrideCase {
   const char* fluid;
   Extended (PropertyObject::*op)();
   Extended expected;
@@ -152,7 +155,7 @@ struct ConstantCase {
 };
 
 TEST_F(RealFluids, ConstantsAndOverrides) {
-  const ConstantCase cases[] = {
+  const ConstantOverrideCase cases[] = {
       {"Nitrogen", &PropertyObject::v_crit, 0.0031918384511L, 1E-11},
       {"Neon", &PropertyObject::v_crit, 0.0020752290451L, 1E-11},
       {"Air_ha", &PropertyObject::T_crit, -140.6194L, 1E-15},
@@ -162,20 +165,20 @@ TEST_F(RealFluids, ConstantsAndOverrides) {
       {"Nitrogen", &PropertyObject::Enthalpy_fusion, 710 / 28.0134L, 1E-15},
       {"Ammonia", &PropertyObject::MolarMass, 17.03L, 0},
   };
-  for (const ConstantCase& c : cases) {
+  for (const ConstantOverrideCase& c : cases) {
     UnitSettings.Specific = c.specific;
-    auto f = Make(c.fluid);
+    auto f = MakeRealFluid(c.fluid);
     EXPECT_TRUE(Near((f.get()->*c.op)(), c.expected, c.tolerance)) << c.fluid;
     EXPECT_EQ(ErrorState, 0) << c.fluid;
   }
   UnitSettings.Specific = Mass;
-  auto air = Make("Air_ha");
+  auto air = MakeRealFluid("Air_ha");
   EXPECT_EQ(air->Tcrit, 132.6312L);
   EXPECT_NEAR(double(air->vcrit), 0.0033052304438, 1E-13);
 
   // Reported when quiet and over a pending error too.
   for (const char* name : {"Air_ha", "Helium"}) {
-    auto f = Make(name);
+    auto f = MakeRealFluid(name);
     f->Quiet = true;
     ErrorState = ErrInvalidOperation;
     EXPECT_EQ(f->T_triple(), -999) << name;
@@ -193,7 +196,7 @@ TEST_F(RealFluids, ConstantsAndOverrides) {
               std::string(what) + " is not applicable for this substance.");
   }
   ErrorState = 0;
-  auto r134a = Make("R134a");
+  auto r134a = MakeRealFluid("R134a");
   EXPECT_EQ(r134a->Enthalpy_fusion(), UnavailableProperty);
   EXPECT_EQ(GetMessageText(ErrorState),
             "Enthalpy_Fusion data are not available for this substance or the substance does not "
@@ -237,7 +240,7 @@ TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
   };
   for (const Case& c : cases) {
     const bool ethane = std::string(c.fluid) == "Ethane";
-    auto f = Make(c.fluid);
+    auto f = MakeRealFluid(c.fluid);
     test::ExpectTvState(*f, c,
                         ethane ? test::StateTolerances{2E-6, 1E-4, 2E-5} : test::StateTolerances{});
     // The same state from T and P.
@@ -276,7 +279,7 @@ TEST_F(RealFluids, AncillariesAtFourFifthsOfTheCriticalTemperature) {
   };
   for (const Case& c : cases) {
     const bool air = std::string(c.fluid) == "Air_ha";
-    auto f = Make(c.fluid);
+    auto f = MakeRealFluid(c.fluid);
     Inputs(*f, IndicatorT, IndicatorX);
     if (air) {
       EXPECT_TRUE(Near(f->Pressure({c.T, 0, 0}), c.P, 1E-12));
@@ -325,7 +328,7 @@ TEST_F(RealFluids, SaturatedDensityStartValues) {
       {"R152a", 0, 870.0972670189072L},
   };
   for (const Case& c : cases) {
-    auto f = Make(c.fluid);
+    auto f = MakeRealFluid(c.fluid);
     f->RefineLiquid = false;
     f->RefineVapor = false;
     const Extended T = 0.8L * f->Tcrit;
@@ -335,7 +338,7 @@ TEST_F(RealFluids, SaturatedDensityStartValues) {
 }
 
 TEST_F(RealFluids, AncillaryEdges) {
-  auto air = Make("Air_ha");
+  auto air = MakeRealFluid("Air_ha");
   EXPECT_TRUE(Near(air->BubblePressureAnc(100), 663.12858944L, 1E-9));
   EXPECT_TRUE(Near(air->DewPressureAnc(100), 567.42413389L, 1E-9));
   EXPECT_TRUE(Near(air->BubblePressureAnc(132.6312L), 3785.02L, 1E-15));
@@ -343,15 +346,15 @@ TEST_F(RealFluids, AncillaryEdges) {
   EXPECT_EQ(air->BubblePressureAnc(140), air->Pcrit);
   EXPECT_EQ(air->SatPressureAnc(100, 0.5L),
             (air->BubblePressureAnc(100) + air->DewPressureAnc(100)) / 2);
-  auto methane = Make("Methane");
+  auto methane = MakeRealFluid("Methane");
   EXPECT_EQ(methane->SatLiquidDensityAnc(190.564L), 162.66L);
   EXPECT_EQ(methane->SatLiquidDensityAnc(200), 162.66L);
   // R32's vapour start changes form at 220 K; R134a's takes |1 - T/374.18|.
-  auto r32 = Make("R32");
+  auto r32 = MakeRealFluid("R32");
   const Extended ideal220 = r32->SatPressureAnc(220, 0) * r32->Mmolar / (8.314471L * 220);
   EXPECT_TRUE(Near(r32->SatVaporDensityAnc(220), ideal220, 5E-2));
   EXPECT_TRUE(Near(r32->SatVaporDensityAnc(220.001L), r32->SatVaporDensityAnc(220), 1E-4));
-  auto r134a = Make("R134a");
+  auto r134a = MakeRealFluid("R134a");
   EXPECT_TRUE(std::isfinite(r134a->SatVaporDensityAnc(380)));
   EXPECT_GT(r134a->SatVaporDensityAnc(380), 0);
 }
@@ -361,7 +364,7 @@ TEST_F(RealFluids, AncillaryEdges) {
 // ../shared/data/helmholtz/R134a.json with ZOL's R, M, Tcrit, rho_crit and
 // ideal-gas row.
 TEST_F(RealFluids, R134aReferenceStates) {
-  auto f = Make("R134a");
+  auto f = MakeRealFluid("R134a");
   Inputs(*f, IndicatorT, IndicatorX);
   EXPECT_NEAR(double(f->Enthalpy({-40, 0, 0})), 0, 1E-9);
   EXPECT_NEAR(double(f->Entropy({-40, 0, 0})), 0, 1E-9);
@@ -373,11 +376,11 @@ TEST_F(RealFluids, R134aReferenceStates) {
   EXPECT_NEAR(double(f->Entropy({T, 0, 0})), 0.329946356161, 1E-11);
   EXPECT_NEAR(double(f->Entropy({T, 1, 0})), 0.920187865015, 1E-11);
   // Any other fluid keeps its equation's own reference.
-  auto n2 = Make("Nitrogen");
+  auto n2 = MakeRealFluid("Nitrogen");
   EXPECT_EQ(SubstanceTable[n2->DataSubstanceNo].RefOffsetH, 0);
   // The IIR choice: 200 kJ/kg at 0 C.
   SubstanceTable[f->DataSubstanceNo].RefState = 3;
-  auto iir = Make("R134a");
+  auto iir = MakeRealFluid("R134a");
   Inputs(*iir, IndicatorT, IndicatorX);
   EXPECT_NEAR(double(iir->Enthalpy({0, 0, 0})), 200, 1E-9);
   SubstanceTable[f->DataSubstanceNo].RefState = 0;
@@ -390,21 +393,21 @@ TEST_F(RealFluids, SurfaceTension) {
   };
   const Case cases[] = {{"Oxygen", -183.15L, 0.0131758559L}, {"R134a", 26.85L, 0.00783422505L}};
   for (const Case& c : cases) {
-    auto f = Make(c.fluid);
+    auto f = MakeRealFluid(c.fluid);
     f->NInputs = 1;
     f->Indicator = {IndicatorT, 0, 0};
     EXPECT_TRUE(Near(f->SurfaceTension({c.T, 0, 0}), c.sigma, 1E-8)) << c.fluid;
   }
   EXPECT_TRUE(warnings.lines.empty());
   // At and above Tcrit: 0 (with the range warning).
-  auto o2 = Make("Oxygen");
+  auto o2 = MakeRealFluid("Oxygen");
   o2->NInputs = 1;
   o2->Indicator = {IndicatorT, 0, 0};
   for (const Extended dT : {0.0L, 5.0L}) {
     EXPECT_EQ(o2->SurfaceTension({o2->Tcrit - 273.15L + dT, 0, 0}), 0);
   }
   warnings.lines.clear();
-  auto r22 = Make("R22");
+  auto r22 = MakeRealFluid("R22");
   r22->NInputs = 1;
   r22->Indicator = {IndicatorT, 0, 0};
   EXPECT_GT(r22->SurfaceTension({-173.15L, 0, 0}), 0);
@@ -426,7 +429,7 @@ TEST_F(RealFluids, SharedTransportAtSaturation) {
       {"R152a", 35.978L, 1.45461049E-4L, 1.09722626E-5L, 0.0954891416L, 0.0163869043L},
       {"R134a", 26.19392L, 0, 0, 0.0826527771L, 0.014681937L},
   };
-  for (const auto& c : cases) test::ExpectSaturatedTransport(*Make(c.fluid), c);
+  for (const auto& c : cases) test::ExpectSaturatedTransport(*MakeRealFluid(c.fluid), c);
   EXPECT_TRUE(warnings.lines.empty());
 }
 
@@ -448,7 +451,7 @@ TEST(SharedTransport, FormCodesRoundHalvesToEven) {
 }
 
 TEST_F(RealFluids, SharedTransportErrorsAndWarnings) {
-  auto neon = Make("Neon");
+  auto neon = MakeRealFluid("Neon");
   Inputs(*neon, IndicatorT, IndicatorX);
   // Two-phase states are refused; next to the saturation line they compute.
   EXPECT_EQ(neon->Viscosity({-237.558L, 0.5L, 0}), -999);
@@ -485,7 +488,7 @@ TEST_F(RealFluids, SharedTransportErrorsAndWarnings) {
   EXPECT_EQ(ErrorState, ErrDataUnavailableForConditions);
   // Set C treats x = 0.999 as vapour.
   ErrorState = 0;
-  auto r22 = Make("R22");
+  auto r22 = MakeRealFluid("R22");
   Inputs(*r22, IndicatorT, IndicatorX);
   EXPECT_EQ(r22->Conductivity({22.274L, 0.999L, 0}), r22->Conductivity({22.274L, 1, 0}));
   EXPECT_EQ(ErrorState, 0);
@@ -494,7 +497,7 @@ TEST_F(RealFluids, SharedTransportErrorsAndWarnings) {
 // Dense gas beyond the correlations: compressed liquid of a polar set A
 // fluid above the critical temperature (rr about 3).
 TEST_F(RealFluids, DenseGasLimits) {
-  auto r22 = Make("R22");
+  auto r22 = MakeRealFluid("R22");
   Inputs(*r22, IndicatorT, IndicatorV);
   const Extended T = 100;  // C, above Tcrit: the gas branch
   // Set C: the value at rr = 2.6 with the warning only.
@@ -534,7 +537,7 @@ TEST_F(RealFluids, DenseGasTermsInEachBranch) {
   };
   const Extended T = 100;
   for (const Case& c : viscosity) {
-    auto r22 = Make("R22");
+    auto r22 = MakeRealFluid("R22");
     Inputs(*r22, IndicatorT, IndicatorV);
     const PropertyInputs in{T, r22->vcrit / c.rr, 0};
     EXPECT_TRUE(Near(r22->Viscosity(in), c.setC, 1E-12)) << double(c.rr);
@@ -547,14 +550,14 @@ TEST_F(RealFluids, DenseGasTermsInEachBranch) {
   const std::pair<Extended, Extended> conductivity[] = {
       {0.3L, 0.0192438545937548L}, {1, 0.0337297782407876L}, {2.5L, 0.109356042507846L}};
   for (const auto& [rr, lambda] : conductivity) {
-    auto r22 = Make("R22");
+    auto r22 = MakeRealFluid("R22");
     Inputs(*r22, IndicatorT, IndicatorV);
     EXPECT_TRUE(Near(r22->Conductivity({T, r22->vcrit / rr, 0}), lambda, 1E-12)) << double(rr);
     EXPECT_EQ(ErrorState, 0);
   }
   // Above rr = 2.8: -1 unconverted, in English units too (212 F, ft3/lbm).
   UnitSettings.Units = Eng;
-  auto r22 = Make("R22");
+  auto r22 = MakeRealFluid("R22");
   Inputs(*r22, IndicatorT, IndicatorV);
   EXPECT_EQ(r22->Conductivity({212, r22->vcrit / 2.9L * 16.01846337L, 0}), -1);
   EXPECT_EQ(ErrorState, ErrConductivityPressureRange);
@@ -567,7 +570,7 @@ TEST_F(RealFluids, DenseGasTermsInEachBranch) {
 // 1; a gas viscosity form other than 1 or 2 counts as 1.
 TEST_F(RealFluids, SetCMissingCorrelations) {
   const Extended T = 22.274L;
-  auto r22 = Make("R22");
+  auto r22 = MakeRealFluid("R22");
   Inputs(*r22, IndicatorT, IndicatorX);
   r22->TransportBlock[1] = -1;
   r22->Conductivity({T, 1, 0});
@@ -581,7 +584,7 @@ TEST_F(RealFluids, SetCMissingCorrelations) {
   EXPECT_EQ(GetMessageText(ErrorState),
             "Conductivity data are not available for these conditions.");
   ErrorState = 0;
-  auto gas = Make("R22");
+  auto gas = MakeRealFluid("R22");
   Inputs(*gas, IndicatorT, IndicatorX);
   // Its own gas form 1: sqrt(T) 1E-12 / (c0 + c1/T + c2/T^2).
   const Extended TK = T + 273.15L;

@@ -92,9 +92,9 @@ struct Fluid {
   bool blend;
 };
 
-const Fluid kFluids[] = {{"R11", InitMartinHouR11, false},
-                         {"R22_mh", InitMartinHouR22, false},
-                         {"R407C", InitMartinHouR407C, true}};
+const Fluid kMartinHouFluids[] = {{"R11", InitMartinHouR11, false},
+                                  {"R22_mh", InitMartinHouR22, false},
+                                  {"R407C", InitMartinHouR407C, true}};
 
 const std::pair<std::int32_t, std::int32_t> kPairs[] = {
     {IndicatorP, IndicatorV}, {IndicatorP, IndicatorS}, {IndicatorP, IndicatorH},
@@ -111,7 +111,7 @@ struct Reference {
 
 TEST_F(Pairs, EveryPairGivesBackTheState) {
   int trips = 0;
-  for (const Fluid& fluid : kFluids) {
+  for (const Fluid& fluid : kMartinHouFluids) {
     PropertyObjectPtr obj = fluid.make();
     auto& mh = static_cast<MartinHouFluid&>(*obj);
     const MartinHouCoefficients& record = *mh.Coefficients;

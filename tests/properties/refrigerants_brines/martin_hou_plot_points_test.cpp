@@ -19,7 +19,7 @@
 namespace zol {
 namespace {
 
-constexpr auto Near = test::NearRelative;
+using test::NearRelative;
 
 class MartinHouPlotPoints : public test::MartinHouCalls, public test::PlotPointsCall {
  protected:
@@ -56,7 +56,7 @@ TEST_F(MartinHouPlotPoints, R11Defaults) {
     RunMode(*r11, c.mode);
     EXPECT_EQ(which, c.which) << c.mode;
     for (const auto& [position, value] : c.expected) {
-      EXPECT_TRUE(Near(values[position - 1], value, c.tolerance))
+      EXPECT_TRUE(NearRelative(values[position - 1], value, c.tolerance))
           << c.mode << " value " << position << ": " << double(values[position - 1]);
     }
     EXPECT_EQ(n, -7);
@@ -83,13 +83,13 @@ TEST_F(MartinHouPlotPoints, R11SaturationLines) {
   PropertyObjectPtr r11 = Make("R11");
   RunMode(*r11, 11);
   ASSERT_EQ(n, 35);
-  EXPECT_TRUE(Near(y[0], -39.81666667L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[0], -39.81666667L, 1E-9));
   EXPECT_NEAR(double(y[34]), 198 - 0.001 / 1.8, 1E-9);
 
   RunMode(*r11, 21);
   ASSERT_EQ(n, 34);
   EXPECT_NEAR(double(y[33]), 198, 1E-12);
-  EXPECT_TRUE(Near(x[33], r11->v_crit(), 1E-15));
+  EXPECT_TRUE(NearRelative(x[33], r11->v_crit(), 1E-15));
 
   RunMode(*r11, 41);
   ASSERT_EQ(n, 34);
@@ -99,7 +99,7 @@ TEST_F(MartinHouPlotPoints, R11SaturationLines) {
   ASSERT_GE(n, 33);
   EXPECT_LE(n, 35);
   EXPECT_EQ(x[0], h34);
-  EXPECT_TRUE(Near(y[0], 4407.791348L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[0], 4407.791348L, 1E-9));
   for (std::int32_t mode : {12, 22, 31, 32, 62}) {
     RunMode(*r11, mode);
     EXPECT_GE(n, 33) << mode;
@@ -136,16 +136,16 @@ TEST_F(MartinHouPlotPoints, R11Curves) {
 TEST_F(MartinHouPlotPoints, BoundsAndBlends) {
   PropertyObjectPtr r14 = Make("R14");
   RunMode(*r14, 10);
-  EXPECT_TRUE(Near(values[3], 121.9414594L, 1E-9));
+  EXPECT_TRUE(NearRelative(values[3], 121.9414594L, 1E-9));
   RunMode(*r14, 31);
   ASSERT_GT(n, 0);
-  EXPECT_TRUE(Near(y[0], 101.3206143L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[0], 101.3206143L, 1E-9));
 
   // R407C's own lowest plot pressure, 2 psia, starts its pressure lines.
   PropertyObjectPtr r407c = Make("R407C");
   RunMode(*r407c, 31);
   ASSERT_GT(n, 0);
-  EXPECT_TRUE(Near(y[0], 13.78511759L, 1E-9));
+  EXPECT_TRUE(NearRelative(y[0], 13.78511759L, 1E-9));
   RunMode(*r407c, 11);
   ASSERT_EQ(n, 35);
   const Extended Tc = r407c->T_crit();

@@ -22,10 +22,6 @@
 namespace zol::test {
 namespace {
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(RadioItemPlace, ItemsFillTheColumnsTopToBottom) {
   struct Case {
     const char* name;
@@ -57,16 +53,16 @@ TEST(RadioItemPlace, ItemsFillTheColumnsTopToBottom) {
 TEST(ControlRenderers, DrawWhatTheControlsShowAtTheScale) {
   RecordingCanvas canvas;
   DrawButtonOnDevice(canvas, {100, 50, 250, 100}, {"Calculate", nullptr, std::nullopt}, 2);
-  EXPECT_TRUE(Has(canvas.Lines, "brush solid 00C0C0C0"));
-  EXPECT_TRUE(Has(canvas.Lines, "roundrect 100 50 250 100 10 10"));
-  EXPECT_TRUE(Has(canvas.Lines, "text 175 75 2 2 'Calculate'"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "brush solid 00C0C0C0"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "roundrect 100 50 250 100 10 10"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "text 175 75 2 2 'Calculate'"));
 
   // The square is 13 × 2 + 1 wide, centred on the box's height; the
   // caption 2 × 2 right of it; the tick only when checked.
   canvas.Lines.clear();
   DrawCheckBoxOnDevice(canvas, {100, 50, 294, 84}, {"Insulated", true}, 2);
-  EXPECT_TRUE(Has(canvas.Lines, "rect 100 53 127 80"));
-  EXPECT_TRUE(Has(canvas.Lines, "text 131 67 1 2 'Insulated'"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "rect 100 53 127 80"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "text 131 67 1 2 'Insulated'"));
   EXPECT_TRUE(std::any_of(canvas.Lines.begin(), canvas.Lines.end(),
                           [](const std::string& l) { return l.rfind("line ", 0) == 0; }));
   canvas.Lines.clear();
@@ -84,14 +80,14 @@ TEST(ControlRenderers, DrawWhatTheControlsShowAtTheScale) {
   look.ItemIndex = 1;
   look.Color = 0x00FFFF;
   DrawRadioGroupOnDevice(canvas, {0, 0, 400, 120}, look, 2);
-  EXPECT_TRUE(Has(canvas.Lines, "brush solid 0000FFFF"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "brush solid 0000FFFF"));
   // Row 1 of 1 at 60 × 1 / 2 - 5 = 25, twice that on the device.
-  EXPECT_TRUE(Has(canvas.Lines, "ellipse 20 50 46 76"));
-  EXPECT_TRUE(Has(canvas.Lines, "text 60 63 1 2 'Water'"));
-  EXPECT_TRUE(Has(canvas.Lines, "ellipse 220 50 246 76"));
-  EXPECT_TRUE(Has(canvas.Lines, "text 260 63 1 2 'Air'"));
-  EXPECT_TRUE(Has(canvas.Lines, "ellipse 228 58 238 68"));
-  EXPECT_FALSE(Has(canvas.Lines, "ellipse 28 58 38 68"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "ellipse 20 50 46 76"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "text 60 63 1 2 'Water'"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "ellipse 220 50 246 76"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "text 260 63 1 2 'Air'"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "ellipse 228 58 238 68"));
+  EXPECT_FALSE(ContainsLine(canvas.Lines, "ellipse 28 58 38 68"));
   EXPECT_TRUE(std::any_of(canvas.Lines.begin(), canvas.Lines.end(), [](const std::string& l) {
     return l.find("'Fluid'") != std::string::npos;
   }));
@@ -240,11 +236,11 @@ TEST_F(DeviceDrawing, PictureScalesTextItemsPlacedByVariables) {
   canvas.Lines.clear();
   model.PaintPicture(Main(), canvas, 3);
   // ((100 - 10) × 3, (60 - 20) × 3).
-  EXPECT_TRUE(Has(canvas.Lines, "text 270 120 1 1 'abcd'"));
+  EXPECT_TRUE(ContainsLine(canvas.Lines, "text 270 120 1 1 'abcd'"));
   EXPECT_EQ(item.theRect.Left, 30);
   EXPECT_EQ(Main().Device, nullptr);
   // The window itself shows it at the variables' place.
-  EXPECT_TRUE(Has(Painted(Main()), "text 100 60 1 1 'abcd'"));
+  EXPECT_TRUE(ContainsLine(Painted(Main()), "text 100 60 1 1 'abcd'"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace zol::test {
 namespace {
 
 // The text item dialog as the window would open it.
-class RecordingDiagramModel : public DiagramModel {
+class TextDialogRecordingModel : public DiagramModel {
  public:
   std::vector<DiagramTextRec*> dialogs;
   void OpenTextItemDialog(DiagramWindowState&, DiagramTextRec& item) override {
@@ -35,7 +35,7 @@ class RecordingDiagramModel : public DiagramModel {
 class DropDownTest : public DiagramFixture {
  protected:
   RecordingShell shell;
-  RecordingDiagramModel recording;
+  TextDialogRecordingModel recording;
   int repaints = 0;
 
   struct CountingView : DiagramView {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@
 #include "windows/diagram/diagram_shell.h"
 
 namespace zol::test {
+
+// The recorded lines hold that line.
+inline bool ContainsLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 // A main-block variable with a value, units and in use; answers its number.
 inline SmallInt AddMainVariable(const std::string& name, Extended value,

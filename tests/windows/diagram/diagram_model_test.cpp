@@ -22,10 +22,6 @@ namespace {
 
 using DiagramModelTest = DiagramFixture;
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST_F(DiagramModelTest, NewTextItemAndItemKinds) {
   const DiagramTextRec item;
   EXPECT_EQ(25, item.theRect.Left);
@@ -160,12 +156,12 @@ TEST_F(DiagramModelTest, HideAndPlaceByVariablesInUseMode) {
   w.ScrollX = 7;
   // Drawn at 100 with its stored width (filled 2 pixels outside).
   text.theRect = {10, 20, 40, 30};
-  EXPECT_TRUE(Has(Painted(w), "rect 98 18 132 32"));
+  EXPECT_TRUE(ContainsLine(Painted(w), "rect 98 18 132 32"));
   EXPECT_EQ(10, text.theRect.Left);
   EXPECT_EQ(100 - 7, button.Left);
   w.ScrollX = 0;
   const auto texts = Painted(w);
-  EXPECT_TRUE(Has(texts, "text 100 20 1 1 'abc'"));
+  EXPECT_TRUE(ContainsLine(texts, "text 100 20 1 1 'abc'"));
 
   // A radio group's colour: its variable's, else its own.
   const SmallInt color = AddVariable("c", 255);
@@ -205,9 +201,9 @@ TEST_F(DiagramModelTest, WindowsAndPaintOrder) {
   }
   order.erase(std::unique(order.begin(), order.end()), order.end());
   EXPECT_EQ((std::vector<std::string>{"rect", "text", "rect", "text", "rect", "line"}), order);
-  EXPECT_TRUE(Has(main, "text 25 50 1 1 'first'"));
-  EXPECT_TRUE(Has(main, "rect 300 10 340 40"));
-  EXPECT_FALSE(Has(main, "rect 10 10 20 20"));  // Valve lies in Pump's window
+  EXPECT_TRUE(ContainsLine(main, "text 25 50 1 1 'first'"));
+  EXPECT_TRUE(ContainsLine(main, "rect 300 10 340 40"));
+  EXPECT_FALSE(ContainsLine(main, "rect 10 10 20 20"));  // Valve lies in Pump's window
   const auto first = std::find(main.begin(), main.end(), "text 25 50 1 1 'first'");
   const auto second = std::find(main.begin(), main.end(), "text 25 50 1 1 'second'");
   EXPECT_LT(first, second);
@@ -216,8 +212,8 @@ TEST_F(DiagramModelTest, WindowsAndPaintOrder) {
   DiagramWindowState* valveWindow = model.Window(2);
   ASSERT_NE(nullptr, valveWindow);
   const auto child = Painted(*valveWindow);
-  EXPECT_TRUE(Has(child, "text 25 50 1 1 'child'"));
-  EXPECT_FALSE(Has(child, "text 25 50 1 1 'first'"));
+  EXPECT_TRUE(ContainsLine(child, "text 25 50 1 1 'child'"));
+  EXPECT_FALSE(ContainsLine(child, "text 25 50 1 1 'first'"));
   for (std::int32_t n = 1; n <= 2; ++n)
     for (const std::string& line : Painted(*model.Window(n)))
       EXPECT_EQ(std::string::npos, line.find("nobody"));

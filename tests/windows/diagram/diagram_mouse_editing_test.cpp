@@ -19,7 +19,7 @@
 namespace zol::test {
 
 // The model with the calls of later parts of the window recorded.
-class RecordingDiagramModel : public DiagramModel {
+class CallRecordingDiagramModel : public DiagramModel {
  public:
   std::vector<std::string> calls;
   void FormDblClick(DiagramWindowState&) override { calls.push_back("FormDblClick"); }
@@ -42,7 +42,7 @@ inline PlotObjectRec& AddDiagramObject(PlotObjecttype type, SmallRect rect, Smal
 
 class MouseEditing : public ::testing::Test {
  protected:
-  RecordingDiagramModel model;
+  CallRecordingDiagramModel model;
   DiagramWindowState& main = model.MainWindow();
 
   void SetUp() override {

@@ -53,9 +53,6 @@ class ObjectDrawing : public DiagramFixture {
   }
 };
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 int Count(const std::vector<std::string>& lines, const std::string& prefix) {
   return static_cast<int>(std::count_if(
       lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
@@ -225,8 +222,8 @@ TEST_F(ObjectDrawing, FollowsVariablesStylesAndTargets) {
     PlotObjectRec& object = Add(c.type, BoxRect);
     c.setUp(*this, object);
     const std::vector<std::string> lines = Drawn(object);
-    for (const std::string& line : c.present) EXPECT_TRUE(Has(lines, line)) << line;
-    for (const std::string& line : c.absent) EXPECT_FALSE(Has(lines, line)) << line;
+    for (const std::string& line : c.present) EXPECT_TRUE(ContainsLine(lines, line)) << line;
+    for (const std::string& line : c.absent) EXPECT_FALSE(ContainsLine(lines, line)) << line;
     // Back to a clean start.
     TearDown();
     SetUp();
@@ -285,7 +282,7 @@ TEST_F(ObjectDrawing, PolyLinesFollowTheirVariablesAndStayPut) {
   line.VarNo[1] = AddVariable("px", 100);
   line.VarNo[2] = AddVariable("py", 200);
   UseMode(Main());
-  EXPECT_TRUE(Has(Drawn(line), "polyline 100,200 130,230"));
+  EXPECT_TRUE(ContainsLine(Drawn(line), "polyline 100,200 130,230"));
   EXPECT_EQ((*line.Pts)[0], (PlotPoint{20, 30}));
   // Too many points draw at most 500; a negative count none.
   line.NPts = 600;

@@ -21,12 +21,13 @@
 #include "plot/recording_canvas.h"
 #include "tests/plot/axis_plot_fixture.h"
 #include "windows/plot/curve_fit_tables.h"
+#include "tests/windows/plot/curve_fit_points.h"
 
 namespace zol {
 namespace {
 
-const std::vector<Extended> kPolyX{1, 2, 3, 4, 5, 6};
-const std::vector<Extended> kPolyY{2.1L, 3.9L, 6.2L, 7.8L, 10.1L, 12.2L};
+using test::kPolyX;
+using test::kPolyY;
 
 // The only plot, shown, with one Lookup-table curve of Y against X.
 PlotInfoRec& MakePointsPlot(std::vector<Extended> xs, std::vector<Extended> ys) {

@@ -21,12 +21,13 @@
 #include "core/sounds.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
+#include "tests/windows/plot/curve_fit_points.h"
 
 namespace zol {
 namespace {
 
-const std::vector<Extended> kPolyX{1, 2, 3, 4, 5, 6};
-const std::vector<Extended> kPolyY{2.1L, 3.9L, 6.2L, 7.8L, 10.1L, 12.2L};
+using test::kPolyX;
+using test::kPolyY;
 const std::vector<Extended> kExpX{0, 1, 2, 3, 4, 5};
 const std::vector<Extended> kExpY{1.0L, 1.7L, 2.6L, 4.6L, 7.3L, 12.5L};
 

@@ -33,7 +33,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
     bool topX, rightY;
     PlotTypeInd type;
     PlotPoint at;
-    DoubleClickTarget target;
+    PlotDoubleClickTarget target;
     int axisNo;
   };
   const Case cases[] = {
@@ -43,7 +43,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Lines,
        {200, 360},
-       DoubleClickTarget::ModifyAxis,
+       PlotDoubleClickTarget::ModifyAxis,
        1},
       {"left axis",
        false,
@@ -51,7 +51,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Lines,
        {30, 200},
-       DoubleClickTarget::ModifyAxis,
+       PlotDoubleClickTarget::ModifyAxis,
        2},
       {"top axis",
        false,
@@ -59,7 +59,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Lines,
        {200, 40},
-       DoubleClickTarget::ModifyAxis,
+       PlotDoubleClickTarget::ModifyAxis,
        0},
       {"top band, no top axis",
        false,
@@ -67,7 +67,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Lines,
        {200, 40},
-       DoubleClickTarget::None,
+       PlotDoubleClickTarget::None,
        0},
       {"right axis",
        false,
@@ -75,7 +75,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        true,
        PlotTypeInd::Lines,
        {460, 200},
-       DoubleClickTarget::ModifyAxis,
+       PlotDoubleClickTarget::ModifyAxis,
        3},
       {"plot rectangle",
        true,
@@ -83,7 +83,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Lines,
        {200, 200},
-       DoubleClickTarget::ModifyPlot,
+       PlotDoubleClickTarget::ModifyPlot,
        0},
       {"below a 3-D plot",
        true,
@@ -91,7 +91,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Plot3D,
        {200, 360},
-       DoubleClickTarget::None,
+       PlotDoubleClickTarget::None,
        0},
       {"inside a 3-D plot",
        true,
@@ -99,7 +99,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Plot3D,
        {200, 200},
-       DoubleClickTarget::None,
+       PlotDoubleClickTarget::None,
        0},
       {"empty space",
        true,
@@ -107,7 +107,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::Lines,
        {550, 380},
-       DoubleClickTarget::None,
+       PlotDoubleClickTarget::None,
        0},
       // The polar plot's circle has radius 200 around (250, 250).
       {"inside the circle",
@@ -116,7 +116,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::PolarPlot,
        {250, 260},
-       DoubleClickTarget::ModifyPlot,
+       PlotDoubleClickTarget::ModifyPlot,
        0},
       {"near the circle",
        false,
@@ -124,7 +124,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::PolarPlot,
        {250, 500},
-       DoubleClickTarget::ModifyAxis,
+       PlotDoubleClickTarget::ModifyAxis,
        2},
       {"far from the circle",
        false,
@@ -132,7 +132,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
        false,
        PlotTypeInd::PolarPlot,
        {250, 520},
-       DoubleClickTarget::None,
+       PlotDoubleClickTarget::None,
        0},
   };
   for (const Case& c : cases) {
@@ -145,7 +145,8 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
     EXPECT_EQ(answer.Target, c.target);
     EXPECT_EQ(answer.AxisNo, c.axisNo);
     EXPECT_TRUE(editor.IsDblClick);
-    EXPECT_EQ(plotView.toolBarVisible, c.target == DoubleClickTarget::None ? !c.toolBar : c.toolBar)
+    EXPECT_EQ(plotView.toolBarVisible,
+              c.target == PlotDoubleClickTarget::None ? !c.toolBar : c.toolBar)
         << "only a click that opens nothing toggles the tool bar";
     delete curve->next;
     curve->next = nullptr;
@@ -155,7 +156,7 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
 TEST_F(DoubleClickTest, PolarAxisDialogEndsAsAnEmptyClick) {
   plotView.toolBarVisible = false;
   curve->PlotType = PlotTypeInd::PolarPlot;
-  ASSERT_EQ(DoubleClickAt({250, 500}).Target, DoubleClickTarget::ModifyAxis);
+  ASSERT_EQ(DoubleClickAt({250, 500}).Target, PlotDoubleClickTarget::ModifyAxis);
   const int repaints = plotView.repaints;
   AfterModifyAxis(true);
   EXPECT_FALSE(plotView.toolBarVisible) << "a dialog opened: no toggle";
@@ -166,7 +167,7 @@ TEST_F(DoubleClickTest, TextItems) {
   PlotTextRec& other = AddText({300, 300, 360, 320});
   AddText({100, 100, 200, 120});
   SelectText(other);
-  ASSERT_EQ(DoubleClickAt({150, 110}).Target, DoubleClickTarget::PlotText);
+  ASSERT_EQ(DoubleClickAt({150, 110}).Target, PlotDoubleClickTarget::PlotText);
   EXPECT_EQ(WorkingPlot.SelectedTextNo, 1);
 
   // The view opens the text dialog; OK keeps the text copies as the undo
@@ -186,7 +187,7 @@ TEST_F(DoubleClickTest, ObjectsOpenTheItemMenu) {
   PlotObjectRec& box = AddObject(PlotObjecttype::PBox, {300, 200, 400, 300});
   PlotObjectRec& ellipse = AddObject(PlotObjecttype::PCircle, {100, 200, 200, 300});
   DoubleClickAnswer answer = DoubleClickAt({350, 250});
-  EXPECT_EQ(answer.Target, DoubleClickTarget::ItemMenu);
+  EXPECT_EQ(answer.Target, PlotDoubleClickTarget::ItemMenu);
   EXPECT_TRUE(box.Selected);
   EXPECT_EQ(SelectedObjectPtr, &box);
   EXPECT_TRUE(answer.MoveEntries);
@@ -197,7 +198,7 @@ TEST_F(DoubleClickTest, ObjectsOpenTheItemMenu) {
   // Two objects selected: no moves, no points.
   SelectObject(ellipse);
   answer = DoubleClickAt({350, 250});
-  EXPECT_EQ(answer.Target, DoubleClickTarget::ItemMenu);
+  EXPECT_EQ(answer.Target, PlotDoubleClickTarget::ItemMenu);
   EXPECT_EQ(NObjectItemsSelected(), 2);
   EXPECT_FALSE(answer.MoveEntries || answer.AddPoint || answer.DeletePoint);
 
@@ -207,7 +208,7 @@ TEST_F(DoubleClickTest, ObjectsOpenTheItemMenu) {
   SelectedObjectNo = 0;
   SelectText(AddText({10, 10, 40, 30}));
   const bool toolBar = plotView.toolBarVisible;
-  EXPECT_EQ(DoubleClickAt({350, 250}).Target, DoubleClickTarget::None);
+  EXPECT_EQ(DoubleClickAt({350, 250}).Target, PlotDoubleClickTarget::None);
   EXPECT_EQ(plotView.toolBarVisible, toolBar);
   EXPECT_EQ(NTextItemsSelected() + NObjectItemsSelected(), 2);
 }
@@ -226,7 +227,7 @@ TEST_F(DoubleClickTest, PointsOfAPolyLine) {
     editor.Release(PlotMouseButton::Left, {200, 120}, {});
     ASSERT_EQ(poly.SelectedPt, 2);
     const DoubleClickAnswer answer = DoubleClickAt({200, 120});
-    EXPECT_EQ(answer.Target, DoubleClickTarget::ItemMenu);
+    EXPECT_EQ(answer.Target, PlotDoubleClickTarget::ItemMenu);
     EXPECT_TRUE(answer.AddPoint);
     EXPECT_EQ(answer.DeletePoint, points == 3);
   }

@@ -16,7 +16,7 @@ namespace {
 
 using PrintedText = std::tuple<std::string, int, int>;  // text, x, y
 
-CharacterFormat Twelve() {
+CharacterFormat TwelvePointFormat() {
   CharacterFormat format;
   format.Size = 12 * TwipsPerPoint;
   return format;
@@ -24,7 +24,7 @@ CharacterFormat Twelve() {
 
 RichParagraph Paragraph(const std::string& text) {
   RichParagraph paragraph;
-  AppendText(paragraph, text, Twelve());
+  AppendText(paragraph, text, TwelvePointFormat());
   return paragraph;
 }
 
@@ -71,12 +71,12 @@ TEST(ReportPrintLayout, LinesWrapAlignAndTab) {
   hanging.Format.LeftIndent = 100;
   hanging.Format.FirstIndent = -100;
   RichParagraph field = Paragraph("x");
-  CharacterFormat hidden = Twelve();
+  CharacterFormat hidden = TwelvePointFormat();
   hidden.Hidden = true;
   AppendText(field, "##01_1_", hidden);
-  AppendText(field, "y", Twelve());
+  AppendText(field, "y", TwelvePointFormat());
   RichParagraph subscript = Paragraph("x");
-  CharacterFormat lowered = Twelve();
+  CharacterFormat lowered = TwelvePointFormat();
   lowered.Size = 160;
   lowered.Offset = -80;
   AppendText(subscript, "1", lowered);

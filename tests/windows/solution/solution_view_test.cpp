@@ -21,7 +21,7 @@ namespace zol {
 namespace {
 
 // Every character 8 pixels wide, small ones 6.
-class FixedMetrics : public SolutionMetrics {
+class SolutionViewMetrics : public SolutionMetrics {
  public:
   int TextWidth(std::string_view text, SolutionFont font) const override {
     const bool small = font == SolutionFont::Small || font == SolutionFont::SmallSymbol;
@@ -43,7 +43,7 @@ struct Var {
 
 class SolutionViewTest : public ::testing::Test {
  protected:
-  FixedMetrics metrics;
+  SolutionViewMetrics metrics;
   SolutionView view;
   SolutionFacts facts;
   BlockRec* block = nullptr;
@@ -183,10 +183,10 @@ struct NameRun {
 };
 
 std::vector<NameRun> NameRuns(const std::string& name, SolutionItemKind* accent = nullptr) {
-  FixedMetrics metrics;
+  SolutionViewMetrics metrics;
   SolutionCanvas canvas(metrics, 8, 16);
   int x = 0;
-  DrawVariableName(canvas, x, 0, name, 0, PlainText);
+  DrawVariableName(canvas, x, 0, name, 0, PlainStyleText);
   std::vector<NameRun> runs;
   for (const SolutionItem& item : canvas.Items) {
     if (item.Kind == SolutionItemKind::Text) {
@@ -224,10 +224,10 @@ TEST(SolutionNames, RunsOfNames) {
   // The dot is 1 pixel in radius up to the 14-point size, 2 in the larger.
   for (const auto& [sizeNo, radius] : {std::pair{0, 1}, {4, 1}, {5, 2}}) {
     FormatInfo.SFontSizeNo = static_cast<SmallInt>(sizeNo);
-    FixedMetrics metrics;
+    SolutionViewMetrics metrics;
     SolutionCanvas canvas(metrics, 8, 16);
     int x = 0;
-    DrawVariableName(canvas, x, 0, "T_DOT", 0, PlainText);
+    DrawVariableName(canvas, x, 0, "T_DOT", 0, PlainStyleText);
     ASSERT_EQ(canvas.Items.back().Kind, SolutionItemKind::Dot);
     EXPECT_EQ(canvas.Items.back().W, radius) << sizeNo;
   }
@@ -254,7 +254,7 @@ TEST(SolutionUnits, ExponentsAndSigns) {
   for (const auto& c : cases) EXPECT_EQ(MarkedUnitsText(c.units), c.marked) << c.units;
 
   // The raised part is drawn small and higher, the ohm sign in the Symbol font.
-  FixedMetrics metrics;
+  SolutionViewMetrics metrics;
   SolutionCanvas canvas(metrics, 8, 16);
   WriteNiceUnits(canvas, "m^3/kg", 0, false, 0);
   ASSERT_GE(canvas.Items.size(), 3u);

@@ -26,7 +26,7 @@ const std::vector<Extended>& kX = test::kRegressionX;
 const std::vector<Extended>& kY = test::kRegressionY;
 
 // 7 pixels a character at every size.
-class FixedMetrics : public RegressionMetrics {
+class FixedRegressionMetrics : public RegressionMetrics {
  public:
   int TextWidth(std::string_view text, int) const override {
     return 7 * static_cast<int>(text.size());
@@ -147,7 +147,7 @@ TEST(LinearRegressionDialog, TheEquationIsLaidOutCharacterByCharacter) {
   LinearRegressionForm form = Opened();
   form.ListBox1Click(2);
   form.ListBox2Click(0);
-  const EquationPicture p = form.DrawEqn(FixedMetrics(), 400);
+  const EquationPicture p = form.DrawEqn(FixedRegressionMetrics(), 400);
   ASSERT_EQ(form.Fit.Buffer, "Y=a0+a1*X1+a2*X1^2");
   // "Y" at the pen's start, "=" 3 pixels on, a0 3 pixels after it.
   EXPECT_EQ(p.Glyphs[0].X, 5);
@@ -177,7 +177,7 @@ TEST(LinearRegressionDialog, ALongEquationWrapsAndAnExponentSignStartsNoTerm) {
   for (int t = 1; t < 40; ++t) text += "+a" + std::to_string(t) + "*X";
   form.Fit.Buffer = text;
   form.Fit.NCoef = 39;
-  const EquationPicture p = form.DrawEqn(FixedMetrics(), 300);
+  const EquationPicture p = form.DrawEqn(FixedRegressionMetrics(), 300);
   std::set<int> lines;
   for (const EquationGlyph& g : p.Glyphs)
     if (g.Points == 10) lines.insert(g.Y);
@@ -199,7 +199,7 @@ TEST(LinearRegressionDialog, ALongEquationWrapsAndAnExponentSignStartsNoTerm) {
 
   form.Fit.Buffer = "Y=1.5E-03+2.0E+00*X";
   form.Fit.NCoef = 1;
-  form.DrawEqn(FixedMetrics(), 400);
+  form.DrawEqn(FixedRegressionMetrics(), 400);
   EXPECT_NE(form.TermRect[1].Left, -1);
   EXPECT_EQ(form.TermRect[2].Left, -1);
 }
@@ -209,12 +209,12 @@ TEST(LinearRegressionDialog, TermsArePickedExcludedAndIncluded) {
   LinearRegressionForm form = Opened();
   form.ListBox1Click(1);
   form.ListBox2Click(0);
-  form.DrawEqn(FixedMetrics(), 400);
+  form.DrawEqn(FixedRegressionMetrics(), 400);
   const TRect a1 = form.TermRect[1];
   form.ImageMouseDown(a1.Left + 2, a1.Top + 5);
   EXPECT_EQ(form.SelectedTerm, 1);
   EXPECT_TRUE(form.ExcludeEnabled);
-  EXPECT_TRUE(form.DrawEqn(FixedMetrics(), 400).HasFrame);
+  EXPECT_TRUE(form.DrawEqn(FixedRegressionMetrics(), 400).HasFrame);
   form.ImageMouseDown(a1.Left + 2, a1.Top + 5);
   EXPECT_EQ(form.SelectedTerm, -1);
   EXPECT_FALSE(form.ExcludeEnabled);
@@ -222,19 +222,19 @@ TEST(LinearRegressionDialog, TermsArePickedExcludedAndIncluded) {
   form.ImageMouseDown(a1.Left + 2, a1.Top + 5);
   form.ExcludeBtnClick();
   EXPECT_TRUE(form.Fit.Exclude[1]);
-  EXPECT_EQ(form.DrawEqn(FixedMetrics(), 400).Crosses,
+  EXPECT_EQ(form.DrawEqn(FixedRegressionMetrics(), 400).Crosses,
             (std::vector<TRect>{{a1.Left - 1, a1.Top - 1, a1.Right + 1, a1.Bottom + 1}}));
   form.ImageMouseDown(a1.Left + 2, a1.Top + 5);
   EXPECT_EQ(form.ExcludeCaption, "Include");
   form.ExcludeBtnClick();
   EXPECT_FALSE(form.Fit.Exclude[1]);
-  EXPECT_TRUE(form.DrawEqn(FixedMetrics(), 400).Crosses.empty());
+  EXPECT_TRUE(form.DrawEqn(FixedRegressionMetrics(), 400).Crosses.empty());
   form.ImageMouseDown(a1.Left + 2, a1.Top + 5);
   form.ImageMouseDown(1, 1);  // outside every term
   EXPECT_EQ(form.SelectedTerm, -1);
 
   ASSERT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Fitted);
-  form.DrawEqn(FixedMetrics(), 400);
+  form.DrawEqn(FixedRegressionMetrics(), 400);
   for (const TRect& r : form.TermRect) EXPECT_EQ(r, (TRect{-1, -1, -1, -1}));
   form.ImageMouseDown(a1.Left + 2, a1.Top + 5);
   EXPECT_EQ(form.SelectedTerm, -1);
@@ -306,7 +306,7 @@ TEST(LinearRegressionDialog, AnExcludedTermShowsNoStandardError) {
   LinearRegressionForm form = Opened();
   form.ListBox1Click(1);
   form.ListBox2Click(0);
-  form.DrawEqn(FixedMetrics(), 400);
+  form.DrawEqn(FixedRegressionMetrics(), 400);
   form.ImageMouseDown(form.TermRect[1].Left + 1, form.TermRect[1].Top + 1);
   form.ExcludeBtnClick();
   ASSERT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Fitted);

@@ -28,6 +28,7 @@
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/windows/tables/table_column_readers.h"
 #include "windows/tables/delete_tables_dialog.h"
 #include "windows/tables/insert_rows_dialog.h"
 #include "windows/tables/new_lookup_dialog.h"
@@ -38,6 +39,8 @@
 namespace zol {
 namespace {
 
+using test::ColumnTitles;
+using test::ColumnValues;
 using test::FakeUI;
 using test::TableColumn;
 
@@ -45,18 +48,6 @@ std::vector<std::string> Texts(const std::vector<VariableItem>& items) {
   std::vector<std::string> texts;
   for (const VariableItem& item : items) texts.push_back(item.Text);
   return texts;
-}
-
-std::vector<std::string> Titles(TableForm& table) {
-  std::vector<std::string> titles;
-  for (const TDataLink* link = table.FirstDataLink; link; link = link->Next)
-    titles.push_back(link->Title);
-  return titles;
-}
-
-std::vector<Extended> Values(TableForm& table, std::int32_t col) {
-  const TDataLink& link = TableColumn(table, col);
-  return {link.Data.begin() + 1, link.Data.begin() + 1 + TableNR[table.TN]};
 }
 
 std::int32_t VarNo(const std::string& name) {
@@ -209,7 +200,7 @@ TEST(NewParametricTable, OKMakesTheTableAndRecordsIt) {
   EXPECT_EQ(FirstRun, 1);
   EXPECT_EQ(LastRun, 5);
   EXPECT_EQ(ParametricColumnCount, 2);
-  EXPECT_EQ(Titles(table), (std::vector<std::string>{"X", "Y"}));
+  EXPECT_EQ(ColumnTitles(table), (std::vector<std::string>{"X", "Y"}));
   EXPECT_FALSE(DocumentSaved);
   EXPECT_FALSE(ModelCompiled);
   EXPECT_EQ(recorded.lines, (std::vector<std::string>{"NewTable 'Table 1'  Runs=5 X Y "}));
@@ -255,7 +246,7 @@ class InsertDeleteVariables : public ::testing::Test {
   // X keeps its values, flags, width and format.
   void ExpectXKept(std::int32_t col) {
     TableForm& table = Table();
-    EXPECT_EQ(Values(table, col), (std::vector<Extended>{1, 2, 3}));
+    EXPECT_EQ(ColumnValues(table, col), (std::vector<Extended>{1, 2, 3}));
     EXPECT_EQ(TableColumn(table, col).TableConst[2], 1);
     EXPECT_EQ(table.Grid.ColWidth(col), 120);
     EXPECT_EQ(TableColumn(table, col).LForm, (DecForm{FixedDecimal, 2}));
@@ -272,10 +263,10 @@ TEST_F(InsertDeleteVariables, CancelAfterApplyPutsTheColumnsBack) {
   form.ClickItem(VariableListId::Table, 1, false);
   form.ExcludeBtnClick();
   ASSERT_TRUE(form.ApplyClick());
-  EXPECT_EQ(Titles(Table()), (std::vector<std::string>{"X"}));
+  EXPECT_EQ(ColumnTitles(Table()), (std::vector<std::string>{"X"}));
   form.CancelBtnClick();
   form.FormDestroy();
-  EXPECT_EQ(Titles(Table()), (std::vector<std::string>{"X", "Y"}));
+  EXPECT_EQ(ColumnTitles(Table()), (std::vector<std::string>{"X", "Y"}));
   EXPECT_EQ(TableColumn(Table(), 2).Data[2], 20);
   EXPECT_EQ(Table().Grid.ColWidth(2), 77);
   ExpectXKept(1);
@@ -292,7 +283,7 @@ TEST_F(InsertDeleteVariables, NewVariablesGoWhereTheColumnMenuSays) {
   form.IncludeBtnClick();
   EXPECT_EQ(form.OKBtnClick(), NewTableForm::OKOutcome::Close);
   form.FormDestroy();
-  EXPECT_EQ(Titles(Table()), (std::vector<std::string>{"X", "Z", "Y"}));
+  EXPECT_EQ(ColumnTitles(Table()), (std::vector<std::string>{"X", "Z", "Y"}));
   ExpectXKept(1);
   EXPECT_EQ(ParametricColumnVars, (std::vector<SmallInt>{static_cast<SmallInt>(VarNo("X")),
                                                          static_cast<SmallInt>(VarNo("Z")),
@@ -315,7 +306,7 @@ TEST_F(InsertDeleteVariables, OKGivesEveryChosenTableTheSameColumns) {
   for (int t = 1; t <= 2; ++t) {
     SCOPED_TRACE(t);
     Table().ShowTable(t);
-    EXPECT_EQ(Titles(Table()), (std::vector<std::string>{"X", "Z"}));
+    EXPECT_EQ(ColumnTitles(Table()), (std::vector<std::string>{"X", "Z"}));
     ExpectXKept(1);
     EXPECT_TRUE(TableColumn(Table(), 1).UncertData.empty());
   }
@@ -465,7 +456,7 @@ TEST(SolveTableRuns, SeveralTablesInTabOrderUntilAnError) {
   EXPECT_EQ(table.TabIndex, 2);                          // the tab shown before
   EXPECT_EQ(TableColumn(table, 2).Data[1], UnsetValue);  // table 3 was not run
   table.ShowTable(1);
-  EXPECT_EQ(Values(table, 2), (std::vector<Extended>{2, 1}));
+  EXPECT_EQ(ColumnValues(table, 2), (std::vector<Extended>{2, 1}));
 }
 
 // The table window's screen as the runs see it.
@@ -531,7 +522,7 @@ TEST(SolveTableRuns, OneTableRunsUnnamedWithItsWindowOutOfSight) {
     EXPECT_EQ(screen.calls, shownBefore ? (std::vector<std::string>{"hide", "front"})
                                         : (std::vector<std::string>{"hide"}));
     EXPECT_EQ(TableRunName, "Table 1");
-    EXPECT_EQ(Values(table, 2), (std::vector<Extended>{1, 2}));
+    EXPECT_EQ(ColumnValues(table, 2), (std::vector<Extended>{1, 2}));
   }
   table.Screen = nullptr;
 }
@@ -574,7 +565,7 @@ TEST_F(InsertRowsDialog, InsertingAtTheTopShiftsRowsAndTheirFormats) {
     form.NRows = 2;
     form.OKBtnClick();
   }
-  EXPECT_EQ(Values(table, 1), (std::vector<Extended>{UnsetValue, UnsetValue, 1, 2, 3}));
+  EXPECT_EQ(ColumnValues(table, 1), (std::vector<Extended>{UnsetValue, UnsetValue, 1, 2, 3}));
   EXPECT_EQ(TableColumn(table, 1).TableConst[1], 1);
   EXPECT_FALSE(table.RowInfo[1].Border);
   EXPECT_TRUE(table.RowInfo[3].Border);
@@ -674,7 +665,7 @@ TEST(InsertColumnsDialog, InsertsAndDeletesBehindThePlace) {
   form.Col = 3;
   form.NCols = 5;
   EXPECT_TRUE(form.OKBtnClick());
-  EXPECT_EQ(Titles(table), (std::vector<std::string>{"C1", "C2", "C3"}));
+  EXPECT_EQ(ColumnTitles(table), (std::vector<std::string>{"C1", "C2", "C3"}));
 
   MacroRecording = true;
   test::RecordedMacroLines recorded;
@@ -682,7 +673,7 @@ TEST(InsertColumnsDialog, InsertsAndDeletesBehindThePlace) {
   form.Col = 2;
   form.NCols = 1;
   EXPECT_TRUE(form.OKBtnClick());
-  EXPECT_EQ(Titles(table), (std::vector<std::string>{"C1", "C2", "New 3", "C3"}));
+  EXPECT_EQ(ColumnTitles(table), (std::vector<std::string>{"C1", "C2", "New 3", "C3"}));
   EXPECT_EQ(recorded.lines, (std::vector<std::string>{"InsertLookupColumn 'Lookup 1' 2 'New 3'"}));
 }
 
@@ -808,10 +799,11 @@ TEST(TraceTable, HoldsEveryTraceBesideTheIterations) {
   EXPECT_EQ(table.Tabs, (std::vector<std::string>{"Other", "TRACE"}));
   table.ShowTable(2);
   EXPECT_EQ(TableNR[LookupKind], 5);
-  EXPECT_EQ(Titles(table), (std::vector<std::string>{"Iteration", "X\rBlk 0", "Y\rBlk 0"}));
-  EXPECT_EQ(Values(table, 1), (std::vector<Extended>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(Values(table, 2), (std::vector<Extended>{1.5L, 1.25L, 1.125L, UnsetValue, UnsetValue}));
-  EXPECT_EQ(Values(table, 3), (std::vector<Extended>{10, 20, 30, 40, 50}));
+  EXPECT_EQ(ColumnTitles(table), (std::vector<std::string>{"Iteration", "X\rBlk 0", "Y\rBlk 0"}));
+  EXPECT_EQ(ColumnValues(table, 1), (std::vector<Extended>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(ColumnValues(table, 2),
+            (std::vector<Extended>{1.5L, 1.25L, 1.125L, UnsetValue, UnsetValue}));
+  EXPECT_EQ(ColumnValues(table, 3), (std::vector<Extended>{10, 20, 30, 40, 50}));
 
   // TRACE alone: the window goes and comes back with the new table.
   DestroyTableWindow(LookupKind);

@@ -22,6 +22,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/windows/tables/table_column_readers.h"
 #include "windows/tables/table_clipboard.h"
 #include "windows/tables/table_formats.h"
 #include "windows/tables/table_popup.h"
@@ -30,6 +31,8 @@
 namespace zol {
 namespace {
 
+using test::ColumnTitles;
+using test::ColumnValues;
 using test::FakeUI;
 using test::TableColumn;
 
@@ -57,18 +60,6 @@ TableForm& Lookup(std::int32_t rows, std::int32_t cols) {
   return table;
 }
 
-std::vector<Extended> Values(TableForm& table, std::int32_t col) {
-  const TDataLink& link = TableColumn(table, col);
-  return {link.Data.begin() + 1, link.Data.begin() + 1 + TableNR[table.TN]};
-}
-
-std::vector<std::string> Titles(TableForm& table) {
-  std::vector<std::string> titles;
-  for (TDataLink* link = table.FirstDataLink; link; link = link->Next)
-    titles.push_back(link->Title);
-  return titles;
-}
-
 TEST(TableUndo, SwapsThePastedStateBackAndForth) {
   TableForm& table = Lookup(3, 2);
   TableColumn(table, 2).LForm = {FixedDecimal, 2};
@@ -83,9 +74,9 @@ TEST(TableUndo, SwapsThePastedStateBackAndForth) {
   EXPECT_EQ(3, TableNR[LookupKind]);
   EXPECT_EQ(4, table.Grid.RowCount);
   EXPECT_FALSE(TableColumn(table, 1).isStrVar);
-  EXPECT_EQ((std::vector<Extended>{101, 102, 103}), Values(table, 1));
+  EXPECT_EQ((std::vector<Extended>{101, 102, 103}), ColumnValues(table, 1));
   EXPECT_EQ((DecForm{FixedDecimal, 2}), TableColumn(table, 2).LForm);
-  EXPECT_EQ((std::vector<std::string>{"A", "B"}), Titles(table));
+  EXPECT_EQ((std::vector<std::string>{"A", "B"}), ColumnTitles(table));
   // Custom widths stay, in the grid and in the stored table.
   EXPECT_EQ(140, table.Grid.ColWidth(1));
   EXPECT_EQ(140, TableLists[LookupKind][0]->FirstLink->ColWidth);
@@ -141,7 +132,7 @@ TEST(TableClear, RowsCellsAndWholeTables) {
   EXPECT_FALSE(Clear(table));
   EXPECT_EQ(8, TableNR[ParametricKind]);
   EXPECT_EQ(8, LastRun);
-  EXPECT_EQ((std::vector<Extended>{1, 2, 5, 6, 7, 8, 9, 10}), Values(table, 1));
+  EXPECT_EQ((std::vector<Extended>{1, 2, 5, 6, 7, 8, 9, 10}), ColumnValues(table, 1));
 
   // A block of cells: empty and not entered.
   table.Grid.Selection = {1, 1, 1, 2};
@@ -210,7 +201,7 @@ TEST(TableClear, RowsCellsAndWholeTables) {
 TEST(TableRows, InsertAndDeleteRows) {
   TableForm& table = Lookup(10, 2);
   InsertDeleteRows(table, 4, -3);
-  EXPECT_EQ((std::vector<Extended>{101, 102, 103, 104, 108, 109, 110}), Values(table, 1));
+  EXPECT_EQ((std::vector<Extended>{101, 102, 103, 104, 108, 109, 110}), ColumnValues(table, 1));
   InsertDeleteRows(table, 5, 2);
   EXPECT_EQ(9, TableNR[LookupKind]);
   EXPECT_EQ(UnsetValue, TableColumn(table, 1).Data[6]);
@@ -250,13 +241,13 @@ TEST(TableColumns, DeleteAndInsert) {
   table.Grid.Selection = {2, 2, 2, 2};
   ModelCompiled = true;
   EXPECT_FALSE(DeleteColumnCommand(table));
-  EXPECT_EQ((std::vector<std::string>{"A", "C"}), Titles(table));
+  EXPECT_EQ((std::vector<std::string>{"A", "C"}), ColumnTitles(table));
   EXPECT_EQ(130, table.Grid.ColWidth(2));
   EXPECT_EQ(3, table.Grid.ColCount);
   EXPECT_FALSE(ModelCompiled);
   // Undo brings it back at its place, with its width.
   Undo(table);
-  EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), Titles(table));
+  EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), ColumnTitles(table));
   EXPECT_EQ(70, table.Grid.ColWidth(2));
   EXPECT_EQ(130, table.Grid.ColWidth(3));
 
@@ -267,7 +258,7 @@ TEST(TableColumns, DeleteAndInsert) {
   EXPECT_EQ(UnsetValue, TableColumn(table, 3).Data[1]);
   EXPECT_EQ("C", TableColumn(table, 4).Title);
   Undo(table);
-  EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), Titles(table));
+  EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), ColumnTitles(table));
 
   // The Parametric window's column variables follow a deletion; the last
   // column of the only table releases the window.
@@ -366,7 +357,7 @@ TEST(TableSort, RangesOrdersAndColumns) {
     form.TopSpin = top;
     form.BotSpin = bottom;
     form.OKClick();
-    return std::make_pair(Values(table, 1), Values(table, 2));
+    return std::make_pair(ColumnValues(table, 1), ColumnValues(table, 2));
   };
   const Extended E = UnsetValue;
   auto [up, upOthers] = sorted(true, false, 2, 4);
@@ -392,7 +383,8 @@ TEST(TableSort, RangesOrdersAndColumns) {
   lookup.Grid.Selection = {1, 1, 1, 1};
   ASSERT_TRUE(SortDialogFor(lookup, form));
   form.OKClick();
-  EXPECT_EQ((std::vector<Extended>{9999, s.Data[2], s.Data[3], s.Data[4]}), Values(lookup, 1));
+  EXPECT_EQ((std::vector<Extended>{9999, s.Data[2], s.Data[3], s.Data[4]}),
+            ColumnValues(lookup, 1));
   EXPECT_EQ("B", GetPoolString(static_cast<std::int32_t>(s.Data[2])));
   EXPECT_EQ("a", GetPoolString(static_cast<std::int32_t>(s.Data[3])));
   EXPECT_EQ("b", GetPoolString(static_cast<std::int32_t>(s.Data[4])));

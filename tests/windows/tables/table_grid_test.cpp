@@ -23,7 +23,7 @@ namespace zol {
 namespace {
 
 // Every character 9 pixels wide, every line 16 pixels high.
-class FixedMetrics : public TableMetrics {
+class FixedTableMetrics : public TableMetrics {
  public:
   int TextWidth(std::string_view text, const TableFont&) const override {
     return static_cast<int>(text.size()) * 9;
@@ -52,7 +52,7 @@ class TableGridTest : public ::testing::Test {
     table.SetmyCell(0, 6, ParametricKind, 3, 2, 0);
     return table;
   }
-  FixedMetrics metrics_;
+  FixedTableMetrics metrics_;
   std::unique_ptr<TableGrid> grid_;
 };
 

@@ -50,8 +50,8 @@ QPushButton* ColorBox(QWidget* parent) {
 }
 
 // Focuses and selects the entry that refused OK.
-void FocusRefused(ControlDialogField field, QLineEdit* left, QLineEdit* top, QLineEdit* caption,
-                  QLineEdit* name) {
+void FocusRefusedField(ControlDialogField field, QLineEdit* left, QLineEdit* top,
+                       QLineEdit* caption, QLineEdit* name) {
   QLineEdit* entry = nullptr;
   switch (field) {
     case ControlDialogField::Left: entry = left; break;
@@ -181,7 +181,7 @@ void TCheckBoxDlgForm::OKBtnClick() {
     done(ControlDialogOK);
     return;
   }
-  FocusRefused(dialog_.ErrorField, LeftE, TopE, myCaption, NameEdit);
+  FocusRefusedField(dialog_.ErrorField, LeftE, TopE, myCaption, NameEdit);
 }
 
 TRadioDlgForm::TRadioDlgForm(TRadioDlg& dialog, QWidget* parent)
@@ -348,7 +348,7 @@ void TRadioDlgForm::OKBtnClick() {
     done(ControlDialogOK);
     return;
   }
-  FocusRefused(dialog_.ErrorField, LeftE, TopE, nullptr, NameEdit);
+  FocusRefusedField(dialog_.ErrorField, LeftE, TopE, nullptr, NameEdit);
 }
 
 int QtControlDialogs::ShowCheckBoxDialog(TCheckBoxDlg& dialog) {

@@ -46,7 +46,7 @@ void ChooseFile(const std::string& name) {
   RememberFolder(FolderPart(name));
 }
 
-char StyleLetter(DisplayStyle style) {
+char DisplayStyleLetter(DisplayStyle style) {
   switch (style) {
     case FloatDecimal: return 'E';
     case FixedDecimal: return 'F';
@@ -58,7 +58,7 @@ char StyleLetter(DisplayStyle style) {
 
 std::string DisplayItem(DecForm form) {
   if (form.Style == NoShow) return "   DISPLAY=H0";
-  return std::string("   DISPLAY=") + StyleLetter(form.Style) + std::to_string(form.Digits);
+  return std::string("   DISPLAY=") + DisplayStyleLetter(form.Style) + std::to_string(form.Digits);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ std::string DefaultInfoForm::CellText(int col, int row) const {
     case 1: return ValueToText(e.DisplayF, e.Guess);
     case 2: return FormatDecForm(EForm, e.Lower);
     case 3: return FormatDecForm(EForm, e.Upper);
-    case 4: return std::string(1, StyleLetter(e.DisplayF.Style));
+    case 4: return std::string(1, DisplayStyleLetter(e.DisplayF.Style));
     case 5: return std::to_string(e.DisplayF.Digits);
     case 6: return e.Units;
     default: return {};

@@ -26,6 +26,7 @@
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
 #include "tables/table_store.h"
+#include "windows/dialogs/main_variable.h"
 
 namespace zol {
 
@@ -43,8 +44,6 @@ const char* MacroWord(SmallInt method, int nIndependent) {
   if (method < 1 || method > 4) method = 2;
   return nIndependent == 1 ? One[method == 1 ? 0 : 1] : Several[method - 1];
 }
-
-const VariableRec& Var(std::int32_t varNo) { return *MainBlock->Variable[varNo]; }
 
 int IndividualsPosition(std::int32_t count) {
   int position = MinIndividualsTB;
@@ -72,7 +71,7 @@ std::vector<MinMaxItem> ListedCandidates(const std::vector<std::int32_t>& candid
                                          bool showArrays) {
   std::vector<MinMaxItem> list;
   for (std::int32_t varNo : candidates) {
-    std::string text = MinMaxDisplayName(Var(varNo).Name);
+    std::string text = MinMaxDisplayName(MainVariableRef(varNo).Name);
     if (showArrays || !text.ends_with("]")) list.push_back({std::move(text), varNo, false});
   }
   return list;
@@ -154,7 +153,7 @@ void MinMaxForm::FormActivate() {
   for (int i = 1; i <= s.NIndependent; ++i)
     for (MinMaxItem& item : ListBox2)
       if (s.IndependentVarNos[i] >= 1 && s.IndependentVarNos[i] <= MainBlock->NVars &&
-          item.Text == MinMaxDisplayName(Var(s.IndependentVarNos[i]).Name))
+          item.Text == MinMaxDisplayName(MainVariableRef(s.IndependentVarNos[i]).Name))
         item.Selected = true;
   StopOnError = s.StopOnError != 0;
 }
@@ -211,8 +210,9 @@ void MinMaxForm::CollectCandidates() {
     for (int r = 1; r <= main.NVarRefNo; ++r)
       if (free(main.VarRefNo[r])) Candidates.push_back(main.VarRefNo[r]);
   }
-  std::stable_sort(Candidates.begin(), Candidates.end(),
-                   [](std::int32_t a, std::int32_t b) { return Var(a).UCName < Var(b).UCName; });
+  std::stable_sort(Candidates.begin(), Candidates.end(), [](std::int32_t a, std::int32_t b) {
+    return MainVariableRef(a).UCName < MainVariableRef(b).UCName;
+  });
 }
 
 void MinMaxForm::FillList1() {
@@ -465,7 +465,7 @@ std::string MinMaxForm::MacroLine() const {
     line += "/Table='" + TrimBlanks(TableIDBox) + "'  /Rows=" + std::to_string(FirstRun) + ".." +
             std::to_string(LastRun) + "  ";
   const auto name = [](SmallInt varNo) {
-    return varNo >= 1 && varNo <= MainBlock->NVars ? Var(varNo).Name : std::string();
+    return varNo >= 1 && varNo <= MainBlock->NVars ? MainVariableRef(varNo).Name : std::string();
   };
   line += name(s.ObjectiveVarNo);
   for (int i = 1; i <= s.NIndependent; ++i) line += " " + name(s.IndependentVarNos[i]);

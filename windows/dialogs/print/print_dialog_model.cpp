@@ -76,7 +76,7 @@ int ChosenPlots() {
 
 std::vector<SolutionTabChoice> SolutionTabs() { return WindowOf<SolutionWindow>().ReportTabs(); }
 
-int ChosenSolutionTabs(const std::vector<SolutionTabChoice>& tabs) {
+int ChosenSolutionTabCount(const std::vector<SolutionTabChoice>& tabs) {
   return static_cast<int>(
       std::count_if(tabs.begin(), tabs.end(), [](const auto& tab) { return tab.PrintSelected; }));
 }
@@ -242,7 +242,7 @@ void PrintDialogModel::Fill() {
         if (tabs.empty()) solution.ClearLaterPrintSelected();
         box.State = tabs.empty()
                         ? BoxChecked
-                        : StateByCount(ChosenSolutionTabs(tabs), static_cast<int>(tabs.size()));
+                        : StateByCount(ChosenSolutionTabCount(tabs), static_cast<int>(tabs.size()));
         if (c == 0) box.State = BoxUnchecked;
         break;
       }

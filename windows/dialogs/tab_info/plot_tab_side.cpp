@@ -24,6 +24,7 @@
 #include "plot/plot_template.h"
 #include "plot/plot_view_link.h"
 #include "windows/plot/plot_copy_to_clip.h"
+#include "windows/dialogs/tab_info/tab_info_paths.h"
 
 namespace zol {
 
@@ -49,11 +50,6 @@ class TemplateTarget : public PlotTemplateWindow {
  private:
   PlotWindowModel& plots_;
 };
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 // The default template of this process: two running copies of the program
 // must not share it.
@@ -183,7 +179,7 @@ void PlotTabInfoForm::SaveBtnClick() {
   const SmallInt heldResolution = FormatInfo.PlotCopyRes;
   FormatInfo.CopyPlotInColor = dialog.doColor;
   FormatInfo.PlotCopyRes = static_cast<SmallInt>(dialog.Resolution);
-  RememberFolder(FolderOf(fileName));
+  RememberFolder(FolderOfPath(fileName));
   const PictureKind kind = SavedPictureKind(fileName);
   const int error = info_.Animate != 0 ? AnimateToFiles(kind, fileName, TabSaveJpegQuality)
                                        : CopyToClip(kind, fileName, TabSaveJpegQuality);

@@ -10,6 +10,7 @@
 #include "core/user_interface.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_store.h"
+#include "windows/dialogs/tab_info/tab_info_paths.h"
 
 namespace zol {
 
@@ -28,11 +29,6 @@ const char* KindWord(int kind) {
     case ArraysKind: return "Arrays ";
     default: return "Integral ";
   }
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ bool SaveTableFromTabInfo(TableForm& table, const std::string& title) {
   const auto answer = UI().SaveFileDialog(request);
   if (!answer || answer->files.empty()) return false;
   const std::string& name = answer->files.front();
-  RememberFolder(FolderOf(name));
+  RememberFolder(FolderOfPath(name));
   const int type = answer->filterIndex;
   SaveLookupFile(name, table.TN, false, type == 3, type == 2 || type == 3, false, false, false);
   TableSaveFilterIndex = type;

@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "windows/dialogs/main_variable.h"
 
 namespace zol {
 
@@ -15,13 +16,12 @@ namespace {
 
 constexpr int HelpSingle = 203, HelpTable = 204;
 
-const VariableRec& Var(std::int32_t varNo) { return *MainBlock->Variable[varNo]; }
-
 std::vector<UncertaintyItem> Items(const std::vector<std::int32_t>& vars,
                                    const std::vector<bool>& chosen) {
   std::vector<UncertaintyItem> items;
   for (size_t i = 0; i < vars.size(); ++i)
-    items.push_back({Var(vars[i]).Name, vars[i], Var(vars[i]).UCXTra < 0, chosen[i]});
+    items.push_back(
+        {MainVariableRef(vars[i]).Name, vars[i], MainVariableRef(vars[i]).UCXTra < 0, chosen[i]});
   return items;
 }
 

@@ -36,8 +36,6 @@ namespace zol {
 
 namespace {
 
-bool IsArrayElement(const std::string& name) { return !name.empty() && name.back() == ']'; }
-
 // The name up to and including "[" (the whole name when it has none).
 std::string UpToBracket(const std::string& name) {
   const std::size_t open = name.find('[');
@@ -130,7 +128,7 @@ bool VarInfoModel::ApplyBlock(Backup& backup, bool ctrl, bool& renamed) {
       bool skip = false;
       // The row of a collapsed array renames the array: the new name is its
       // new base name, typed with or without "[]".
-      if (!showArrays_ && IsArrayElement(copy.Name)) {
+      if (!showArrays_ && IsArrayElementName(copy.Name)) {
         if (v.UCXTra < 1) continue;
         rename.arrayRename = true;
         rename.oldText = UpToBracket(copy.Name) + "]";
@@ -185,7 +183,8 @@ bool VarInfoModel::ApplyBlock(Backup& backup, bool ctrl, bool& renamed) {
     if (arrayRenamed) {
       const std::string oldPrefix = UpperCase(rename.oldText);
       for (auto& [k, kept] : backup.variables)
-        if (k <= block.NVars && IsArrayElement(kept.UCName) && kept.UCName.starts_with(oldPrefix))
+        if (k <= block.NVars && IsArrayElementName(kept.UCName) &&
+            kept.UCName.starts_with(oldPrefix))
           KeepName(kept, *block.Var(k));
     }
   }
@@ -200,7 +199,8 @@ bool VarInfoModel::NameIsFree(const BlockRec& block, std::int32_t n,
     if (other == n || block.Var(other)->Name.starts_with('@')) continue;
     const std::string& name = block.Var(other)->UCName;
     // A collapsed array is free when the array name is.
-    if (name == upper || (IsArrayElement(name) && UpToBracket(name) == upper + "[")) return false;
+    if (name == upper || (IsArrayElementName(name) && UpToBracket(name) == upper + "["))
+      return false;
   }
   return true;
 }
@@ -255,7 +255,7 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
                                     const std::string& oldArray, bool ctrl) {
   VariableRec& v = *block.Var(n);
   // UCName still holds the element name while its array is being renamed.
-  if (!IsArrayElement(v.UCName) || v.UCXTra < 1) return;
+  if (!IsArrayElementName(v.UCName) || v.UCXTra < 1) return;
   const std::string prefix = rename ? UpperCase(UpToBracket(oldArray)) : UpToBracket(v.UCName);
   const std::string newPrefix = UpToBracket(newArray);
   const bool q = force || !showArrays_;
@@ -270,7 +270,7 @@ void VarInfoModel::FixAllArrayElmts(BlockRec& block, const VariableRec& copy, st
   for (int i = 1; i <= block.NAlphaVar; ++i) {
     const std::int32_t k = block.AlphaVar[static_cast<std::size_t>(i)];
     VariableRec& element = *block.Var(k);
-    if (!IsArrayElement(element.UCName) || !element.UCName.starts_with(prefix)) continue;
+    if (!IsArrayElementName(element.UCName) || !element.UCName.starts_with(prefix)) continue;
     if (rename) {
       RemoveVariableFromHash(block, k);
       element.Name = newPrefix + element.UCName.substr(prefix.size());

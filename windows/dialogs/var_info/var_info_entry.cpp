@@ -31,8 +31,6 @@ namespace {
 
 constexpr std::size_t MaxUnitsLength = 30;
 
-bool IsArrayElement(const std::string& name) { return !name.empty() && name.back() == ']'; }
-
 // The upper-case name before "[" (the whole name when it has none).
 std::string UpperArrayPart(const std::string& name) {
   return UpperCase(name.substr(0, name.find('[')));
@@ -84,7 +82,7 @@ void VarInfoModel::GridSetEditText(int col, int row, const std::string& text) {
   VariableRec& var = *block_->Var(n);
   switch (col) {
     case NameColumn:
-      if (IsArrayElement(var.Name)) arraysEnabled_ = false;
+      if (IsArrayElementName(var.Name)) arraysEnabled_ = false;
       if (!text.empty()) var.Name = text.substr(0, static_cast<std::size_t>(MaxNameLength));
       return;
     case GuessColumn:
@@ -143,7 +141,7 @@ void VarInfoModel::EnterGuessOrLimit(int col, int row, const std::string& typed)
   std::string s;
   for (const char c : typed)
     if (c != ' ') s += c;
-  const bool collapsed = !showArrays_ && IsArrayElement(var.Name);
+  const bool collapsed = !showArrays_ && IsArrayElementName(var.Name);
   const std::string array = UpperArrayPart(var.Name);
 
   if (StartsAsNumber(s)) {
@@ -291,7 +289,7 @@ void VarInfoModel::FillDown(int col, int sourceRow, int targetRow) {
     for (std::int32_t k = 1; k <= block_->NVars; ++k) {
       VariableRec& element = *block_->Var(k);
       if (&element != &target && element.UCName.starts_with(prefix) &&
-          IsArrayElement(element.UCName))
+          IsArrayElementName(element.UCName))
         copyInto(element);
     }
   }

@@ -52,8 +52,6 @@ constexpr const char* SaveFilter =
 // Blocks with more rows than this open on the name selected in the editor.
 constexpr int LocateSelectionAbove = 12;
 // The limit columns' format.
-constexpr DecForm LimitForm{FloatDecimal, 4};
-
 const char* StyleText(DisplayStyle style) {
   switch (style) {
     case FloatDecimal: return "E";
@@ -82,8 +80,6 @@ void SetDisplayMode(SmallInt& show, int mode) {
 void KeepTimeDigits(DecForm& form) {
   if (form.Style == TimeForm) form.Digits = std::clamp<SmallInt>(form.Digits, 1, 2);
 }
-
-bool IsArrayElement(const std::string& name) { return !name.empty() && name.back() == ']'; }
 
 std::string ArrayPart(const std::string& name) { return name.substr(0, name.find('[')); }
 
@@ -305,7 +301,7 @@ void VarInfoModel::ListBlockRows() {
     var.UCXTra = 0;
     if (var.Name.starts_with('@')) continue;
     bool representative = true;
-    if (IsArrayElement(var.Name)) {
+    if (IsArrayElementName(var.Name)) {
       arraysEnabled_ = true;
       const std::string array = UpperCase(ArrayPart(var.Name));
       representative =
@@ -396,7 +392,7 @@ bool VarInfoModel::IsStringRow(int row) const {
 
 bool VarInfoModel::CollapsedArrayRow(int row) const {
   const VariableRec* var = VarOfRow(row);
-  return !showArrays_ && var != nullptr && IsArrayElement(var->Name);
+  return !showArrays_ && var != nullptr && IsArrayElementName(var->Name);
 }
 
 std::string VarInfoModel::SupplierText(std::int32_t varNo, int which, std::int32_t supplier) const {
@@ -404,7 +400,7 @@ std::string VarInfoModel::SupplierText(std::int32_t varNo, int which, std::int32
   if (!expression.empty()) return expression;
   if (supplier <= 0 || supplier > block_->NVars) return {};
   const std::string& name = block_->Var(supplier)->Name;
-  return !showArrays_ && IsArrayElement(name) ? CollapsedName(name) : name;
+  return !showArrays_ && IsArrayElementName(name) ? CollapsedName(name) : name;
 }
 
 VarInfoCell VarInfoModel::Cell(int col, int row, bool focused) const {
@@ -419,7 +415,7 @@ VarInfoCell VarInfoModel::BlockCell(int col, int row, bool focused) const {
   const bool input = IsBlockInput(*block_, n);
   switch (col) {
     case NameColumn:
-      return {!showArrays_ && IsArrayElement(var.Name) ? CollapsedName(var.Name) : var.Name,
+      return {!showArrays_ && IsArrayElementName(var.Name) ? CollapsedName(var.Name) : var.Name,
               VarInfoPlace::Centred};
     case GuessColumn: {
       if (input) return RightCell("Input", VarInfoGrey);
@@ -443,7 +439,7 @@ VarInfoCell VarInfoModel::BlockCell(int col, int row, bool focused) const {
       const bool lower = col == LowerColumn;
       const SmallInt supplier = lower ? var.LowerVarNo : var.UpperVarNo;
       if (supplier != 0) return RightCell(SupplierText(n, col, supplier));
-      return RightCell(ValueToText(LimitForm, lower ? var.Lower : var.Upper));
+      return RightCell(ValueToText(VarInfoLimitForm, lower ? var.Lower : var.Upper));
     }
     case StyleColumn:
     case DigitsColumn:

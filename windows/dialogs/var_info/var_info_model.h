@@ -17,6 +17,14 @@
 
 namespace zol {
 
+// The number form in which the dialog shows and prints the limits.
+inline constexpr DecForm VarInfoLimitForm{FloatDecimal, 4};
+
+// The name is an array element's (it ends with "]").
+inline bool IsArrayElementName(const std::string& name) {
+  return !name.empty() && name.back() == ']';
+}
+
 class TGForm;
 
 // Set by the callers before the dialog is made: the dialog sets units (the

@@ -13,12 +13,6 @@
 
 namespace zol {
 
-namespace {
-
-constexpr DecForm LimitForm{FloatDecimal, 4};
-
-}  // namespace
-
 VarInfoPrintLayout VarInfoModel::PrintLayout() const {
   VarInfoPrintLayout layout;
   std::size_t nameWidth = 9;
@@ -87,10 +81,10 @@ void VarInfoModel::Print() const {
       JobPage().Text(x1, y, guess, normal);
       if (!var.isStringVar) {
         const PrintTextStyle& limits = solved ? italic : normal;
-        JobPage().Text(x1 + 15 * PrintCharWidth, y, supplied(var.LowerVarNo, var.Lower, LimitForm),
-                       limits);
-        JobPage().Text(x1 + 30 * PrintCharWidth, y, supplied(var.UpperVarNo, var.Upper, LimitForm),
-                       limits);
+        JobPage().Text(x1 + 15 * PrintCharWidth, y,
+                       supplied(var.LowerVarNo, var.Lower, VarInfoLimitForm), limits);
+        JobPage().Text(x1 + 30 * PrintCharWidth, y,
+                       supplied(var.UpperVarNo, var.Upper, VarInfoLimitForm), limits);
       }
       if (comments && static_cast<std::size_t>(n) < VariableComments.size())
         JobPage().Text(commentX, y, VariableComments[static_cast<std::size_t>(n)], normal);

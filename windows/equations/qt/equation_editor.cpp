@@ -19,6 +19,7 @@
 #include "core/palette.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/qt/palette_colors.h"
 #include "core/qt/text_links.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr QChar ParagraphSeparator(0x2029);
 
 // The pane's line breaks as the program's CR LF.
-std::string WithCrLf(const std::string& text) {
+std::string PaneTextWithCrLf(const std::string& text) {
   std::string withBreaks;
   withBreaks.reserve(text.size() + text.size() / 16);
   for (char c : text) {
@@ -40,8 +41,6 @@ std::string WithCrLf(const std::string& text) {
   }
   return withBreaks;
 }
-
-QColor ToQColor(RgbColor c) { return QColor(c.Red, c.Green, c.Blue); }
 
 void ApplyCommentStyle(QTextCharFormat& format, int styleNo) {
   switch (styleNo) {
@@ -86,7 +85,7 @@ TOwnerDrawMemo::TOwnerDrawMemo(int tag, Owner owner, QWidget* parent)
   connect(this, &QPlainTextEdit::selectionChanged, this, [this] { doSelChange(); });
 }
 
-std::string TOwnerDrawMemo::Text() const { return WithCrLf(FromQString(toPlainText())); }
+std::string TOwnerDrawMemo::Text() const { return PaneTextWithCrLf(FromQString(toPlainText())); }
 
 void TOwnerDrawMemo::SetText(const std::string& text) {
   std::string plain = text;
@@ -600,7 +599,7 @@ void TOwnerDrawMemo::KeepEquationsText(int position, int removed, int added) {
   inserted.setPosition(end, QTextCursor::KeepAnchor);
   QString text = inserted.selectedText();
   text.replace(ParagraphSeparator, QChar('\n'));
-  const std::string withBreaks = WithCrLf(FromQString(text));
+  const std::string withBreaks = PaneTextWithCrLf(FromQString(text));
   const auto start = static_cast<size_t>(ToBytes(inserted.selectionStart()));
   const std::int64_t removedBytes = static_cast<std::int64_t>(EquationsText.size()) -
                                     (ByteLength() - static_cast<std::int64_t>(withBreaks.size()));

@@ -9,20 +9,11 @@
 
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "windows/plot/qt/setup_controls.h"
 
 namespace zol {
 
 namespace {
-
-void ShowControl(QWidget* widget, const AxisDialogControl& control) {
-  widget->setVisible(control.Visible);
-  widget->setEnabled(control.Enabled);
-}
-
-void ShowEdit(QLineEdit* edit, const AxisDialogControl& control) {
-  ShowControl(edit, control);
-  if (edit->text() != ToQString(control.Text)) edit->setText(ToQString(control.Text));
-}
 
 template <class Captioned>
 void ShowCaption(Captioned* widget, const AxisDialogControl& control) {
@@ -31,7 +22,7 @@ void ShowCaption(Captioned* widget, const AxisDialogControl& control) {
 }
 
 template <class Box>
-void ShowBox(Box* box, const AxisDialogControl& control) {
+void ShowCaptionedBox(Box* box, const AxisDialogControl& control) {
   ShowCaption(box, control);
   box->setChecked(control.Checked);
 }
@@ -223,9 +214,9 @@ TModAxisDlg::TModAxisDlg(ModifyAxisForm& form, QWidget* parent)
 
 void TModAxisDlg::Reload() {
   const ModifyAxisForm& f = form_;
-  for (int a = 0; a < 4; ++a) ShowBox(AxisRadio[a], f.AxisRadio[a]);
-  ShowBox(ReverseCB, f.ReverseCB);
-  ShowBox(AutoRescaleCB, f.AutoRescaleCB);
+  for (int a = 0; a < 4; ++a) ShowCaptionedBox(AxisRadio[a], f.AxisRadio[a]);
+  ShowCaptionedBox(ReverseCB, f.ReverseCB);
+  ShowCaptionedBox(AutoRescaleCB, f.AutoRescaleCB);
   ShowControl(ScaleLabel, f.ScaleLabel);
   ShowSpin(SpinScale, f.SpinScale);
   ShowEdit(MinVE, f.MinVE);
@@ -235,27 +226,27 @@ void TModAxisDlg::Reload() {
   if (f.MaxVESymbolFont && f.MaxVE.Text == "2p") MaxVE->setText(QString::fromUtf8("2\u03C0"));
   ShowEdit(IntervalV, f.IntervalV);
   ShowCaption(IntervalL, f.IntervalL);
-  ShowBox(LogTicks, f.LogTicks);
+  ShowCaptionedBox(LogTicks, f.LogTicks);
   ShowSpin(SpinSegments, f.SpinSegments);
-  ShowBox(LinearBox, f.LinearBox);
-  ShowBox(LogBox, f.LogBox);
-  ShowBox(GridBox, f.GridBox);
-  ShowBox(ZeroBox, f.ZeroBox);
+  ShowCaptionedBox(LinearBox, f.LinearBox);
+  ShowCaptionedBox(LogBox, f.LogBox);
+  ShowCaptionedBox(GridBox, f.GridBox);
+  ShowCaptionedBox(ZeroBox, f.ZeroBox);
   ShowCaption(GridsorTicksC, f.GridsorTicksC);
   // A sunken panel while grid lines are on.
   GridsorTicksC->setFlat(!f.GridsorTicksC.Checked);
   ShowEdit(MinorTicksV, f.MinorTicksV);
-  ShowBox(ClockwiseCB, f.ClockwiseCB);
-  ShowBox(ShowScaleBox, f.ShowScaleBox);
+  ShowCaptionedBox(ClockwiseCB, f.ClockwiseCB);
+  ShowCaptionedBox(ShowScaleBox, f.ShowScaleBox);
   ShowControl(DisplayBox, f.DisplayBox);
   ShowCaption(Stylebox, f.Stylebox);
   ShowCaption(DigitBox, f.DigitBox);
   SFontBox->setCurrentIndex(f.SFontBox.Value);
   ShowEdit(SizeV, f.SizeV);
   ColorBox->setCurrentIndex(f.ColorBox.Value);
-  ShowBox(BoldBox, f.BoldBox);
-  ShowBox(ItalicBox, f.ItalicBox);
-  ShowBox(SameFontCB, f.SameFontCB);
+  ShowCaptionedBox(BoldBox, f.BoldBox);
+  ShowCaptionedBox(ItalicBox, f.ItalicBox);
+  ShowCaptionedBox(SameFontCB, f.SameFontCB);
   ShowCaption(AngleL, f.AngleL);
   ShowSpin(OrientationEdit, f.OrientationEdit);
 }

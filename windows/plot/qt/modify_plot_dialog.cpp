@@ -20,6 +20,7 @@
 #include "windows/plot/qt/error_bar_dialog.h"
 #include "windows/plot/qt/object_dialog_view.h"
 #include "windows/plot/qt/opening_combo_box.h"
+#include "windows/plot/qt/setup_controls.h"
 #include "windows/plot/qt/xyz_plot_setup_dialog.h"
 #include "windows/plot/xyz_plot_setup.h"
 
@@ -28,18 +29,8 @@ namespace zol {
 namespace {
 
 constexpr int ItemWidth = 60, ItemHeight = 20;
-constexpr int SampleWidth = 150, SampleHeight = 40;
+constexpr int ArrowSampleWidth = 150, ArrowSampleHeight = 40;
 constexpr int SideEditWidth = 70;
-
-void ShowControl(QWidget* widget, const PlotDialogControl& control) {
-  widget->setVisible(control.Visible);
-  widget->setEnabled(control.Enabled);
-}
-
-void ShowBox(QAbstractButton* box, const PlotDialogControl& control) {
-  ShowControl(box, control);
-  box->setChecked(control.Checked);
-}
 
 // A group whose two or more selected curves share no axis setting: its
 // caption greys.
@@ -212,11 +203,11 @@ TModPlot::TModPlot(ModifyPlotForm& form, QWidget* parent)
   LengthSB = Track(ModifyPlotForm::MinLength, ModifyPlotForm::MaxLength, GradientBox);
   ArrowHeadSB =
       Track(ModifyPlotForm::MinArrowHead, ModifyPlotForm::MaxArrowHead, GradientBox, Qt::Vertical);
-  ArrowHeadSB->setMinimumHeight(SampleHeight + 16);
+  ArrowHeadSB->setMinimumHeight(ArrowSampleHeight + 16);
   ArrowDensityImage = new QLabel(GradientBox);
-  ArrowDensityImage->setFixedSize(SampleWidth, SampleHeight);
+  ArrowDensityImage->setFixedSize(ArrowSampleWidth, ArrowSampleHeight);
   ArrowLengthImage = new QLabel(GradientBox);
-  ArrowLengthImage->setFixedSize(SampleWidth, 16);
+  ArrowLengthImage->setFixedSize(ArrowSampleWidth, 16);
   SuperimposeCB = new QCheckBox(QStringLiteral("Show contours"), GradientBox);
   auto* gradientLayout = new QGridLayout(GradientBox);
   gradientLayout->addWidget(new QLabel(QStringLiteral("Arrow Density"), GradientBox), 0, 0);
@@ -404,7 +395,7 @@ void TModPlot::FillSymbolBox() {
 
 void TModPlot::DrawSamples() {
   // The arrow length with its head, and the arrows' spacing.
-  QPixmap length(SampleWidth, 16);
+  QPixmap length(ArrowSampleWidth, 16);
   length.fill(palette().color(QPalette::Button));
   {
     QPainter painter(&length);
@@ -414,15 +405,15 @@ void TModPlot::DrawSamples() {
     DrawArrowHead(painter, start, end, form_.ArrowSize, 0, ArrowHeadType::Filled, 1);
   }
   ArrowLengthImage->setPixmap(length);
-  QPixmap density(SampleWidth, SampleHeight);
+  QPixmap density(ArrowSampleWidth, ArrowSampleHeight);
   density.fill(palette().color(QPalette::Button));
   {
     QPainter painter(&density);
     painter.setPen(Qt::black);
     const int max = ModifyPlotForm::MaxDensity, position = form_.DensitySB.Value;
     const int s = (max - position + 1) * 8;
-    for (int x = (position - max) * 8 - 6 + s; x < SampleWidth; x += s) {
-      const QPoint start(x, SampleHeight - 5), end(x, 0);
+    for (int x = (position - max) * 8 - 6 + s; x < ArrowSampleWidth; x += s) {
+      const QPoint start(x, ArrowSampleHeight - 5), end(x, 0);
       painter.drawLine(start, end);
       DrawArrowHead(painter, start, end, form_.ArrowSize, 0, ArrowHeadType::Filled, 1);
     }

@@ -16,7 +16,7 @@ namespace zol {
 
 namespace {
 
-constexpr int SampleWidth = 90, SampleHeight = 14;
+constexpr int StyleSampleWidth = 90, StyleSampleHeight = 14;
 constexpr TColor White = 0xFFFFFF;
 
 }  // namespace
@@ -86,13 +86,13 @@ void ColorBoxButton::SetColor(TColor color) {
 
 void FillLineKindBox(QComboBox* box, std::span<const int> kinds) {
   box->clear();
-  box->setIconSize(QSize(SampleWidth, SampleHeight));
+  box->setIconSize(QSize(StyleSampleWidth, StyleSampleHeight));
   for (int kind : kinds) {
     if (kind == 0) {
       box->addItem(QStringLiteral("None"));
       continue;
     }
-    box->addItem(SampleIcon(SampleWidth, SampleHeight,
+    box->addItem(SampleIcon(StyleSampleWidth, StyleSampleHeight,
                             [kind](QPainter& painter, const QRect& rect) {
                               DrawLineStyleSample(painter, kind, rect, false, 0);
                             }),
@@ -102,7 +102,7 @@ void FillLineKindBox(QComboBox* box, std::span<const int> kinds) {
 
 void FillFillStyleBox(QComboBox* box, TColor fillColor, int chosen) {
   box->clear();
-  box->setIconSize(QSize(SampleWidth, SampleHeight));
+  box->setIconSize(QSize(StyleSampleWidth, StyleSampleHeight));
   box->addItem(QStringLiteral("None"));
   for (int style = 1; style <= 7; ++style) {
     if (style == 1 && fillColor == White) {
@@ -111,7 +111,7 @@ void FillFillStyleBox(QComboBox* box, TColor fillColor, int chosen) {
     }
     box->addItem(
         SampleIcon(
-            SampleWidth, SampleHeight,
+            StyleSampleWidth, StyleSampleHeight,
             [style, fillColor](QPainter& painter, const QRect& rect) {
               PainterCanvas canvas(painter);
               canvas.SetPen(White, 1, PenStyle::Solid);

@@ -326,7 +326,7 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
   const QPoint pointer = mapFromGlobal(QCursor::pos());
   form_.Keyboard().KeyDown(key, ModifiersOf(*event), {pointer.x(), pointer.y()});
   // Esc ends a running animation at once.
-  if (key == VkEscape && AnimationRunning()) form_.AnimatePanel->Tick();
+  if (key == VkEscape && PlotAnimationRunning()) form_.AnimatePanel->Tick();
   // Keys of no use here go on to the window, unless the crosshair of Ctrl
   // and Shift takes them.
   if (key == 0 && !editor.KeyCrossHair()) QWidget::keyPressEvent(event);
@@ -599,19 +599,19 @@ void TPlotForm::CloseToolBarClick() {
 void TPlotForm::FormDblClick() {
   const DoubleClickAnswer answer = PlotDoubleClick(editor_);
   switch (answer.Target) {
-    case DoubleClickTarget::None: break;
-    case DoubleClickTarget::PlotText:
+    case PlotDoubleClickTarget::None: break;
+    case PlotDoubleClickTarget::PlotText:
       OpenPlotTextDialog(false, this);
       AfterPlotTextDialog();
       break;
-    case DoubleClickTarget::ItemMenu:
+    case PlotDoubleClickTarget::ItemMenu:
       PopupItemMenu(QPoint(answer.At.X - Client->Scroll().X, answer.At.Y - Client->Scroll().Y),
                     answer);
       break;
-    case DoubleClickTarget::ModifyAxis:
+    case PlotDoubleClickTarget::ModifyAxis:
       AfterModifyAxis(ShowModifyAxisDialog(answer.AxisNo, this));
       break;
-    case DoubleClickTarget::ModifyPlot:
+    case PlotDoubleClickTarget::ModifyPlot:
       ShowModifyPlotDialog(this);
       AfterModifyPlot();
       break;

@@ -41,7 +41,7 @@ void ShowListWidget(QListWidget* widget, const SetupList& list) {
                                  list.Selected[static_cast<std::size_t>(i)]);
 }
 
-QIcon SampleIcon(SetupListKind kind, int entry, const QString& text) {
+QIcon SetupSampleIcon(SetupListKind kind, int entry, const QString& text) {
   QPixmap pixmap(SampleWidth, SampleHeight);
   pixmap.fill(Qt::white);
   QPainter painter(&pixmap);
@@ -55,7 +55,7 @@ void ShowSamples(QComboBox* box, const SetupList& list, SetupListKind kind) {
   for (int i = 0; i < box->count(); ++i) {
     const QString text = ToQString(list.Items[static_cast<std::size_t>(i)]);
     const int entry = kind == SetupListKind::Bar ? i + 16 : i;
-    box->setItemIcon(i, SampleIcon(kind, entry, text));
+    box->setItemIcon(i, SetupSampleIcon(kind, entry, text));
     if (kind != SetupListKind::Line) box->setItemText(i, QString());
   }
 }

@@ -45,7 +45,7 @@ void ShowChecked(QAbstractButton* button, const TextDialogControl& control) {
 
 // The list is filled again when its entries changed, not only their number
 // (a switch between variables and curves may keep the count).
-void ShowList(QComboBox* box, const std::vector<std::string>& items, int index) {
+void ShowTextChoiceList(QComboBox* box, const std::vector<std::string>& items, int index) {
   bool same = box->count() == static_cast<int>(items.size());
   for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == EditText(items[i]);
   if (!same) {
@@ -471,7 +471,7 @@ void TPlotTextDlg::Sync() {
   ShowChecked(IntegralRB, m.IntegralRB);
   const bool varInfo = m.VarInfoPanel.Visible && !m.TextRB.Checked;
   VariableBox->setVisible(varInfo);
-  ShowList(VariableBox, m.VariableItems, m.VariableBox.Value);
+  ShowTextChoiceList(VariableBox, m.VariableItems, m.VariableBox.Value);
   for (auto [box, control] :
        {std::pair{AutoUpdateCB, &m.AutoUpdateCB}, std::pair{ShowVarNameCB, &m.ShowVarNameCB},
         std::pair{ShowVarUnitsCB, &m.ShowVarUnitsCB}}) {
@@ -490,7 +490,7 @@ void TPlotTextDlg::Sync() {
   ShowChecked(FrameBox, m.FrameBox);
   Show(Label1, m.Label1);
   Show(LegendBox, m.LegendBox);
-  ShowList(LegendBox, m.LegendItems, m.LegendBox.Value);
+  ShowTextChoiceList(LegendBox, m.LegendItems, m.LegendBox.Value);
   Show(BoldButton, m.BoldButton);
   Show(ItalicButton, m.ItalicButton);
   Show(UnderlineButton, m.UnderlineButton);
@@ -509,7 +509,7 @@ void TPlotTextDlg::Sync() {
   Show(OrientationEdit, m.OrientationEdit);
   OrientationEdit->setValue(m.OrientationEdit.Value);
   PointIndexGroup->setVisible(m.PointIndexGroup.Visible);
-  ShowList(PlotListBox, m.PlotListItems, m.PlotListBox.Value);
+  ShowTextChoiceList(PlotListBox, m.PlotListItems, m.PlotListBox.Value);
   SpinIndex->setMaximum(m.SpinIndexMax);
   for (auto [spin, control] : {std::pair{SpinIndex, &m.SpinIndex}, std::pair{SpinX, &m.SpinX},
                                std::pair{SpinY, &m.SpinY}}) {

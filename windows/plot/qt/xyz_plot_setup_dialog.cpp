@@ -19,9 +19,9 @@ namespace zol {
 
 namespace {
 
-constexpr int SampleWidth = 48, SampleHeight = 22;
+constexpr int SwatchWidth = 48, SwatchHeight = 22;
 
-void ShowListWidget(QListWidget* widget, const SetupList& list) {
+void ShowSingleChoiceList(QListWidget* widget, const SetupList& list) {
   ShowListEntries(widget, list);
   widget->setCurrentRow(list.ItemIndex);
   if (list.ItemIndex < 0) widget->clearSelection();
@@ -34,7 +34,7 @@ QLineEdit* NewEdit(QWidget* parent) {
 }
 
 QIcon SwatchIcon(int colorNo) {
-  QPixmap pixmap(SampleWidth, SampleHeight);
+  QPixmap pixmap(SwatchWidth, SwatchHeight);
   pixmap.fill(Qt::white);
   QPainter painter(&pixmap);
   painter.setPen(Qt::white);
@@ -168,7 +168,7 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   SymbolBox = new QComboBox(PointsBox);
   SizeTrack = new QSlider(Qt::Horizontal, PointsBox);
   SizeTrack->setRange(4, 18);
-  for (QComboBox* box : {ColorBox, SymbolBox}) box->setIconSize(QSize(SampleWidth, SampleHeight));
+  for (QComboBox* box : {ColorBox, SymbolBox}) box->setIconSize(QSize(SwatchWidth, SwatchHeight));
   auto* pointsLayout = new QGridLayout(PointsBox);
   pointsLayout->addWidget(ColorBox, 0, 0);
   pointsLayout->addWidget(LineBox, 0, 1);
@@ -280,13 +280,13 @@ void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
 // The symbol entries in the chosen colour and size, on white.
 void TContourSetupDlg::ShowSymbols() {
   for (int i = 0; i < SymbolBox->count(); ++i) {
-    QPixmap pixmap(SampleWidth, SampleHeight);
+    QPixmap pixmap(SwatchWidth, SwatchHeight);
     pixmap.fill(Qt::white);
     if (i > 0) {
       QPainter painter(&pixmap);
       PainterCanvas canvas(painter);
-      const TRect cell{0, 0, SampleWidth, SampleHeight};
-      form_.DrawSymbolEntry(canvas, i, SampleWidth / 2, SampleHeight / 2, cell);
+      const TRect cell{0, 0, SwatchWidth, SwatchHeight};
+      form_.DrawSymbolEntry(canvas, i, SwatchWidth / 2, SwatchHeight / 2, cell);
     }
     SymbolBox->setItemIcon(i, QIcon(pixmap));
   }
@@ -302,9 +302,9 @@ void TContourSetupDlg::Reload() {
   ShowControl(GroupTypeBox, f.GroupTypeBox);
   ColumnsRB->setChecked(f.ColumnsRB.Checked);
   TableRB->setChecked(f.TableRB.Checked);
-  ShowListWidget(ListBoxX, f.ListBoxX);
-  ShowListWidget(ListBoxY, f.ListBoxY);
-  ShowListWidget(ListBoxZ, f.ListBoxZ);
+  ShowSingleChoiceList(ListBoxX, f.ListBoxX);
+  ShowSingleChoiceList(ListBoxY, f.ListBoxY);
+  ShowSingleChoiceList(ListBoxZ, f.ListBoxZ);
   for (auto [edit, control] : Edits()) ShowEdit(edit, *control);
   ShowControl(ColBox2D, f.ColBox2D);
   ShowControl(RowBox2D, f.RowBox2D);

@@ -29,6 +29,7 @@
 #include "core/program_flags.h"
 #include "core/qt/accent_strokes.h"
 #include "core/qt/equation_qfonts.h"
+#include "core/qt/palette_colors.h"
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/symbol_font.h"
@@ -70,8 +71,6 @@ QString RunText(const std::string& text, SolutionFont font) {
   }
   return ToQString(text);
 }
-
-QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
 
 // The fonts of the result windows measure the texts; each font's metrics
 // are made once a pass.

@@ -47,9 +47,7 @@ int HelpTopic(int kind) {
   }
 }
 
-QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
-
-QFont ToQFont(const TableFont& font) {
+QFont TableQFont(const TableFont& font) {
   QFont q(QString::fromStdString(font.Face == "Symbol" ? "Arial" : font.Face));
   q.setPixelSize(std::max(font.Points * 4 / 3, 6));
   q.setBold(font.Bold);
@@ -68,10 +66,10 @@ QString RunText(std::string_view text, bool symbol) {
 class QtTableMetrics : public TableMetrics {
  public:
   int TextWidth(std::string_view text, const TableFont& font) const override {
-    return QFontMetrics(ToQFont(font)).horizontalAdvance(RunText(text, font.Symbol));
+    return QFontMetrics(TableQFont(font)).horizontalAdvance(RunText(text, font.Symbol));
   }
   int TextHeight(const TableFont& font) const override {
-    return QFontMetrics(ToQFont(font)).height();
+    return QFontMetrics(TableQFont(font)).height();
   }
 };
 
@@ -287,7 +285,7 @@ void TableGridView::PaintCell(QPainter& painter, const TableCellDrawing& cell, b
     }
   }
   for (const TableRun& run : cell.Runs) {
-    const QFont font = ToQFont(run.Font);
+    const QFont font = TableQFont(run.Font);
     painter.setFont(font);
     painter.setPen(cell.SelectionColors ? palette().color(QPalette::HighlightedText)
                                         : ToQColor(run.Color));
@@ -367,7 +365,7 @@ void TableGridView::OpenEditor(const QString* typed) {
   ShowCell(s.Top, s.Left);
   const TRect r = form_.layout_->CellRect(s.Left, s.Top);
   Editor->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-  Editor->setFont(ToQFont(TableFont{form_.layout_->FontName, form_.layout_->FontSize}));
+  Editor->setFont(TableQFont(TableFont{form_.layout_->FontName, form_.layout_->FontSize}));
   if (typed) {
     Editor->setText(*typed);
     table->GridSetEditText(s.Left, s.Top, FromQString(*typed));

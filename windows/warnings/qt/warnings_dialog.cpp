@@ -25,7 +25,7 @@ inline const QColor NoteColor(0, 0, 255);
 // Space before and after each paragraph: 80 twips.
 inline constexpr double ParagraphSpacing = 80.0 / 20.0;
 
-void ColourLine(QTextDocument& document, int line, const QColor& colour) {
+void ColourWarningLine(QTextDocument& document, int line, const QColor& colour) {
   const QTextBlock block = document.findBlockByNumber(line);
   if (!block.isValid()) return;
   QTextCursor cursor(block);
@@ -164,9 +164,10 @@ void TAddHelpDlg::Refresh() {
 
 void TAddHelpDlg::GrayOldWarnings() {
   QTextDocument& document = *HelpMemo->document();
-  for (int line = 0; line < document.blockCount(); ++line) ColourLine(document, line, Qt::black);
+  for (int line = 0; line < document.blockCount(); ++line)
+    ColourWarningLine(document, line, Qt::black);
   const std::vector<std::size_t> old = OldWarningLines();
-  for (std::size_t line : old) ColourLine(document, static_cast<int>(line), OldWarningColor);
+  for (std::size_t line : old) ColourWarningLine(document, static_cast<int>(line), OldWarningColor);
   if (old.empty()) return;
   QTextCursor end(&document);
   end.movePosition(QTextCursor::End);

@@ -30,11 +30,7 @@
 namespace zol {
 namespace {
 
-struct RecordingShell : DiagramShell {
-  std::vector<std::string> calls;
-  void DoDiagramUpdate() override { calls.push_back("update"); }
-  void CheckShowWindow() override { calls.push_back("show"); }
-};
+using test::RecordingShell;
 
 // A click on a radio button's round indicator.
 void ClickIndicator(QAbstractButton* button) {

@@ -18,6 +18,7 @@
 #include "diagram/diagram_items.h"
 #include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
+#include "tests/windows/diagram/diagram_fixture.h"
 #include "plot/recording_canvas.h"
 #include "windows/diagram/diagram_drop_down.h"
 #include "windows/diagram/diagram_shell.h"
@@ -28,11 +29,7 @@
 namespace zol {
 namespace {
 
-struct RecordingShell : DiagramShell {
-  std::vector<std::string> calls;
-  void DoDiagramUpdate() override { calls.push_back("update"); }
-  void CheckShowWindow() override { calls.push_back("show"); }
-};
+using test::RecordingShell;
 
 class DiagramDropDownViewTest : public ::testing::Test {
  protected:

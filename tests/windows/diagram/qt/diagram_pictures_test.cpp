@@ -50,7 +50,7 @@
 namespace zol {
 namespace {
 
-constexpr std::uint32_t Red = 0x0000FF;
+constexpr std::uint32_t RedColorRef = 0x0000FF;
 constexpr std::uint32_t Blue = 0xFF0000;
 
 class DiagramPictures : public test::DiagramFixture {
@@ -123,10 +123,10 @@ TEST_F(DiagramPictures, BothMetafileKindsFillTheirRectangleAndTurn) {
     bool group;
   };
   const Case cases[] = {
-      {"enhanced metafile", test::FilledRectangleMetafile(40, 20, Red), Qt::red, false},
+      {"enhanced metafile", test::FilledRectangleMetafile(40, 20, RedColorRef), Qt::red, false},
       {"placeable Windows metafile", test::FilledRectanglePlaceableMetafile(40, 20, Blue), Qt::blue,
        false},
-      {"group", test::FilledRectangleMetafile(40, 20, Red), Qt::red, true},
+      {"group", test::FilledRectangleMetafile(40, 20, RedColorRef), Qt::red, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,7 +226,7 @@ TEST_F(DiagramPictures, EveryObjectKindOnTheWindow) {
   polygon.FillStyleNo = 4;
   polygon.FillColor = 0x0000C0;
   test::AddObjectItem(PlotObjecttype::PMeta, {170, 250, 270, 300}).aMeta =
-      test::FilledRectangleMetafile(40, 20, Red);
+      test::FilledRectangleMetafile(40, 20, RedColorRef);
   test::AddObjectItem(PlotObjecttype::PMeta, {290, 250, 390, 300}).aMeta =
       test::FilledRectanglePlaceableMetafile(40, 20, Blue);
   const std::string rtf = "{\\rtf1\\ansi Rich text\\par second line}";
@@ -255,8 +255,8 @@ TEST_F(DiagramPictures, EveryObjectKindOnTheWindow) {
 TEST_F(DiagramPictures, TurnedTransparentBoxLeavesWhatLiesBeneath) {
   PlotObjectRec& under = test::AddObjectItem(PlotObjecttype::PBox, {20, 20, 180, 140});
   under.FillStyleNo = 1;
-  under.FillColor = Red;
-  under.LineColor = Red;
+  under.FillColor = RedColorRef;
+  under.LineColor = RedColorRef;
   PlotObjectRec& glass = test::AddObjectItem(PlotObjecttype::PBox, {60, 60, 140, 100});
   glass.isTransparent = true;
   glass.FillStyleNo = 1;
@@ -399,13 +399,13 @@ TEST_F(DiagramPictures, PrintsScaledCentredAndMovesThePrintLine) {
 // colour printing a box's outline prints black and its solid fill white.
 TEST_F(DiagramPictures, PrintedPageLeavesOutMarksAndPrintsBlackWithoutColour) {
   PlotObjectRec& chosen = test::AddObjectItem(PlotObjecttype::PBox, {0, 0, 100, 60});
-  chosen.LineColor = Red;
+  chosen.LineColor = RedColorRef;
   chosen.LineNo = 2;
   chosen.Selected = true;
   PlotObjectRec& filled = test::AddObjectItem(PlotObjecttype::PBox, {140, 0, 240, 60});
   filled.FillStyleNo = 1;
   filled.FillColor = 0x00C000;
-  filled.LineColor = Red;
+  filled.LineColor = RedColorRef;
   filled.LineNo = 2;
   struct Case {
     bool color;

@@ -34,7 +34,7 @@
 namespace zol {
 namespace {
 
-constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb RedPixel = 0xFFFF0000;
 
 class MediaPlayerViewTest : public ::testing::Test {
  protected:
@@ -244,7 +244,7 @@ TEST_F(MediaPlayerViewTest, RealFilmShowsItsFirstFrameAndKeepsTheLast) {
   if (!WaitFor([&] { return player.FaceOf(button) != nullptr; })) {
     GTEST_SKIP() << "the media backend shows no frame offscreen";
   }
-  EXPECT_TRUE(WaitFor([&] { return centre() == Red; }));
+  EXPECT_TRUE(WaitFor([&] { return centre() == RedPixel; }));
   test::SaveScreenshot(view, "av-button-frame");
 
   PlayMovie(&button);
@@ -252,7 +252,7 @@ TEST_F(MediaPlayerViewTest, RealFilmShowsItsFirstFrameAndKeepsTheLast) {
   MediaPlayer1Click(PlayerButton::Stop);
   ASSERT_NE(nullptr, player.FaceOf(button));
   const QRgb last = centre();
-  EXPECT_TRUE(last == Red || last == 0xFF00FF00 || last == 0xFF0000FF || last == 0xFFFFFF00)
+  EXPECT_TRUE(last == RedPixel || last == 0xFF00FF00 || last == 0xFF0000FF || last == 0xFFFFFF00)
       << std::hex << last;
 }
 
@@ -276,8 +276,9 @@ TEST_F(MediaPlayerViewTest, AButtonReadFromADocumentShowsItsFirstFrame) {
   if (!WaitFor([&] { return player.FaceOf(button) != nullptr; })) {
     GTEST_SKIP() << "the media backend shows no frame offscreen";
   }
-  EXPECT_TRUE(WaitFor(
-      [&] { return view.grab().toImage().pixel(view.width() / 2, view.height() / 2) == Red; }));
+  EXPECT_TRUE(WaitFor([&] {
+    return view.grab().toImage().pixel(view.width() / 2, view.height() / 2) == RedPixel;
+  }));
 }
 
 }  // namespace

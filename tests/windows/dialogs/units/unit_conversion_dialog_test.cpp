@@ -10,12 +10,13 @@
 #include "core/recording_user_interface.h"
 #include "core/user_interface.h"
 #include "tests/support/units_table.h"
+#include "tests/windows/dialogs/units/recording_ui.h"
 #include "units/units_table.h"
 
 namespace zol {
 namespace {
 
-RecordingUserInterface& Recorder() { return static_cast<RecordingUserInterface&>(UI()); }
+using test::Recorder;
 
 int Line(const std::vector<std::string>& lines, const std::string& text) {
   const auto at = std::find(lines.begin(), lines.end(), text);

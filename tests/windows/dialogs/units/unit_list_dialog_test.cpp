@@ -10,12 +10,13 @@
 #include "core/user_interface.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/windows/dialogs/units/recording_ui.h"
 #include "units/default_units.h"
 
 namespace zol {
 namespace {
 
-RecordingUserInterface& Recorder() { return static_cast<RecordingUserInterface&>(UI()); }
+using test::Recorder;
 
 TEST(SelUnitsForm, PickingAndListOperations) {
   DefaultUnitsList = {"m/s", "KPA", "kg", "C"};

@@ -15,6 +15,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
+#include "tests/windows/dialogs/var_info/var_info_variables.h"
 #include "tables/arrays_tables.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
@@ -23,10 +24,7 @@
 namespace zol {
 namespace {
 
-VariableRec& MainVar(const std::string& name) {
-  CurrentBlock = MainBlock;
-  return *MainBlock->Var(FindVariable(name));
-}
+using test::MainVar;
 
 int Row(const VarInfoModel& model, const std::string& name) {
   const BlockRec* held = CurrentBlock;

@@ -17,6 +17,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/windows/dialogs/var_info/var_info_variables.h"
 #include "windows/solution/key_variables.h"
 
 namespace zol {
@@ -45,10 +46,7 @@ int ItemNamed(const VarInfoModel& model, const std::string& caption) {
   return static_cast<int>(std::find(captions.begin(), captions.end(), caption) - captions.begin());
 }
 
-VariableRec& MainVar(const std::string& name) {
-  CurrentBlock = MainBlock;
-  return *MainBlock->Var(FindVariable(name));
-}
+using test::MainVar;
 
 TEST(VarInfoRows, MainProgramOnly) {
   test::SolveText("X[1] = 1\r\nX[2] = 2\r\nX[3] = 3\r\nb = 4\r\n@h = 1\r\nt$ = 'a'");

@@ -10,14 +10,12 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_plot_view.h"
 #include "tests/plot/axis_plot_fixture.h"
+#include "tests/windows/plot/qt/retype_text.h"
 
 namespace zol {
 namespace {
 
-void Retype(QLineEdit* edit, const char* text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, QString::fromLatin1(text));
-}
+using test::RetypeText;
 
 PlotInfoRec& FirstCurve() { return *WorkingPlot.PlotWInfo.FirstPlotInfo; }
 
@@ -35,15 +33,15 @@ TEST(ModifyAxisDialogOnScreen, TwoAxesEditedAndAnIntervalRefused) {
   EXPECT_TRUE(dialog.AxisRadio[2]->isChecked());
   EXPECT_FALSE(dialog.AxisRadio[3]->isEnabled());
 
-  Retype(dialog.MinVE, "-50");
-  Retype(dialog.MaxVE, "150");
-  Retype(dialog.IntervalV, "50");
+  RetypeText(dialog.MinVE, "-50");
+  RetypeText(dialog.MaxVE, "150");
+  RetypeText(dialog.IntervalV, "50");
   test::ClickBox(dialog.AxisRadio[1]);
   EXPECT_TRUE(dialog.AxisRadio[1]->isChecked());
   EXPECT_EQ(FirstCurve().MinV[2], -50) << "the Y entries were applied";
   EXPECT_EQ(dialog.MaxVE->text(), "10");
-  Retype(dialog.MinVE, "1");
-  Retype(dialog.MaxVE, "1000");
+  RetypeText(dialog.MinVE, "1");
+  RetypeText(dialog.MaxVE, "1000");
   test::ClickBox(dialog.LogBox);
   EXPECT_FALSE(dialog.IntervalV->isVisible());
   EXPECT_TRUE(dialog.LogTicks->isVisible());
@@ -65,7 +63,7 @@ TEST(ModifyAxisDialogOnScreen, TwoAxesEditedAndAnIntervalRefused) {
   again.AxisNo = 2;
   TModAxisDlg refusing(again);
   test::ShowAndSettle(refusing);
-  Retype(refusing.IntervalV, "200");
+  RetypeText(refusing.IntervalV, "200");
   QTest::mouseClick(refusing.OKBtn, Qt::LeftButton);
   EXPECT_TRUE(refusing.isVisible()) << "the dialog stays open";
   EXPECT_EQ(QApplication::focusWidget(), refusing.IntervalV);

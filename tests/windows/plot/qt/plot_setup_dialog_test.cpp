@@ -16,6 +16,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_paint_device.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/windows/plot/qt/retype_text.h"
 #include "windows/plot/qt/plot_form.h"
 
 namespace zol {
@@ -24,10 +25,7 @@ extern RecordingUserInterface* CurrentFakeUI;
 }
 namespace {
 
-void Retype(QLineEdit* edit, const char* text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, QString::fromLatin1(text));
-}
+using test::RetypeText;
 
 // x = 1 .. 10 and y = x^2 in "Table 1".
 void SolvedTable() {
@@ -59,9 +57,9 @@ TEST(PlotSetupDialogOnScreen, ANewPlotFromTypedLimits) {
     test::ClickListRow(dialog.ListBoxY, 1);
     EXPECT_TRUE(dialog.OKBtn->isEnabled());
     EXPECT_EQ(dialog.MaxYV->text(), "100") << "automatic limits of y";
-    Retype(dialog.MinXV, "0");
-    Retype(dialog.MaxXV, "12");
-    Retype(dialog.IntervalVX, "2");
+    RetypeText(dialog.MinXV, "0");
+    RetypeText(dialog.MaxXV, "12");
+    RetypeText(dialog.IntervalVX, "2");
     test::SaveScreenshot(dialog, "new-plot-setup");
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -83,7 +81,7 @@ TEST(PlotSetupDialogOnScreen, ANewPlotFromTypedLimits) {
   PlotSetupForm again;
   TPlotSetupDlg second(again);
   test::ShowAndSettle(second);
-  Retype(second.MaxXV, "50");
+  RetypeText(second.MaxXV, "50");
   test::ClickListRow(second.ListBoxX, 1);
   EXPECT_EQ(second.MaxXV->text(), "50");
   test::CurrentFakeUI->ctrlDown = false;

@@ -18,7 +18,7 @@
 namespace zol {
 namespace {
 
-class SolutionWindow : public test::WindowedEquations {
+class SolutionFormWindow : public test::WindowedEquations {
  protected:
   void SetUp() override {
     WindowedEquations::SetUp();
@@ -51,7 +51,7 @@ class SolutionWindow : public test::WindowedEquations {
   TSolutionForm* solution = nullptr;
 };
 
-TEST_F(SolutionWindow, ShowsTheSolutionOfTypedEquations) {
+TEST_F(SolutionFormWindow, ShowsTheSolutionOfTypedEquations) {
   TypeAndSolve({"x^2+y^2=25", "y=x+1"});
   ASSERT_TRUE(SolveSucceeded);
   EXPECT_TRUE(solution->isVisible());
@@ -81,7 +81,7 @@ TEST_F(SolutionWindow, ShowsTheSolutionOfTypedEquations) {
   EXPECT_EQ(solution->windowTitle(), "Solution");
 }
 
-TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
+TEST_F(SolutionFormWindow, EndToEndValuesMatchTheSolutionText) {
   TypeAndSolve({"a = 2", "b*exp(b) = a", "c = b^2 + ln(a+b)"});
   ASSERT_TRUE(SolveSucceeded);
   EXPECT_EQ(Cells(), (std::vector<std::string>{"a = 2", "b = 0.8526", "c = 1.775"}));
@@ -113,7 +113,7 @@ TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
 // A routine's tab lists only the routine's own variables: never the name of
 // a procedure it calls, also where a CALL WARNING stores its result under
 // the procedure's name.
-TEST_F(SolutionWindow, ARoutineTabListsOnlyItsOwnVariables) {
+TEST_F(SolutionFormWindow, ARoutineTabListsOnlyItsOwnVariables) {
   const struct {
     const char* name;
     std::vector<const char*> lines;
@@ -160,7 +160,7 @@ TEST_F(SolutionWindow, ARoutineTabListsOnlyItsOwnVariables) {
 
 // Each tab keeps the size the user gave the window on it; a maximized window
 // stays maximized, filling the area, whichever tab shows.
-TEST_F(SolutionWindow, AMaximizedWindowKeepsFillingTheAreaOnEveryTab) {
+TEST_F(SolutionFormWindow, AMaximizedWindowKeepsFillingTheAreaOnEveryTab) {
   TypeAndSolve({"Function f(x)", "f := 2*x", "End", "y = f(3)"});
   ASSERT_TRUE(SolveSucceeded);
   ASSERT_EQ(2, solution->TabControl->count());
@@ -183,7 +183,7 @@ TEST_F(SolutionWindow, AMaximizedWindowKeepsFillingTheAreaOnEveryTab) {
   EXPECT_EQ(QSize(435, 303), solution->size());  // the maximized size was not kept as the tab's
 }
 
-TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
+TEST_F(SolutionFormWindow, LifeCycleAndCheckUnitsButton) {
   TypeAndSolve({"x = 2 [m]", "t = 1 [s]", "y = x + t"});
   ASSERT_TRUE(SolveSucceeded);
   solution->Relayout();

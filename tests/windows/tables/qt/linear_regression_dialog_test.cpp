@@ -18,6 +18,7 @@
 #include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/windows/tables/qt/list_item_texts.h"
 #include "windows/plot/qt/plot_form.h"
 
 namespace zol {
@@ -26,11 +27,7 @@ extern RecordingUserInterface* CurrentFakeUI;
 }
 namespace {
 
-std::vector<std::string> Items(const QListWidget& list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list.count(); ++i) items.push_back(list.item(i)->text().toStdString());
-  return items;
-}
+using test::ListItemTexts;
 
 // X1 and Y hold the regression tests' six points, X2 a second column.
 void LookupTable() {
@@ -65,8 +62,8 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   EXPECT_EQ(dialog.HelpContext, 175);
   ASSERT_EQ(dialog.WhichTableBox->count(), 1);
   EXPECT_EQ(dialog.TableIDBox->currentText(), "Lookup 1");
-  EXPECT_EQ(Items(*dialog.ListBox1), (std::vector<std::string>{"X1", "X2", "Y"}));
-  EXPECT_EQ(Items(*dialog.ListBox2), Items(*dialog.ListBox1));
+  EXPECT_EQ(ListItemTexts(*dialog.ListBox1), (std::vector<std::string>{"X1", "X2", "Y"}));
+  EXPECT_EQ(ListItemTexts(*dialog.ListBox2), ListItemTexts(*dialog.ListBox1));
   EXPECT_EQ(dialog.ListBox1->currentRow(), 0);
   EXPECT_EQ(dialog.SpinFirst->value(), 1);
   EXPECT_EQ(dialog.SpinLast->value(), 6);

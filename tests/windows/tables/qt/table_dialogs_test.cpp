@@ -19,6 +19,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/windows/tables/qt/list_item_texts.h"
 #include "tests/windows/tables/qt/table_window_fixture.h"
 #include "windows/tables/qt/delete_tables_dialog.h"
 #include "windows/tables/qt/insert_rows_dialog.h"
@@ -52,12 +53,7 @@ QPoint ItemCentre(QListWidget& list, int row) {
   return list.visualItemRect(list.item(row)).center();
 }
 
-std::vector<std::string> Items(const QListWidget& list) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < list.count(); ++i) texts.push_back(list.item(i)->text().toStdString());
-  return texts;
-}
-
+using test::ListItemTexts;
 // The dialog shown and given time to lay itself out.
 void ShowDialog(QDialog& dialog) {
   dialog.show();
@@ -143,7 +139,7 @@ TEST_F(TableDialogs, NewParametricTableByClicksDoubleClicksAndDrags) {
   // A double click adds X; a drag of more than 5 pixels moves Y across.
   QTest::mouseDClick(dialog->VarList->viewport(), Qt::LeftButton, {},
                      ItemCentre(*dialog->VarList, 0));
-  EXPECT_EQ(Items(*dialog->TableList), (std::vector<std::string>{"X"}));
+  EXPECT_EQ(ListItemTexts(*dialog->TableList), (std::vector<std::string>{"X"}));
   EXPECT_TRUE(dialog->OKBtn->isEnabled());
   const QPoint from = ItemCentre(*dialog->VarList, 0);
   QTest::mousePress(dialog->VarList->viewport(), Qt::LeftButton, {}, from);
@@ -153,8 +149,8 @@ TEST_F(TableDialogs, NewParametricTableByClicksDoubleClicksAndDrags) {
   QApplication::sendEvent(dialog->VarList->viewport(), &move);
   const QPoint to = dialog->TableList->viewport()->rect().center();
   QTest::mouseRelease(dialog->TableList->viewport(), Qt::LeftButton, {}, to);
-  EXPECT_EQ(Items(*dialog->TableList), (std::vector<std::string>{"X", "Y"}));
-  EXPECT_EQ(Items(*dialog->VarList), (std::vector<std::string>{"Z"}));
+  EXPECT_EQ(ListItemTexts(*dialog->TableList), (std::vector<std::string>{"X", "Y"}));
+  EXPECT_EQ(ListItemTexts(*dialog->VarList), (std::vector<std::string>{"Z"}));
   EXPECT_TRUE(test::SaveScreenshot(*dialog, "new-parametric-table"));
 
   // A blank name keeps the dialog open with the focus in the name.
@@ -388,7 +384,7 @@ TEST_F(TableDialogsInProgram, InsertColumnToTheLeftPlacesTheNewVariable) {
     auto* dialog = dynamic_cast<TNewTableDlg*>(&modal);
     if (!dialog) return;
     EXPECT_FALSE(dialog->TableIDBox->isEnabled());
-    EXPECT_EQ(Items(*dialog->VarList), (std::vector<std::string>{"Z"}));
+    EXPECT_EQ(ListItemTexts(*dialog->VarList), (std::vector<std::string>{"Z"}));
     QTest::mouseDClick(dialog->VarList->viewport(), Qt::LeftButton, {},
                        ItemCentre(*dialog->VarList, 0));
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);

@@ -26,7 +26,7 @@ namespace {
 
 using ConstantsDialog = test::WindowedEquations;
 
-void OpenFromOptionsMenu(TZOL_D& main) {
+void OpenConstantsFromOptionsMenu(TZOL_D& main) {
   emit main.Menu().options->aboutToShow();
   ASSERT_TRUE(main.Menu().constants->isEnabled());
   main.Menu().constants->trigger();
@@ -61,7 +61,7 @@ TEST_F(ConstantsDialog, ANewUserPastesGravityAndSolves) {
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "constants"));
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
-  OpenFromOptionsMenu(*main);
+  OpenConstantsFromOptionsMenu(*main);
   ASSERT_TRUE(pasted);
   EXPECT_EQ(EquationsText, "F = 10*g#");
   main->Menu().solve->trigger();
@@ -121,7 +121,7 @@ TEST_F(ConstantsDialog, AnAddedConstantIsGoneAfterCancelAndTheSizeStays) {
     closedSize = dialog->size();
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
   });
-  OpenFromOptionsMenu(*main);
+  OpenConstantsFromOptionsMenu(*main);
   ASSERT_TRUE(added);
   EXPECT_EQ(ConstantsList, atOpening);
 

@@ -33,7 +33,7 @@ namespace {
 using FunctionInfoDialog = test::WindowedEquations;
 
 // Options > Function Info, as the menu offers it.
-void OpenFromOptionsMenu(TZOL_D& main) {
+void OpenFunctionInfoFromOptionsMenu(TZOL_D& main) {
   emit main.Menu().options->aboutToShow();
   ASSERT_TRUE(main.Menu().functionInfo->isEnabled());
   main.Menu().functionInfo->trigger();
@@ -86,7 +86,7 @@ TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "function-info-fluids"));
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
-  OpenFromOptionsMenu(*main);
+  OpenFunctionInfoFromOptionsMenu(*main);
   answer.reset();
   ASSERT_TRUE(pasted);
   EXPECT_EQ(EquationsText, "h[1]=Enthalpy(Water,T=T[1],P=P[1])");
@@ -121,7 +121,7 @@ TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
     }
   });
   const std::string text = EquationsText;
-  OpenFromOptionsMenu(*main);
+  OpenFunctionInfoFromOptionsMenu(*main);
   EXPECT_TRUE(reopened);
   EXPECT_EQ(EquationsText, text);
 }
@@ -165,7 +165,7 @@ TEST_F(FunctionInfoDialog, TheLibraryOutlineShowsALibraryWithItsRoutines) {
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "function-info-library"));
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
   });
-  OpenFromOptionsMenu(*main);
+  OpenFunctionInfoFromOptionsMenu(*main);
   EXPECT_TRUE(shown);
   UserFunctions.Replace(1, nullptr);
   LibraryManagerAccessSlot().Set(&loader);
@@ -313,7 +313,7 @@ TEST_F(FunctionInfoLibraries, PicturesTablesAndMaterialsAreBrowsed) {
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "function-info-solid-liquid"));
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
   });
-  OpenFromOptionsMenu(*main);
+  OpenFunctionInfoFromOptionsMenu(*main);
   EXPECT_TRUE(shown);
 }
 

@@ -17,6 +17,7 @@
 #include "tests/tables/table_fixture.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/windows/dialogs/minmax/minmax_problem.h"
+#include "tests/windows/dialogs/dialog_steps.h"
 #include "windows/dialogs/minmax/qt/minmax_dialog.h"
 #include "windows/dialogs/var_info/qt/var_info_dialog.h"
 #include "windows/dialogs/var_info/var_info_model.h"
@@ -29,18 +30,8 @@ void SetUpProblem(const std::vector<std::string>& lines) {
   test::SetUpProblem(lines);
 }
 
-void Show(QWidget& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-}
-
-void Click(QListWidget& list, const char* text) {
-  const auto found = list.findItems(QString::fromLatin1(text), Qt::MatchExactly);
-  ASSERT_FALSE(found.isEmpty()) << text;
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(found.first()).center());
-}
+using test::ClickListItem;
+using test::ShowDialog;
 
 TEST(MinMaxDialogOnScreen, OneVariable) {
   SetUpProblem({"f = (x-0.3)^2 + 2"});
@@ -49,7 +40,7 @@ TEST(MinMaxDialogOnScreen, OneVariable) {
   MainBlock->Variable[FindVariable("x")]->Upper = 1;
   MinMaxForm form(false);
   TMinMaxDlg dialog(form);
-  Show(dialog);
+  ShowDialog(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Find Minimum or Maximum");
   EXPECT_EQ(dialog.HelpContext, 46);
   EXPECT_EQ(dialog.Select->text() + " " + dialog.Label2->text(), "Select 1 independent variable");
@@ -59,7 +50,7 @@ TEST(MinMaxDialogOnScreen, OneVariable) {
   EXPECT_FALSE(dialog.TableGroupBox->isVisible());
   EXPECT_FALSE(dialog.BoundsB->isEnabled());
   EXPECT_EQ(dialog.TolV->text(), "1.000E-04");
-  Click(*dialog.ListBox2, "x");
+  ClickListItem(*dialog.ListBox2, "x");
   QTest::mouseClick(dialog.Algorithm[0], Qt::LeftButton);
   EXPECT_TRUE(dialog.ListBox2->item(1)->isSelected());
   EXPECT_TRUE(test::SaveScreenshot(dialog, "minmax-dialog"));
@@ -79,7 +70,7 @@ TEST(MinMaxDialogOnScreen, TwoVariablesGenetic) {
   SetUpProblem({"f = (x-1)^2 + (y-2)^2"});
   MinMaxForm form(false);
   TMinMaxDlg dialog(form);
-  Show(dialog);
+  ShowDialog(dialog);
   EXPECT_EQ(dialog.Label2->text(), "independent variables");
   QTest::mouseClick(dialog.Algorithm[2], Qt::LeftButton);
   EXPECT_FALSE(dialog.MaxItV->isVisible());
@@ -91,8 +82,8 @@ TEST(MinMaxDialogOnScreen, TwoVariablesGenetic) {
   EXPECT_TRUE(dialog.GenEdit->isVisible());
   EXPECT_FALSE(dialog.GenerationsTB->isVisible());
   EXPECT_EQ(dialog.GenEdit->text(), "128");
-  Click(*dialog.ListBox2, "x");
-  Click(*dialog.ListBox2, "y");
+  ClickListItem(*dialog.ListBox2, "x");
+  ClickListItem(*dialog.ListBox2, "y");
   EXPECT_TRUE(test::SaveScreenshot(dialog, "minmax-dialog-genetic"));
   dialog.reject();
 }
@@ -134,7 +125,7 @@ TEST(MinMaxDialogOnScreen, BoundsAreSetInTheVariableInformationDialog) {
     if (dialog == nullptr || minMaxSeen) return;
     minMaxSeen = true;
     EXPECT_TRUE(dialog->BoundsB->isEnabled());
-    Click(*dialog->ListBox2, "x");
+    ClickListItem(*dialog->ListBox2, "x");
     test::ModalAnswerer inner(answerVarInfo);
     QTest::mouseClick(dialog->BoundsB, Qt::LeftButton);
     EXPECT_EQ(varInfoShown, 1);
@@ -157,7 +148,7 @@ TEST(MinMaxDialogOnScreen, TableMode) {
   test::SetUpShiftTable();
   MinMaxForm form(true);
   TMinMaxDlg dialog(form);
-  Show(dialog);
+  ShowDialog(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Minimize or Maximize Table  Table 1");
   EXPECT_EQ(dialog.HelpContext, 47);
   EXPECT_TRUE(dialog.TableGroupBox->isVisible());

@@ -15,6 +15,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
+#include "tests/windows/dialogs/dialog_steps.h"
 #include "windows/dialogs/uncertainty/qt/measured_uncertainties.h"
 #include "windows/dialogs/uncertainty/qt/uncertainty_dialog.h"
 
@@ -35,28 +36,19 @@ void SetUpSingle(const std::vector<std::string>& lines) {
   ASSERT_EQ(ErrorState, 0);
 }
 
-void Show(QWidget& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-}
+using test::ClickListItem;
+using test::ShowDialog;
 
 QListWidgetItem* Item(QListWidget& list, const char* text) {
   const auto found = list.findItems(QString::fromLatin1(text), Qt::MatchExactly);
   return found.isEmpty() ? nullptr : found.first();
 }
 
-void Click(QListWidget& list, const char* text) {
-  QListWidgetItem* item = Item(list, text);
-  ASSERT_NE(item, nullptr) << text;
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
-}
-
 TEST(UncertaintyDialogOnScreen, RedVariablesMoveWithInclude) {
   SetUpSingle({"L = 2", "W = 3", "A = L*W", "B = 2*A"});
   UncertForm form(false);
   TUncert dialog(form);
-  Show(dialog);
+  ShowDialog(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Determine Propagation of Uncertainty");
   EXPECT_EQ(dialog.HelpContext, 203);
   EXPECT_FALSE(dialog.TableIDBox->isVisible());
@@ -70,14 +62,14 @@ TEST(UncertaintyDialogOnScreen, RedVariablesMoveWithInclude) {
   EXPECT_FALSE(dialog.OK->isEnabled());
   EXPECT_TRUE(test::SaveScreenshot(dialog, "uncertainty-dialog"));
 
-  Click(*dialog.ListBox1, "A");
+  ClickListItem(*dialog.ListBox1, "A");
   EXPECT_TRUE(dialog.IncludeBtn->isEnabled());
   QTest::mouseClick(dialog.IncludeBtn, Qt::LeftButton);
   EXPECT_EQ(dialog.ListBox1->count(), 1);
   ASSERT_NE(Item(*dialog.ListBox2, "A"), nullptr);
   EXPECT_TRUE(Item(*dialog.ListBox2, "A")->isSelected());
   EXPECT_TRUE(dialog.SetUncertB->isEnabled());
-  Click(*dialog.ListBox1, "B");
+  ClickListItem(*dialog.ListBox1, "B");
   EXPECT_TRUE(dialog.OK->isEnabled());
   dialog.resize(dialog.width(), dialog.Scaled(1000));
   dialog.reject();
@@ -90,9 +82,9 @@ TEST(UncertaintyDialogOnScreen, OKAsksForAMissingUncertaintyInTheGrid) {
   SetUpSingle({"L = 2", "W = 3", "A = L*W"});
   UncertForm form(false);
   TUncert dialog(form);
-  Show(dialog);
-  Click(*dialog.ListBox1, "A");
-  Click(*dialog.ListBox2, "L");
+  ShowDialog(dialog);
+  ClickListItem(*dialog.ListBox1, "A");
+  ClickListItem(*dialog.ListBox2, "L");
   test::FakeUI().answers = {mrYes};
   std::string opened;
   QTimer::singleShot(20, [&opened] {
@@ -130,7 +122,7 @@ TEST(UncertaintyDialogOnScreen, TheGridTakesEntriesAndScrolls) {
   Var("M2").Units = "kPa";
   MeasuredUncertaintiesForm form(false);
   TMeasuredUncertainties grid(form);
-  Show(grid);
+  ShowDialog(grid);
   EXPECT_EQ(grid.windowTitle(), "Uncertainties of Measured Variables");
   EXPECT_EQ(grid.HelpContext, 203);
   EXPECT_EQ(grid.Grid->horizontalHeaderItem(3)->text(), "Absolute\nUncertainty");
