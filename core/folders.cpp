@@ -50,6 +50,9 @@ std::string FactoryDataFolder() { return (std::filesystem::path(ProgramFolder) /
 static std::string LastFoundName;
 
 static void ResetFolders() {
+  // As before SetProgramFolders: a start sets them again.
+  ProgramFolder.clear();
+  DataFolder.clear();
   LastFoundName.clear();
   CurrentFolder.clear();
   FolderList.clear();

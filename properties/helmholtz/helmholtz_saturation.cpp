@@ -87,14 +87,21 @@ Extended RefineSaturatedDensity(HelmholtzFluid& fluid, Extended T, Extended rhoG
   // Only a search that is a pure function of its inputs is kept: one that
   // drew a random density, set an error or raised a floating-point fault
   // runs again whenever it is asked for.
+  // The faults counted are the search's own: those raised before it are
+  // cleared for it and stand again after it.
+  constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  const int raisedBefore = std::fetestexcept(Faults);
+  std::fexcept_t flagsBefore;
+  std::fegetexceptflag(&flagsBefore, raisedBefore);
+  std::feclearexcept(Faults);
   const std::int32_t pendingError = ErrorState;
   bool drewRandom = false;
   const Extended rho = RefineBySecant(fluid, T, rhoGuess, x, Ps, drewRandom);
-  if (!drewRandom && pendingError == 0 && ErrorState == 0 &&
-      std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0) {
+  if (!drewRandom && pendingError == 0 && ErrorState == 0 && std::fetestexcept(Faults) == 0) {
     kept.entries[kept.next] = {T, rhoGuess, x, Ps, rho};
     kept.next = 1 - kept.next;
   }
+  std::fesetexceptflag(&flagsBefore, raisedBefore);
   return rho;
 }
 

@@ -3,6 +3,7 @@
 // the shared saturation routines on a type derived from water.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <vector>
 
@@ -250,6 +251,21 @@ TEST(SharedSaturationRoutines, ARefinedDensityIsKeptForItsInputs) {
   EXPECT_TRUE(searches(602, guess));
   EXPECT_TRUE(searches(602, guess));
   ErrorState = 0;
+}
+
+// A fault raised by an earlier calculation is not the search's: the density
+// is kept all the same, and the fault still stands after the search.
+TEST(SharedSaturationRoutines, AFaultRaisedBeforeTheSearchIsNotItsOwn) {
+  LinearLiquidWater water;
+  const Extended guess = 1.5L / water.vcrit;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feraiseexcept(FE_INVALID);
+  RefineSaturatedDensity(water, 600, guess, 0);
+  EXPECT_NE(std::fetestexcept(FE_INVALID), 0);
+  const int evaluations = water.evaluations;
+  RefineSaturatedDensity(water, 600, guess, 0);
+  EXPECT_EQ(water.evaluations, evaluations);
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace
