@@ -25,14 +25,14 @@ void RunModelResetHooks();
 #define ZOL_RESET_CONCAT2(a, b) a##b
 #define ZOL_RESET_CONCAT(a, b) ZOL_RESET_CONCAT2(a, b)
 // Registers fn as a reset function of this file (order 0).
-#define ZOL_RESET_HOOK(fn)                                                         \
+#define ZOL_RESET_HOOK(fn)                                                            \
   [[maybe_unused]] static const bool ZOL_RESET_CONCAT(zol_reset_hook_, __COUNTER__) = \
       ::zol::RegisterResetHook(fn);
 // Registers fn with an explicit order (lower runs first).
-#define ZOL_RESET_HOOK_ORDERED(fn, order)                                          \
+#define ZOL_RESET_HOOK_ORDERED(fn, order)                                             \
   [[maybe_unused]] static const bool ZOL_RESET_CONCAT(zol_reset_hook_, __COUNTER__) = \
       ::zol::RegisterResetHook(fn, order);
 // Registers fn as a per-model reset function of this file.
-#define ZOL_MODEL_RESET_HOOK(fn)                                                         \
+#define ZOL_MODEL_RESET_HOOK(fn)                                                            \
   [[maybe_unused]] static const bool ZOL_RESET_CONCAT(zol_model_reset_hook_, __COUNTER__) = \
       ::zol::RegisterModelResetHook(fn);

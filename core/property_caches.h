@@ -19,6 +19,6 @@ void InvalidatePropertyCaches();
 #define ZOL_PROPERTY_CACHE_CONCAT2(a, b) a##b
 #define ZOL_PROPERTY_CACHE_CONCAT(a, b) ZOL_PROPERTY_CACHE_CONCAT2(a, b)
 // Registers fn as the invalidator of a cache of this file.
-#define ZOL_PROPERTY_CACHE(fn)                                                                  \
+#define ZOL_PROPERTY_CACHE(fn)                                                                     \
   [[maybe_unused]] static const bool ZOL_PROPERTY_CACHE_CONCAT(zol_property_cache_, __COUNTER__) = \
       ::zol::RegisterPropertyCacheInvalidator(fn);

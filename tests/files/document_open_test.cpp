@@ -44,10 +44,10 @@ std::string AsString(const std::vector<std::uint8_t>& bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
-struct RecordingShell : MainWindowShell {
+struct OpenRecordingShell : MainWindowShell {
   std::vector<std::string> captions, saveItems, titles;
-  RecordingShell() { SetMainWindowShell(this); }
-  ~RecordingShell() override { SetMainWindowShell(nullptr); }
+  OpenRecordingShell() { SetMainWindowShell(this); }
+  ~OpenRecordingShell() override { SetMainWindowShell(nullptr); }
   void ShowDocumentCaption(const std::string& fileName) override { captions.push_back(fileName); }
   void SetSaveItemText(const std::string& text) override { saveItems.push_back(text); }
   void ShowInstanceName() override { titles.push_back(InstanceName); }
@@ -245,7 +245,7 @@ TEST(DocumentOpen, AnOpenedDocumentNamesTheProgramAndTheWindow) {
   test::TempFolder folder;
   const std::string file = folder.Write("t/Pump.ZOL", Fixture("x.zol"));
   ResetAllGlobalState();
-  RecordingShell shell;
+  OpenRecordingShell shell;
   test::RecordingEquationsEditor window;
   EXPECT_TRUE(OpenModelFile(false, file));
   EXPECT_EQ(InstanceName, "Pump");

@@ -181,10 +181,10 @@ TEST(LibraryFile, WrittenOpenedAndWrittenAgainIsTheSame) {
 }
 
 // The main window's caption, Save item and title as an open leaves them.
-struct RecordingShell : MainWindowShell {
+struct LibraryRecordingShell : MainWindowShell {
   std::vector<std::string> calls;
-  RecordingShell() { SetMainWindowShell(this); }
-  ~RecordingShell() override { SetMainWindowShell(nullptr); }
+  LibraryRecordingShell() { SetMainWindowShell(this); }
+  ~LibraryRecordingShell() override { SetMainWindowShell(nullptr); }
   void ShowDocumentCaption(const std::string& fileName) override {
     calls.push_back("caption " + fileName);
   }
@@ -210,7 +210,7 @@ TEST(LibraryFile, LoadingALibraryLeavesTheOpenModelAlone) {
   DocumentFileName = "/models/open.zol";
   InstanceName = "open";
   DocumentSaved = false;
-  RecordingShell shell;
+  LibraryRecordingShell shell;
   test::RecordingEquationsEditor window;
   test::RecordingWindowPlaces places;
   places.Open(1);

@@ -218,6 +218,9 @@ void DiagramModel::ResetForStart() {
   main_ = DiagramWindowState{};
   main_.Record = std::move(record);
   main_.IsMain = true;
+  // The animation bar's movie settings too (its folder, every how many
+  // frames).
+  animation_ = std::make_unique<AnimationBar>(*animationHost_);
   ClearForNewModel();
 }
 

@@ -27,7 +27,7 @@ namespace zol::test {
 namespace {
 
 // The main window's commands as the button calls them.
-class RecordingShell : public DiagramShell {
+class CalculateRecordingShell : public DiagramShell {
  public:
   std::vector<std::string> calls;
   int front = 1;
@@ -61,7 +61,7 @@ class DiagramCalculateTest : public DiagramFixture {
     shell.calls.clear();
     doCalcButtonSolve(model, Main(), static_cast<std::int32_t>(kind), tableID, skip);
   }
-  RecordingShell shell;
+  CalculateRecordingShell shell;
 };
 
 TEST_F(DiagramCalculateTest, ButtonsRunTheMainWindowsCommands) {

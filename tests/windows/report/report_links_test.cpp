@@ -63,7 +63,7 @@ TEST_F(ReportLinks, OtherLinksGoToTheDesktopOnlyAsAddressesOrDocuments) {
   EXPECT_EQ(ReadReportLink("https://example.org").What, Kind::Document);
 }
 
-struct RecordingShell : DiagramShell, DesktopOpener {
+struct ReportLinksShell : DiagramShell, DesktopOpener {
   std::vector<std::string> calls;
   void Solve() override { calls.push_back("Solve"); }
   void SolveTable() override { calls.push_back("SolveTable"); }
@@ -80,7 +80,7 @@ struct ShownWindow : WindowModel {
 };
 
 TEST_F(ReportLinks, ClicksRunCommandsShowWindowsAndOpenAddresses) {
-  RecordingShell shell;
+  ReportLinksShell shell;
   DiagramShells().Set(&shell);
   Desktop().Set(&shell);
   ShownWindow diagram(shell.calls);

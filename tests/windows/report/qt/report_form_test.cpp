@@ -132,13 +132,13 @@ TEST_F(ReportWindowTest, DistributableReportIsReadOnly) {
   DistributableMode = false;
 }
 
-struct RecordingShell : DiagramShell {
+struct ReportFormShell : DiagramShell {
   int solves = 0;
   void Solve() override { ++solves; }
 };
 
 TEST_F(ReportWindowTest, LinksShowUnderlinedAndAClickRunsThem) {
-  RecordingShell shell;
+  ReportFormShell shell;
   DiagramShells().Set(&shell);
   TReportForm form;
   test::ShowAndSettle(form);
