@@ -65,8 +65,11 @@ fi
 full_digits=
 [ -f "$dir/$name.tol" ] && full_digits=1
 cd "$rundir" || exit 1
+# A runtime folder of the run's own, or Qt makes one in the temporary folder.
+mkdir -m 700 "$work/runtime"
 # shellcheck disable=SC2086
-XDG_CONFIG_HOME="$work" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= ZOL_FULL_DIGITS=$full_digits \
+XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+  ZOL_FULL_DIGITS=$full_digits \
   timeout 600 "$zol" "$file" $args > "$work/out" 2> "$work/err" < /dev/null
 rc=$?
 masked() {
@@ -93,7 +96,8 @@ masked() {
       [ -d "$dir/$name.files" ] && [ -e "$given" ] && cmp -s "$given" "$written" && continue
       echo "--- ${written##*/}"
       case ${written##*/} in
-        *.[zZ][oO][lLzZ]) XDG_CONFIG_HOME="$work" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+        *.[zZ][oO][lLzZ]) XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C \
+          QT_QPA_PLATFORM= DISPLAY= \
           timeout 600 "${zol%/*}/zoldoc" plots "$written" 2>&1 < /dev/null ;;
         # A picture: its kind and size (tests/models/picture_line.py).
         *.[pP][nN][gG] | *.[jJ][pP][gG] | *.[jJ][pP][eE][gG] | *.[bB][mM][pP] | *.[tT][iI][fF] | \

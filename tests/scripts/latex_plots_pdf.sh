@@ -17,8 +17,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 mkdir "$work/config"
+mkdir -m 700 "$work/runtime"
 cp "$source_dir/tests/models/report_plots.zol" "$work/"
-(cd "$work" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+(cd "$work" && XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
   timeout 300 "$build_dir/zol" report_plots.zol /PDF > "$work/out" 2> "$work/err" < /dev/null) ||
   fail "zol /PDF: $(cat "$work/err")"
 pdf=$work/report_plots.pdf

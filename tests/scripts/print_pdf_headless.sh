@@ -17,6 +17,7 @@ zol=$(realpath "$build_dir/zol")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/config"
+mkdir -m 700 "$work/runtime"
 for model in names.txt calls.txt syntax_error.txt; do
   cp "$source_dir/tests/fixtures/latex/$model" "$work/"
 done
@@ -25,7 +26,7 @@ status=0
 fail() { echo "FAIL: $*"; cat "$work/err"; status=1; }
 run() {
   (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-     XDG_CONFIG_HOME="$work/config" LC_ALL=C "$zol" "$@" > "$work/out" 2> "$work/err" < /dev/null)
+     XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C "$zol" "$@" > "$work/out" 2> "$work/err" < /dev/null)
 }
 
 run names.txt /PRINT names.pdf

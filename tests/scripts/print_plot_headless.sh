@@ -14,10 +14,11 @@ zol=$(realpath "$build_dir/zol")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/config"
+mkdir -m 700 "$work/runtime"
 cp "$source_dir/tests/fixtures/documents/plots.zol" "$work/"
 status=0
 (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-   XDG_CONFIG_HOME="$work/config" LC_ALL=C "$zol" plots.zol /PRINT out.pdf PLOT1 \
+   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C "$zol" plots.zol /PRINT out.pdf PLOT1 \
    > "$work/out" 2> "$work/err" < /dev/null)
 rc=$?
 [ "$rc" -eq 0 ] || { echo "FAIL: exited $rc"; cat "$work/err"; status=1; }
@@ -27,7 +28,7 @@ for want in '6x10-1' 'abcdefghijklmnopqrstuvwxyz'; do
 done
 # Plot 2, "Pressure": its logarithmic axis from 10^2 to 10^3.
 (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-   XDG_CONFIG_HOME="$work/config" LC_ALL=C "$zol" plots.zol /PRINT two.pdf PLOT2 \
+   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C "$zol" plots.zol /PRINT two.pdf PLOT2 \
    > "$work/out" 2> "$work/err" < /dev/null) || { echo "FAIL: PLOT2 exited $?"; status=1; }
 text=$(pdftotext -layout "$work/two.pdf" - 2> /dev/null)
 for want in '102' '103' '2x10-1'; do

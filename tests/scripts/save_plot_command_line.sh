@@ -9,13 +9,14 @@ source_dir=$1
 build_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
 fail() { echo "FAIL: $*"; exit 1; }
 cp "$source_dir/tests/fixtures/documents/plots.zol" "$work/"
 
 # Runs zol in the work folder without a display; the exit code, then stderr.
 run() {
   (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    XDG_CONFIG_HOME="$work/config" "$build_dir/zol" plots.zol "$@" > "$work/out" 2> "$work/err")
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$build_dir/zol" plots.zol "$@" > "$work/out" 2> "$work/err")
   echo $?
 }
 

@@ -36,6 +36,7 @@ class WindowedProgram : public ::testing::Test {
     EnsureQtApplication();
     const std::string runtime = root.MakeFolder("runtime");
     ::chmod(runtime.c_str(), 0700);
+    runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
     // A test's Exit writes the preferences (with its recent files): the next
     // test of the process starts from the defaults again.
@@ -48,9 +49,13 @@ class WindowedProgram : public ::testing::Test {
     root.Write("program/data/HELLO.TXT", HelloText);
   }
   // The start took a copy slot: the next test's start takes it again.
+  // The sound system's client makes its folder in the runtime folder
+  // whenever it is asked: after the test it goes to the run's own again, so
+  // that nothing is made in the test's folder once it has gone.
   void TearDown() override {
     ReleaseCopySlot();
     main.reset();
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
   }
 
   // A window manager hands the input back to the main window once a dialog
@@ -95,6 +100,7 @@ class WindowedProgram : public ::testing::Test {
   }
 
   TempFolder root;
+  QByteArray runtimeBefore;
   std::unique_ptr<TZOL_D> main;
 };
 
