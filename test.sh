@@ -12,7 +12,11 @@ if [ "${1:-}" = --asan ]; then
   tools/setup.sh --asan
   build_dir=build-asan
   export ASAN_OPTIONS=detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}
-  export LSAN_OPTIONS=suppressions=$PWD/tools/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+  # use_tls=0: the leak checker of GCC 12 crashes reading the thread-local
+  # blocks of the libraries Qt loads at run time (a process that drew a
+  # picture ends with "Tracer caught signal 11"); what only they hold is
+  # then reported, hence glib's line among the suppressions.
+  export LSAN_OPTIONS=suppressions=$PWD/tools/lsan_suppressions.txt:use_tls=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}
   export UBSAN_OPTIONS=print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}
 else
   tools/setup.sh
